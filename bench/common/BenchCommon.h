@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace qvbench {
+
+// A fresh folder for this benchmark run, removed at process exit.
+const std::string& BenchTempDir();
+
+// Prints "BENCH <name> <value> <unit>".
+void PrintFigure(const std::string& name, double value, const std::string& unit);
+// Prints the figure, the reference under RefName and "<name>_ratio".
+void PrintComparison(const std::string& name, double value, const std::string& refName,
+                     double reference, const std::string& unit);
+
+// Peak resident memory of this process so far, in bytes (VmHWM).
+int64_t PeakRssBytes();
+// Current resident memory in bytes (VmRSS).
+int64_t CurrentRssBytes();
+
+// Writes Seconds of a 16-bit PCM sine (440 Hz left, 660 Hz right for stereo) as a canonical WAV
+// file at Path, in chunks so memory stays small. Returns the file's size in bytes.
+int64_t WriteSineWav(const std::string& path, double seconds, int rate = 44100, int channels = 2);
+
+}  // namespace qvbench

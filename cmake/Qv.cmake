@@ -1,0 +1,103 @@
+# Build helpers shared by every folder.
+
+# Adds the CMakeLists.txt of every folder below ROOT (parents before children, in path order).
+# A folder is added only once; a folder that adds its own children may do so itself.
+function(qv_add_tree root)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt AND NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${root})
+    return()
+  endif()
+  file(GLOB_RECURSE lists RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*CMakeLists.txt)
+  list(SORT lists)
+  foreach(l IN LISTS lists)
+    get_filename_component(dir ${l} DIRECTORY)
+    get_property(done GLOBAL PROPERTY QV_ADDED_${dir})
+    if(NOT done)
+      set_property(GLOBAL PROPERTY QV_ADDED_${dir} TRUE)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# Target name of a source folder: editor/core/base -> editor_core_base.
+function(qv_target_name out folder)
+  string(REPLACE "/" "_" name "${folder}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# qv_add_subsystem([NAME name] [LINKS deps...] [QT])
+# One static library of the current folder's sources (*.cpp, *.h, *.qrc), named after its path.
+# Window code lives in a ui/ subfolder with its own target <name>_ui (its own CMakeLists.txt).
+function(qv_add_subsystem)
+  cmake_parse_arguments(A "" "NAME" "LINKS;SOURCES" ${ARGN})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_NAME)
+    set(name ${A_NAME})
+  else()
+    qv_target_name(name ${rel})
+  endif()
+  if(A_SOURCES)
+    set(srcs ${A_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS *.cpp *.h *.qrc)
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LINKS})
+  set(QV_TARGET ${name} PARENT_SCOPE)
+endfunction()
+
+# qv_add_service_library(NAME [LINKS deps...]): a shared library in the program folder,
+# named exactly NAME.so (no lib prefix), exporting only its extern "C" functions.
+function(qv_add_service_library name)
+  cmake_parse_arguments(A "" "" "LINKS;SOURCES" ${ARGN})
+  if(A_SOURCES)
+    set(srcs ${A_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS *.cpp *.h)
+  endif()
+  add_library(${name} SHARED ${srcs})
+  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${QV_BIN_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LINKS})
+endfunction()
+
+set(QV_TEST_ENV "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+
+function(_qv_test_common name)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+endfunction()
+
+# qv_add_gtest(NAME SOURCES... LINKS deps... [ENV vars...])
+# A GoogleTest program; each test case runs as its own ctest entry with the headless variables.
+function(qv_add_gtest name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;ENV" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _qv_test_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gmock qv_test_main)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# qv_add_qtest(NAME SOURCES... LINKS deps...): a Qt Test program run headless.
+function(qv_add_qtest name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;ENV" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _qv_test_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LINKS} Qt6::Test Qt6::Widgets)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}")
+endfunction()
+
+# qv_add_bench(NAME SOURCES... LINKS deps...): a benchmark program run by `make bench`.
+function(qv_add_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${A_LINKS} bench_common benchmark::benchmark)
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,99 @@
+#include "editor/core/base/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "editor/core/base/ErrorTrap.h"
+
+namespace editor::core {
+
+bool ErrorTrapOn = false;
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+LeadingNumberResult LeadingNumber(const std::string& text, LeadingNumberOptions options) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && IsBlank(text[i])) ++i;
+  auto skipInner = [&] {
+    if (options.blanksAnywhere)
+      while (i < n && IsBlank(text[i])) ++i;
+  };
+  std::string digits;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') digits += '-';
+    ++i;
+    skipInner();
+  }
+  bool any = false, point = false;
+  size_t end = 0;
+  while (i < n) {
+    if (IsDigit(text[i])) {
+      digits += text[i++];
+      any = true;
+      end = i;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+      digits += text[i++];
+      if (any) end = i;
+    } else if (options.blanksAnywhere && IsBlank(text[i])) {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  if (!any) return {};
+  if (options.allowExponent && i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    std::string exp = "e";
+    if (j < n && (text[j] == '+' || text[j] == '-')) exp += text[j++];
+    size_t k = j;
+    while (k < n && IsDigit(text[k])) exp += text[k++];
+    if (k > j) {
+      digits += exp;
+      end = k;
+    }
+  }
+  LeadingNumberResult r;
+  r.value = std::strtod(digits.c_str(), nullptr);
+  r.consumed = end;
+  return r;
+}
+
+bool IsWholeNumber(const std::string& text, LeadingNumberOptions options) {
+  auto r = LeadingNumber(text, options);
+  if (r.consumed == 0) return false;
+  for (size_t i = r.consumed; i < text.size(); ++i)
+    if (!IsBlank(text[i])) return false;
+  return true;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+int32_t ToInt32HalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  double r = std::nearbyint(value);
+  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(r);
+}
+
+double RoundDisplay(double value) { return std::round(value); }
+
+std::string FormatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+  if (decimals < 0) decimals = 0;
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = std::round(value * scale) / scale;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
+  return buf;
+}
+
+}  // namespace editor::core

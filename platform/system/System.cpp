@@ -1,0 +1,156 @@
+#include "platform/system/System.h"
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform::system {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string StripSlash(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+class RealSystem final : public System {
+ public:
+  std::string ProgramFolder() override { return StripSlash(Exe().parent_path().string()); }
+
+  std::string ProgramName() override { return Exe().stem().string(); }
+
+  std::string TempPath() override {
+    std::error_code ec;
+    if (const char* t = std::getenv("TMPDIR"); t && *t && fs::is_directory(t, ec))
+      return StripSlash(t);
+    fs::path base = "/tmp";
+    fs::path mine = base / ("qv-" + std::to_string(::getuid()));
+    struct stat st {};
+    if (::lstat(mine.c_str(), &st) != 0) {
+      if (::mkdir(mine.c_str(), 0700) != 0 && errno != EEXIST) return "";
+      if (::lstat(mine.c_str(), &st) != 0) return "";
+    }
+    // Someone else's folder (or a link planted under our name) is not ours to use.
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return "";
+    return mine.string();
+  }
+
+  int64_t FreeBytes(const std::string& path) override {
+    struct statvfs v {};
+    if (path.empty() || ::statvfs(path.c_str(), &v) != 0) return 0;
+    return static_cast<int64_t>(v.f_bavail) * static_cast<int64_t>(v.f_frsize);
+  }
+
+  MemoryStatus Memory() override {
+    std::ifstream in("/proc/meminfo");
+    uint64_t totalKb = 0, availKb = 0;
+    std::string name;
+    uint64_t value;
+    std::string unit;
+    while (in >> name >> value) {
+      std::getline(in, unit);
+      if (name == "MemTotal:") totalKb = value;
+      if (name == "MemAvailable:") availKb = value;
+    }
+    MemoryStatus m;
+    m.totalBytes = totalKb * 1024;
+    if (totalKb > 0)
+      m.loadPercent = static_cast<uint32_t>(
+          std::nearbyint(100.0 * (1.0 - static_cast<double>(availKb) / static_cast<double>(totalKb))));
+    return m;
+  }
+
+  std::string OsVersion() override {
+    struct utsname u {};
+    if (::uname(&u) != 0) return "Linux";
+    return std::string(u.sysname) + " " + u.release;
+  }
+
+  std::optional<int> StartProgram(const std::string& program,
+                                  const std::vector<std::string>& args) override {
+    std::vector<std::string> all;
+    all.push_back(program);
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+      return std::nullopt;
+    return static_cast<int>(pid);
+  }
+
+  WaitResult WaitProgram(int pid, int timeoutMs) override {
+    WaitResult r;
+    auto done = [&](int status) {
+      r.exited = true;
+      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    int status = 0;
+    if (timeoutMs < 0) {
+      if (::waitpid(pid, &status, 0) == pid) done(status);
+      return r;
+    }
+    for (int waited = 0;; waited += 10) {
+      pid_t w = ::waitpid(pid, &status, WNOHANG);
+      if (w == pid) {
+        done(status);
+        return r;
+      }
+      if (w < 0 || waited >= timeoutMs) return r;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  bool OpenWithDefault(const std::string& target) override {
+    auto pid = StartProgram("xdg-open", {target});
+    if (!pid) return false;
+    // Reap it in the background so no zombie is left.
+    std::thread([p = *pid] {
+      int st;
+      ::waitpid(p, &st, 0);
+    }).detach();
+    return true;
+  }
+
+ private:
+  static fs::path Exe() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) p = fs::current_path() / "program";
+    return p;
+  }
+};
+
+std::unique_ptr<System>& Slot() {
+  static std::unique_ptr<System> current = MakeRealSystem();
+  return current;
+}
+
+}  // namespace
+
+std::unique_ptr<System> MakeRealSystem() { return std::make_unique<RealSystem>(); }
+
+System& Current() { return *Slot(); }
+
+std::unique_ptr<System> Install(std::unique_ptr<System> service) {
+  auto old = std::move(Slot());
+  Slot() = service ? std::move(service) : MakeRealSystem();
+  return old;
+}
+
+}  // namespace platform::system

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::system {
+
+struct MemoryStatus {
+  uint64_t totalBytes = 0;  // physical memory
+  uint32_t loadPercent = 0; // 100 × (1 − available / total), rounded
+};
+
+// Result of waiting for a started program.
+struct WaitResult {
+  bool exited = false;  // false: still running when the wait ended
+  int exitCode = -1;    // valid when exited; -1 when it ended by a signal
+};
+
+// The operating-system services the programs use. One instance is current for the process;
+// tests replace it with a fake (tests/fakes) to fix folders, free space and memory.
+class System {
+ public:
+  virtual ~System() = default;
+
+  // Folder of the running program, without a trailing "/".
+  virtual std::string ProgramFolder() = 0;
+  // File name of the running program without folder and extension.
+  virtual std::string ProgramName() = 0;
+  // The temp path: $TMPDIR when it names a folder, else a per-user folder "qv-<uid>" (mode 0700)
+  // in the system temp directory, made when missing. Blank when no usable folder exists.
+  // Never ends in "/" unless it is "/".
+  virtual std::string TempPath() = 0;
+  // Bytes free for this user on the file system holding Path; 0 when it cannot be measured.
+  virtual int64_t FreeBytes(const std::string& path) = 0;
+  virtual MemoryStatus Memory() = 0;
+  // Human-readable system name and version ("Linux 6.1.0").
+  virtual std::string OsVersion() = 0;
+  // Starts Program with Args (no shell is involved). Returns the process id, or nothing.
+  virtual std::optional<int> StartProgram(const std::string& program,
+                                          const std::vector<std::string>& args) = 0;
+  // Waits up to TimeoutMs (negative: for ever) for a started program.
+  virtual WaitResult WaitProgram(int pid, int timeoutMs) = 0;
+  // Opens a file, folder or web address with the desktop's default handler (xdg-open).
+  virtual bool OpenWithDefault(const std::string& target) = 0;
+};
+
+// The current service; a real one unless a test installed another.
+System& Current();
+// Installs Service as current (nullptr restores the real one). Returns the previous one.
+std::unique_ptr<System> Install(std::unique_ptr<System> service);
+
+// The real implementation, usable directly by fakes that pass some calls through.
+std::unique_ptr<System> MakeRealSystem();
+
+// Convenience forwarding to Current().
+inline std::string ProgramFolder() { return Current().ProgramFolder(); }
+inline std::string ProgramName() { return Current().ProgramName(); }
+
+}  // namespace platform::system

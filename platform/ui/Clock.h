@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/ui/Service.h"
+
+namespace platform::ui {
+
+// Time as the programs read it. Tests install a fake that fixes the time and skips waits.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since local midnight, with fractions.
+  virtual double SecondsSinceMidnight() = 0;
+  // Milliseconds of a monotonic clock (only differences mean anything).
+  virtual int64_t MonotonicMs() = 0;
+  // Blocks the calling thread for Ms milliseconds.
+  virtual void Wait(int ms) = 0;
+  static std::unique_ptr<Clock> MakeDefault();
+};
+using Clocks = Service<Clock>;
+
+// Random numbers as the programs use them: Rnd in [0, 1) in single precision.
+class Random {
+ public:
+  virtual ~Random() = default;
+  // Seeds from the clock.
+  virtual void Randomize() = 0;
+  virtual void Seed(uint32_t seed) = 0;
+  virtual float Rnd() = 0;
+  static std::unique_ptr<Random> MakeDefault();
+};
+using Randoms = Service<Random>;
+
+inline double SecondsSinceMidnight() { return Clocks::Get().SecondsSinceMidnight(); }
+inline int64_t MonotonicMs() { return Clocks::Get().MonotonicMs(); }
+inline void Wait(int ms) { Clocks::Get().Wait(ms); }
+inline float Rnd() { return Randoms::Get().Rnd(); }
+inline void Randomize() { Randoms::Get().Randomize(); }
+
+}  // namespace platform::ui

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Service.h"
+
+namespace platform::ui {
+
+struct FileDialogOptions {
+  std::string title;
+  // Filter in the form "Wave files (*.wav)|*.wav|All files (*.*)|*.*".
+  std::string filter;
+  int filterIndex = 1;  // 1-based
+  std::string initialDir;
+  std::string fileName;  // preset name
+  std::string defaultExt;
+  bool overwritePrompt = true;  // save only
+};
+
+// Colours are stored as the programs keep them: red + 256 × green + 65536 × blue.
+class CommonDialogService {
+ public:
+  virtual ~CommonDialogService() = default;
+  // The chosen path, or nothing on Cancel.
+  virtual std::optional<std::string> OpenFile(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> SaveFile(const FileDialogOptions& options) = 0;
+  virtual std::optional<uint32_t> ChooseColor(uint32_t initial) = 0;
+  // Without a window system every dialog is cancelled.
+  static std::unique_ptr<CommonDialogService> MakeDefault();
+};
+using CommonDialogs = Service<CommonDialogService>;
+
+}  // namespace platform::ui

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+
+#include "platform/ui/Clock.h"
+
+namespace qvtest {
+
+// A clock that stands still until the test moves it; Wait advances it instead of sleeping.
+class FakeClock : public platform::ui::Clock {
+ public:
+  double secondsSinceMidnight = 0;
+  int64_t monotonicMs = 1000000;
+  int64_t waitedMs = 0;  // total of all waits
+
+  double SecondsSinceMidnight() override { return secondsSinceMidnight; }
+  int64_t MonotonicMs() override { return monotonicMs; }
+  void Wait(int ms) override {
+    waitedMs += ms;
+    monotonicMs += ms;
+    secondsSinceMidnight += ms / 1000.0;
+  }
+  void Advance(int ms) { Wait(ms); }
+};
+
+// Random numbers from a list the test gives (then repeating the last), or 0.5.
+class FakeRandom : public platform::ui::Random {
+ public:
+  std::deque<float> values;
+  int randomizeCalls = 0;
+  void Randomize() override { ++randomizeCalls; }
+  void Seed(uint32_t) override {}
+  float Rnd() override;
+
+ private:
+  float last_ = 0.5f;
+};
+
+}  // namespace qvtest

@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/system/System.h"
+
+namespace qvtest {
+
+// A System whose folders, free space and memory are fixed by the test. Program starts are
+// recorded, not run (unless passThroughPrograms is set).
+class FakeSystem : public platform::system::System {
+ public:
+  std::string programFolder;
+  std::string programName = "QuilvatoneAudioEditor";
+  std::string tempPath;
+  int64_t freeBytes = int64_t{1} << 40;
+  std::map<std::string, int64_t> freeBytesByPath;  // exact path as asked
+  platform::system::MemoryStatus memory{8ull << 30, 40};
+  std::string osVersion = "Linux 6.1.0";
+  struct Started {
+    std::string program;
+    std::vector<std::string> args;
+  };
+  std::vector<Started> started;
+  std::vector<std::string> opened;
+  bool passThroughPrograms = false;
+
+  std::string ProgramFolder() override { return programFolder; }
+  std::string ProgramName() override { return programName; }
+  std::string TempPath() override { return tempPath; }
+  int64_t FreeBytes(const std::string& path) override;
+  platform::system::MemoryStatus Memory() override { return memory; }
+  std::string OsVersion() override { return osVersion; }
+  std::optional<int> StartProgram(const std::string& program,
+                                  const std::vector<std::string>& args) override;
+  platform::system::WaitResult WaitProgram(int pid, int timeoutMs) override;
+  bool OpenWithDefault(const std::string& target) override {
+    opened.push_back(target);
+    return true;
+  }
+};
+
+}  // namespace qvtest

@@ -1,0 +1,34 @@
+#include "fakes/ScriptedDialogs.h"
+
+namespace qvtest {
+
+namespace {
+template <typename T>
+T Next(std::deque<T>& q, T otherwise) {
+  if (q.empty()) return otherwise;
+  T v = q.front();
+  q.pop_front();
+  return v;
+}
+}  // namespace
+
+int ScriptedMenus::Popup(const std::vector<platform::ui::MenuItem>& items) {
+  shown.push_back(items);
+  return Next(answers, -1);
+}
+
+std::optional<std::string> ScriptedCommonDialogs::OpenFile(const platform::ui::FileDialogOptions& o) {
+  opened.push_back(o);
+  return Next<std::optional<std::string>>(openAnswers, std::nullopt);
+}
+
+std::optional<std::string> ScriptedCommonDialogs::SaveFile(const platform::ui::FileDialogOptions& o) {
+  saved.push_back(o);
+  return Next<std::optional<std::string>>(saveAnswers, std::nullopt);
+}
+
+std::optional<uint32_t> ScriptedCommonDialogs::ChooseColor(uint32_t) {
+  return Next<std::optional<uint32_t>>(colorAnswers, std::nullopt);
+}
+
+}  // namespace qvtest
