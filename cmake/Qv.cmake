@@ -67,6 +67,7 @@ set(QV_TEST_ENV "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
 function(_qv_test_common name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE QV_BIN_DIR="${QV_BIN_DIR}")
 endfunction()
 
 # qv_add_gtest(NAME SOURCES... LINKS deps... [ENV vars...])
@@ -76,9 +77,11 @@ function(qv_add_gtest name)
   add_executable(${name} ${A_SOURCES})
   _qv_test_common(${name})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gmock qv_test_main)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}"
-    DISCOVERY_TIMEOUT 60)
+  # The headless variables (and ENV) reach every discovered test case through `env`, which runs
+  # both the discovery and each case.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # qv_add_qtest(NAME SOURCES... LINKS deps...): a Qt Test program run headless.

@@ -1,16 +1,51 @@
 #include <QApplication>
 #include <QMainWindow>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/program/EditorStartup.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+  const char c = 1;
+  (void)!::write(g_signalPipe[1], &c, 1);
+}
+
+// A terminate or interrupt signal closes the editor the ordinary way, so its temp files go.
+void QuitOnSignals(QApplication& app) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+  auto* n = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(n, &QSocketNotifier::activated, &app, [] {
+    char c;
+    (void)!::read(g_signalPipe[0], &c, 1);
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  });
+  struct sigaction sa {};
+  sa.sa_handler = OnTerminate;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGHUP, &sa, nullptr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quilvatone Audio Editor");
   platform::ui::SetProgramTitle("Quilvatone Audio Editor");
   platform::ui::InstallWidgetServices();
+  QuitOnSignals(app);
 
   try {
     editor::program::PrepareEditorProcess();

@@ -14,6 +14,9 @@ void SetProcessTempDir(const std::string& d);
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Headless unless the caller chose otherwise: no window system, no sound card.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string base = std::filesystem::temp_directory_path().string() + "/qvtest-XXXXXX";
   std::string made = ::mkdtemp(base.data()) ? base : std::string();
   if (!made.empty()) {

@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/ui/Messages.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/WidgetServices.h"
+
+using namespace platform::ui;
+
+class WidgetsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallWidgetServices(); }
+
+  void okSetsTheFlagAndHides() {
+    ModalDialog d;
+    auto* ok = new QPushButton("OK", &d);
+    connect(ok, &QPushButton::clicked, &d, &ModalDialog::Ok);
+    bool sawVisible = false;
+    SetModalRunner([&](QDialog& shown) {
+      sawVisible = shown.isVisible();
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    RunModal(d);
+    QVERIFY(sawVisible);
+    QVERIFY(d.OkClicked);
+    QVERIFY(!d.isVisible());
+  }
+
+  void cancelAndTheCloseBoxClearTheFlag() {
+    ModalDialog d;
+    auto* cancel = new QPushButton("Cancel", &d);
+    connect(cancel, &QPushButton::clicked, &d, &ModalDialog::Cancel);
+    d.OkClicked = true;
+    SetModalRunner([&](QDialog&) { QTest::mouseClick(cancel, Qt::LeftButton); });
+    RunModal(d);
+    QVERIFY(!d.OkClicked);
+    d.OkClicked = true;
+    SetModalRunner([&](QDialog& shown) { shown.close(); });
+    RunModal(d);
+    QVERIFY(!d.OkClicked);
+    QVERIFY(!d.isVisible());
+    d.OkClicked = true;
+    SetModalRunner([&](QDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+    RunModal(d);
+    QVERIFY(!d.OkClicked);
+  }
+
+  void defaultRunnerExecsUntilHidden() {
+    SetModalRunner({});
+    ModalDialog d;
+    QTimer::singleShot(0, &d, &ModalDialog::Ok);
+    RunModal(d);
+    QVERIFY(d.OkClicked);
+  }
+
+  void messageBoxShowsProgramTitleAndLineBreaks() {
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      box->button(QMessageBox::No)->click();
+    });
+    const bool yes = AskYesNo("First line\r\nSecond line");
+    QVERIFY(!yes);
+    QCOMPARE(title, QString("Quilvatone Audio Editor"));
+    QCOMPARE(text, QString("First line\nSecond line"));
+  }
+
+  void twipsAtTheWidgetsDpi() {
+    QWidget w;
+    const double dpi = w.logicalDpiX();
+    QCOMPARE(TwipsToPixelsX(1440, &w), qRound(dpi));
+  }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "WidgetsTest.moc"
