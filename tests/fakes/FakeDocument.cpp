@@ -62,14 +62,17 @@ std::vector<int16_t> FakeBlockStore::Samples(int32_t id) const {
   std::ifstream in(s.path, std::ios::binary);
   if (!in) throw std::runtime_error("source file missing: " + s.path);
   const int64_t stride = s.channels * s.bits / 8;
+  const int64_t width = s.bits / 8;
+  // One read of the block's span, then every stride-th sample of it.
+  std::vector<unsigned char> span(static_cast<size_t>(b.length > 0 ? (b.length - 1) * stride + width : 0));
+  in.seekg(b.filePos - 1);
+  in.read(reinterpret_cast<char*>(span.data()), static_cast<std::streamsize>(span.size()));
+  if (!in) throw std::runtime_error("short read in " + s.path);
   std::vector<int16_t> out(static_cast<size_t>(b.length));
   for (int32_t k = 0; k < b.length; ++k) {
-    in.seekg(b.filePos - 1 + k * stride);
-    unsigned char bytes[2] = {0, 0};
-    in.read(reinterpret_cast<char*>(bytes), s.bits / 8);
-    if (!in) throw std::runtime_error("short read in " + s.path);
-    out[static_cast<size_t>(k)] = s.bits == 8 ? static_cast<int16_t>(bytes[0] - 128)
-                                              : static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
+    const unsigned char* p = span.data() + k * stride;
+    out[static_cast<size_t>(k)] = s.bits == 8 ? static_cast<int16_t>(p[0] - 128)
+                                              : static_cast<int16_t>(p[0] | (p[1] << 8));
   }
   return out;
 }
