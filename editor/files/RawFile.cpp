@@ -95,22 +95,7 @@ bool OpenSaveClass::FileWriteRawPart(AudioDocument& doc, int32_t from, int32_t t
   RangeWrite spec;
   spec.bytesPerFrame = bits / 8 * plan->fileChannels;
   spec.errorTitle = "Wave file write error";
-  const int32_t channels = plan->fileChannels;
-  return WriteRange(doc, from, *plan, path, blockSize_, spec,
-                    [=](const std::vector<int16_t>& l, const std::vector<int16_t>& r, int32_t n,
-                        std::vector<uint8_t>& out) {
-                      for (int32_t i = 1; i <= n; ++i) {
-                        for (int32_t c = 0; c < channels; ++c) {
-                          const int16_t v = (c == 0 ? l : r)[static_cast<size_t>(i)];
-                          if (bits == 8) {
-                            out.push_back(static_cast<uint8_t>(v + 128));
-                          } else {
-                            out.push_back(static_cast<uint8_t>(v & 0xFF));
-                            out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-                          }
-                        }
-                      }
-                    });
+  return WriteRange(doc, from, *plan, path, blockSize_, spec, PcmEncoder(bits, plan->fileChannels));
 }
 
 }  // namespace editor::files

@@ -59,23 +59,7 @@ bool OpenSaveClass::FileWriteWavePart(AudioDocument& doc, int32_t from, int32_t 
   spec.bytesPerFrame = align;
   spec.progressScale = editor::core::ProgressBase;
   spec.errorTitle = "Wave file write error";
-  const bool stereo = plan->fileChannels == 2;
-  return WriteRange(doc, from, *plan, path, blockSize_, spec,
-                    [bits, stereo](const std::vector<int16_t>& l, const std::vector<int16_t>& r,
-                                   int32_t n, std::vector<uint8_t>& out) {
-                      out.reserve(static_cast<size_t>(n) * (stereo ? 4 : 2));
-                      for (int32_t i = 1; i <= n; ++i) {
-                        for (int c = 0; c < (stereo ? 2 : 1); ++c) {
-                          const int16_t v = c == 0 ? l[static_cast<size_t>(i)] : r[static_cast<size_t>(i)];
-                          if (bits == 8) {
-                            out.push_back(static_cast<uint8_t>(v + 128));
-                          } else {
-                            out.push_back(static_cast<uint8_t>(v & 0xFF));
-                            out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-                          }
-                        }
-                      }
-                    });
+  return WriteRange(doc, from, *plan, path, blockSize_, spec, PcmEncoder(bits, plan->fileChannels));
 }
 
 }  // namespace editor::files

@@ -75,6 +75,24 @@ bool WriteRange(AudioDocument& doc, int32_t from, const RangePlan& plan, const s
   return true;
 }
 
+ChunkEncoder PcmEncoder(int32_t bits, int32_t channels) {
+  return [bits, channels](const std::vector<int16_t>& l, const std::vector<int16_t>& r, int32_t n,
+                          std::vector<uint8_t>& out) {
+    out.reserve(static_cast<size_t>(n) * static_cast<size_t>(channels * bits / 8));
+    for (int32_t i = 1; i <= n; ++i) {
+      for (int32_t c = 0; c < channels; ++c) {
+        const int16_t v = (c == 0 ? l : r)[static_cast<size_t>(i)];
+        if (bits == 8) {
+          out.push_back(static_cast<uint8_t>(v + 128));
+        } else {
+          out.push_back(static_cast<uint8_t>(v & 0xFF));
+          out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+        }
+      }
+    }
+  };
+}
+
 void ShowTooLargeNotice() { MsgBox("This wav file is too large\r\nOnly about 2GB will be opened"); }
 
 void CopyBlocksIntoDocument(AudioDocument& doc, const InFile& file, int64_t dataPos,

@@ -30,6 +30,10 @@ using ChunkEncoder = std::function<void(const std::vector<int16_t>& left,
                                         const std::vector<int16_t>& right, int32_t n,
                                         std::vector<uint8_t>& out)>;
 
+// Samples as PCM files hold them: 8-bit as the byte sample + 128, 16-bit little-endian,
+// Channels interleaved (left first).
+ChunkEncoder PcmEncoder(int32_t bits, int32_t channels);
+
 struct RangeWrite {
   std::vector<uint8_t> header;   // written at offset 0
   int32_t bytesPerFrame = 1;     // in the file
