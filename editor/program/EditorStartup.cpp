@@ -5,6 +5,8 @@
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/ui/ChkDskSpcFrm.h"
 #include "platform/system/System.h"
 
 namespace editor::program {
@@ -19,8 +21,15 @@ void PrepareEditorProcess() {
   Settings() = LoadEditorSettings();
   PrepareTempFolders();
   MeasureMemoryBudget();
+  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
+      InstanceTempFolder, MemoryBudget, editor::store::EditorStoreHooks()));
+  editor::store::InstallChkDskSpcDialog();
 }
 
-void FinishEditorProcess() { CleanTempFolders(); }
+void FinishEditorProcess() {
+  // Every swap file goes before the instance folder is emptied and removed.
+  editor::store::Store().BlockStoreShutdown();
+  CleanTempFolders();
+}
 
 }  // namespace editor::program
