@@ -100,4 +100,13 @@ int64_t WriteSineWav(const std::string& path, double seconds, int rate, int chan
   return static_cast<int64_t>(h.size()) + dataBytes;
 }
 
+const std::string& HourSineWav() {
+  static const std::string path = [] {
+    std::string p = BenchTempDir() + "/hour-44100-2-16.wav";
+    WriteSineWav(p, 3600.0, 44100, 2);
+    return p;
+  }();
+  return path;
+}
+
 }  // namespace qvbench

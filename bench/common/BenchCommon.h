@@ -22,4 +22,8 @@ int64_t CurrentRssBytes();
 // file at Path, in chunks so memory stays small. Returns the file's size in bytes.
 int64_t WriteSineWav(const std::string& path, double seconds, int rate = 44100, int channels = 2);
 
+// An hour of 44,100 Hz 16-bit stereo sine (WriteSineWav) in BenchTempDir, written on the first
+// call of the process and reused after: 635,040,044 bytes, PCM data from byte 45.
+const std::string& HourSineWav();
+
 }  // namespace qvbench

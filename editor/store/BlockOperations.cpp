@@ -1,0 +1,390 @@
+// Making, copying, freeing, splitting and cutting blocks, and reading their samples in place.
+#include <algorithm>
+#include <cstring>
+
+#include "editor/store/BlockStore.h"
+#include "platform/error/ProjectError.h"
+
+namespace editor::store {
+
+int32_t BlockStore::BlockNew(int32_t length, int32_t kind) {
+  if (length < 0)
+    throw qv::ProjectError("A block can not have a negative length (" + std::to_string(length) + ")", 5);
+  const int32_t id = FindFreeRecord();
+  auto& b = blocks_[static_cast<size_t>(id)];
+  switch (kind) {
+    case BlockKind::Resident: {
+      b.Samples.assign(static_cast<size_t>(length), 0);
+      b.Length = length;
+      b.Start = 0;
+      b.FileIndex = 0;
+      b.Offset = 0;
+      b.Kind = BlockKind::Resident;
+      b.Stamp = NextAccessStamp();
+      freeIds_.erase(id);
+      residentBytes_ += 2 * static_cast<int64_t>(length);
+      try {
+        TrimMemory();
+      } catch (...) {
+        BlockFree(id);  // the caller never sees the id: leave no block behind
+        throw;
+      }
+      return id;
+    }
+    case BlockKind::Swap: {
+      const int32_t entry = WriteNewSwapFile(nullptr, length);
+      b.Length = length;
+      b.Start = 0;
+      b.Kind = BlockKind::Swap;
+      b.FileIndex = entry;
+      b.Offset = 1;
+      b.Stamp = 0;
+      ReleaseSamples(b);
+      freeIds_.erase(id);
+      return id;
+    }
+    case BlockKind::Silence:
+      b.Length = length;
+      b.Start = 0;
+      b.Kind = BlockKind::Silence;
+      b.FileIndex = 0;
+      b.Offset = 0;
+      b.Stamp = 0;
+      ReleaseSamples(b);
+      freeIds_.erase(id);
+      return id;
+    case BlockKind::Free:
+      Message("Error - can not make free block");
+      return id;
+    case BlockKind::ResidentClean:
+    case BlockKind::Source:
+      Message("Error - Can not create buffer block in both (memory and file) or in Orgfile");
+      return id;
+    default:
+      return id;
+  }
+}
+
+int32_t BlockStore::BlockCopy(int32_t id) {
+  CheckId(id);
+  const int32_t copy = FindFreeRecord();
+  const auto& src = blocks_[static_cast<size_t>(id)];
+  auto& dst = blocks_[static_cast<size_t>(copy)];
+  switch (src.Kind) {
+    case BlockKind::Free:
+      Message("Error - free block can not be copied");
+      return copy;
+    case BlockKind::ResidentClean:
+    case BlockKind::Resident:
+      dst = src;
+      residentBytes_ += 2 * static_cast<int64_t>(dst.Length);
+      if (dst.Kind == BlockKind::ResidentClean) ++swaps_[static_cast<size_t>(dst.FileIndex)].References;
+      dst.Stamp = NextAccessStamp();
+      freeIds_.erase(copy);
+      try {
+        TrimMemory();
+      } catch (...) {
+        BlockFree(copy);
+        throw;
+      }
+      return copy;
+    case BlockKind::Swap:
+      dst = src;
+      ++swaps_[static_cast<size_t>(dst.FileIndex)].References;
+      dst.Stamp = NextAccessStamp();
+      freeIds_.erase(copy);
+      return copy;
+    case BlockKind::Source:
+      dst = src;
+      ++sources_[static_cast<size_t>(dst.FileIndex)].References;
+      dst.Stamp = NextAccessStamp();
+      freeIds_.erase(copy);
+      return copy;
+    case BlockKind::Silence:
+      dst = src;
+      freeIds_.erase(copy);
+      return copy;
+    default:
+      return copy;
+  }
+}
+
+void BlockStore::BlockFree(int32_t id) {
+  CheckId(id);
+  if (id == 0) return;
+  auto& b = blocks_[static_cast<size_t>(id)];
+  switch (b.Kind) {
+    case BlockKind::ResidentClean:
+      ReleaseSamples(b);
+      residentBytes_ -= 2 * static_cast<int64_t>(b.Length);
+      --swaps_[static_cast<size_t>(b.FileIndex)].References;
+      break;
+    case BlockKind::Resident:
+      ReleaseSamples(b);
+      residentBytes_ -= 2 * static_cast<int64_t>(b.Length);
+      break;
+    case BlockKind::Swap:
+      --swaps_[static_cast<size_t>(b.FileIndex)].References;
+      break;
+    case BlockKind::Source: {
+      const int32_t source = b.FileIndex;
+      auto& entry = sources_[static_cast<size_t>(source)];
+      --entry.References;
+      RemoveStereoPairOf(id);
+      if (entry.References == 0) {
+        b.Kind = BlockKind::Free;
+        b.FileIndex = 0;
+        DetachSourceFile(source);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  b.Kind = BlockKind::Free;
+  b.FileIndex = 0;
+  b.Length = 0;
+  b.Offset = 0;
+  b.Stamp = 0;
+  ReleaseSamples(b);
+  MarkFree(id);
+}
+
+void BlockStore::BlockSplit(int32_t id, int32_t position, int32_t& first, int32_t& second) {
+  CheckId(id);
+  const int32_t m = position - blocks_[static_cast<size_t>(id)].Start;
+  const int32_t r = blocks_[static_cast<size_t>(id)].Length - m;
+  if (m <= 0 || r <= 0) {
+    Message("Error - Could not brake a block");
+    return;
+  }
+  const int32_t kind = blocks_[static_cast<size_t>(id)].Kind;
+  int32_t a = 0, b = 0;
+  auto makePair = [&](int32_t newKind) {
+    a = BlockNew(m, newKind);
+    try {
+      b = BlockNew(r, newKind);
+    } catch (...) {
+      BlockFree(a);
+      throw;
+    }
+  };
+  auto copySamples = [&] {
+    const auto& s = blocks_[static_cast<size_t>(id)].Samples;
+    std::copy_n(s.begin(), m, blocks_[static_cast<size_t>(a)].Samples.begin());
+    std::copy_n(s.begin() + m, r, blocks_[static_cast<size_t>(b)].Samples.begin());
+  };
+  auto shareSwap = [&](int32_t newKind) {
+    const auto& s = blocks_[static_cast<size_t>(id)];
+    for (int32_t part : {a, b}) {
+      auto& p = blocks_[static_cast<size_t>(part)];
+      p.FileIndex = s.FileIndex;
+      p.Kind = newKind;
+    }
+    blocks_[static_cast<size_t>(a)].Offset = s.Offset;
+    blocks_[static_cast<size_t>(b)].Offset = s.Offset + 2 * m;
+    swaps_[static_cast<size_t>(s.FileIndex)].References += 2;
+  };
+  switch (kind) {
+    case BlockKind::ResidentClean:
+      blocks_[static_cast<size_t>(id)].Stamp = NextAccessStamp();
+      makePair(BlockKind::Resident);
+      copySamples();
+      shareSwap(BlockKind::ResidentClean);
+      break;
+    case BlockKind::Resident:
+    case BlockKind::Source:
+    case BlockKind::Silence:
+      if (kind == BlockKind::Resident)
+        blocks_[static_cast<size_t>(id)].Stamp = NextAccessStamp();
+      else
+        BlockLoad(id);
+      if (blocks_[static_cast<size_t>(id)].Kind != BlockKind::Resident) return;
+      makePair(BlockKind::Resident);
+      copySamples();
+      break;
+    case BlockKind::Swap:
+      makePair(BlockKind::Silence);
+      shareSwap(BlockKind::Swap);
+      break;
+    default:
+      return;
+  }
+  const int32_t start = blocks_[static_cast<size_t>(id)].Start;
+  blocks_[static_cast<size_t>(a)].Start = start;
+  blocks_[static_cast<size_t>(b)].Start = start + m;
+  first = a;
+  second = b;
+}
+
+int32_t BlockStore::BlockSubRange(int32_t id, int32_t from, int32_t to) {
+  CheckId(id);
+  if (from > to) return 0;
+  const auto& src = blocks_[static_cast<size_t>(id)];
+  const int64_t s = src.Start, e = static_cast<int64_t>(src.Start) + src.Length - 1;
+  int64_t a, n;
+  if (from >= s && to <= e) {
+    a = from, n = static_cast<int64_t>(to) - from + 1;
+  } else if (from <= s && to >= e) {
+    a = s, n = src.Length;
+  } else if (s <= from && from <= e && e < to) {
+    a = from, n = e - from + 1;
+  } else if (from < s && s <= to && to <= e) {
+    a = s, n = to - s + 1;
+  } else {
+    return 0;
+  }
+  if (n <= 0) return 0;
+  const int32_t k = static_cast<int32_t>(a - s);
+  const int32_t rel = static_cast<int32_t>(a - from + 1);
+  const int32_t len = static_cast<int32_t>(n);
+  int32_t made = 0;
+  switch (src.Kind) {
+    case BlockKind::ResidentClean:
+    case BlockKind::Resident: {
+      blocks_[static_cast<size_t>(id)].Stamp = NextAccessStamp();
+      made = BlockNew(len, BlockKind::Resident);
+      const auto& source = blocks_[static_cast<size_t>(id)];
+      auto& dst = blocks_[static_cast<size_t>(made)];
+      std::copy_n(source.Samples.begin() + k, len, dst.Samples.begin());
+      if (source.Kind == BlockKind::ResidentClean) {
+        dst.FileIndex = source.FileIndex;
+        dst.Offset = source.Offset + 2 * k;
+        dst.Kind = BlockKind::ResidentClean;
+        ++swaps_[static_cast<size_t>(source.FileIndex)].References;
+      }
+      break;
+    }
+    case BlockKind::Swap: {
+      made = BlockNew(len, BlockKind::Silence);
+      const auto& source = blocks_[static_cast<size_t>(id)];
+      auto& dst = blocks_[static_cast<size_t>(made)];
+      dst.FileIndex = source.FileIndex;
+      dst.Offset = source.Offset + 2 * k;
+      dst.Kind = BlockKind::Swap;
+      ++swaps_[static_cast<size_t>(source.FileIndex)].References;
+      break;
+    }
+    case BlockKind::Source: {
+      made = BlockNew(len, BlockKind::Silence);
+      const auto& source = blocks_[static_cast<size_t>(id)];
+      auto& entry = sources_[static_cast<size_t>(source.FileIndex)];
+      const int32_t frame = entry.Channels * (entry.Bits / 8);
+      auto& dst = blocks_[static_cast<size_t>(made)];
+      dst.FileIndex = source.FileIndex;
+      dst.Offset = source.Offset + k * frame;
+      dst.Kind = BlockKind::Source;
+      ++entry.References;
+      break;
+    }
+    case BlockKind::Silence:
+      made = BlockNew(len, BlockKind::Silence);
+      break;
+    default:
+      return 0;
+  }
+  blocks_[static_cast<size_t>(made)].Start = rel;
+  return made;
+}
+
+int16_t BlockStore::BlockSample(int32_t id, int32_t position) {
+  CheckId(id);
+  const auto& b = blocks_[static_cast<size_t>(id)];
+  if (position < b.Start || static_cast<int64_t>(position) >= static_cast<int64_t>(b.Start) + b.Length)
+    return 0;
+  const int32_t k = position - b.Start;
+  int16_t v = 0;
+  switch (b.Kind) {
+    case BlockKind::ResidentClean:
+    case BlockKind::Resident:
+      return b.Samples[static_cast<size_t>(k)];
+    case BlockKind::Swap:
+      ReadSwapInto(b.FileIndex, static_cast<int64_t>(b.Offset) + 2 * static_cast<int64_t>(k), 1, &v);
+      return v;
+    case BlockKind::Source: {
+      const auto& entry = sources_[static_cast<size_t>(b.FileIndex)];
+      const int64_t frame = entry.Channels * (entry.Bits / 8);
+      ReadSourceInto(b.FileIndex, b.Offset + frame * k, 1, 1, &v);
+      return v;
+    }
+    default:
+      return 0;
+  }
+}
+
+void BlockStore::BlockReadRange(int32_t id, int32_t from, int32_t to, std::vector<int16_t>& samples) {
+  CheckId(id);
+  const int64_t n = static_cast<int64_t>(to) - from + 1;
+  if (n < 0) throw qv::ProjectError("A block range can not end before it starts", 5);
+  std::vector<int16_t> out(static_cast<size_t>(n), 0);
+  if (n > 0) BlockReadRangeInto(id, from, to, out.data());
+  samples = std::move(out);
+}
+
+void BlockStore::BlockReadRangeInto(int32_t id, int32_t from, int32_t to, int16_t* dest) {
+  CheckId(id);
+  const auto& b = blocks_[static_cast<size_t>(id)];
+  const int64_t n64 = static_cast<int64_t>(to) - from + 1;
+  if (n64 <= 0) return;
+  const int32_t n = static_cast<int32_t>(n64);
+  std::fill_n(dest, n, int16_t{0});
+  if (b.Kind == BlockKind::Free) {
+    Message("Error - A block can not be read for quick buffer");
+    return;
+  }
+  if (from < b.Start || static_cast<int64_t>(to) > static_cast<int64_t>(b.Start) + b.Length - 1)
+    throw qv::ProjectError("Samples " + std::to_string(from) + " to " + std::to_string(to) +
+                               " lie outside block " + std::to_string(id),
+                           9);
+  const int32_t k = from - b.Start;
+  switch (b.Kind) {
+    case BlockKind::ResidentClean:
+    case BlockKind::Resident:
+      std::memcpy(dest, b.Samples.data() + k, static_cast<size_t>(n) * 2);
+      break;
+    case BlockKind::Swap:
+      ReadSwapInto(b.FileIndex, static_cast<int64_t>(b.Offset) + 2 * static_cast<int64_t>(k), n, dest);
+      break;
+    case BlockKind::Source: {
+      const auto& entry = sources_[static_cast<size_t>(b.FileIndex)];
+      const int64_t frame = entry.Channels * (entry.Bits / 8);
+      ReadSourceInto(b.FileIndex, b.Offset + frame * k, entry.Channels, n, dest);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void BlockStore::ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest) {
+  OpenSwapFile(swapIndex);
+  ReadInt16At(swapHandle_, position, dest, static_cast<size_t>(count));
+}
+
+// Reads Count samples of one channel, Stride samples apart, at Position of the source file: the
+// file's bytes (8-bit, minus 128) or signed 16-bit values. Reads (Count − 1) × Stride + 1
+// samples, so the last block of a stereo file needs no following right-channel sample.
+void BlockStore::ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t stride, int32_t count,
+                                int16_t* dest) {
+  if (count <= 0) return;
+  OpenSourceFile(sourceIndex);
+  const auto& entry = sources_[static_cast<size_t>(sourceIndex)];
+  const size_t width = entry.Bits == 8 ? 1 : 2;
+  const size_t values = static_cast<size_t>(count - 1) * static_cast<size_t>(stride) + 1;
+  if (width == 2 && stride == 1) {
+    ReadInt16At(sourceHandle_, position, dest, static_cast<size_t>(count));
+    return;
+  }
+  scratch_.resize(values * width);
+  sourceHandle_.ReadAt(position, scratch_.data(), scratch_.size());
+  const uint8_t* p = scratch_.data();
+  const size_t step = static_cast<size_t>(stride) * width;
+  if (width == 1) {
+    for (int32_t i = 0; i < count; ++i, p += step) dest[i] = static_cast<int16_t>(*p - 128);
+  } else {
+    for (int32_t i = 0; i < count; ++i, p += step)
+      dest[i] = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  }
+}
+
+}  // namespace editor::store

@@ -1,0 +1,224 @@
+// Loading blocks into memory, making them private, writing them to swap files and evicting the
+// least recently used ones under the memory budget.
+#include <algorithm>
+#include <limits>
+
+#include "editor/store/BlockStore.h"
+#include "platform/error/ProjectError.h"
+
+namespace editor::store {
+
+void BlockStore::BlockLoad(int32_t id) {
+  CheckId(id);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  switch (b.Kind) {
+    case BlockKind::Free:
+      Message("Error - Free block can not be copied to buffer");
+      return;
+    case BlockKind::ResidentClean:
+    case BlockKind::Resident:
+      b.Stamp = NextAccessStamp();
+      return;
+    case BlockKind::Swap: {
+      std::vector<int16_t> samples(static_cast<size_t>(b.Length));
+      ReadSwapInto(b.FileIndex, b.Offset, b.Length, samples.data());
+      b.Samples = std::move(samples);
+      residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+      b.Kind = BlockKind::ResidentClean;
+      break;
+    }
+    case BlockKind::Source:
+      LoadSourceBlock(id);
+      if (b.Kind == BlockKind::Source) return;  // a source of unknown shape is never read
+      break;
+    case BlockKind::Silence:
+      b.Stamp = NextAccessStamp();
+      b.Samples.assign(static_cast<size_t>(b.Length), 0);
+      residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+      b.Kind = BlockKind::Resident;
+      TrimMemory();
+      return;
+    default:
+      return;
+  }
+  b.Stamp = NextAccessStamp();
+  TrimMemory();
+}
+
+// A kind-4 block becomes resident-only (kind 2). A block of a stereo pair reads both channels in
+// one pass and makes its partner resident too; the partner keeps its stamp.
+void BlockStore::LoadSourceBlock(int32_t id) {
+  auto& b = blocks_[static_cast<size_t>(id)];
+  const int32_t source = b.FileIndex;
+  const auto& entry = sources_[static_cast<size_t>(source)];
+  if (entry.Channels == 1) {
+    std::vector<int16_t> samples(static_cast<size_t>(b.Length));
+    ReadSourceInto(source, b.Offset, 1, b.Length, samples.data());
+    b.Samples = std::move(samples);
+    residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+    --sources_[static_cast<size_t>(source)].References;
+    b.FileIndex = 0;
+    b.Kind = BlockKind::Resident;
+    return;
+  }
+  if (entry.Channels != 2) return;
+
+  size_t pair = 0;
+  for (size_t i = 1; i < pairs_.size(); ++i)
+    if (pairs_[i].Left == id || pairs_[i].Right == id) {
+      pair = i;
+      break;
+    }
+  if (pair != 0) {
+    const StereoPairRecord p = pairs_[pair];
+    const bool valid = p.Left >= 1 && p.Left <= BlockCount() && p.Right >= 1 && p.Right <= BlockCount() &&
+                       p.Left != p.Right && blocks_[static_cast<size_t>(p.Left)].Kind == BlockKind::Source &&
+                       blocks_[static_cast<size_t>(p.Right)].Kind == BlockKind::Source &&
+                       blocks_[static_cast<size_t>(p.Right)].FileIndex == source &&
+                       blocks_[static_cast<size_t>(p.Left)].FileIndex == source;
+    if (valid) {
+      auto& left = blocks_[static_cast<size_t>(p.Left)];
+      auto& right = blocks_[static_cast<size_t>(p.Right)];
+      const int32_t frames = left.Length;
+      std::vector<int16_t> both(2 * static_cast<size_t>(frames));
+      if (frames > 0) ReadSourceInto(source, left.Offset, 1, 2 * frames, both.data());
+      std::vector<int16_t> l(static_cast<size_t>(left.Length)), r(static_cast<size_t>(right.Length), 0);
+      for (int32_t i = 0; i < frames; ++i) l[static_cast<size_t>(i)] = both[2 * static_cast<size_t>(i)];
+      for (int32_t i = 0; i < std::min(frames, right.Length); ++i)
+        r[static_cast<size_t>(i)] = both[2 * static_cast<size_t>(i) + 1];
+      pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(pair));
+      left.Samples = std::move(l);
+      right.Samples = std::move(r);
+      residentBytes_ += 2 * static_cast<int64_t>(left.Length) + 2 * static_cast<int64_t>(right.Length);
+      sources_[static_cast<size_t>(source)].References -= 2;
+      for (auto* x : {&left, &right}) {
+        x->FileIndex = 0;
+        x->Kind = BlockKind::Resident;
+      }
+      return;
+    }
+  }
+  std::vector<int16_t> samples(static_cast<size_t>(b.Length));
+  ReadSourceInto(source, b.Offset, 2, b.Length, samples.data());
+  if (pair != 0) pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(pair));
+  b.Samples = std::move(samples);
+  residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+  --sources_[static_cast<size_t>(source)].References;
+  b.FileIndex = 0;
+  b.Kind = BlockKind::Resident;
+}
+
+void BlockStore::BlockMakeWritable(int32_t id) {
+  BlockLoad(id);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  switch (b.Kind) {
+    case BlockKind::ResidentClean:
+      --swaps_[static_cast<size_t>(b.FileIndex)].References;
+      b.FileIndex = 0;
+      b.Kind = BlockKind::Resident;
+      break;
+    case BlockKind::Resident:
+      break;
+    default:
+      Message("Error - Block type has a problem in moving to buff");
+      break;
+  }
+}
+
+int32_t BlockStore::WriteNewSwapFile(const int16_t* samples, int32_t length) {
+  const int32_t entry = NewSwapFile();
+  // Until the file is whole the entry keeps references 0, so a failed write leaves a partial
+  // file that garbage collection, the next NewSwapFile or the shutdown deletes.
+  RawFile out = RawFile::OpenWrite(swaps_[static_cast<size_t>(entry)].Path);
+  if (samples)
+    WriteInt16At(out, 1, samples, static_cast<size_t>(length));
+  else
+    out.WriteZerosAt(1, 2 * static_cast<int64_t>(length));
+  out.Close();
+  swaps_[static_cast<size_t>(entry)].References = 1;
+  return entry;
+}
+
+void BlockStore::BlockEvict(int32_t id) {
+  CheckId(id);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  switch (b.Kind) {
+    case BlockKind::Free:
+      Message("Error - Free block can not be written to file");
+      return;
+    case BlockKind::Resident:
+      b.FileIndex = WriteNewSwapFile(b.Samples.data(), b.Length);
+      b.Offset = 1;
+      [[fallthrough]];
+    case BlockKind::ResidentClean:
+      ReleaseSamples(b);
+      residentBytes_ -= 2 * static_cast<int64_t>(b.Length);
+      b.Kind = BlockKind::Swap;
+      return;
+    default:
+      return;
+  }
+}
+
+void BlockStore::BlockWriteToSwap(int32_t id) {
+  CheckId(id);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  switch (b.Kind) {
+    case BlockKind::Free:
+      Message("Error - Free block can not be written to file");
+      return;
+    case BlockKind::Silence: {
+      const int32_t entry = WriteNewSwapFile(nullptr, b.Length);
+      b.Samples.assign(static_cast<size_t>(b.Length), 0);
+      residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+      b.FileIndex = entry;
+      b.Offset = 1;
+      b.Kind = BlockKind::ResidentClean;
+      return;
+    }
+    case BlockKind::Resident:
+      b.FileIndex = WriteNewSwapFile(b.Samples.data(), b.Length);
+      b.Offset = 1;
+      b.Kind = BlockKind::ResidentClean;
+      return;
+    default:
+      return;
+  }
+}
+
+void BlockStore::TrimMemory() {
+  if (residentBytes_ <= memoryBudget_) return;
+  struct Entry {
+    int32_t stamp;
+    int32_t id;
+  };
+  std::vector<Entry> list;
+  int64_t sum = 0;
+  for (int32_t id = 1; id <= BlockCount(); ++id) {
+    const auto& b = blocks_[static_cast<size_t>(id)];
+    if (b.Kind == BlockKind::ResidentClean || b.Kind == BlockKind::Resident) {
+      list.push_back({b.Stamp, id});
+      sum += 2 * static_cast<int64_t>(b.Length);
+    }
+  }
+  if (++trimCounter_ >= 100) {
+    trimCounter_ = 0;
+    residentBytes_ = sum;
+  }
+  if (list.size() <= 4) return;
+  // The next to go is the smallest stamp, among equal stamps the highest id: a min-heap on that
+  // order yields the evictions one at a time.
+  auto later = [](const Entry& x, const Entry& y) {
+    return x.stamp != y.stamp ? x.stamp > y.stamp : x.id < y.id;
+  };
+  std::make_heap(list.begin(), list.end(), later);
+  while (list.size() > 4) {
+    std::pop_heap(list.begin(), list.end(), later);
+    const int32_t victim = list.back().id;
+    list.pop_back();
+    BlockEvict(victim);
+    if (residentBytes_ < memoryBudget_) break;
+  }
+}
+
+}  // namespace editor::store

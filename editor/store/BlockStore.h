@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/store/BlockRecords.h"
+#include "editor/store/RawFile.h"
+#include "editor/store/StoreHooks.h"
+
+namespace editor::store {
+
+class ProgressBarClass;
+
+// Samples per block for a memory budget in bytes: 4 × ⌊R / 4⌋ with R = Budget / 20 rounded
+// halves to even, at least 524,288.
+int32_t BlockSizeFor(int32_t memoryBudget);
+
+// The block store: every sample of the process lives in one of its numbered blocks, resident in
+// memory, in a swap-file region of the instance temp folder, in place in an opened source file,
+// or nowhere (silence). File regions are written once and never changed, so blocks share them
+// through the reference counts of the file tables; a block is made resident and private before
+// any of its samples is written.
+//
+// Tables are indexed from 1; index 0 holds an all-zero entry and 0 stands for "none". A block id
+// outside 0..BlockCount() is a caller's error and throws the project error; id 0 reads as a
+// free, empty block. Errors of file access throw the project error with a description; the
+// store's own refusals ("Error - …") are shown through the message hook and the operation goes
+// on. User-interface thread only.
+class BlockStore {
+ public:
+  // InstanceFolder: the folder whose files the store may delete (temp WAV files, swap files);
+  // empty means none. MemoryBudget: bytes of resident samples the store aims to keep.
+  BlockStore(std::string instanceFolder, int32_t memoryBudget, StoreHooks hooks = {});
+  ~BlockStore();
+  BlockStore(const BlockStore&) = delete;
+  BlockStore& operator=(const BlockStore&) = delete;
+
+  // --- Settings -------------------------------------------------------------------------------
+  int32_t MemoryBudget() const { return memoryBudget_; }
+  void SetMemoryBudget(int32_t bytes) { memoryBudget_ = bytes; }
+  int32_t BlockSize() const { return BlockSizeFor(memoryBudget_); }
+  const std::string& InstanceFolder() const { return instanceFolder_; }
+  void SetInstanceFolder(std::string folder) { instanceFolder_ = std::move(folder); }
+  // True when Path (made absolute) lies inside the instance folder: a prefix test on
+  // InstanceFolder + "/". Nothing lies inside an empty instance folder.
+  bool InsideInstanceFolder(const std::string& path) const;
+  void Message(const std::string& text) const;
+
+  // --- The block table ------------------------------------------------------------------------
+  int32_t BlockCount() const { return static_cast<int32_t>(blocks_.size()) - 1; }
+  // Record Id (0..BlockCount); record 0 is the all-zero record.
+  const BlockRecord& Block(int32_t id) const;
+  // Record Id (1..BlockCount) for direct writing by loaders and adopters (see the table rules:
+  // a kind-4 or kind-3 block is made with BlockNew(length, 5) and then given its kind, file
+  // index, offset and start; its file entry's references are raised by the caller). Free a
+  // block only through BlockFree.
+  BlockRecord& EditBlock(int32_t id);
+  // Bytes of resident samples, 2 per sample of every kind-1 or kind-2 block.
+  int64_t ResidentBytes() const { return residentBytes_; }
+
+  int32_t BlockNew(int32_t length, int32_t kind);
+  int32_t BlockCopy(int32_t id);
+  void BlockFree(int32_t id);
+  // Two new blocks covering Start..Position − 1 and Position..end; the source stays.
+  void BlockSplit(int32_t id, int32_t position, int32_t& first, int32_t& second);
+  // A new block covering the overlap of the block with From..To, its start the overlap's place
+  // within From..To (counted from 1); 0 when they do not overlap or From > To.
+  int32_t BlockSubRange(int32_t id, int32_t from, int32_t to);
+  // The sample at Position of the block's list, 0 outside the block. Residency and stamps stay.
+  int16_t BlockSample(int32_t id, int32_t position);
+  // Samples From..To (inside the block) into a new array indexed from 0. Residency and stamps
+  // stay; a range outside the block throws the project error.
+  void BlockReadRange(int32_t id, int32_t from, int32_t to, std::vector<int16_t>& samples);
+  // The same into Dest[0 .. To − From], which the caller sizes.
+  void BlockReadRangeInto(int32_t id, int32_t from, int32_t to, int16_t* dest);
+
+  // --- Residency ------------------------------------------------------------------------------
+  int32_t NextAccessStamp() { return ++accessCounter_; }
+  void BlockLoad(int32_t id);
+  void BlockMakeWritable(int32_t id);
+  void BlockEvict(int32_t id);
+  void BlockWriteToSwap(int32_t id);
+  // Evicts the least recently stamped resident blocks while ResidentBytes passes the budget;
+  // the four most recently stamped resident blocks always stay.
+  void TrimMemory();
+
+  // --- Source files, swap files, stereo pairs -------------------------------------------------
+  int32_t SourceFileCount() const { return static_cast<int32_t>(sources_.size()) - 1; }
+  const SourceFileRecord& SourceFile(int32_t index) const;
+  SourceFileRecord& EditSourceFile(int32_t index);
+  int32_t SwapFileCount() const { return static_cast<int32_t>(swaps_.size()) - 1; }
+  const SwapFileRecord& SwapFile(int32_t index) const;
+  SwapFileRecord& EditSwapFile(int32_t index);
+  int32_t StereoPairCount() const { return static_cast<int32_t>(pairs_.size()) - 1; }
+  const StereoPairRecord& StereoPair(int32_t index) const;
+  // The cached read handles: table index of the open file, 0 when none is open.
+  int32_t CachedSourceIndex() const { return cachedSource_; }
+  int32_t CachedSwapIndex() const { return cachedSwap_; }
+
+  // Path is made absolute; Channels must be 1 or 2 and Bits 8 or 16 (else the project error).
+  int32_t RegisterSourceFile(const std::string& path, int32_t channels, int32_t bits);
+  void RegisterStereoPair(int32_t left, int32_t right);
+  void DetachSourceFile(int32_t index);
+  // Detaches every entry naming Path (compared byte-exactly after both are made absolute),
+  // showing progress on the application's progress bar.
+  void DetachSourceFileByName(const std::string& path);
+  void OpenSourceFile(int32_t index);
+  void CloseSourceFile(int32_t index);
+  void OpenSwapFile(int32_t index);
+  void CloseSwapFile(int32_t index);
+  int32_t NewSwapFile();
+  void CollectGarbageFiles();
+  void BlockStoreShutdown();
+  // True when the command may go on: at once when free space passes what the blocks without a
+  // swap copy and Extra need; otherwise after the user's choice in the disk-space dialog.
+  bool CheckDiskSpaceForBlocks(int32_t extra);
+  // Bytes the blocks of kinds 2, 4 and 5 would need in swap files.
+  int64_t BytesWithoutSwapCopy() const;
+
+ private:
+  int32_t FindFreeRecord();
+  void MarkFree(int32_t id);
+  void CheckId(int32_t id) const;
+  void StampIfListed(int32_t id);
+  void ReleaseSamples(BlockRecord& b);
+  void ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t stride, int32_t count,
+                      int16_t* dest);
+  void ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest);
+  void LoadSourceBlock(int32_t id);
+  // Writes Samples (null: zeros) to a new swap file; returns its entry with references 1.
+  int32_t WriteNewSwapFile(const int16_t* samples, int32_t length);
+  void DeleteFile(const std::string& path);
+  void RemoveStereoPairOf(int32_t id);
+  std::string NextTempName();
+  void LoadDetachingBlocks(int32_t index, ProgressBarClass* bar);
+  void ForgetSourceFile(int32_t index);
+
+  std::string instanceFolder_;
+  int32_t memoryBudget_;
+  StoreHooks hooks_;
+  std::deque<BlockRecord> blocks_;
+  std::set<int32_t> freeIds_;
+  std::deque<SourceFileRecord> sources_;
+  std::deque<SwapFileRecord> swaps_;
+  std::deque<StereoPairRecord> pairs_;
+  int64_t residentBytes_ = 0;
+  int32_t accessCounter_ = 0;
+  int32_t trimCounter_ = 0;
+  int32_t tempCounter_ = 0;
+  int32_t cachedSource_ = 0;
+  RawFile sourceHandle_;
+  int32_t cachedSwap_ = 0;
+  RawFile swapHandle_;
+  std::vector<uint8_t> scratch_;
+};
+
+// The process-wide store. Until a program installs its own, the first call makes one over
+// editor::core::InstanceTempFolder and MemoryBudget with the editor's hooks.
+BlockStore& Store();
+// Installs Next as the process-wide store (nullptr: the next Store() makes a new one); returns
+// the previous one.
+std::unique_ptr<BlockStore> InstallStore(std::unique_ptr<BlockStore> next);
+
+}  // namespace editor::store

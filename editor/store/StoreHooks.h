@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace editor::store {
+
+// The steps a block store takes outside itself, set once when the store is made. An empty hook
+// takes the default named beside it.
+struct StoreHooks {
+  // Deletes a file; returns whether it is gone. Default: editor::core::DeleteFileSafe.
+  std::function<bool(const std::string&)> deleteFile;
+  // A new temp file name for a swap file. Default: "<instance folder>/tm<n>.tmp", the first n,
+  // counted by the store, for which no file exists.
+  std::function<std::string()> makeTempName;
+  // Shows one of the store's own messages (OK only, the program's title). Default: MsgBox.
+  std::function<void(const std::string&)> message;
+};
+
+// The editor's steps: DeleteFileSafe, MakeTempFileName (shared temp counter), MsgBox.
+StoreHooks EditorStoreHooks();
+// The playback component's steps: deleting does nothing (the entry is only forgotten), temp
+// names are empty (the caller sets the real path right after), messages go to Forward.
+StoreHooks ComponentStoreHooks(std::function<void(const std::string&)> forward);
+
+}  // namespace editor::store

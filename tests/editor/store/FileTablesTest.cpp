@@ -1,0 +1,190 @@
+// Source files, swap files, stereo pairs, their cached handles and their release.
+#include <filesystem>
+
+#include "StoreFixture.h"
+#include "fakes/RecordingProgressBar.h"
+#include "platform/error/ProjectError.h"
+
+using namespace editor::store;
+using storetest::StoreTest;
+
+TEST_F(StoreTest, RegisteringReusesTheLastFreeEntryAndSweepsEveryFreeOne) {
+  std::vector<int32_t> blocks;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string p = Path("tm" + std::to_string(i) + ".wav");
+    qvtest::WriteFile(p, storetest::Pcm16({1, 2}));
+    const int32_t src = s.RegisterSourceFile(p, 1, 16);
+    ASSERT_EQ(src, i);
+    blocks.push_back(SourceBlock(src, 1, 2));
+  }
+  s.BlockSample(blocks[4], 1);  // entry 5 is the cached file
+  // Entries 2 and 5 fall free without being released (their counts are lowered by hand).
+  for (int32_t e : {2, 5}) {
+    s.EditBlock(blocks[static_cast<size_t>(e - 1)]).Kind = BlockKind::Silence;
+    s.EditSourceFile(e).References = 0;
+  }
+  EXPECT_EQ(s.CachedSourceIndex(), 5);
+  const std::string user = qvtest::MakeTempSubdir("user") + "/new.wav";
+  EXPECT_EQ(s.RegisterSourceFile(user, 2, 8), 5);
+  EXPECT_EQ(s.CachedSourceIndex(), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("tm2.wav")));
+  EXPECT_FALSE(std::filesystem::exists(Path("tm5.wav")));
+  EXPECT_EQ(s.SourceFile(2).Path, Path("tm2.wav")) << "a swept entry keeps its path";
+  EXPECT_EQ(s.SourceFile(5).Path, user);
+  EXPECT_EQ(s.SourceFile(5).Channels, 2);
+  EXPECT_EQ(s.SourceFile(5).Bits, 8);
+  EXPECT_TRUE(std::filesystem::exists(Path("tm3.wav")));
+}
+
+TEST_F(StoreTest, SourceFilesOfUnknownShapeAreRefused) {
+  struct Case {
+    int32_t channels, bits;
+  };
+  for (auto c : {Case{0, 16}, Case{3, 16}, Case{1, 24}, Case{2, 0}})
+    EXPECT_THROW(s.RegisterSourceFile(Path("x.wav"), c.channels, c.bits), qv::ProjectError);
+  EXPECT_EQ(s.SourceFileCount(), 0);
+}
+
+TEST_F(StoreTest, ANewSwapFileTakesTheFirstFreeEntryAndDeletesItsOldFile) {
+  for (int i = 0; i < 5; ++i) s.BlockNew(1, BlockKind::Swap);
+  const std::string old2 = s.SwapFile(2).Path;
+  for (int32_t id : {2, 5}) s.BlockFree(id);
+  EXPECT_TRUE(std::filesystem::exists(old2));
+  const int32_t entry = s.NewSwapFile();
+  EXPECT_EQ(entry, 2);
+  EXPECT_FALSE(std::filesystem::exists(old2));
+  EXPECT_NE(s.SwapFile(2).Path, old2);
+  EXPECT_EQ(s.SwapFile(2).References, 0);
+  EXPECT_TRUE(std::filesystem::exists(s.SwapFile(5).Path));
+}
+
+TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
+  qvtest::ScopedProgressBar progress;
+  auto& bar = progress.bar;
+  bar.ProgressBarColor = 123;
+  std::vector<int16_t> frames;
+  for (int i = 0; i < 8; ++i) frames.insert(frames.end(), {static_cast<int16_t>(i), static_cast<int16_t>(-i)});
+  const std::string user = qvtest::MakeTempSubdir("user") + "/Song.wav";
+  qvtest::WriteFile(user, "RIFF" + storetest::Pcm16(frames));
+  const int32_t src = s.RegisterSourceFile(user, 2, 16);
+  StereoPairBlocks(src, 5, 1, 4);
+  StereoPairBlocks(src, 5, 5, 4);
+  EXPECT_EQ(s.SourceFile(src).References, 4);
+  s.BlockSample(1, 1);
+
+  s.DetachSourceFileByName(qvtest::ProcessTempDir() + "/none.wav");
+  std::string lower = user;
+  lower.replace(lower.rfind("Song"), 4, "song");
+  s.DetachSourceFileByName(lower);  // names differ in case only: another file
+  EXPECT_TRUE(bar.visibility.empty());
+  EXPECT_EQ(s.SourceFile(src).References, 4);
+
+  s.DetachSourceFileByName(user);
+  for (int32_t id = 1; id <= s.BlockCount(); ++id) EXPECT_EQ(s.Block(id).Kind, BlockKind::Resident);
+  EXPECT_EQ(s.Block(4).Samples, (std::vector<int16_t>{-4, -5, -6, -7}));
+  EXPECT_EQ(s.SourceFile(src).References, 0);
+  EXPECT_EQ(s.SourceFile(src).Path, "");
+  EXPECT_EQ(s.CachedSourceIndex(), 0);
+  EXPECT_TRUE(std::filesystem::exists(user));
+  EXPECT_EQ(bar.visibility, (std::vector<bool>{true, false}));
+  ASSERT_EQ(bar.progress.size(), 3u);
+  const float expected[] = {0.0f, 0.5f, 1.0f};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(bar.progress[i].value, expected[i]);
+    EXPECT_EQ(bar.progress[i].color, 16711680);
+  }
+}
+
+TEST_F(StoreTest, DetachingWithTheBarAlreadyShownRestoresItsColour) {
+  qvtest::ScopedProgressBar progress;
+  auto& bar = progress.bar;
+  bar.visible = true;
+  bar.ProgressBarColor = 4242;
+  qvtest::WriteFile(Path("tm9.wav"), storetest::Pcm16({1, 2, 3}));
+  const int32_t src = s.RegisterSourceFile(Path("tm9.wav"), 1, 16);
+  SourceBlock(src, 1, 3);
+  s.DetachSourceFileByName(Path("tm9.wav"));
+  EXPECT_TRUE(bar.visibility.empty());
+  EXPECT_TRUE(bar.visible);
+  EXPECT_EQ(bar.ProgressBarColor, 4242);
+  EXPECT_FALSE(std::filesystem::exists(Path("tm9.wav"))) << "a temp file with no blocks left goes";
+  EXPECT_EQ(s.Block(1).Samples, (std::vector<int16_t>{1, 2, 3}));
+}
+
+TEST_F(StoreTest, GarbageCollectionDeletesUnreferencedSwapAndTempFilesOnly) {
+  const int32_t keep = s.BlockNew(2, BlockKind::Swap);
+  const int32_t drop = s.BlockNew(2, BlockKind::Swap);
+  const std::string keptFile = s.SwapFile(s.Block(keep).FileIndex).Path;
+  const std::string droppedFile = s.SwapFile(s.Block(drop).FileIndex).Path;
+  s.BlockFree(drop);
+  const std::string user = qvtest::MakeTempSubdir("user") + "/a.wav";
+  for (const std::string& p : {Path("tm50.wav"), user}) {
+    qvtest::WriteFile(p, "xx");
+    SourceBlock(s.RegisterSourceFile(p, 1, 16), 1, 1);
+  }
+  for (int32_t e : {1, 2}) {  // both entries fall free without being released
+    s.EditBlock(s.BlockCount() - 2 + e).Kind = BlockKind::Silence;
+    s.EditSourceFile(e).References = 0;
+  }
+  s.CollectGarbageFiles();
+  EXPECT_TRUE(std::filesystem::exists(keptFile));
+  EXPECT_FALSE(std::filesystem::exists(droppedFile));
+  EXPECT_FALSE(std::filesystem::exists(Path("tm50.wav")));
+  EXPECT_TRUE(std::filesystem::exists(user));
+  EXPECT_EQ(s.SourceFile(1).Path, "");
+  EXPECT_EQ(s.SourceFile(2).Path, "");
+}
+
+TEST_F(StoreTest, ShutdownDeletesEverySwapFileAndNoSourceFile) {
+  const int32_t w = s.BlockNew(2, BlockKind::Swap);
+  const std::string swap = s.SwapFile(s.Block(w).FileIndex).Path;
+  qvtest::WriteFile(Path("tm60.wav"), storetest::Pcm16({5, 6}));
+  const int32_t src = s.RegisterSourceFile(Path("tm60.wav"), 1, 16);
+  const int32_t k = SourceBlock(src, 1, 2);
+  s.BlockSample(w, 1);
+  s.BlockSample(k, 1);
+  s.BlockStoreShutdown();
+  EXPECT_FALSE(std::filesystem::exists(swap));
+  EXPECT_TRUE(std::filesystem::exists(Path("tm60.wav")));
+  EXPECT_EQ(s.CachedSourceIndex(), 0);
+  EXPECT_EQ(s.CachedSwapIndex(), 0);
+  EXPECT_EQ(s.SwapFile(1).Path, "");
+}
+
+TEST_F(StoreTest, OneReadHandlePerTableFollowsTheReads) {
+  const int32_t a = ResidentBlock({1, 2});
+  const int32_t b = ResidentBlock({3, 4});
+  s.BlockEvict(a);
+  s.BlockEvict(b);
+  EXPECT_EQ(s.BlockSample(a, 2), 2);
+  EXPECT_EQ(s.CachedSwapIndex(), s.Block(a).FileIndex);
+  EXPECT_EQ(s.BlockSample(b, 1), 3);
+  EXPECT_EQ(s.CachedSwapIndex(), s.Block(b).FileIndex);
+  s.CloseSwapFile(s.Block(a).FileIndex);  // not the cached one: nothing
+  EXPECT_EQ(s.CachedSwapIndex(), s.Block(b).FileIndex);
+  s.CloseSwapFile(s.Block(b).FileIndex);
+  EXPECT_EQ(s.CachedSwapIndex(), 0);
+}
+
+TEST_F(StoreTest, ThePlaybackComponentsStoreForgetsFilesWithoutDeletingThem) {
+  std::vector<std::string> forwarded;
+  BlockStore component(folder, 10000000, ComponentStoreHooks([&](const std::string& m) { forwarded.push_back(m); }));
+  const int32_t entry = component.NewSwapFile();
+  EXPECT_EQ(component.SwapFile(entry).Path, "");
+  qvtest::WriteFile(Path("tm1.tmp"), storetest::Pcm16({7, 8}));
+  component.EditSwapFile(entry).Path = Path("tm1.tmp");
+  component.EditSwapFile(entry).References = 1;
+  const int32_t id = component.BlockNew(2, BlockKind::Silence);
+  component.EditBlock(id).Kind = BlockKind::Swap;
+  component.EditBlock(id).FileIndex = entry;
+  component.EditBlock(id).Offset = 1;
+  component.EditBlock(id).Start = 1;
+  EXPECT_EQ(component.BlockSample(id, 2), 8);
+  component.BlockFree(id);
+  component.CollectGarbageFiles();
+  EXPECT_EQ(component.SwapFile(entry).Path, "");
+  EXPECT_TRUE(std::filesystem::exists(Path("tm1.tmp")));
+  component.BlockFree(id);
+  component.BlockCopy(id);
+  EXPECT_EQ(forwarded, std::vector<std::string>{"Error - free block can not be copied"});
+}
