@@ -14,6 +14,12 @@ namespace editor::store {
 
 class ProgressBarClass;
 
+// A list of blocks written as file regions into 32-bit integers: element 0 the last index used,
+// element 1 the number of blocks n, then n entries of b + 7 elements each: the file path as a
+// packed string (b, byte length, bytes), length, kind (3 swap file, 4 source file, 5 silence),
+// start, byte offset from 1, and the source file's channels and bits. The empty list is {1, 0}.
+using SerializedBlockList = std::vector<int32_t>;
+
 // Samples per block for a memory budget in bytes: 4 × ⌊R / 4⌋ with R = Budget / 20 rounded
 // halves to even, at least 524,288.
 int32_t BlockSizeFor(int32_t memoryBudget);
@@ -119,6 +125,20 @@ class BlockStore {
   bool CheckDiskSpaceForBlocks(int32_t extra);
   // Bytes the blocks of kinds 2, 4 and 5 would need in swap files.
   int64_t BytesWithoutSwapCopy() const;
+  // Enters an existing file of signed 16-bit samples as a swap file: takes the first free entry
+  // (closing it and deleting the file it still names) or appends one, and sets its path. The
+  // caller adds a reference for every block it makes over the file.
+  int32_t AdoptSwapFile(const std::string& path);
+
+  // --- Serialized block lists -----------------------------------------------------------------
+  // Writes the blocks Ids(1..n) as a list; element 0 of Ids is ignored. A block without a file
+  // region (kinds 0 and 2) is reported and written as silence of its length.
+  void BlocksSerialize(const std::vector<int32_t>& ids, SerializedBlockList& list);
+  // Rebuilds the blocks of List, in list order, into Ids(1..n) (element 0 is 0); the caller owns
+  // them. Files this store knows (with references) are shared; others are adopted, or with
+  // TakeCopy read into private resident blocks and forgotten without being deleted. The whole
+  // list is checked first: a damaged list throws the project error and changes nothing.
+  void BlocksDeserialize(const SerializedBlockList& list, std::vector<int32_t>& ids, bool takeCopy);
 
  private:
   int32_t FindFreeRecord();
@@ -137,6 +157,9 @@ class BlockStore {
   std::string NextTempName();
   void LoadDetachingBlocks(int32_t index, ProgressBarClass* bar);
   void ForgetSourceFile(int32_t index);
+  int32_t FindSwapByPath(const std::string& path) const;
+  int32_t FindSourceByPath(const std::string& path) const;
+  void CheckSerializedList(const SerializedBlockList& list, bool takeCopy) const;
 
   std::string instanceFolder_;
   int32_t memoryBudget_;

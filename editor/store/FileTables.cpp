@@ -23,20 +23,22 @@ int32_t BlockStore::RegisterSourceFile(const std::string& path, int32_t channels
     throw qv::ProjectError("A source file must have 1 or 2 channels, not " + std::to_string(channels), 5);
   if (bits != 8 && bits != 16)
     throw qv::ProjectError("A source file must have 8 or 16 bits per sample, not " + std::to_string(bits), 5);
+  const std::string absolute = Absolute(path);
   int32_t taken = 0;
   for (int32_t i = 1; i <= SourceFileCount(); ++i) {
     auto& e = sources_[static_cast<size_t>(i)];
     if (e.References != 0) continue;
     taken = i;
     CloseSourceFile(i);
-    if (!e.Path.empty() && InsideInstanceFolder(e.Path)) DeleteFile(e.Path);
+    // A stale entry may name the very file being entered: that file is kept.
+    if (!e.Path.empty() && e.Path != absolute && InsideInstanceFolder(e.Path)) DeleteFile(e.Path);
   }
   if (taken == 0) {
     sources_.emplace_back();
     taken = SourceFileCount();
   }
   auto& e = sources_[static_cast<size_t>(taken)];
-  e.Path = Absolute(path);
+  e.Path = absolute;
   e.Channels = channels;
   e.Bits = bits;
   e.References = 0;
@@ -172,6 +174,25 @@ int32_t BlockStore::NewSwapFile() {
     taken = SwapFileCount();
   }
   swaps_[static_cast<size_t>(taken)].Path = NextTempName();
+  return taken;
+}
+
+int32_t BlockStore::AdoptSwapFile(const std::string& path) {
+  int32_t taken = 0;
+  for (int32_t i = 1; i <= SwapFileCount(); ++i)
+    if (swaps_[static_cast<size_t>(i)].References == 0) {
+      taken = i;
+      break;
+    }
+  if (taken != 0) {
+    CloseSwapFile(taken);
+    // A stale entry may name the very file being adopted: that file is kept.
+    if (swaps_[static_cast<size_t>(taken)].Path != path) DeleteFile(swaps_[static_cast<size_t>(taken)].Path);
+  } else {
+    swaps_.emplace_back();
+    taken = SwapFileCount();
+  }
+  swaps_[static_cast<size_t>(taken)].Path = path;
   return taken;
 }
 

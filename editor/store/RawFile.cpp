@@ -64,6 +64,12 @@ RawFile RawFile::OpenWrite(const std::string& path) {
   return RawFile(fd, path);
 }
 
+RawFile RawFile::OpenUpdate(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) ThrowOpen(path, errno);
+  return RawFile(fd, path);
+}
+
 void RawFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

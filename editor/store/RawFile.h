@@ -21,6 +21,8 @@ class RawFile {
   static RawFile OpenRead(const std::string& path);
   // Creates the file, or empties an existing one, for writing.
   static RawFile OpenWrite(const std::string& path);
+  // Opens the file for reading and writing, creating it when missing; its contents stay.
+  static RawFile OpenUpdate(const std::string& path);
 
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,12 @@ TEST(Ini, ReadOnlyFolderLeavesFileUnchanged) {
   EXPECT_FALSE(WriteKey(path, "General", "A", "2"));
   ::chmod(dir.c_str(), 0700);
   EXPECT_EQ(GetString(path, "General", "A", ""), "1");
+}
+
+TEST(Ini, WriteIntoAMissingFolderFailsAndMakesNothing) {
+  const std::string dir = qvtest::MakeTempSubdir("gone") + "/missing";
+  EXPECT_FALSE(WriteKey(dir + "/s.ini", "General", "A", "1"));
+  EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
 TEST(Ini, DeletesKeysAndSections) {

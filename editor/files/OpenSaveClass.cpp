@@ -1,0 +1,12 @@
+#include "editor/files/OpenSaveClass.h"
+
+#include "editor/core/base/TempFolders.h"
+#include "editor/files/FormatRoutines.h"
+
+namespace editor::files {
+
+int32_t AuSaveEncoding = 0;
+
+OpenSaveClass::OpenSaveClass() : blockSize_(BlockSizeFor(editor::core::MemoryBudget)) {}
+
+}  // namespace editor::files

@@ -1,0 +1,68 @@
+#pragma once
+// Internal: the frame the range writers share (checks, channel choice, the chunked write to a
+// replacing file) and the loaders' shared copying frame.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/files/FilePorts.h"
+
+namespace editor::files {
+
+class InFile;
+
+struct RangePlan {
+  int32_t frames = 0;        // frames to write
+  int32_t fileChannels = 1;  // 1 or 2
+  int32_t selector = 1;      // WaveCollectBuff's channel selector
+};
+
+// Steps 1 to 6 of the range writers: shows the bar at 0, then checks the document, the range and
+// the name (and the bits when CheckBits) with their messages; nothing when a check fails (the bar
+// is hidden again).
+std::optional<RangePlan> PlanRange(AudioDocument& doc, int32_t from, int32_t to, int32_t workChn,
+                                   const std::string& path, bool checkBits);
+
+// Converts N collected frames (Left and Right indexed from 1) into the file's bytes.
+using ChunkEncoder = std::function<void(const std::vector<int16_t>& left,
+                                        const std::vector<int16_t>& right, int32_t n,
+                                        std::vector<uint8_t>& out)>;
+
+// Samples as PCM files hold them: 8-bit as the byte sample + 128, 16-bit little-endian,
+// Channels interleaved (left first).
+ChunkEncoder PcmEncoder(int32_t bits, int32_t channels);
+
+struct RangeWrite {
+  std::vector<uint8_t> header;   // written at offset 0
+  int32_t bytesPerFrame = 1;     // in the file
+  float progressScale = 1.0f;    // the bar shows scale × frames written / frames
+  bool detach = true;            // release blocks read in place from the target first
+  std::string errorTitle;        // title of a trapped error's message
+};
+
+// Steps 8 to 10: writes the header and the frames chunk by chunk (2 × BlockSize bytes each) into
+// a file beside Path and puts it in Path's place when complete. A failure shows its description
+// under ErrorTitle and leaves an existing target untouched. The bar is hidden at the end.
+bool WriteRange(AudioDocument& doc, int32_t from, const RangePlan& plan, const std::string& path,
+                int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode);
+
+// Largest data size of a file with a 32-bit size field: a range reaching it is refused.
+constexpr int64_t kMaxDataBytes = 2147483612;
+// Audio beyond this byte of a file is not loaded (2047 MiB).
+constexpr int64_t kLoadLimitBytes = 2146435072;
+// "This wav file is too large" / "Only about 2GB will be opened", the default title.
+void ShowTooLargeNotice();
+
+// Steps 3 to 6 of the copying loaders: releases the document's contents, sets the format, reads
+// Frames frames from 1-based position DataPos in blocks of 2 × BlockSize bytes, converts each with
+// Decode (bytes of N frames into one or two channels) into memory blocks and hands them to the
+// document. The bar shows frames done / frames.
+using BlockDecoder = std::function<void(const uint8_t* bytes, int32_t n,
+                                        std::vector<int16_t>& left, std::vector<int16_t>& right)>;
+void CopyBlocksIntoDocument(AudioDocument& doc, const InFile& file, int64_t dataPos,
+                            int64_t frames, int32_t rate, int32_t channels, int32_t bits,
+                            int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode);
+
+}  // namespace editor::files

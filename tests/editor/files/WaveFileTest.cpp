@@ -1,0 +1,325 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "FilesFixture.h"
+#include "editor/files/BinaryFiles.h"
+#include "editor/files/FormatRoutines.h"
+
+using namespace qvtest;
+using editor::files::OpenSaveClass;
+
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  std::string s;
+  char b[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(b, sizeof b, "%02X ", c);
+    s += b;
+  }
+  return s;
+}
+
+// A 16-bit stereo PCM WAV holding Frames frames of a counting pattern.
+std::string Stereo16Wav(int frames, std::vector<RiffChunk> before = {}) {
+  std::vector<int16_t> s;
+  for (int i = 0; i < frames; ++i) {
+    s.push_back(static_cast<int16_t>(i * 3 - 1000));
+    s.push_back(static_cast<int16_t>(-i * 7));
+  }
+  before.insert(before.begin(), RiffChunk{"fmt ", PcmFormatBytes(2, 22050, 16)});
+  before.push_back({"data", Pcm16Bytes(s)});
+  return RiffFile(before);
+}
+
+}  // namespace
+
+TEST_F(FilesTest, ThreeFrameStereoDocumentSavesAs56Bytes) {
+  doc.Fill(2, 44100, 16, {1, -2, 300}, {-4, 5, -32768});
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("three.wav")));
+  const std::string f = ReadFile(Path("three.wav"));
+  ASSERT_EQ(f.size(), 56u);
+  EXPECT_EQ(Hex(f.substr(0, 24)), "52 49 46 46 30 00 00 00 57 41 56 45 66 6D 74 20 10 00 00 00 01 00 02 00 ");
+  EXPECT_EQ(f.substr(24, 4), Le32(44100));
+  EXPECT_EQ(f.substr(28, 4), Le32(4 * 44100));
+  EXPECT_EQ(Hex(f.substr(32, 12)), "04 00 10 00 64 61 74 61 0C 00 00 00 ");
+  EXPECT_EQ(Pcm16Samples(f.substr(44)), (std::vector<int16_t>{1, -4, -2, 5, 300, -32768}));
+  EXPECT_FALSE(bar->visible);
+}
+
+TEST_F(FilesTest, OneFrameEightBitRangeSavesAs45BytesAndOpensAgain) {
+  doc.Fill(1, 8000, 8, {10, -7, 100});
+  ASSERT_TRUE(OpenSaveClass().FileWriteWavePart(doc, 2, 2, 0, Path("one.wav")));
+  const std::string f = ReadFile(Path("one.wav"));
+  ASSERT_EQ(f.size(), 45u);
+  EXPECT_EQ(static_cast<uint8_t>(f[44]), 121);
+  FakeDocument again;
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(again, Path("one.wav")));
+  EXPECT_EQ(again.WavWaveINos(), 1);
+  EXPECT_EQ(again.Channel(0), (std::vector<int16_t>{-7}));
+  EXPECT_EQ(again.bits, 8);
+}
+
+TEST_F(FilesTest, ChannelSelectorChoosesWhatIsWritten) {
+  doc.Fill(2, 8000, 16, {1, 2}, {3, 4});
+  OpenSaveClass os;
+  ASSERT_TRUE(os.FileWriteWavePart(doc, 1, 2, 2, Path("right.wav")));
+  ASSERT_TRUE(os.FileWriteWavePart(doc, 1, 2, 1, Path("left.wav")));
+  EXPECT_EQ(Pcm16Samples(ReadFile(Path("right.wav")).substr(44)), (std::vector<int16_t>{3, 4}));
+  EXPECT_EQ(Pcm16Samples(ReadFile(Path("left.wav")).substr(44)), (std::vector<int16_t>{1, 2}));
+  EXPECT_EQ(ReadFile(Path("right.wav")).substr(22, 2), Le16(1));
+}
+
+TEST_F(FilesTest, WriterChecksComeFirstAndLeaveTheTargetAlone) {
+  const std::string target = Write("keep.wav", "old contents");
+  struct Case { int from, to; std::string path, text, title; };
+  doc.Fill(1, 8000, 16, {1, 2, 3});
+  const std::vector<Case> cases = {
+      {5, 4, target, "Invalid selection to save selected", ""},
+      {1, 0, target, "Invalid selection to save selected", ""},
+      {1, 4, target, "Invalid selection to save selected", ""},
+      {1, 3, "", "No file name given to write", ""},
+  };
+  for (const auto& c : cases) {
+    ui.messages.Allow();
+    EXPECT_FALSE(OpenSaveClass().FileWriteWavePart(doc, c.from, c.to, 0, c.path));
+    EXPECT_EQ(Shown().back(), std::make_pair(c.text, c.title));
+  }
+  FakeDocument empty;
+  ui.messages.Allow();
+  EXPECT_FALSE(OpenSaveClass().FileWriteWave(empty, target));
+  EXPECT_EQ(Shown().back(), std::make_pair(std::string("Zero size wave found"), std::string("Writing wave error")));
+  doc.bits = 24;
+  ui.messages.Allow();
+  EXPECT_FALSE(OpenSaveClass().FileWriteWave(doc, target));
+  EXPECT_EQ(Shown().back().first, "Format not Known to write wave file");
+  EXPECT_EQ(ReadFile(target), "old contents");
+  EXPECT_TRUE(doc.store.detached.empty());
+  EXPECT_FALSE(bar->visible);
+}
+
+TEST_F(FilesTest, RangeTooLargeForAWaveFileIsRefusedBeforeTheTargetIsTouched) {
+  // 536,870,904 stereo 16-bit frames make 2,147,483,616 data bytes; no sample is read.
+  doc.Fill(2, 8000, 16, {1}, {1});
+  doc.store.blocks[static_cast<size_t>(doc.left[1])].length = 536870904;
+  doc.store.blocks[static_cast<size_t>(doc.right[1])].length = 536870904;
+  const std::string target = Write("big.wav", "old");
+  ui.messages.Allow();
+  EXPECT_FALSE(OpenSaveClass().FileWriteWave(doc, target));
+  EXPECT_EQ(Shown().back().second, "Wave file write error");
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_TRUE(doc.store.detached.empty());
+}
+
+TEST_F(FilesTest, ProgressStopsAtTheWritersShare) {
+  editor::core::ProgressShare = 0.5f;
+  std::vector<int16_t> s(3 * 524288, 5);
+  doc.Fill(1, 8000, 16, s);
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("half.wav")));
+  ASSERT_GE(bar->values.size(), 3u);
+  for (float v : bar->values) EXPECT_LE(v, 0.5f);
+  EXPECT_FALSE(bar->visible);
+}
+
+TEST_F(FilesTest, PcmWavOpensInPlaceWithBlocksOfTwiceTheBlockSizeInBytes) {
+  EXPECT_EQ(editor::files::BlockSizeFor(10000000), 524288);
+  EXPECT_EQ(editor::files::BlockSizeFor(67108864), 3355440);
+  const int32_t B = 524288;
+  std::string data(5 * static_cast<size_t>(B), '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 13);
+  const std::string path = Write("mono8.WAV", RiffFile({{"fmt ", PcmFormatBytes(1, 11025, 8)}, {"data", data}}));
+  const int64_t resident = doc.store.ResidentBytes();
+  OpenSaveClass os;
+  ASSERT_EQ(os.BlockSize(), B);
+  editor::files::AuSaveEncoding = 3;
+  ASSERT_TRUE(os.FileLoadWave(doc, path));
+  EXPECT_EQ(editor::files::AuSaveEncoding, 0);
+  EXPECT_EQ(doc.store.ResidentBytes(), resident);
+  ASSERT_EQ(doc.left.size(), 4u);
+  std::vector<int32_t> lengths, starts;
+  std::vector<int64_t> positions;
+  for (size_t i = 1; i < doc.left.size(); ++i) {
+    const auto& b = doc.store.blocks[static_cast<size_t>(doc.left[i])];
+    EXPECT_EQ(b.kind, 4);
+    lengths.push_back(b.length);
+    starts.push_back(b.start);
+    positions.push_back(b.filePos);
+  }
+  EXPECT_EQ(lengths, (std::vector<int32_t>{2 * B, 2 * B, B}));
+  EXPECT_EQ(starts, (std::vector<int32_t>{1, 2 * B + 1, 4 * B + 1}));
+  EXPECT_EQ(positions, (std::vector<int64_t>{45, 45 + 2 * B, 45 + 4 * B}));
+  EXPECT_EQ(doc.store.sources[static_cast<size_t>(doc.orgRoFileInUse)].references, 3);
+  EXPECT_EQ(doc.store.sources[static_cast<size_t>(doc.orgRoFileInUse)].path, path);
+  EXPECT_EQ(doc.rate, 11025);
+  EXPECT_FALSE(doc.dataChanged);
+  EXPECT_EQ(doc.Channel(0)[7], static_cast<int16_t>(static_cast<uint8_t>(7 * 13) - 128));
+  EXPECT_FALSE(bar->visible);
+}
+
+TEST_F(FilesTest, StereoWavBecomesPairsReadInPlace) {
+  const std::string path = Write("s.wav", Stereo16Wav(5));
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
+  ASSERT_EQ(doc.left.size(), 2u);
+  const auto& l = doc.store.blocks[static_cast<size_t>(doc.left[1])];
+  const auto& r = doc.store.blocks[static_cast<size_t>(doc.right[1])];
+  EXPECT_EQ(l.pairedWith, doc.right[1]);
+  EXPECT_EQ(r.filePos, l.filePos + 2);
+  EXPECT_EQ(doc.store.sources[1].references, 2);
+  EXPECT_EQ(doc.Channel(1), (std::vector<int16_t>{0, -7, -14, -21, -28}));
+}
+
+TEST_F(FilesTest, OddChunksMixedCaseIdsAndPartialFramesOpen) {
+  // A 3-byte LIST chunk with its pad byte before "data", ids in any letter case.
+  std::string file = RiffFile({{"FMT ", PcmFormatBytes(2, 8000, 16)}, {"LIST", "abc"},
+                               {"DaTa", std::string(10001, '\x01')}}, std::nullopt, "rIfF", "WAVE");
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("odd.wav", file)));
+  EXPECT_EQ(doc.WavWaveINos(), 2500);  // the odd bytes are not loaded, and no notice
+  EXPECT_TRUE(ui.messages.shown.empty());
+  EXPECT_EQ(doc.Channel(0)[0], 0x0101);
+}
+
+TEST_F(FilesTest, WavRefusalsShowTheirMessageThenTheClosingOne) {
+  const std::string pcm = PcmFormatBytes(1, 8000, 16);
+  const std::string samples(100, '\0');
+  struct Case {
+    std::string name, bytes, text;
+    bool titled;  // titled "Error Loading " + path, else the default title
+  };
+  const std::vector<Case> cases = {
+      {"short.wav", std::string(44, 'x'), "No wave Data found in file", true},
+      {"notriff.wav", "RIFX" + RiffFile({{"fmt ", pcm}, {"data", samples}}).substr(4),
+       "\"RIFF\" chunk is not found in this file", true},
+      {"notwave.wav", RiffFile({{"fmt ", pcm}, {"data", samples}}, std::nullopt, "RIFF", "AVI "),
+       "\"RIFF\" chunk is not starting with \"WAVE\" in this file", true},
+      {"nofmt.wav", RiffFile({{"junk", samples}, {"data", samples}}), "Format chunk is not found in this file", true},
+      {"fmt14.wav", RiffFile({{"fmt ", pcm.substr(0, 14)}, {"data", samples}}),
+       "Format chunk is smaller then required in this file", true},
+      {"nodata.wav", RiffFile({{"fmt ", pcm}, {"junk", samples}}), "Data chunk is not found in this file", true},
+      {"rate999.wav", RiffFile({{"fmt ", PcmFormatBytes(1, 999, 16)}, {"data", samples}}),
+       "Sampling rate 999 Hz is not supported", false},
+      {"rate200001.wav", RiffFile({{"fmt ", PcmFormatBytes(1, 200001, 16)}, {"data", samples}}),
+       "Sampling rate 200001 Hz is not supported", false},
+      {"ch3.wav", RiffFile({{"fmt ", PcmFormatBytes(3, 8000, 16)}, {"data", samples}}),
+       "Channel info invalid at byte location 23", true},
+      {"bits24.wav", RiffFile({{"fmt ", PcmFormatBytes(1, 8000, 24)}, {"data", samples}}),
+       "Bits per sample 24 is invalid or not supported (at byte location 35)", true},
+      {"bits4.wav", RiffFile({{"fmt ", FormatBytes(1, 1, 8000, 4000, 1, 4)}, {"data", samples}}),
+       "Bits per sample 4 is invalid or not supported (at byte location 35)", true},
+      {"tiny.wav", RiffFile({{"fmt ", PcmFormatBytes(2, 8000, 16)}, {"data", "abc"}, {"junk", samples}}),
+       "Data chunk is too small in this file", true},
+  };
+  for (const auto& c : cases) {
+    ui.messages.shown.clear();
+    ui.messages.Allow(2);
+    doc.Fill(1, 44100, 16, {9, 9});
+    const std::string path = Write(c.name, c.bytes);
+    EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, path)) << c.name;
+    ASSERT_EQ(Shown().size(), 2u) << c.name;
+    EXPECT_EQ(Shown()[0], std::make_pair(c.text, c.titled ? "Error Loading " + path : std::string()))
+        << c.name;
+    EXPECT_EQ(Shown()[1], std::make_pair(std::string("Wave file loading failed"), std::string()));
+    EXPECT_FALSE(bar->visible);
+  }
+  // Refusals before the rate is accepted leave the document as it was.
+  ui.messages.shown.clear();
+  ui.messages.Allow(2);
+  doc.Fill(1, 44100, 16, {9, 9});
+  EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Write("r.wav", RiffFile({{"fmt ", PcmFormatBytes(1, 999, 16)}, {"data", samples}}))));
+  EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{9, 9}));
+  // A missing file ends with the closing message alone.
+  ui.messages.Allow();
+  EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Path("absent.wav")));
+  EXPECT_EQ(Shown().back().first, "Wave file loading failed");
+}
+
+TEST_F(FilesTest, SizeWarningsAndUnfinishedFiles) {
+  // RIFF size larger than the file: a two-line warning, and the file still opens.
+  std::string big = Stereo16Wav(4);
+  big.replace(4, 4, Le32(5000));
+  ui.messages.Allow();
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("big.wav", big)));
+  EXPECT_EQ(Shown()[0].first,
+            "\"RIFF\" chunk is shown as bigger then the file size.\r\n"
+            "If loading this file failes you can try renaming it to .raw file");
+  // RIFF and data sizes 0: the data runs to the end of the file, with the size notice.
+  ui.messages.shown.clear();
+  std::string unfinished = Stereo16Wav(4);
+  unfinished.replace(4, 4, Le32(0));
+  unfinished.replace(40, 4, Le32(0));
+  ui.messages.Allow();
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("unfinished.wav", unfinished)));
+  EXPECT_EQ(doc.WavWaveINos(), 4);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].first.substr(0, 39), "Header shows that the size of audio is\r");
+  // A data size beyond the file: the whole frames present, and the notice with both counts.
+  ui.messages.shown.clear();
+  std::string cut = Stereo16Wav(4);
+  cut.replace(40, 4, Le32(40));
+  ui.messages.Allow();
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("cut.wav", cut)));
+  EXPECT_EQ(doc.WavWaveINos(), 4);
+  EXPECT_EQ(Shown()[0].first,
+            "Header shows that the size of audio is\r\n10 Samples (0.000 Seconds)\r\n"
+            "But as per the size of the file it will be\r\n4 Samples (0.000 Seconds)");
+}
+
+TEST_F(FilesTest, SavingOverItsOwnSourceKeepsTheSamples) {
+  const std::string path = Write("own.wav", Stereo16Wav(3000, {{"LIST", "x"}}));
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
+  const auto left = doc.Channel(0), right = doc.Channel(1);
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("fresh.wav")));
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
+  EXPECT_EQ(doc.store.detached.back(), path);
+  EXPECT_EQ(doc.Channel(0), left);
+  EXPECT_EQ(doc.Channel(1), right);
+  EXPECT_EQ(ReadFile(path), ReadFile(Path("fresh.wav")));
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    EXPECT_EQ(e.path().filename().string().find(".qvsave"), std::string::npos);
+  }
+}
+
+TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {
+  std::vector<int16_t> s(600000, 3);  // two chunks of 2 × 524,288 bytes at 16-bit mono
+  doc.Fill(1, 8000, 16, s);
+  const std::string target = Write("target.wav", "the old file");
+  // The file-size limit makes the second chunk's write fail (EFBIG), as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit lim = old;
+  lim.rlim_cur = 44 + 2 * 524288 + 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lim), 0);
+  ui.messages.Allow();
+  const bool ok = OpenSaveClass().FileWriteWave(doc, target);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Shown().back().second, "Wave file write error");
+  EXPECT_EQ(ReadFile(target), "the old file");
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_FALSE(bar->visible);
+}
+
+TEST_F(FilesTest, FindRiffChunkWalk) {
+  using editor::files::FindRiffChunk;
+  using editor::files::InFile;
+  // An empty chunk whose header ends on the region's last byte is found with length 0.
+  const std::string p = Write("walk.bin", "abcd" + Le32(3) + "xyz" + std::string(1, '\0') + "DATA" + Le32(0));
+  InFile f(p);
+  auto c = FindRiffChunk("data", f, 1, 20);
+  EXPECT_EQ(c.dataPos, 21);
+  EXPECT_EQ(c.dataLength, 0);
+  // The pad byte after the odd chunk is honoured: without it the header would be misread.
+  EXPECT_EQ(FindRiffChunk("abcd", f, 1, 20).dataLength, 3);
+  // A region reaching past the end of the file stops at the end: a partial header is not found.
+  EXPECT_EQ(FindRiffChunk("zzzz", f, 1, 1000000).dataPos, 0);
+  EXPECT_EQ(editor::files::SwapLongBytes(static_cast<int32_t>(0x80BB0000u)), 48000);
+  EXPECT_EQ(editor::files::SwapLongBytes(-1), -1);
+  EXPECT_EQ(editor::files::SwapIntegerBytes(0x0102), 0x0201);
+}
