@@ -15,8 +15,15 @@ namespace qvtest {
 class FakeWavBox : public editor::store::QvWavBoxClass {
  public:
   std::vector<std::string> calls;
-  void SetMainMenuForThis() override { calls.push_back("SetMainMenuForThis"); }
-  void ShowFormatOnStatusBar() override { calls.push_back("ShowFormatOnStatusBar"); }
+  std::function<void()> onCall;  // runs on every call, after it is recorded
+  void SetMainMenuForThis() override { Record("SetMainMenuForThis"); }
+  void ShowFormatOnStatusBar() override { Record("ShowFormatOnStatusBar"); }
+
+ private:
+  void Record(const char* name) {
+    calls.push_back(name);
+    if (onCall) onCall();
+  }
 };
 
 // The main window's undo items as one sink: records every state handed to it. Installed for the
