@@ -33,11 +33,11 @@ DocumentTest::~DocumentTest() {
   InstallStore(std::move(previousStore_));
 }
 
-std::unique_ptr<BlkCarrBuffClass> DocumentTest::Carrier(const std::vector<Part>& parts) {
+std::unique_ptr<BlkCarrBuffClass> DocumentTest::Carrier(const std::vector<Stretch>& stretches) {
   auto c = std::make_unique<BlkCarrBuffClass>();
   std::vector<int32_t> ids(1, 0);
   int32_t start = 1;
-  for (const Part& p : parts) {
+  for (const Stretch& p : stretches) {
     const int32_t id = store->BlockNew(p.length, p.kind == BlockKind::Silence ? 5 : 2);
     if (p.kind != BlockKind::Silence) {
       BlockRecord& b = store->EditBlock(id);
@@ -55,8 +55,8 @@ std::unique_ptr<BlkCarrBuffClass> DocumentTest::Carrier(const std::vector<Part>&
   return c;
 }
 
-void DocumentTest::Fill(int32_t channels, const std::vector<Part>& left,
-                        const std::vector<Part>& right) {
+void DocumentTest::Fill(int32_t channels, const std::vector<Stretch>& left,
+                        const std::vector<Stretch>& right) {
   doc->WavFmtChannel = channels;
   doc->WavFmtBits = 16;
   doc->WavFmtFreq = 44100;
@@ -75,9 +75,9 @@ std::vector<int16_t> DocumentTest::Samples(int32_t channel) {
   return v;
 }
 
-std::vector<int16_t> DocumentTest::Expected(const std::vector<Part>& parts) {
+std::vector<int16_t> DocumentTest::Expected(const std::vector<Stretch>& stretches) {
   std::vector<int16_t> v;
-  for (const Part& p : parts)
+  for (const Stretch& p : stretches)
     for (int32_t i = 0; i < p.length; ++i)
       v.push_back(p.kind == BlockKind::Silence ? 0 : static_cast<int16_t>(p.first + i));
   return v;

@@ -17,8 +17,8 @@
 
 namespace qvtest {
 
-// A part of a test carrier: Length samples of a kind; resident parts hold First, First + 1, ...
-struct Part {
+// A stretch of a test carrier: Length samples of a kind; resident stretches hold First, First + 1, ...
+struct Stretch {
   int32_t kind;  // 2 resident, 3 swap only (written, then evicted), 5 silence
   int32_t length;
   int16_t first = 1;
@@ -50,14 +50,14 @@ class DocumentTest : public ::testing::Test {
 
   editor::core::MonkSlot& Slot() { return editor::core::MonkSlots[1]; }
 
-  // A carrier of the parts in order, starts from 1.
-  std::unique_ptr<editor::store::BlkCarrBuffClass> Carrier(const std::vector<Part>& parts);
+  // A carrier of the stretches in order, starts from 1.
+  std::unique_ptr<editor::store::BlkCarrBuffClass> Carrier(const std::vector<Stretch>& stretches);
   // Sets the format and puts the channels in without undo, as a loader does; DataChanged false.
-  void Fill(int32_t channels, const std::vector<Part>& left, const std::vector<Part>& right = {});
+  void Fill(int32_t channels, const std::vector<Stretch>& left, const std::vector<Stretch>& right = {});
   // Every sample of a channel (1 left, 2 right), read with WaveL / WaveR.
   std::vector<int16_t> Samples(int32_t channel);
-  // Samples a list of parts holds.
-  static std::vector<int16_t> Expected(const std::vector<Part>& parts);
+  // Samples a list of stretches holds.
+  static std::vector<int16_t> Expected(const std::vector<Stretch>& stretches);
   // Blocks of the store that are not free.
   int32_t LiveBlocks() const;
   // Adds a bookmark to slot 1.
