@@ -157,6 +157,7 @@ class BlockStore {
   std::string NextTempName();
   void LoadDetachingBlocks(int32_t index, ProgressBarClass* bar);
   void ForgetSourceFile(int32_t index);
+  int32_t TakeFreeSwapEntry(const std::string& keep);
   int32_t FindSwapByPath(const std::string& path) const;
   int32_t FindSourceByPath(const std::string& path) const;
   void CheckSerializedList(const SerializedBlockList& list, bool takeCopy) const;

@@ -159,39 +159,29 @@ void BlockStore::CloseSwapFile(int32_t index) {
   cachedSwap_ = 0;
 }
 
-int32_t BlockStore::NewSwapFile() {
-  int32_t taken = 0;
-  for (int32_t i = 1; i <= SwapFileCount(); ++i)
-    if (swaps_[static_cast<size_t>(i)].References == 0) {
-      taken = i;
-      break;
-    }
-  if (taken != 0) {
-    CloseSwapFile(taken);
-    DeleteFile(swaps_[static_cast<size_t>(taken)].Path);
-  } else {
-    swaps_.emplace_back();
-    taken = SwapFileCount();
+// The first swap entry without references (closed, and its old file deleted unless it is Keep),
+// or a new one.
+int32_t BlockStore::TakeFreeSwapEntry(const std::string& keep) {
+  for (int32_t i = 1; i <= SwapFileCount(); ++i) {
+    auto& e = swaps_[static_cast<size_t>(i)];
+    if (e.References != 0) continue;
+    CloseSwapFile(i);
+    if (e.Path != keep) DeleteFile(e.Path);
+    return i;
   }
+  swaps_.emplace_back();
+  return SwapFileCount();
+}
+
+int32_t BlockStore::NewSwapFile() {
+  const int32_t taken = TakeFreeSwapEntry("");
   swaps_[static_cast<size_t>(taken)].Path = NextTempName();
   return taken;
 }
 
 int32_t BlockStore::AdoptSwapFile(const std::string& path) {
-  int32_t taken = 0;
-  for (int32_t i = 1; i <= SwapFileCount(); ++i)
-    if (swaps_[static_cast<size_t>(i)].References == 0) {
-      taken = i;
-      break;
-    }
-  if (taken != 0) {
-    CloseSwapFile(taken);
-    // A stale entry may name the very file being adopted: that file is kept.
-    if (swaps_[static_cast<size_t>(taken)].Path != path) DeleteFile(swaps_[static_cast<size_t>(taken)].Path);
-  } else {
-    swaps_.emplace_back();
-    taken = SwapFileCount();
-  }
+  // A stale entry may name the very file being adopted: that file is kept.
+  const int32_t taken = TakeFreeSwapEntry(path);
   swaps_[static_cast<size_t>(taken)].Path = path;
   return taken;
 }

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "StoreFixture.h"
-#include "fakes/RecordingProgressBar.h"
+#include "fakes/RecordingProgressBarClass.h"
 #include "platform/error/ProjectError.h"
 
 using namespace editor::store;
@@ -59,7 +59,7 @@ TEST_F(StoreTest, ANewSwapFileTakesTheFirstFreeEntryAndDeletesItsOldFile) {
 }
 
 TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
-  qvtest::ScopedProgressBar progress;
+  qvtest::ScopedAppProgressBar progress;
   auto& bar = progress.bar;
   bar.ProgressBarColor = 123;
   std::vector<int16_t> frames;
@@ -96,7 +96,7 @@ TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
 }
 
 TEST_F(StoreTest, DetachingWithTheBarAlreadyShownRestoresItsColour) {
-  qvtest::ScopedProgressBar progress;
+  qvtest::ScopedAppProgressBar progress;
   auto& bar = progress.bar;
   bar.visible = true;
   bar.ProgressBarColor = 4242;
@@ -187,4 +187,17 @@ TEST_F(StoreTest, ThePlaybackComponentsStoreForgetsFilesWithoutDeletingThem) {
   component.BlockFree(id);
   component.BlockCopy(id);
   EXPECT_EQ(forwarded, std::vector<std::string>{"Error - free block can not be copied"});
+}
+
+TEST_F(StoreTest, EnteringAFileThatAStaleEntryStillNamesKeepsTheFile) {
+  const int32_t w = s.BlockNew(2, BlockKind::Swap);
+  const std::string swap = s.SwapFile(s.Block(w).FileIndex).Path;
+  s.BlockFree(w);  // entry 1 is free but still names the file
+  EXPECT_EQ(s.AdoptSwapFile(swap), 1);
+  EXPECT_TRUE(std::filesystem::exists(swap));
+
+  qvtest::WriteFile(Path("tm70.wav"), storetest::Pcm16({1}));
+  const int32_t src = s.RegisterSourceFile(Path("tm70.wav"), 1, 16);  // no blocks: free at once
+  EXPECT_EQ(s.RegisterSourceFile(Path("tm70.wav"), 1, 16), src);
+  EXPECT_TRUE(std::filesystem::exists(Path("tm70.wav")));
 }

@@ -7,7 +7,7 @@ namespace qvtest {
 
 // A progress bar that records what it is told: every change of visibility, and every progress
 // value with the colour set when it was given. Install it with editor::store::SetAppProgressBar.
-class RecordingProgressBar : public editor::store::ProgressBarClass {
+class RecordingProgressBarClass : public editor::store::ProgressBarClass {
  public:
   struct Progress {
     float value;
@@ -25,14 +25,14 @@ class RecordingProgressBar : public editor::store::ProgressBarClass {
   void CurrentProgress(float fraction) override { progress.push_back({fraction, ProgressBarColor}); }
 };
 
-// Installs a RecordingProgressBar as the application's bar for the lifetime of the object.
-class ScopedProgressBar {
+// Installs a RecordingProgressBarClass as the application's bar for the lifetime of the object.
+class ScopedAppProgressBar {
  public:
-  ScopedProgressBar() : previous_(editor::store::AppProgressBar()) { editor::store::SetAppProgressBar(&bar); }
-  ~ScopedProgressBar() { editor::store::SetAppProgressBar(previous_); }
-  ScopedProgressBar(const ScopedProgressBar&) = delete;
-  ScopedProgressBar& operator=(const ScopedProgressBar&) = delete;
-  RecordingProgressBar bar;
+  ScopedAppProgressBar() : previous_(editor::store::AppProgressBar()) { editor::store::SetAppProgressBar(&bar); }
+  ~ScopedAppProgressBar() { editor::store::SetAppProgressBar(previous_); }
+  ScopedAppProgressBar(const ScopedAppProgressBar&) = delete;
+  ScopedAppProgressBar& operator=(const ScopedAppProgressBar&) = delete;
+  RecordingProgressBarClass bar;
 
  private:
   editor::store::ProgressBarClass* previous_;
