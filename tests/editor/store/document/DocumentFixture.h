@@ -12,7 +12,7 @@
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "fakes/DocumentFakes.h"
-#include "fakes/RecordingProgressBar.h"
+#include "fakes/RecordingProgressBarClass.h"
 #include "fakes/UiFakes.h"
 
 namespace qvtest {
@@ -40,7 +40,7 @@ class DocumentTest : public ::testing::Test {
   ~DocumentTest() override;
 
   UiFakes fakes;
-  ScopedProgressBar progress;
+  ScopedAppProgressBar progress;
   RecordingUndoMenu menu;
   ScopedUndoClear undoClear;
   std::string folder;
