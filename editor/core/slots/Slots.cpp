@@ -1,1 +1,0 @@
-#include "editor/core/slots/Slots.h"

@@ -1,0 +1,195 @@
+#include "editor/store/document/ui/UndoClearFrm.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/WidgetServices.h"
+
+namespace editor::store {
+namespace {
+
+constexpr int kWidthTwips = 5250, kHeightTwips = 4350;
+
+QFont ArialFont(double points, bool bold) {
+  QFont f("Arial");
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+DragStrip::DragStrip(QWidget* parent) : QLabel(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setCursor(Qt::ArrowCursor);
+}
+
+void DragStrip::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  dragging_ = true;
+  pressGlobal_ = event->globalPosition().toPoint();
+  windowAtPress_ = window()->pos();
+  event->accept();
+}
+
+void DragStrip::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_) return QLabel::mouseMoveEvent(event);
+  window()->move(windowAtPress_ + (event->globalPosition().toPoint() - pressGlobal_));
+  event->accept();
+}
+
+void DragStrip::mouseReleaseEvent(QMouseEvent* event) {
+  dragging_ = false;
+  QLabel::mouseReleaseEvent(event);
+}
+
+UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
+  setObjectName("UndoClearFrm");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setWindowTitle(UndoClearModel::kTitle);
+  setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this),
+               platform::ui::TwipsToPixelsY(kHeightTwips, this));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(38, 40, 46));
+  pal.setColor(QPalette::WindowText, QColor(204, 204, 204));
+  setPalette(pal);
+
+  Label3 = new QLabel(UndoClearModel::kTitle, this);
+  Label3->setObjectName("Label3");
+  Label3->setFont(ArialFont(11.25, true));
+  Label3->setStyleSheet("color: rgb(255, 255, 255);");
+  Place(Label3, 180, 75);
+
+  lbldrag = new DragStrip(this);
+  lbldrag->setObjectName("lbldrag");
+  Place(lbldrag, 0, 0, 4815, 375);
+
+  WinClose1 = new QPushButton(QString::fromUtf8("\u00d7"), this);
+  WinClose1->setObjectName("WinClose1");
+  WinClose1->setFlat(true);
+  WinClose1->setStyleSheet("color: rgb(255, 255, 255);");
+  Place(WinClose1, 4770, 45, 405, 300);
+
+  Label1 = new QLabel(UndoClearModel::kListLabel, this);
+  Label1->setObjectName("Label1");
+  Label1->setFont(ArialFont(9, false));
+  Label1->setStyleSheet("color: rgb(192, 192, 192);");
+  Place(Label1, 360, 720);
+
+  AvailList = new QListWidget(this);
+  AvailList->setObjectName("AvailList");
+  AvailList->setFont(ArialFont(9, false));
+  AvailList->setSelectionMode(QAbstractItemView::SingleSelection);
+  AvailList->setStyleSheet(
+      "QListWidget { background-color: rgb(97, 97, 97); color: rgb(204, 204, 204); }");
+  Place(AvailList, 360, 1080, 2055, 2280);
+
+  const int clearTops[4] = {0, 1200, 1680, 2160};
+  for (int i = 1; i <= 3; ++i) {
+    ClearBtn[i] = new QPushButton(UndoClearModel::kClearCaptions[i], this);
+    ClearBtn[i]->setObjectName(QString("ClearBtn%1").arg(i));
+    ClearBtn[i]->hide();
+    connect(ClearBtn[i], &QPushButton::clicked, this, [this, i] { ClearBtnClick(i); });
+
+    btnClear[i] = new QPushButton(ClearBtn[i]->text(), this);
+    btnClear[i]->setObjectName(QString("btnClear%1").arg(i));
+    Place(btnClear[i], 2640, clearTops[i], 2250, 375);
+    connect(btnClear[i], &QPushButton::clicked, ClearBtn[i], &QPushButton::click);
+  }
+  HelpBtn = new QPushButton(UndoClearModel::kHelpCaption, this);
+  HelpBtn->setObjectName("HelpBtn");
+  HelpBtn->hide();
+  connect(HelpBtn, &QPushButton::clicked, this, [this] {
+    if (model_) model_->HelpBtnClick();
+  });
+  CloseBtn = new QPushButton(UndoClearModel::kCloseCaption, this);
+  CloseBtn->setObjectName("CloseBtn");
+  CloseBtn->hide();
+  connect(CloseBtn, &QPushButton::clicked, this, &UndoClearFrm::CloseBtnClick);
+
+  btnHelp = new QPushButton(HelpBtn->text(), this);
+  btnHelp->setObjectName("btnHelp");
+  Place(btnHelp, 2160, 3780, 1200, 375);
+  connect(btnHelp, &QPushButton::clicked, HelpBtn, &QPushButton::click);
+  btnClose = new QPushButton(CloseBtn->text(), this);
+  btnClose->setObjectName("btnClose");
+  Place(btnClose, 3600, 3780, 1200, 375);
+  connect(btnClose, &QPushButton::clicked, CloseBtn, &QPushButton::click);
+  connect(WinClose1, &QPushButton::clicked, CloseBtn, &QPushButton::click);
+
+  lbldrag->raise();
+  WinClose1->raise();
+}
+
+void UndoClearFrm::Place(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+  w->move(platform::ui::TwipsToPixelsX(leftTwips, this), platform::ui::TwipsToPixelsY(topTwips, this));
+  if (widthTwips > 0)
+    w->resize(platform::ui::TwipsToPixelsX(widthTwips, this),
+              platform::ui::TwipsToPixelsY(heightTwips, this));
+  else
+    w->adjustSize();
+}
+
+void UndoClearFrm::Bind(UndoClearModel& model) {
+  model_ = &model;
+  AvailList->clear();
+  for (const UndoClearModel::Row& row : model.AvailList) {
+    auto* item = new QListWidgetItem(QString::fromStdString(row.Text), AvailList);
+    item->setData(Qt::UserRole, row.ItemData);
+  }
+  AvailList->clearSelection();
+  AvailList->setCurrentRow(-1);
+}
+
+void UndoClearFrm::ClearBtnClick(int index) {
+  if (!model_) return;
+  const QList<QListWidgetItem*> selected = AvailList->selectedItems();
+  model_->SelectedRow = selected.isEmpty() ? -1 : AvailList->row(selected.front());
+  if (model_->ClearBtnClick(index)) hide();
+}
+
+void UndoClearFrm::CloseBtnClick() {
+  if (model_) model_->CloseBtnClick();
+  hide();
+}
+
+void UndoClearFrm::closeEvent(QCloseEvent* event) {
+  if (model_) model_->CloseBtnClick();
+  QDialog::closeEvent(event);
+}
+
+void UndoClearFrm::reject() {
+  if (model_) model_->CloseBtnClick();
+  QDialog::reject();
+}
+
+namespace {
+
+class QtUndoClearPresenter final : public UndoClearPresenter {
+ public:
+  void ShowModal(UndoClearModel& model) override {
+    if (!dialog_) dialog_ = std::make_unique<UndoClearFrm>(platform::ui::OwnerWindow());
+    dialog_->Bind(model);
+    if (QWidget* owner = dialog_->parentWidget()) {
+      const QRect o = owner->frameGeometry();
+      dialog_->move(o.center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
+    }
+    platform::ui::RunModal(*dialog_);
+  }
+  void Unload() override { dialog_.reset(); }
+
+ private:
+  std::unique_ptr<UndoClearFrm> dialog_;
+};
+
+}  // namespace
+
+void InstallUndoClearDialog() {
+  UndoClearDialogs::Install(std::make_unique<QtUndoClearPresenter>());
+}
+
+}  // namespace editor::store

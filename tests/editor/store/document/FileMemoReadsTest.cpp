@@ -1,0 +1,195 @@
+#include "DocumentFixture.h"
+
+#include <filesystem>
+
+namespace qvtest {
+namespace {
+
+using namespace editor::store;
+
+using Reads = DocumentTest;
+
+std::vector<int16_t> CarrierSamples(BlkCarrBuffClass& c) {
+  std::vector<int16_t> v(static_cast<size_t>(c.WaveINos) + 1, 0);
+  if (c.WaveINos > 0) c.QuickBuffGet(1, v);
+  return std::vector<int16_t>(v.begin() + 1, v.end());
+}
+
+TEST_F(Reads, AnEmptyDocumentGivesTwoEmptyCarriersWithTheBarHidden) {
+  doc->WavFmtChannel = 2;
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData(1, 100, 0, l, r);
+  ASSERT_TRUE(l && r);
+  EXPECT_EQ(l->WaveINos, 0);
+  EXPECT_EQ(r->WaveINos, 0);
+  EXPECT_FALSE(progress.bar.visible);
+  doc->WaveCollectData_ForPlay(1, 100, 0, l, r);
+  EXPECT_EQ(l->WaveINos + r->WaveINos, 0);
+  EXPECT_FALSE(progress.bar.visible);
+}
+
+TEST_F(Reads, RightChannelOfAMonoDocument) {
+  Fill(1, {{2, 50, 10}});
+  std::vector<int16_t> ql{7, 8, 9}, qr{5};
+  doc->QuickBuffGet(1, 4, 2, ql, qr);
+  EXPECT_EQ(ql, (std::vector<int16_t>{7, 8, 9}));
+  EXPECT_EQ(qr, (std::vector<int16_t>(5, 0)));
+
+  std::vector<int16_t> wl{1, 2}, wr{3, 4};
+  doc->WaveCollectBuff(1, 10, 2, wl, wr);
+  EXPECT_EQ(wl.size(), 1u);
+  EXPECT_EQ(wr.size(), 1u);
+
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData(1, 10, 2, l, r);
+  EXPECT_EQ(l->WaveINos + r->WaveINos, 0);
+  for (int32_t p : {0, 1, 25, 50, 51}) EXPECT_EQ(doc->WaveR(p), 0);
+  EXPECT_EQ(doc->WaveL(25), 34);
+}
+
+TEST_F(Reads, BuffersReadAcrossBlocksAndGiveZerosOutsideTheChannel) {
+  Fill(2, {{2, 5, 1}, {5, 3}, {3, 4, 100}}, {{2, 12, -6}});
+  std::vector<int16_t> ql, qr;
+  doc->QuickBuffGet(8, 6, 1, ql, qr);
+  EXPECT_EQ(ql, (std::vector<int16_t>{0, 0, 100, 101, 102, 103, 0}));
+  EXPECT_EQ(qr, (std::vector<int16_t>(7, 0)));
+  EXPECT_EQ(doc->WaveL(10), 101);
+  // The drawing path makes nothing resident.
+  auto kinds = [&] {
+    std::vector<int32_t> k;
+    for (int32_t id : doc->ChannelBlocks(1)) k.push_back(store->Block(id).Kind);
+    return k;
+  };
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{2, 5, 3}));
+
+  std::vector<int16_t> l, r;
+  doc->WaveCollectBuff(4, 14, 0, l, r);
+  EXPECT_EQ(l, (std::vector<int16_t>{0, 4, 5, 0, 0, 0, 100, 101, 102, 103, 0, 0}));
+  EXPECT_EQ(r, (std::vector<int16_t>{0, -3, -2, -1, 0, 1, 2, 3, 4, 5, 0, 0}));
+  EXPECT_EQ(kinds(), (std::vector<int32_t>{2, 2, 1}));  // every block read became resident
+}
+
+TEST_F(Reads, CollectedCarriersStandAloneAndStopAtTheChannelsEnd) {
+  Fill(2, {{2, 10, 1}, {2, 10, 11}}, {{2, 20, 101}});
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData(6, 25, 0, l, r);
+  EXPECT_EQ(l->WaveINos, 15);
+  EXPECT_EQ(CarrierSamples(*l), Expected({{2, 15, 6}}));
+  EXPECT_EQ(CarrierSamples(*r), Expected({{2, 15, 106}}));
+  EXPECT_FALSE(progress.bar.visible);
+  ASSERT_FALSE(progress.bar.progress.empty());
+  EXPECT_EQ(progress.bar.progress.front().color, 25600);
+  EXPECT_FLOAT_EQ(progress.bar.progress.back().value, 1.0f);
+}
+
+TEST_F(Reads, ARangeStartingPastAChannelsEndGivesThatChannelAnEmptyCarrier) {
+  Fill(2, {{2, 100, 1}}, {{2, 100, 1}});
+  doc->SwitchUndoOff = true;
+  doc->WaveDataDelete(51, 2, 50, "", false);  // right now ends at 50
+  doc->SwitchUndoOff = false;
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData(60, 80, 0, l, r);
+  EXPECT_EQ(l->WaveINos, 21);
+  EXPECT_EQ(r->WaveINos, 0);
+  std::vector<int32_t> ids;
+  r->BuffBlocksGet(ids);
+  EXPECT_EQ(ids.size(), 1u);
+  EXPECT_FALSE(progress.bar.visible);
+  doc->WaveCollectData_ForPlay(60, 80, 2, l, r);
+  EXPECT_EQ(r->WaveINos, 0);
+  EXPECT_FALSE(progress.bar.visible);
+}
+
+TEST_F(Reads, BothChannelsOfAMonoDocumentEndTheProgressAtHalf) {
+  Fill(1, {{2, 10, 1}, {2, 10, 1}});
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData(1, 20, 0, l, r);
+  EXPECT_FLOAT_EQ(progress.bar.progress.back().value, 0.5f);
+  EXPECT_EQ(r->WaveINos, 0);
+}
+
+TEST_F(Reads, ForPlayBacksEveryBlockByAFileAndLeavesSilenceAlone) {
+  Fill(2, {{5, 30}, {2, 30, 1}, {3, 30, 500}}, {{5, 90}});
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData_ForPlay(10, 80, 0, l, r);
+  auto fileBacked = [&](int32_t kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 5; };
+  for (BlkCarrBuffClass* c : {l.get(), r.get()}) {
+    std::vector<int32_t> ids;
+    c->BuffBlocksGet(ids);
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_TRUE(fileBacked(store->Block(ids[i]).Kind));
+  }
+  for (int32_t ch : {1, 2})
+    for (int32_t id : doc->ChannelBlocks(ch)) EXPECT_TRUE(fileBacked(store->Block(id).Kind));
+  EXPECT_EQ(CarrierSamples(*l), Expected({{5, 21}, {2, 30, 1}, {3, 20, 500}}));
+  EXPECT_EQ(CarrierSamples(*r), Expected({{5, 71}}));
+#if 1
+  SerializedBlockList list;
+  std::vector<int32_t> ids;
+  l->BuffBlocksGet(ids);
+  store->BlocksSerialize(ids, list);  // an unscripted message would fail the test
+  r->BuffBlocksGet(ids);
+  store->BlocksSerialize(ids, list);
+#endif
+}
+
+TEST_F(Reads, SilenceToPlayWritesNoSwapFile) {
+  Fill(2, {{5, 1000}}, {{5, 1000}});
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  doc->WaveCollectData_ForPlay(1, 1000, 0, l, r);
+  EXPECT_EQ(store->SwapFileCount(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  for (int32_t ch : {1, 2})
+    for (int32_t id : doc->ChannelBlocks(ch)) EXPECT_EQ(store->Block(id).Kind, BlockKind::Silence);
+}
+
+TEST_F(Reads, AFailureWhileCollectingHidesTheBarAndKeepsNoBlock) {
+  Fill(1, {{2, 100, 1}});
+  const int32_t live = LiveBlocks();
+  std::filesystem::remove_all(folder);  // no swap file can be made now
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  EXPECT_THROW(doc->WaveCollectData_ForPlay(1, 100, 1, l, r), editor::core::ProjectError);
+  EXPECT_FALSE(progress.bar.visible);
+  l.reset();
+  r.reset();
+  EXPECT_EQ(LiveBlocks(), live);
+}
+
+TEST_F(Reads, RangesWithoutSamples) {
+  Fill(1, {{2, 10, 1}});
+  std::unique_ptr<BlkCarrBuffClass> l, r;
+  EXPECT_THROW(doc->WaveCollectData(0, 5, 1, l, r), editor::core::ProjectError);
+  EXPECT_FALSE(progress.bar.visible);
+  doc->WaveCollectData(5, 4, 1, l, r);  // an empty range collects nothing
+  EXPECT_EQ(l->WaveINos, 0);
+  std::vector<int16_t> a, b;
+  EXPECT_THROW(doc->WaveCollectBuff(5, 4, 1, a, b), editor::core::ProjectError);
+  EXPECT_THROW(doc->QuickBuffGet(1, -1, 1, a, b), editor::core::ProjectError);
+}
+
+TEST_F(Reads, AGapBetweenBlocksReadsZero) {
+  Fill(1, {{2, 10, 1}, {2, 10, 11}});
+  // Take the middle block's samples away behind the document's back: its position reads 0.
+  const int32_t second = doc->ChannelBlocks(1)[1];
+  store->EditBlock(second).Start = 100;
+  EXPECT_EQ(doc->WaveL(15), 0);
+  EXPECT_EQ(doc->WaveL(5), 5);
+  store->EditBlock(second).Start = 11;
+}
+
+TEST_F(Reads, StorageResetOfAnEmptyDocumentFreesNothing) {
+  const int32_t live = LiveBlocks();
+  doc->StorageReset();
+  EXPECT_EQ(LiveBlocks(), live);
+  EXPECT_EQ(doc->UnDoListNo(), 0);
+  EXPECT_FALSE(doc->DataChanged);
+  Fill(2, {{2, 10, 1}}, {{2, 10, 1}});
+  doc->DataChanged = true;
+  doc->StorageReset();
+  EXPECT_EQ(LiveBlocks(), 0);
+  EXPECT_EQ(doc->WavWaveINos, 0);
+  EXPECT_EQ(doc->WavFmtChannel, 2);
+  EXPECT_FALSE(doc->DataChanged);
+}
+
+}  // namespace
+}  // namespace qvtest
