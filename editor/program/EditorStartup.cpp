@@ -6,6 +6,8 @@
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/store/BlockStore.h"
+#include "editor/store/document/DocumentHooks.h"
+#include "editor/store/document/ui/UndoClearFrm.h"
 #include "editor/store/ui/ChkDskSpcFrm.h"
 #include "platform/system/System.h"
 
@@ -24,6 +26,8 @@ void PrepareEditorProcess() {
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
       InstanceTempFolder, MemoryBudget, editor::store::EditorStoreHooks()));
   editor::store::InstallChkDskSpcDialog();
+  editor::store::InstallUndoClearDialog();
+  editor::store::BindDocumentHooks();
 }
 
 void FinishEditorProcess() {
