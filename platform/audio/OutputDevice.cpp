@@ -1,0 +1,44 @@
+#include "platform/audio/OutputDevice.h"
+
+#include <mutex>
+
+namespace platform::audio {
+namespace {
+
+std::mutex g_mu;
+std::unique_ptr<OutputDevice>& Current() {
+  static std::unique_ptr<OutputDevice> device;
+  return device;
+}
+
+}  // namespace
+
+OutputDevice::OutputDevice(int rate) : core_(std::make_shared<MixerCore>(rate)) {}
+
+std::unique_ptr<LoopBuffer> OutputDevice::CreateBuffer(int channels, int rate, uint32_t bytes) {
+  if (channels != 1 && channels != 2) return nullptr;
+  if (rate < 100 || rate > 200000) return nullptr;
+  const uint32_t align = static_cast<uint32_t>(channels) * 2;
+  if (bytes < align || bytes % align != 0 || bytes > 0x0FFFFFFFu) return nullptr;
+  auto buffer = std::make_unique<LoopBuffer>(core_, channels, rate, bytes);
+  if (!core_->Attach(buffer.get())) {
+    // Not attached: the destructor's detach finds nothing to remove.
+    return nullptr;
+  }
+  return buffer;
+}
+
+OutputDevice* Output() {
+  std::lock_guard<std::mutex> lock(g_mu);
+  if (!Current()) Current() = OpenSdlOutput();
+  return Current().get();
+}
+
+std::unique_ptr<OutputDevice> InstallOutput(std::unique_ptr<OutputDevice> device) {
+  std::lock_guard<std::mutex> lock(g_mu);
+  auto old = std::move(Current());
+  Current() = std::move(device);
+  return old;
+}
+
+}  // namespace platform::audio
