@@ -19,9 +19,10 @@ struct Workers {
   int busy = 0;
   std::vector<const std::span<AutoResetEvent* const>*> waiting;
 };
+// Never destroyed: worker threads may still end while static objects are torn down at exit.
 Workers& W() {
-  static Workers w;
-  return w;
+  static Workers* w = new Workers;
+  return *w;
 }
 thread_local bool t_isWorker = false;
 
@@ -59,9 +60,11 @@ WorkerThread::WorkerThread(std::function<void()> body) {
     std::lock_guard<std::mutex> lock(W().mu);
     ++W().busy;
   }
-  thread_ = std::thread([body = std::move(body)] {
+  finished_ = std::make_unique<std::atomic<bool>>(false);
+  thread_ = std::thread([body = std::move(body), finished = finished_.get()] {
     t_isWorker = true;
     body();
+    finished->store(true, std::memory_order_release);
     std::lock_guard<std::mutex> lock(W().mu);
     --W().busy;
     W().idle.notify_all();
@@ -72,12 +75,14 @@ WorkerThread& WorkerThread::operator=(WorkerThread&& other) noexcept {
   if (this != &other) {
     Join();
     thread_ = std::move(other.thread_);
+    finished_ = std::move(other.finished_);
   }
   return *this;
 }
 
 void WorkerThread::Join() {
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  if (thread_.joinable()) thread_.join();
+  finished_.reset();
 }
 
 void SettleWorkers() {

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <thread>
 
@@ -38,11 +39,13 @@ class WorkerThread {
   WorkerThread(WorkerThread&&) noexcept = default;
   WorkerThread& operator=(WorkerThread&& other) noexcept;
   ~WorkerThread() { Join(); }
-  bool Running() const { return thread_.joinable(); }
+  // True from the start until the body has returned.
+  bool Running() const { return finished_ && !finished_->load(std::memory_order_acquire); }
   void Join();
 
  private:
   std::thread thread_;
+  std::unique_ptr<std::atomic<bool>> finished_;
 };
 
 // Blocks until every WorkerThread is blocked in WaitAny with none of its events set, that is,

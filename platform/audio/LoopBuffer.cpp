@@ -122,10 +122,19 @@ void LoopBuffer::MixInto(int32_t* acc, int frames, int deviceRate) {
   const uint64_t stop = stop_.load(std::memory_order_acquire);
   const uint32_t stopA = static_cast<uint32_t>(stop), stopB = static_cast<uint32_t>(stop >> 32);
 
-  size_t next = std::lower_bound(notes_.begin(), notes_.end(), cur,
-                                 [](const auto& n, uint32_t f) { return n.first < f; }) -
-                notes_.begin();
-  if (startPending_.exchange(false, std::memory_order_acq_rel)) FireAt(cur, next);
+  // The notifications of the frame the cursor stands on fired when it got there, unless play
+  // starts here now.
+  size_t next;
+  if (startPending_.exchange(false, std::memory_order_acq_rel)) {
+    next = std::lower_bound(notes_.begin(), notes_.end(), cur,
+                            [](const auto& n, uint32_t f) { return n.first < f; }) -
+           notes_.begin();
+    FireAt(cur, next);
+  } else {
+    next = std::upper_bound(notes_.begin(), notes_.end(), cur,
+                            [](uint32_t f, const auto& n) { return f < n.first; }) -
+           notes_.begin();
+  }
 
   bool stopped = false;
   for (int i = 0; i < frames && !stopped; ++i) {
