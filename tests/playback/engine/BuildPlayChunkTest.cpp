@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "playback/engine/BuildPlayChunk.h"
+#include "playback/engine/SharedPlayState.h"
+#include "playback/engine/VectorCarrier.h"
+
+using playback::BuildPlayChunk;
+using playback::Shared;
+using playback::SharedPlayState;
+using qvtest::FrameRamp;
+using qvtest::VectorCarrier;
+
+namespace {
+
+class BuildPlayChunkTest : public ::testing::Test {
+ protected:
+  void SetUp() override { playback::ResetSharedPlayState(); }
+  void TearDown() override { playback::ResetSharedPlayState(); }
+
+  // Audio and the geometry CreateSoundBuffer would set (or HalfFrames given by hand).
+  SharedPlayState& Load(int32_t bits, int32_t channels, int32_t rate, std::vector<int16_t> left,
+                        std::vector<int16_t> right = {}, int32_t halfFrames = 0) {
+    SharedPlayState& s = Shared();
+    s.PlayBits = bits;
+    s.PlayChannels = channels;
+    s.PlayRate = rate;
+    s.PlayLength = static_cast<int32_t>(left.size());
+    s.PlayCarrierL = std::make_unique<VectorCarrier>(std::move(left));
+    s.PlayCarrierR = std::make_unique<VectorCarrier>(std::move(right));
+    s.PlayDirection = 1;
+    s.ChunkReadPosition = 1;
+    s.HalfFrames = halfFrames ? halfFrames : rate * 4;
+    s.HalfSamples = s.HalfFrames * channels;
+    s.PlayChunkSize = 2 * s.HalfSamples;
+    return s;
+  }
+
+  static int32_t Build(int32_t half) { return BuildPlayChunk(half); }
+};
+
+TEST_F(BuildPlayChunkTest, AudioEndingInTheFirstHalfCarriesItsStop) {
+  SharedPlayState& s = Load(16, 1, 44100, FrameRamp(100000));
+  ASSERT_TRUE(Build(1));
+  EXPECT_EQ(s.ChunkFrames, 100000);
+  EXPECT_EQ(s.ChunkDataBytes, 200000);
+  EXPECT_EQ(s.LastChunkMs, 2269);
+  EXPECT_EQ(s.StopHalf, 1);
+  EXPECT_EQ(s.StopChunk, 23);
+  EXPECT_EQ(s.ChunkReadPosition, 100001);
+  EXPECT_EQ(s.PlayChunk[0], 1);
+  EXPECT_EQ(s.PlayChunk[99999], static_cast<int16_t>(100000));
+  EXPECT_EQ(s.PlayChunk[100000], 0);  // the rest of the half is silence
+
+  EXPECT_FALSE(Build(2));
+  EXPECT_EQ(s.ChunkFrames, 0);
+  EXPECT_EQ(s.ChunkDataBytes, 0);
+  EXPECT_EQ(s.LastChunkMs, 1);
+  EXPECT_EQ(s.StopHalf, 0);
+  EXPECT_EQ(s.StopChunk, 0);
+  EXPECT_EQ(s.ChunkReadPosition, 100001);
+}
+
+TEST_F(BuildPlayChunkTest, StopChunkFollowsTheRuleWithTheSinglePrecisionTenth) {
+  struct Case {
+    int32_t rate, frames;
+    int32_t lastChunkMs, stopHalf, stopChunk;
+  } cases[] = {
+      {44100, 176400, 0, 1, -1},  // exactly one half: its end
+      {1000, 2499, 2500, 1, 25},  // 2500 ms: 25, not 26
+      {1000, 2500, 2501, 1, 26},
+      {44100, 132300, 3001, 1, 31},  // 3 s
+      {8000, 1, 1, 1, 1},            // 0.125 ms, to the nearest: 0, plus 1
+  };
+  for (const Case& c : cases) {
+    SharedPlayState& s = Load(16, 1, c.rate, FrameRamp(c.frames));
+    ASSERT_TRUE(Build(1)) << c.frames;
+    EXPECT_EQ(s.LastChunkMs, c.lastChunkMs) << c.frames;
+    EXPECT_EQ(s.StopHalf, c.stopHalf) << c.frames;
+    EXPECT_EQ(s.StopChunk, c.stopChunk) << c.frames;
+    EXPECT_FALSE(Build(2)) << c.frames;
+  }
+}
+
+TEST_F(BuildPlayChunkTest, AudioEndingInTheSecondHalf) {
+  SharedPlayState& s = Load(16, 1, 1000, FrameRamp(4000 + 1500));
+  ASSERT_TRUE(Build(1));
+  EXPECT_EQ(s.StopHalf, 0);
+  EXPECT_EQ(s.StopChunk, 0);
+  ASSERT_TRUE(Build(2));
+  EXPECT_EQ(s.ChunkFrames, 1500);
+  EXPECT_EQ(s.StopHalf, 2);
+  EXPECT_EQ(s.LastChunkMs, 1501);
+  EXPECT_EQ(s.StopChunk, 16);
+  EXPECT_EQ(s.PlayChunk[4000], 4001);
+}
+
+TEST_F(BuildPlayChunkTest, EightBitStereoIsWidenedAndInterleaved) {
+  SharedPlayState& s = Load(8, 2, 8000, {127, 0, -5}, {-128, 1, 5});
+  ASSERT_TRUE(Build(1));
+  EXPECT_EQ(s.ChunkDataBytes, 12);
+  const std::vector<int16_t> want = {32512, -32768, 0, 256, -1280, 1280, 0};
+  EXPECT_EQ(std::vector<int16_t>(s.PlayChunk.begin(), s.PlayChunk.begin() + 7), want);
+}
+
+TEST_F(BuildPlayChunkTest, ReverseWalksFromTheLastFrameAndLeavesTheOtherHalf) {
+  SharedPlayState& s = Load(16, 1, 8000, FrameRamp(5), {}, 4);
+  s.PlayDirection = -1;
+  ASSERT_TRUE(Build(1));
+  EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{5, 4, 3, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(s.StopHalf, 0);
+  ASSERT_TRUE(Build(2));
+  EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{5, 4, 3, 2, 1, 0, 0, 0}));
+  EXPECT_EQ(s.StopHalf, 2);
+  EXPECT_FALSE(Build(1));  // nothing left: half 1 cleared, half 2 kept
+  EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{0, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(BuildPlayChunkTest, ReverseFromTheMiddleOfStereoAudio) {
+  SharedPlayState& s = Load(16, 2, 8000, FrameRamp(10), FrameRamp(10, 100), 3);
+  s.PlayDirection = -1;
+  s.ChunkReadPosition = 4;  // frame 7 is the next to play
+  ASSERT_TRUE(Build(2));
+  EXPECT_EQ(std::vector<int16_t>(s.PlayChunk.begin() + 6, s.PlayChunk.end()),
+            (std::vector<int16_t>{7, 107, 6, 106, 5, 105}));
+  EXPECT_EQ(s.ChunkReadPosition, 7);
+}
+
+TEST_F(BuildPlayChunkTest, AnUnknownDirectionClearsOnlyItsHalf) {
+  SharedPlayState& s = Load(16, 1, 8000, FrameRamp(8), {}, 4);
+  ASSERT_TRUE(Build(1));
+  ASSERT_TRUE(Build(2));
+  s.PlayDirection = 0;
+  s.StopHalf = 7;
+  s.StopChunk = 8;
+  s.LastChunkMs = 9;
+  EXPECT_FALSE(Build(1));
+  EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{0, 0, 0, 0, 5, 6, 7, 8}));
+  EXPECT_EQ(s.StopHalf, 7);
+  EXPECT_EQ(s.StopChunk, 8);
+  EXPECT_EQ(s.LastChunkMs, 9);
+  EXPECT_EQ(s.ChunkReadPosition, 9);
+}
+
+TEST_F(BuildPlayChunkTest, ErrorsReachTheCaller) {
+  SharedPlayState& s = Load(16, 1, 8000, FrameRamp(8), {}, 4);
+  s.PlayCarrierL = std::make_unique<VectorCarrier>(FrameRamp(8), 6);
+  EXPECT_TRUE(Build(1));
+  EXPECT_THROW(Build(2), qv::ProjectError);
+  s.HalfSamples = 5;  // a geometry that does not fit PlayChunk
+  EXPECT_THROW(Build(1), qv::ProjectError);
+}
+
+}  // namespace
