@@ -1,0 +1,86 @@
+// End to end through QuilvatoneService2.so and SDL's "disk" driver: what reaches the device is
+// read back from the driver's file. Real time: the driver consumes audio at its play rate, and the
+// refill timer runs on a Qt event loop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+
+#include "fakes/FakeSystem.h"
+#include "playback/engine/SharedPlayState.h"
+#include "playback/engine/StreamDx9Class.h"
+#include "playback/engine/VectorCarrier.h"
+#include "support/TempDir.h"
+
+using playback::Shared;
+using qvtest::FrameRamp;
+
+namespace {
+
+TEST(DiskOutput, ThreeSecondsReachTheDeviceByteIdenticalThenSilence) {
+  const std::string out = qvtest::MakeTempSubdir("disk") + "/device.raw";
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  auto fake = std::make_unique<qvtest::FakeSystem>();
+  fake->programFolder = QV_BIN_DIR;
+  auto realSystem = platform::system::Install(std::move(fake));
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+
+  // 3 s of 44100 Hz stereo: left f, right −f at frame f (as 16-bit values).
+  const int32_t frames = 132300;
+  std::vector<int16_t> left = FrameRamp(frames), right(frames);
+  for (int32_t f = 0; f < frames; ++f) right[f] = static_cast<int16_t>(-left[f]);
+  playback::ResetSharedPlayState();
+  auto& s = Shared();
+  s.PlayBits = 16;
+  s.PlayChannels = 2;
+  s.PlayRate = 44100;
+  s.PlayLength = frames;
+  s.PlayCarrierL = std::make_unique<qvtest::VectorCarrier>(left);
+  s.PlayCarrierR = std::make_unique<qvtest::VectorCarrier>(right);
+
+  std::vector<std::string> statuses;
+  {
+    playback::StreamDx9Class engine;  // binds the library by name
+    engine.MsgBoxOb = [&](std::string& msg, std::string& ttl) {
+      if (msg != "S2") return;
+      statuses.push_back(ttl);
+      if (ttl == "Play Done") QTimer::singleShot(300, &app, &QCoreApplication::quit);
+    };
+    int32_t window = 1;
+    engine.PutONDx9Ds(window);
+    ASSERT_TRUE(engine.CreateSoundBuffer());
+    ASSERT_TRUE(engine.PlayMe());
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &app, &QCoreApplication::quit);
+    guard.start(20000);
+    app.exec();
+    ASSERT_EQ(statuses, (std::vector<std::string>{"Playing", "Play Done"}));
+    engine.UpdatePlayPosition();
+    EXPECT_EQ(s.PlayPosition, 31 * 17640 / 4);  // stopped at boundary 31 of the half
+  }
+  platform::system::Install(std::move(realSystem));
+  playback::ResetSharedPlayState();
+
+  const std::string bytes = qvtest::ReadFile(out);
+  std::vector<int16_t> heard(bytes.size() / 2);
+  std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+  size_t first = 0;
+  while (first < heard.size() && heard[first] == 0) ++first;
+  ASSERT_EQ(first % 2, 0u);
+  ASSERT_GE(heard.size(), first + 2 * static_cast<size_t>(frames));
+  for (int32_t f = 0; f < frames; ++f) {
+    ASSERT_EQ(heard[first + 2 * f], left[f]) << f;
+    ASSERT_EQ(heard[first + 2 * f + 1], right[f]) << f;
+  }
+  for (size_t i = first + 2 * static_cast<size_t>(frames); i < heard.size(); ++i)
+    ASSERT_EQ(heard[i], 0) << i;
+}
+
+}  // namespace
