@@ -24,10 +24,11 @@ std::vector<int16_t>& ScratchR() {
   return v;
 }
 
-// Frames First..First + N − 1 of Carrier into Buff(1..N); zeros where nothing is read.
-void ReadChannel(PlayCarrier* carrier, int32_t first, int32_t n, std::vector<int16_t>& buff) {
+// Frames First..First + N − 1 of Carrier into Buff(1..N); zeros where no block lies.
+void ReadChannel(editor::store::BlkCarrBuffClass* carrier, int32_t first, int32_t n,
+                 std::vector<int16_t>& buff) {
   buff.assign(static_cast<size_t>(n) + 1, 0);
-  if (carrier) carrier->QuickBuffGet(first, buff);
+  if (carrier) carrier->QuickBuffGet(first, buff.data() + 1, n);
 }
 
 int16_t Widen8(int16_t v) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/engine/PlayCarrier.h"
+#include "editor/store/BlkCarrBuffClass.h"
 
 namespace playback {
 
@@ -19,10 +19,11 @@ struct SharedPlayState {
   int32_t PlayChannels = 0;  // 1 or 2
   int32_t PlayRate = 0;      // Hz
   int32_t PlayLength = 0;    // frames of the audio; 0 when none is loaded
-  // The left (or only) and the right channel; the right stays empty for mono. Null before the
-  // first audio is given.
-  std::unique_ptr<PlayCarrier> PlayCarrierL;
-  std::unique_ptr<PlayCarrier> PlayCarrierR;
+  // The left (or only) and the right channel as block lists of the process's block store; the
+  // right stays empty for mono. Null before the first audio is given. Read only through their
+  // uncached QuickBuffGet, so no block is ever loaded for play.
+  std::unique_ptr<editor::store::BlkCarrBuffClass> PlayCarrierL;
+  std::unique_ptr<editor::store::BlkCarrBuffClass> PlayCarrierR;
   int32_t PlayDirection = 1;  // 1 forward, −1 reverse
   // Next frame to build, counted from 1 in the play direction: reverse 1 is the last frame.
   int32_t ChunkReadPosition = 1;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "platform/error/ProjectError.h"
 #include "playback/engine/BuildPlayChunk.h"
+#include "playback/engine/PlayLists.h"
 #include "playback/engine/SharedPlayState.h"
-#include "playback/engine/VectorCarrier.h"
 
 using playback::BuildPlayChunk;
 using playback::Shared;
 using playback::SharedPlayState;
 using qvtest::FrameRamp;
-using qvtest::VectorCarrier;
+using qvtest::ListEntry;
 
 namespace {
 
@@ -17,16 +20,14 @@ class BuildPlayChunkTest : public ::testing::Test {
   void SetUp() override { playback::ResetSharedPlayState(); }
   void TearDown() override { playback::ResetSharedPlayState(); }
 
-  // Audio and the geometry CreateSoundBuffer would set (or HalfFrames given by hand).
-  SharedPlayState& Load(int32_t bits, int32_t channels, int32_t rate, std::vector<int16_t> left,
-                        std::vector<int16_t> right = {}, int32_t halfFrames = 0) {
+  // Format and the geometry CreateSoundBuffer would set (or HalfFrames given by hand).
+  SharedPlayState& Format(int32_t bits, int32_t channels, int32_t rate, int32_t length,
+                          int32_t halfFrames = 0) {
     SharedPlayState& s = Shared();
     s.PlayBits = bits;
     s.PlayChannels = channels;
     s.PlayRate = rate;
-    s.PlayLength = static_cast<int32_t>(left.size());
-    s.PlayCarrierL = std::make_unique<VectorCarrier>(std::move(left));
-    s.PlayCarrierR = std::make_unique<VectorCarrier>(std::move(right));
+    s.PlayLength = length;
     s.PlayDirection = 1;
     s.ChunkReadPosition = 1;
     s.HalfFrames = halfFrames ? halfFrames : rate * 4;
@@ -35,11 +36,23 @@ class BuildPlayChunkTest : public ::testing::Test {
     return s;
   }
 
+  // Channels held in swap files (blocks of 1000 frames), as the editor hands over edited audio.
+  SharedPlayState& LoadSwap(int32_t bits, int32_t channels, int32_t rate, std::vector<int16_t> left,
+                            std::vector<int16_t> right = {}, int32_t halfFrames = 0) {
+    SharedPlayState& s = Format(bits, channels, rate, static_cast<int32_t>(left.size()), halfFrames);
+    s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SwapFileList(store_.folder + "/tm1.tmp", left, 1000));
+    s.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
+    if (channels == 2)
+      s.PlayCarrierR = qvtest::CarrierFrom(qvtest::SwapFileList(store_.folder + "/tm2.tmp", right, 1000));
+    return s;
+  }
+
+  qvtest::ComponentStore store_;  // first in, last out: the carriers go before their store
   static int32_t Build(int32_t half) { return BuildPlayChunk(half); }
 };
 
 TEST_F(BuildPlayChunkTest, AudioEndingInTheFirstHalfCarriesItsStop) {
-  SharedPlayState& s = Load(16, 1, 44100, FrameRamp(100000));
+  SharedPlayState& s = LoadSwap(16, 1, 44100, FrameRamp(100000));
   ASSERT_TRUE(Build(1));
   EXPECT_EQ(s.ChunkFrames, 100000);
   EXPECT_EQ(s.ChunkDataBytes, 200000);
@@ -72,7 +85,7 @@ TEST_F(BuildPlayChunkTest, StopChunkFollowsTheRuleWithTheSinglePrecisionTenth) {
       {8000, 1, 1, 1, 1},            // 0.125 ms, to the nearest: 0, plus 1
   };
   for (const Case& c : cases) {
-    SharedPlayState& s = Load(16, 1, c.rate, FrameRamp(c.frames));
+    SharedPlayState& s = LoadSwap(16, 1, c.rate, FrameRamp(c.frames));
     ASSERT_TRUE(Build(1)) << c.frames;
     EXPECT_EQ(s.LastChunkMs, c.lastChunkMs) << c.frames;
     EXPECT_EQ(s.StopHalf, c.stopHalf) << c.frames;
@@ -82,7 +95,7 @@ TEST_F(BuildPlayChunkTest, StopChunkFollowsTheRuleWithTheSinglePrecisionTenth) {
 }
 
 TEST_F(BuildPlayChunkTest, AudioEndingInTheSecondHalf) {
-  SharedPlayState& s = Load(16, 1, 1000, FrameRamp(4000 + 1500));
+  SharedPlayState& s = LoadSwap(16, 1, 1000, FrameRamp(4000 + 1500));
   ASSERT_TRUE(Build(1));
   EXPECT_EQ(s.StopHalf, 0);
   EXPECT_EQ(s.StopChunk, 0);
@@ -94,16 +107,37 @@ TEST_F(BuildPlayChunkTest, AudioEndingInTheSecondHalf) {
   EXPECT_EQ(s.PlayChunk[4000], 4001);
 }
 
-TEST_F(BuildPlayChunkTest, EightBitStereoIsWidenedAndInterleaved) {
-  SharedPlayState& s = Load(8, 2, 8000, {127, 0, -5}, {-128, 1, 5});
+TEST_F(BuildPlayChunkTest, EightBitStereoReadInPlaceIsWidenedAndInterleaved) {
+  const std::string wav = store_.folder + "/8bit.wav";
+  qvtest::WriteWav(wav, 2, 8, 8000, {127, -128, 0, 1, -5, 5});
+  SharedPlayState& s = Format(8, 2, 8000, 3);
+  s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList({{wav, 3, 4, 1, 45, 2, 8}}));
+  s.PlayCarrierR = qvtest::CarrierFrom(qvtest::SerializedList({{wav, 3, 4, 1, 46, 2, 8}}));
   ASSERT_TRUE(Build(1));
   EXPECT_EQ(s.ChunkDataBytes, 12);
   const std::vector<int16_t> want = {32512, -32768, 0, 256, -1280, 1280, 0};
   EXPECT_EQ(std::vector<int16_t>(s.PlayChunk.begin(), s.PlayChunk.begin() + 7), want);
+  EXPECT_TRUE(store_.messages.empty());
+}
+
+TEST_F(BuildPlayChunkTest, ListsMixFilesReadInPlaceSwapFilesAndSilence) {
+  const std::string wav = store_.folder + "/mono.wav", swap = store_.folder + "/tm7.tmp";
+  qvtest::WriteWav(wav, 1, 16, 1000, {11, 12, 13, 14});
+  qvtest::WriteSwapFile(swap, {0, 0, 21, 22, 23});
+  SharedPlayState& s = Format(16, 1, 1000, 9, 4);
+  // In list order: frames 7..9 from the swap file, 1..3 in place, 4..6 silence.
+  s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList(
+      {{swap, 3, 3, 7, 5}, {wav, 3, 4, 1, 47, 1, 16}, {" ", 3, 5, 4, 0}}));
+  ASSERT_TRUE(Build(1));
+  ASSERT_TRUE(Build(2));
+  EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{12, 13, 14, 0, 0, 0, 21, 22}));
+  ASSERT_TRUE(Build(1));
+  EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{23, 0, 0, 0, 0, 0, 21, 22}));
+  EXPECT_EQ(s.StopHalf, 1);
 }
 
 TEST_F(BuildPlayChunkTest, ReverseWalksFromTheLastFrameAndLeavesTheOtherHalf) {
-  SharedPlayState& s = Load(16, 1, 8000, FrameRamp(5), {}, 4);
+  SharedPlayState& s = LoadSwap(16, 1, 8000, FrameRamp(5), {}, 4);
   s.PlayDirection = -1;
   ASSERT_TRUE(Build(1));
   EXPECT_EQ(s.PlayChunk, (std::vector<int16_t>{5, 4, 3, 2, 0, 0, 0, 0}));
@@ -116,7 +150,7 @@ TEST_F(BuildPlayChunkTest, ReverseWalksFromTheLastFrameAndLeavesTheOtherHalf) {
 }
 
 TEST_F(BuildPlayChunkTest, ReverseFromTheMiddleOfStereoAudio) {
-  SharedPlayState& s = Load(16, 2, 8000, FrameRamp(10), FrameRamp(10, 100), 3);
+  SharedPlayState& s = LoadSwap(16, 2, 8000, FrameRamp(10), FrameRamp(10, 100), 3);
   s.PlayDirection = -1;
   s.ChunkReadPosition = 4;  // frame 7 is the next to play
   ASSERT_TRUE(Build(2));
@@ -126,7 +160,7 @@ TEST_F(BuildPlayChunkTest, ReverseFromTheMiddleOfStereoAudio) {
 }
 
 TEST_F(BuildPlayChunkTest, AnUnknownDirectionClearsOnlyItsHalf) {
-  SharedPlayState& s = Load(16, 1, 8000, FrameRamp(8), {}, 4);
+  SharedPlayState& s = LoadSwap(16, 1, 8000, FrameRamp(8), {}, 4);
   ASSERT_TRUE(Build(1));
   ASSERT_TRUE(Build(2));
   s.PlayDirection = 0;
@@ -142,8 +176,14 @@ TEST_F(BuildPlayChunkTest, AnUnknownDirectionClearsOnlyItsHalf) {
 }
 
 TEST_F(BuildPlayChunkTest, ErrorsReachTheCaller) {
-  SharedPlayState& s = Load(16, 1, 8000, FrameRamp(8), {}, 4);
-  s.PlayCarrierL = std::make_unique<VectorCarrier>(FrameRamp(8), 6);
+  // Frames 1..4 in one swap file, 5..8 in another that is gone when play reaches it.
+  const std::string gone = store_.folder + "/tm9.tmp";
+  qvtest::WriteSwapFile(store_.folder + "/tm8.tmp", FrameRamp(4));
+  qvtest::WriteSwapFile(gone, FrameRamp(4, 4));
+  SharedPlayState& s = Format(16, 1, 8000, 8, 4);
+  s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList(
+      {{store_.folder + "/tm8.tmp", 4, 3, 1, 1}, {gone, 4, 3, 5, 1}}));
+  std::remove(gone.c_str());
   EXPECT_TRUE(Build(1));
   EXPECT_THROW(Build(2), qv::ProjectError);
   s.HalfSamples = 5;  // a geometry that does not fit PlayChunk

@@ -10,8 +10,8 @@
 
 #include "fakes/FakeSystem.h"
 #include "playback/engine/SharedPlayState.h"
+#include "playback/engine/PlayLists.h"
 #include "playback/engine/StreamDx9Class.h"
-#include "playback/engine/VectorCarrier.h"
 #include "support/TempDir.h"
 
 using playback::Shared;
@@ -31,18 +31,25 @@ TEST(DiskOutput, ThreeSecondsReachTheDeviceByteIdenticalThenSilence) {
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
 
-  // 3 s of 44100 Hz stereo: left f, right −f at frame f (as 16-bit values).
+  // 3 s of 44100 Hz stereo, 16-bit, in a WAV read in place: left f, right −f at frame f.
+  qvtest::ComponentStore store;
   const int32_t frames = 132300;
-  std::vector<int16_t> left = FrameRamp(frames), right(frames);
-  for (int32_t f = 0; f < frames; ++f) right[f] = static_cast<int16_t>(-left[f]);
+  std::vector<int16_t> left = FrameRamp(frames), right(frames), interleaved;
+  for (int32_t f = 0; f < frames; ++f) {
+    right[f] = static_cast<int16_t>(-left[f]);
+    interleaved.push_back(left[f]);
+    interleaved.push_back(right[f]);
+  }
+  const std::string wav = store.folder + "/stereo.wav";
+  qvtest::WriteWav(wav, 2, 16, 44100, interleaved);
   playback::ResetSharedPlayState();
   auto& s = Shared();
   s.PlayBits = 16;
   s.PlayChannels = 2;
   s.PlayRate = 44100;
   s.PlayLength = frames;
-  s.PlayCarrierL = std::make_unique<qvtest::VectorCarrier>(left);
-  s.PlayCarrierR = std::make_unique<qvtest::VectorCarrier>(right);
+  s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList({{wav, frames, 4, 1, 45, 2, 16}}));
+  s.PlayCarrierR = qvtest::CarrierFrom(qvtest::SerializedList({{wav, frames, 4, 1, 47, 2, 16}}));
 
   std::vector<std::string> statuses;
   {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "fakes/UiFakes.h"
 #include "support/TempDir.h"
@@ -10,14 +11,13 @@
 #include "platform/dynlib/DynLib.h"
 #include "playback/engine/InProcessService2.h"
 #include "playback/engine/SharedPlayState.h"
+#include "playback/engine/PlayLists.h"
 #include "playback/engine/StreamDx9Class.h"
-#include "playback/engine/VectorCarrier.h"
 
 using playback::Shared;
 using playback::SharedPlayState;
 using playback::StreamDx9Class;
 using qvtest::FrameRamp;
-using qvtest::VectorCarrier;
 using Statuses = std::vector<std::string>;
 
 namespace {
@@ -52,16 +52,27 @@ class StreamDx9 : public ::testing::Test {
     return e;
   }
 
-  // Mono 16-bit audio whose sample at frame f is f (as 16 bits), handed over as WriteWaveMemo
-  // does, then the buffer made.
-  void Load(int32_t frames, int32_t failFrom = 0) {
+  // Mono 16-bit audio whose sample at frame f is f (as 16 bits), in a swap file, handed over as
+  // WriteWaveMemo does, then the buffer made. With Readable > 0 the frames after it lie in a
+  // second swap file that is gone by the time play reaches them.
+  void Load(int32_t frames, int32_t readable = 0) {
     SharedPlayState& s = Shared();
     s.PlayBits = 16;
     s.PlayChannels = 1;
     s.PlayRate = 44100;
     s.PlayLength = frames;
-    s.PlayCarrierL = std::make_unique<VectorCarrier>(FrameRamp(frames), failFrom);
-    s.PlayCarrierR = std::make_unique<VectorCarrier>(std::vector<int16_t>{});
+    const std::vector<int16_t> ramp = FrameRamp(frames);
+    if (readable == 0) {
+      s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SwapFileList(store_.folder + "/tm1.tmp", ramp, 524288));
+    } else {
+      const std::string first = store_.folder + "/tm2.tmp", gone = store_.folder + "/tm3.tmp";
+      qvtest::WriteSwapFile(first, std::vector<int16_t>(ramp.begin(), ramp.begin() + readable));
+      qvtest::WriteSwapFile(gone, std::vector<int16_t>(ramp.begin() + readable, ramp.end()));
+      s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList(
+          {{first, readable, 3, 1, 1}, {gone, frames - readable, 3, readable + 1, 1}}));
+      std::remove(gone.c_str());
+    }
+    s.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
     s.PlayDirection = 1;
     s.ChunkReadPosition = 1;
     ASSERT_TRUE(engine_->CreateSoundBuffer());
@@ -87,6 +98,7 @@ class StreamDx9 : public ::testing::Test {
   qvtest::FakeTimer& Timer() { return static_cast<qvtest::FakeTimer&>(engine_->Dx9CallBackTimer()); }
 
   qvtest::UiFakes fakes_;
+  qvtest::ComponentStore store_;
   platform::audio::ManualOutput* out_ = nullptr;
   std::unique_ptr<platform::audio::OutputDevice> oldOutput_;
   std::unique_ptr<StreamDx9Class> engine_;
@@ -236,7 +248,8 @@ TEST_F(StreamDx9, AnUnreadableBlockEndsPlayWithAReport) {
   Play(2);  // the first tick builds the second half, which fails
   EXPECT_EQ(Shared().PlayState, playback::kStopped);
   EXPECT_EQ(statuses_, (Statuses{"Playing", "Play Failed"}));
-  EXPECT_EQ(messages_, (std::vector<std::string>{"Error - A block can not be read for quick buffer|"}));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("tm3.tmp"), std::string::npos) << messages_[0];
 
   statuses_.clear();
   Load(400000, 1);  // nothing readable
