@@ -15,6 +15,19 @@ using qvtest::ListEntry;
 
 namespace {
 
+// What a build reports besides the samples.
+struct Outcome {
+  int32_t frames, bytes, lastChunkMs, stopHalf, stopChunk, readPosition;
+  bool operator==(const Outcome&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  return os << "{" << o.frames << ", " << o.bytes << ", " << o.lastChunkMs << ", " << o.stopHalf
+            << ", " << o.stopChunk << ", " << o.readPosition << "}";
+}
+Outcome Of(const SharedPlayState& s) {
+  return {s.ChunkFrames, s.ChunkDataBytes, s.LastChunkMs, s.StopHalf, s.StopChunk, s.ChunkReadPosition};
+}
+
 class BuildPlayChunkTest : public ::testing::Test {
  protected:
   void SetUp() override { playback::ResetSharedPlayState(); }
@@ -54,23 +67,13 @@ class BuildPlayChunkTest : public ::testing::Test {
 TEST_F(BuildPlayChunkTest, AudioEndingInTheFirstHalfCarriesItsStop) {
   SharedPlayState& s = LoadSwap(16, 1, 44100, FrameRamp(100000));
   ASSERT_TRUE(Build(1));
-  EXPECT_EQ(s.ChunkFrames, 100000);
-  EXPECT_EQ(s.ChunkDataBytes, 200000);
-  EXPECT_EQ(s.LastChunkMs, 2269);
-  EXPECT_EQ(s.StopHalf, 1);
-  EXPECT_EQ(s.StopChunk, 23);
-  EXPECT_EQ(s.ChunkReadPosition, 100001);
+  EXPECT_EQ(Of(s), (Outcome{100000, 200000, 2269, 1, 23, 100001}));
   EXPECT_EQ(s.PlayChunk[0], 1);
   EXPECT_EQ(s.PlayChunk[99999], static_cast<int16_t>(100000));
   EXPECT_EQ(s.PlayChunk[100000], 0);  // the rest of the half is silence
 
   EXPECT_FALSE(Build(2));
-  EXPECT_EQ(s.ChunkFrames, 0);
-  EXPECT_EQ(s.ChunkDataBytes, 0);
-  EXPECT_EQ(s.LastChunkMs, 1);
-  EXPECT_EQ(s.StopHalf, 0);
-  EXPECT_EQ(s.StopChunk, 0);
-  EXPECT_EQ(s.ChunkReadPosition, 100001);
+  EXPECT_EQ(Of(s), (Outcome{0, 0, 1, 0, 0, 100001}));
 }
 
 TEST_F(BuildPlayChunkTest, StopChunkFollowsTheRuleWithTheSinglePrecisionTenth) {
