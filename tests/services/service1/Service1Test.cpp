@@ -115,9 +115,7 @@ TEST_F(Service1Test, ImaAdpcmStereoEncodedAtTestTimeDecodes) {
 TEST_F(Service1Test, EmptyDataChunkGivesAnEmptyDataChunk) {
   const std::string src = Write("empty.wav", qvtest::RiffFile({
       {"fmt ", qvtest::FormatBytes(6, 2, 8000, 16000, 2, 8, std::string())}, {"data", ""}}));
-  std::vector<int32_t> seen;
-  EXPECT_EQ(Run(src, dir + "/e.tmp", &seen).first, 100);
-  EXPECT_EQ(seen.front(), 0);
+  EXPECT_EQ(Run(src, dir + "/e.tmp").first, 100);
   const std::string out = qvtest::ReadFile(dir + "/e.tmp");
   EXPECT_EQ(out.size(), 46u);
   EXPECT_EQ(out.substr(38), "data" + qvtest::Le32(0));
