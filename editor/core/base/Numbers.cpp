@@ -1,5 +1,6 @@
 #include "editor/core/base/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -59,7 +60,12 @@ LeadingNumberResult LeadingNumber(const std::string& text, LeadingNumberOptions 
     }
   }
   LeadingNumberResult r;
-  r.value = std::strtod(digits.c_str(), nullptr);
+  // from_chars reads "." whatever the process locale (Qt programs adopt the user's locale).
+  auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), r.value);
+  if (parsed.ec == std::errc::result_out_of_range) {
+    const bool tiny = digits.find("e-") != std::string::npos;
+    r.value = tiny ? 0.0 : (digits[0] == '-' ? -HUGE_VAL : HUGE_VAL);
+  }
   r.consumed = end;
   return r;
 }
@@ -91,9 +97,10 @@ std::string FormatFixed(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
-  return buf;
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed,
+                           decimals);
+  return std::string(buf, res.ptr);
 }
 
 }  // namespace editor::core

@@ -1,0 +1,27 @@
+// The main window's own picture store. Hover pictures end in "O", pressed ones in "D"; the tool
+// buttons and the tab menu add their rows here.
+#include "editor/controls/SkinCatalog.h"
+
+namespace editor::controls {
+
+const std::vector<SkinEntry>& MenuresfrmTable() {
+  static const std::vector<SkinEntry> table = {
+      // The progress bar: left cap, repeated tile, right cap (boxes of 45 × 255 twips).
+      {"Menuresfrm", "picProgressLeft", "Progress", 3, 17},
+      {"Menuresfrm", "picProgressMiddle", "Progress", 3, 17},
+      {"Menuresfrm", "picProgressRight", "Progress", 3, 17},
+  };
+  return table;
+}
+
+const std::vector<SkinEntry>& ControlPicturesTable() {
+  static const std::vector<SkinEntry> table = {
+      // Background of the main window's progress picture (wider than the picture box; clipped).
+      {"MotherFrm", "ProgBarPic", "Bottom panel", 537, 17, InnerUnit::Pixels},
+      // Panel behind the arrows and the text box of the numeric up-down.
+      {"NumericUpDown", "picPnl", "NumericUpDown", 75, 22, InnerUnit::Pixels},
+  };
+  return table;
+}
+
+}  // namespace editor::controls

@@ -1,0 +1,69 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace editor::controls {
+
+// Twips per pixel of the skin's pictures: the sizes of the store are the pictures' pixel sizes
+// times 15 (96 dots per inch).
+constexpr double kSkinTwipsPerPixel = 15.0;
+
+// Unit of an entry's inner size: pixels for the pixel-scaled entries, twips for the others.
+enum class InnerUnit { Twips, Pixels };
+
+// One named picture of a picture store: its picture's pixel size, the unit of its inner size
+// and, on the two entries that carry one, a 32 × 32 mouse pointer with its hot spot.
+// Entries live in static tables for the whole run; controls keep pointers to them.
+struct SkinEntry {
+  std::string_view store;
+  std::string_view name;
+  std::string_view group;  // the arrangement the entry belongs to ("Frame9 Button"); no behaviour
+  int widthPx = 0;
+  int heightPx = 0;
+  InnerUnit inner = InnerUnit::Twips;
+  bool hasPointer = false;
+  int hotX = 0;  // pointer hot spot, pixels from the pointer's top-left
+  int hotY = 0;
+
+  double WidthTwips() const { return widthPx * kSkinTwipsPerPixel; }
+  double HeightTwips() const { return heightPx * kSkinTwipsPerPixel; }
+  // Inner size in the entry's inner unit; the entries whose inner size is read have no border.
+  double InnerWidth() const { return inner == InnerUnit::Pixels ? widthPx : WidthTwips(); }
+  double InnerHeight() const { return inner == InnerUnit::Pixels ? heightPx : HeightTwips(); }
+  // The entry returned for a name that is not in the table: no picture, size 0 × 0.
+  bool IsEmpty() const { return widthPx == 0 && heightPx == 0; }
+};
+
+// The entry Name of Store, spelled exactly (names are case-sensitive). A name that is not in the
+// table asserts in debug builds and gives the empty entry otherwise.
+const SkinEntry& FindSkin(std::string_view store, std::string_view name);
+// The entry if it exists, else null (no assertion).
+const SkinEntry* TryFindSkin(std::string_view store, std::string_view name);
+
+// The editor's shared skin ("ResourceFrm") and the main window's own store ("Menuresfrm").
+inline const SkinEntry& ResourceFrmEntry(std::string_view name) { return FindSkin("ResourceFrm", name); }
+inline const SkinEntry& MenuresfrmEntry(std::string_view name) { return FindSkin("Menuresfrm", name); }
+
+// Every store by name, and the rows of one store in table order.
+const std::vector<std::string_view>& SkinStores();
+const std::vector<SkinEntry>& SkinStoreEntries(std::string_view store);
+
+// One picture of an image list, 1-based in list order.
+struct ImageListEntry {
+  std::string_view list;
+  std::string_view key;
+  std::string_view tag;
+  int widthPx = 0;
+  int heightPx = 0;
+};
+// The user-guide pictures of ResourceFrm (one picture, key and tag "Recording Done").
+const std::vector<ImageListEntry>& UserGuideImgList();
+
+// Tables of the stores, one function per store (each in its own file).
+const std::vector<SkinEntry>& ResourceFrmTable();
+const std::vector<SkinEntry>& MenuresfrmTable();
+// Background pictures that belong to one control or window of their own ("MotherFrm",
+// "NumericUpDown").
+const std::vector<SkinEntry>& ControlPicturesTable();
+
+}  // namespace editor::controls

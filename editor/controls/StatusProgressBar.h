@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editor/controls/SkinPainter.h"
+
+namespace editor::controls {
+
+// The three items of the main window's bottom panel that the progress bar drives: the picture
+// `ProgBarPic` (measured in pixels), the label `ProgressLbl` and the status guide line
+// `StatusGuidsLbl`.
+class ProgressPanel {
+ public:
+  virtual ~ProgressPanel() = default;
+  // Drawing surface of ProgBarPic; Clear shows its background picture again.
+  virtual SkinPainter& BarSurface() = 0;
+  // Inner width of ProgBarPic in pixels.
+  virtual double BarInnerWidth() const = 0;
+  // Horizontal twips per pixel of the screen (15 at 96 DPI).
+  virtual double TwipsPerPixel() const = 0;
+  virtual void SetBarVisible(bool visible) = 0;
+  virtual bool BarVisible() const = 0;
+  virtual void SetLabelVisible(bool visible) = 0;
+  virtual void SetGuideVisible(bool visible) = 0;
+  virtual void SetLabelCaption(const std::string& caption) = 0;
+  // Repaints the label at once.
+  virtual void RefreshLabel() = 0;
+};
+
+// The one progress indicator of the editor, shared by every long operation (`AppProgressBar`).
+// It has no timer: each assignment of CurrentProgress redraws the bar and its label at once.
+// Values are not clamped; 0 shows the waiting text instead of a bar. Only the user-interface
+// thread uses it.
+class StatusProgressBar {
+ public:
+  // Reads the full width of ProgBarPic once (whole pixels, halves to even) and hides the picture
+  // and the label; the status guide line stays as it is.
+  explicit StatusProgressBar(ProgressPanel& panel);
+
+  // A colour value that callers store before a run and read back; it does not affect drawing.
+  int32_t ProgressBarColor = 0;
+
+  void CurrentProgress(float value);
+  float CurrentProgress() const { return progress_; }
+  // True shows the picture and the label and hides the status guide line; false the reverse.
+  void MakeVisible(bool visible);
+  bool MakeVisible() const { return panel_.BarVisible(); }
+
+  int32_t FullWidth() const { return fullWidth_; }
+
+  static constexpr const char* kWaitingText = "Processing... Please wait...";
+  static constexpr Rgb kTextColour{204, 204, 204};
+
+ private:
+  ProgressPanel& panel_;
+  float progress_ = 0;
+  int32_t fullWidth_ = 0;
+  bool labelPhase_ = false;
+};
+
+// The shared instance: start-up creates it once right after the main window is loaded (the
+// panel must outlive it); null before that.
+StatusProgressBar& CreateAppProgressBar(ProgressPanel& panel);
+StatusProgressBar* AppProgressBar();
+
+}  // namespace editor::controls

@@ -1,0 +1,19 @@
+#include "editor/controls/ui/SkinFonts.h"
+
+#include <QStringList>
+
+namespace editor::controls::ui {
+
+QFont SkinFont(const FontSpec& spec) {
+  QFont f;
+  const QString family = QString::fromStdString(spec.family);
+  if (family.compare("Arial", Qt::CaseInsensitive) == 0)
+    f.setFamilies({"Liberation Sans", "Arial"});
+  else
+    f.setFamilies({family});
+  f.setPointSizeF(spec.points);
+  f.setBold(spec.bold);
+  return f;
+}
+
+}  // namespace editor::controls::ui

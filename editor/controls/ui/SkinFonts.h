@@ -1,0 +1,12 @@
+#pragma once
+#include <QFont>
+
+#include "editor/controls/SkinPainter.h"
+
+namespace editor::controls::ui {
+
+// The Qt font of a font named by the controls: Arial is drawn with Liberation Sans (same
+// metrics), falling back to the named family.
+QFont SkinFont(const FontSpec& spec);
+
+}  // namespace editor::controls::ui

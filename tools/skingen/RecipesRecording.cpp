@@ -1,0 +1,77 @@
+// The round buttons of the recording window: record, pause, continue, stop, done and cancel.
+#include "Recipes.h"
+
+namespace skingen {
+namespace {
+
+constexpr std::string_view kStore = "ResourceFrm";
+
+enum class Glyph { Record, Pause, Continue, Stop, Done, Cancel };
+
+QImage RoundButton(int w, int h, Look look, Glyph glyph) {
+  QImage img = Canvas(w, h);
+  QPainter p(&img);
+  const double d = std::min(w, h) - 2;
+  const QRectF disc((w - d) / 2, (h - d) / 2, d, d);
+  Plate(p, disc, look, d / 2);
+  p.translate(GlyphShift(look));
+  const QPointF c = disc.center();
+  const double s = d * 0.36;  // half the glyph's extent
+  switch (glyph) {
+    case Glyph::Record: {
+      QPainterPath dot;
+      dot.addEllipse(c, s * 0.95, s * 0.95);
+      FillGlyph(p, dot, Tint(kRecordRed, look));
+      if (look != Look::Dis) {  // a small highlight makes the dot read as a lamp
+        Smooth(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, look == Look::Down ? 40 : 80));
+        p.drawEllipse(QPointF(c.x() - s * 0.35, c.y() - s * 0.4), s * 0.28, s * 0.2);
+      }
+      break;
+    }
+    case Glyph::Pause: {
+      QPainterPath bars;
+      bars.addRoundedRect(QRectF(c.x() - s * 0.75, c.y() - s * 0.85, s * 0.5, s * 1.7), 1.5, 1.5);
+      bars.addRoundedRect(QRectF(c.x() + s * 0.25, c.y() - s * 0.85, s * 0.5, s * 1.7), 1.5, 1.5);
+      FillGlyph(p, bars, GlyphColour(look));
+      break;
+    }
+    case Glyph::Continue:
+      FillGlyph(p, TrianglePath(QRectF(c.x() - s * 0.65, c.y() - s * 0.9, s * 1.7, s * 1.8), 0), Tint(kGo, look));
+      break;
+    case Glyph::Stop: {
+      QPainterPath sq;
+      sq.addRoundedRect(QRectF(c.x() - s * 0.75, c.y() - s * 0.75, s * 1.5, s * 1.5), 2, 2);
+      FillGlyph(p, sq, GlyphColour(look));
+      break;
+    }
+    case Glyph::Done:
+      StrokeGlyph(p, TickPath(QRectF(c.x() - s * 0.9, c.y() - s * 0.75, s * 1.8, s * 1.45)), Tint(kGo, look), 3.2);
+      break;
+    case Glyph::Cancel:
+      StrokeGlyph(p, CrossPath(QRectF(c.x() - s * 0.7, c.y() - s * 0.7, s * 1.4, s * 1.4)), Tint(kWarn, look), 3.2);
+      break;
+  }
+  return img;
+}
+
+LookRecipe Round(Glyph g) {
+  return [g](int w, int h, Look l) { return RoundButton(w, h, l, g); };
+}
+
+}  // namespace
+
+void AddRecordingRecipes(RecipeBook& book) {
+  book.AddLooks(kStore, "picRecord", AllLooks(), Round(Glyph::Record));
+  book.AddLooks(kStore, "picPause", AllLooks(), Round(Glyph::Pause));
+  book.AddLooks(kStore, "picContinue", {{"", Look::Normal}, {"Up", Look::Up}, {"Down", Look::Down}},
+                Round(Glyph::Continue));
+  book.AddLooks(kStore, "picStop", AllLooks(), Round(Glyph::Stop));
+  // The pressed look of done is spelled with a small d.
+  book.AddLooks(kStore, "picDone", {{"", Look::Normal}, {"Up", Look::Up}, {"Dis", Look::Dis}}, Round(Glyph::Done));
+  book.AddLooks(kStore, "picdone", {{"Down", Look::Down}}, Round(Glyph::Done));
+  book.AddLooks(kStore, "picCancel", AllLooks(), Round(Glyph::Cancel));
+}
+
+}  // namespace skingen
