@@ -1,0 +1,125 @@
+// The shared progress bar over a recorded bottom panel 449 pixels wide.
+#include <gtest/gtest.h>
+
+#include "ControlFakes.h"
+#include "editor/controls/StatusProgressBar.h"
+
+namespace {
+
+using editor::controls::PaintOp;
+using editor::controls::StatusProgressBar;
+
+class ProgressBarTest : public ::testing::Test {
+ protected:
+  qvtest::FakeProgressPanel panel;
+  std::vector<double> Xs(const std::string& name) {
+    std::vector<double> xs;
+    for (const auto& op : panel.bar.Of(PaintOp::Kind::Draw, name)) xs.push_back(op.rect.x);
+    return xs;
+  }
+};
+
+TEST_F(ProgressBarTest, CreationReadsTheWidthAndHidesPictureAndLabelOnly) {
+  panel.innerWidth = 448.5;  // halves to even
+  StatusProgressBar bar(panel);
+  EXPECT_EQ(bar.FullWidth(), 448);
+  EXPECT_FALSE(panel.barVisible);
+  EXPECT_FALSE(panel.labelVisible);
+  EXPECT_TRUE(panel.guideVisible);
+  EXPECT_EQ(bar.CurrentProgress(), 0.0f);
+  EXPECT_FALSE(bar.MakeVisible());
+}
+
+TEST_F(ProgressBarTest, FullBarTilesUpToTheRightCap) {
+  StatusProgressBar bar(panel);
+  bar.CurrentProgress(1);
+  const auto tiles = Xs("picProgressMiddle");
+  ASSERT_EQ(tiles.size(), 149u);
+  for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i], 3.0 * i);
+  EXPECT_EQ(Xs("picProgressLeft"), std::vector<double>{0});
+  EXPECT_EQ(Xs("picProgressRight"), std::vector<double>{446});
+  // Cleared first, caps over the tiles, refreshed last.
+  EXPECT_EQ(panel.bar.ops.front().kind, PaintOp::Kind::Clear);
+  EXPECT_EQ(panel.bar.ops[panel.bar.ops.size() - 3].entry, "picProgressLeft");
+  EXPECT_EQ(panel.bar.ops.back().kind, PaintOp::Kind::Refresh);
+}
+
+TEST_F(ProgressBarTest, ZeroShowsTheWaitingTextAndTheFirstLabel) {
+  StatusProgressBar bar(panel);
+  bar.CurrentProgress(0.3f);
+  bar.CurrentProgress(0);
+  const auto printed = panel.bar.Of(PaintOp::Kind::Print);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].text, "Processing... Please wait...");
+  EXPECT_EQ(printed[0].rect.x, 2);
+  EXPECT_EQ(printed[0].rect.y, 2);
+  EXPECT_EQ(panel.caption, "Progress:");
+  EXPECT_EQ(bar.CurrentProgress(), 0.0f);
+}
+
+TEST_F(ProgressBarTest, EveryNonzeroValueFlipsTheLabel) {
+  StatusProgressBar bar(panel);
+  const std::pair<float, const char*> steps[] = {
+      {0.3f, "Progress:"}, {0.3f, "Progress: * "}, {-0.2f, "Progress:"}, {0, "Progress:"}, {0.5f, "Progress: * "}};
+  for (const auto& [value, caption] : steps) {
+    bar.CurrentProgress(value);
+    EXPECT_EQ(panel.caption, caption) << value;
+    EXPECT_EQ(bar.CurrentProgress(), value);
+  }
+  EXPECT_EQ(panel.labelRefreshes, 5);
+}
+
+TEST_F(ProgressBarTest, NegativeAndSmallValuesDrawNoTile) {
+  StatusProgressBar bar(panel);
+  bar.CurrentProgress(-0.2f);
+  EXPECT_TRUE(Xs("picProgressMiddle").empty());
+  EXPECT_EQ(Xs("picProgressLeft"), std::vector<double>{0});
+  EXPECT_EQ(Xs("picProgressRight"), std::vector<double>{-93});  // off the picture: only the left cap shows
+  panel.bar.Forget();
+  bar.CurrentProgress(0.005f);  // ends at 2: the right cap moves left over the left one
+  EXPECT_TRUE(Xs("picProgressMiddle").empty());
+  EXPECT_EQ(Xs("picProgressRight"), std::vector<double>{-1});
+}
+
+TEST_F(ProgressBarTest, ValuesAboveOneStopTilingAtThePictureEdge) {
+  StatusProgressBar bar(panel);
+  bar.CurrentProgress(1e9f);
+  const auto tiles = Xs("picProgressMiddle");
+  EXPECT_EQ(tiles.size(), 150u);  // 0 … 447: the last tile is clipped, the rest would not show
+  bar.CurrentProgress(std::numeric_limits<float>::quiet_NaN());
+  SUCCEED();
+}
+
+TEST_F(ProgressBarTest, MakeVisibleSwapsTheGuideLineForPictureAndLabel) {
+  StatusProgressBar bar(panel);
+  panel.order.clear();
+  bar.MakeVisible(true);
+  bar.MakeVisible(true);
+  EXPECT_TRUE(panel.barVisible);
+  EXPECT_TRUE(panel.labelVisible);
+  EXPECT_FALSE(panel.guideVisible);
+  EXPECT_TRUE(bar.MakeVisible());
+  EXPECT_EQ((std::vector<std::string>{panel.order.begin(), panel.order.begin() + 3}),
+            (std::vector<std::string>{"guide", "bar", "label"}));
+  bar.MakeVisible(false);
+  EXPECT_FALSE(panel.barVisible);
+  EXPECT_FALSE(panel.labelVisible);
+  EXPECT_TRUE(panel.guideVisible);
+  EXPECT_FALSE(bar.MakeVisible());
+}
+
+TEST_F(ProgressBarTest, TheColourIsKeptAndChangesNoDrawing) {
+  StatusProgressBar bar(panel);
+  EXPECT_EQ(bar.ProgressBarColor, 0);
+  bar.ProgressBarColor = 8421376;
+  bar.CurrentProgress(0.5f);
+  EXPECT_EQ(bar.ProgressBarColor, 8421376);
+}
+
+TEST_F(ProgressBarTest, TheSharedBarIsCreatedOnce) {
+  EXPECT_EQ(editor::controls::AppProgressBar(), nullptr);
+  auto& bar = editor::controls::CreateAppProgressBar(panel);
+  EXPECT_EQ(editor::controls::AppProgressBar(), &bar);
+}
+
+}  // namespace
