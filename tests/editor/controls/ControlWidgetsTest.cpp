@@ -78,6 +78,17 @@ TEST_F(ControlWidgetsTest, AButtonLeftWhileHeldRaisesNoClickWhenReleasedOutside)
   EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(ControlWidgetsTest, EachReleaseOfADoubleClickClicks) {
+  auto* b = new userButton(window.get());
+  window->show();
+  QSignalSpy clicks(b, &userButton::Click);
+  Press(b, {5, 5});
+  Release(b, {5, 5});
+  Mouse(b, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  Release(b, {5, 5});
+  EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST_F(ControlWidgetsTest, LeavingAHoveredButtonCountsAsAMoveOutside) {
   auto* b = new userButton(window.get());
   b->setGeometry(10, 10, 85, 25);
