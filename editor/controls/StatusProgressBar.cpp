@@ -57,10 +57,10 @@ std::unique_ptr<StatusProgressBar>& Instance() {
 }  // namespace
 
 StatusProgressBar& CreateAppProgressBar(ProgressPanel& panel) {
-  Instance() = std::make_unique<StatusProgressBar>(panel);
+  auto next = std::make_unique<StatusProgressBar>(panel);
+  editor::store::SetAppProgressBar(next.get());
+  Instance() = std::move(next);
   return *Instance();
 }
-
-StatusProgressBar* AppProgressBar() { return Instance().get(); }
 
 }  // namespace editor::controls

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/controls/SkinPainter.h"
+#include "editor/store/ProgressBarClass.h"
 
 namespace editor::controls {
 
@@ -30,22 +31,20 @@ class ProgressPanel {
 
 // The one progress indicator of the editor, shared by every long operation (`AppProgressBar`).
 // It has no timer: each assignment of CurrentProgress redraws the bar and its label at once.
-// Values are not clamped; 0 shows the waiting text instead of a bar. Only the user-interface
-// thread uses it.
-class StatusProgressBar {
+// Values are not clamped; 0 shows the waiting text instead of a bar. ProgressBarColor is kept
+// for the callers and does not change the drawing. Only the user-interface thread uses it.
+class StatusProgressBar final : public editor::store::ProgressBarClass {
  public:
   // Reads the full width of ProgBarPic once (whole pixels, halves to even) and hides the picture
   // and the label; the status guide line stays as it is.
   explicit StatusProgressBar(ProgressPanel& panel);
 
-  // A colour value that callers store before a run and read back; it does not affect drawing.
-  int32_t ProgressBarColor = 0;
-
-  void CurrentProgress(float value);
+  void CurrentProgress(float value) override;
+  // The last value written (0 before any): where a caller's share of a run begins.
   float CurrentProgress() const { return progress_; }
   // True shows the picture and the label and hides the status guide line; false the reverse.
-  void MakeVisible(bool visible);
-  bool MakeVisible() const { return panel_.BarVisible(); }
+  void MakeVisible(bool visible) override;
+  bool MakeVisible() const override { return panel_.BarVisible(); }
 
   int32_t FullWidth() const { return fullWidth_; }
 
@@ -59,9 +58,8 @@ class StatusProgressBar {
   bool labelPhase_ = false;
 };
 
-// The shared instance: start-up creates it once right after the main window is loaded (the
-// panel must outlive it); null before that.
+// Makes the shared instance and installs it as the store's AppProgressBar(): start-up does this
+// once, right after the main window is loaded (the panel must outlive it).
 StatusProgressBar& CreateAppProgressBar(ProgressPanel& panel);
-StatusProgressBar* AppProgressBar();
 
 }  // namespace editor::controls

@@ -213,7 +213,7 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   ASSERT_EQ(items.ProgBarPic->width(), 449);
   ASSERT_EQ(items.ProgBarPic->height(), 17);
   StatusProgressBar& bar = ui::CreateAppProgressBar(items);
-  EXPECT_EQ(AppProgressBar(), &bar);
+  EXPECT_EQ(editor::store::AppProgressBar(), &bar);
   EXPECT_TRUE(items.ProgBarPic->isHidden());
   EXPECT_TRUE(items.ProgressLbl->isHidden());
   EXPECT_FALSE(items.StatusGuidsLbl->isHidden());
@@ -231,6 +231,7 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   EXPECT_EQ(shown.copy(201, 0, 3, 17), Menuresfrm().Picture("picProgressMiddle"));
   bar.MakeVisible(false);
   EXPECT_FALSE(items.StatusGuidsLbl->isHidden());
+  editor::store::SetAppProgressBar(nullptr);
 }
 
 }  // namespace

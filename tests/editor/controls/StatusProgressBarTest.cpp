@@ -117,9 +117,13 @@ TEST_F(ProgressBarTest, TheColourIsKeptAndChangesNoDrawing) {
 }
 
 TEST_F(ProgressBarTest, TheSharedBarIsCreatedOnce) {
-  EXPECT_EQ(editor::controls::AppProgressBar(), nullptr);
+  EXPECT_EQ(editor::store::AppProgressBar(), nullptr);
   auto& bar = editor::controls::CreateAppProgressBar(panel);
-  EXPECT_EQ(editor::controls::AppProgressBar(), &bar);
+  EXPECT_EQ(editor::store::AppProgressBar(), &bar);
+  editor::store::ProgressBarClass& shared = bar;  // the store's long operations reach it so
+  shared.MakeVisible(true);
+  EXPECT_TRUE(panel.barVisible);
+  editor::store::SetAppProgressBar(nullptr);
 }
 
 }  // namespace

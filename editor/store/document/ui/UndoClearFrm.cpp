@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::store {
@@ -21,30 +21,6 @@ QFont ArialFont(double points, bool bold) {
 }
 
 }  // namespace
-
-DragStrip::DragStrip(QWidget* parent) : QLabel(parent) {
-  setAttribute(Qt::WA_TranslucentBackground);
-  setCursor(Qt::ArrowCursor);
-}
-
-void DragStrip::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
-  dragging_ = true;
-  pressGlobal_ = event->globalPosition().toPoint();
-  windowAtPress_ = window()->pos();
-  event->accept();
-}
-
-void DragStrip::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_) return QLabel::mouseMoveEvent(event);
-  window()->move(windowAtPress_ + (event->globalPosition().toPoint() - pressGlobal_));
-  event->accept();
-}
-
-void DragStrip::mouseReleaseEvent(QMouseEvent* event) {
-  dragging_ = false;
-  QLabel::mouseReleaseEvent(event);
-}
 
 UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
   setObjectName("UndoClearFrm");
@@ -64,14 +40,14 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
   Label3->setStyleSheet("color: rgb(255, 255, 255);");
   Place(Label3, 180, 75);
 
-  lbldrag = new DragStrip(this);
+  lbldrag = new QLabel(this);
   lbldrag->setObjectName("lbldrag");
+  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
+  new platform::ui::TitleDrag(lbldrag);
   Place(lbldrag, 0, 0, 4815, 375);
 
-  WinClose1 = new QPushButton(QString::fromUtf8("\u00d7"), this);
+  WinClose1 = new WinClosebtn(this);
   WinClose1->setObjectName("WinClose1");
-  WinClose1->setFlat(true);
-  WinClose1->setStyleSheet("color: rgb(255, 255, 255);");
   Place(WinClose1, 4770, 45, 405, 300);
 
   Label1 = new QLabel(UndoClearModel::kListLabel, this);
@@ -95,10 +71,11 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
     ClearBtn[i]->hide();
     connect(ClearBtn[i], &QPushButton::clicked, this, [this, i] { ClearBtnClick(i); });
 
-    btnClear[i] = new QPushButton(ClearBtn[i]->text(), this);
+    btnClear[i] = new userButton(this);
     btnClear[i]->setObjectName(QString("btnClear%1").arg(i));
     Place(btnClear[i], 2640, clearTops[i], 2250, 375);
-    connect(btnClear[i], &QPushButton::clicked, ClearBtn[i], &QPushButton::click);
+    btnClear[i]->Update(ClearBtn[i]->text());
+    connect(btnClear[i], &userButton::Click, ClearBtn[i], &QPushButton::click);
   }
   HelpBtn = new QPushButton(UndoClearModel::kHelpCaption, this);
   HelpBtn->setObjectName("HelpBtn");
@@ -111,15 +88,17 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
   CloseBtn->hide();
   connect(CloseBtn, &QPushButton::clicked, this, &UndoClearFrm::CloseBtnClick);
 
-  btnHelp = new QPushButton(HelpBtn->text(), this);
+  btnHelp = new userButton(this);
   btnHelp->setObjectName("btnHelp");
   Place(btnHelp, 2160, 3780, 1200, 375);
-  connect(btnHelp, &QPushButton::clicked, HelpBtn, &QPushButton::click);
-  btnClose = new QPushButton(CloseBtn->text(), this);
+  btnHelp->Update(HelpBtn->text());
+  connect(btnHelp, &userButton::Click, HelpBtn, &QPushButton::click);
+  btnClose = new userButton(this);
   btnClose->setObjectName("btnClose");
   Place(btnClose, 3600, 3780, 1200, 375);
-  connect(btnClose, &QPushButton::clicked, CloseBtn, &QPushButton::click);
-  connect(WinClose1, &QPushButton::clicked, CloseBtn, &QPushButton::click);
+  btnClose->Update(CloseBtn->text());
+  connect(btnClose, &userButton::Click, CloseBtn, &QPushButton::click);
+  connect(WinClose1, &WinClosebtn::Click, CloseBtn, &QPushButton::click);
 
   lbldrag->raise();
   WinClose1->raise();

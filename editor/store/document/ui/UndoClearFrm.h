@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 #include <QLabel>
-#include <QPoint>
 
+#include "editor/controls/ui/PushButtons.h"
 #include "editor/store/document/UndoClearModel.h"
 
 class QListWidget;
@@ -10,28 +10,14 @@ class QPushButton;
 
 namespace editor::store {
 
-// The strip along the top of a frameless dialog by which the user moves it: the dialog follows
-// the pointer pixel for pixel while the left button is held.
-class DragStrip : public QLabel {
-  Q_OBJECT
- public:
-  explicit DragStrip(QWidget* parent);
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  bool dragging_ = false;
-  QPoint pressGlobal_;
-  QPoint windowAtPress_;
-};
+using editor::controls::ui::userButton;
+using editor::controls::ui::WinClosebtn;
 
 // " Clear Undo Data": a frameless modal dialog of 5250 x 4350 twips over an UndoClearModel. The
 // list shows the model's rows; each button runs the model's handler and hides the dialog when
 // the handler says so. The hidden buttons ClearBtn 1 to 3, HelpBtn and CloseBtn hold the
-// captions and handlers; the visible ones take their captions and forward their clicks.
+// captions and handlers; the visible skinned ones take their captions and forward their clicks.
+// The transparent strip lbldrag over the title drags the dialog.
 class UndoClearFrm : public QDialog {
   Q_OBJECT
  public:
@@ -41,13 +27,13 @@ class UndoClearFrm : public QDialog {
   void Bind(UndoClearModel& model);
 
   QLabel* Label3;
-  DragStrip* lbldrag;
-  QPushButton* WinClose1;
+  QLabel* lbldrag;
+  WinClosebtn* WinClose1;
   QLabel* Label1;
   QListWidget* AvailList;
-  QPushButton* btnClear[4] = {};  // 1 to 3
-  QPushButton* btnHelp;
-  QPushButton* btnClose;
+  userButton* btnClear[4] = {};  // 1 to 3
+  userButton* btnHelp;
+  userButton* btnClose;
   QPushButton* ClearBtn[4] = {};  // 1 to 3, hidden
   QPushButton* HelpBtn;           // hidden
   QPushButton* CloseBtn;          // hidden

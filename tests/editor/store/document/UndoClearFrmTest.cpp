@@ -60,14 +60,14 @@ class UndoClearFrmTest : public QObject {
     const char* captions[] = {"", "Clear first one", "Clear up to selected item", "Clear all"};
     const int tops[] = {0, 80, 112, 144};
     for (int i = 1; i <= 3; ++i) {
-      QCOMPARE(d.btnClear[i]->text(), QString(captions[i]));
+      QCOMPARE(d.btnClear[i]->Caption(), QString(captions[i]));
       QCOMPARE(d.ClearBtn[i]->text(), QString(captions[i]));
       QVERIFY(d.ClearBtn[i]->isHidden());
       QCOMPARE(d.btnClear[i]->geometry(), QRect(176, tops[i], 150, 25));
     }
-    QCOMPARE(d.btnHelp->text(), QString("Help"));
+    QCOMPARE(d.btnHelp->Caption(), QString("Help"));
     QCOMPARE(d.btnHelp->geometry(), QRect(144, 252, 80, 25));
-    QCOMPARE(d.btnClose->text(), QString("Close"));
+    QCOMPARE(d.btnClose->Caption(), QString("Close"));
     QCOMPARE(d.btnClose->geometry(), QRect(240, 252, 80, 25));
     QVERIFY(d.HelpBtn->isHidden());
     QVERIFY(d.CloseBtn->isHidden());
