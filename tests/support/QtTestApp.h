@@ -1,5 +1,7 @@
 #pragma once
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace qvtest {
 
@@ -11,6 +13,13 @@ inline QApplication& EnsureQtApp() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+// Sends W a mouse event at Pos (W's pixels): Button is the one that changed, Held those held after.
+inline void SendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::NoButton,
+                      Qt::MouseButtons held = Qt::NoButton) {
+  QMouseEvent e(type, pos, QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
 }
 
 }  // namespace qvtest

@@ -134,6 +134,19 @@ QPainterPath MinusPath(const QRectF& r, double t) {
   return path;
 }
 
+QPainterPath SpeakerPath(double left, double cy, double depth, double halfHeight) {
+  const double box = halfHeight * 0.4, neck = left + depth * 0.45;
+  QPainterPath p;
+  p.moveTo(left, cy - box);
+  p.lineTo(neck, cy - box);
+  p.lineTo(left + depth, cy - halfHeight);
+  p.lineTo(left + depth, cy + halfHeight);
+  p.lineTo(neck, cy + box);
+  p.lineTo(left, cy + box);
+  p.closeSubpath();
+  return p;
+}
+
 QPainterPath TextPath(const QString& text, const QRectF& r, double pixelSize, bool bold) {
   QFont f;
   f.setFamilies({"Liberation Sans", "DejaVu Sans"});

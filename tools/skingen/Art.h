@@ -47,6 +47,8 @@ QPainterPath TickPath(const QRectF& r);
 QPainterPath CrossPath(const QRectF& r);
 QPainterPath PlusPath(const QRectF& r, double thickness);
 QPainterPath MinusPath(const QRectF& r, double thickness);
+// A loudspeaker seen from the side, its back at Left, facing right, centred on Cy.
+QPainterPath SpeakerPath(double left, double cy, double depth, double halfHeight);
 QPainterPath TextPath(const QString& text, const QRectF& r, double pixelSize, bool bold = true);
 
 // Fills Path with Colour, outlined with a thin darker edge for contrast on any face.

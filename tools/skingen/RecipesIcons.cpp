@@ -161,15 +161,7 @@ QImage DrawIcon(int w, int h, Look look, Icon icon) {
       Ribbon(p, QRectF(18.5, cy - 9.5, 7, 11), look);
       break;
     case Icon::Preview: {
-      QPainterPath speaker;
-      speaker.moveTo(5, cy - 3);
-      speaker.lineTo(8.5, cy - 3);
-      speaker.lineTo(13, cy - 7.5);
-      speaker.lineTo(13, cy + 7.5);
-      speaker.lineTo(8.5, cy + 3);
-      speaker.lineTo(5, cy + 3);
-      speaker.closeSubpath();
-      FillGlyph(p, speaker, GlyphColour(look));
+      FillGlyph(p, SpeakerPath(5, cy, 8, 7.5), GlyphColour(look));
       Smooth(p);
       p.setBrush(Qt::NoBrush);
       p.setPen(QPen(GlyphColour(look), 1.6, Qt::SolidLine, Qt::RoundCap));

@@ -102,15 +102,7 @@ QImage Speaker(int w, int h, int waves, bool mute) {
   QImage img = Canvas(w, h);
   QPainter p(&img);
   const double cy = h / 2.0;
-  QPainterPath body;
-  body.moveTo(1.5, cy - 2.5);
-  body.lineTo(4.5, cy - 2.5);
-  body.lineTo(8.5, cy - 6.5);
-  body.lineTo(8.5, cy + 6.5);
-  body.lineTo(4.5, cy + 2.5);
-  body.lineTo(1.5, cy + 2.5);
-  body.closeSubpath();
-  FillGlyph(p, body, mute ? QColor(150, 150, 150) : kText);
+  FillGlyph(p, SpeakerPath(1.5, cy, 7, 6.5), mute ? QColor(150, 150, 150) : kText);
   Smooth(p);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kAccent, 1.4, Qt::SolidLine, Qt::RoundCap));

@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include "support/QtTestApp.h"
@@ -21,19 +20,15 @@ namespace {
 using namespace editor::controls;
 using namespace editor::controls::ui;
 
-void Mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::NoButton,
-           Qt::MouseButtons held = Qt::NoButton) {
-  QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &e);
-}
+using qvtest::SendMouse;
 void Move(QWidget* w, QPointF pos, Qt::MouseButtons held = Qt::NoButton) {
-  Mouse(w, QEvent::MouseMove, pos, Qt::NoButton, held);
+  SendMouse(w, QEvent::MouseMove, pos, Qt::NoButton, held);
 }
 void Press(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseButtonPress, pos, b, b);
+  SendMouse(w, QEvent::MouseButtonPress, pos, b, b);
 }
 void Release(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
+  SendMouse(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
 }
 void Key(QWidget* w, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -84,7 +79,7 @@ TEST_F(ControlWidgetsTest, EachReleaseOfADoubleClickClicks) {
   QSignalSpy clicks(b, &userButton::Click);
   Press(b, {5, 5});
   Release(b, {5, 5});
-  Mouse(b, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(b, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
   Release(b, {5, 5});
   EXPECT_EQ(clicks.count(), 2);
 }

@@ -1,7 +1,6 @@
 // The old window system's capture rules over Qt, and dragging a frameless window by a handle.
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -12,10 +11,7 @@
 
 namespace {
 
-void Mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &e);
-}
+using qvtest::SendMouse;
 
 class CaptureTest : public ::testing::Test {
  protected:
@@ -39,10 +35,10 @@ class CaptureTest : public ::testing::Test {
 
 TEST_F(CaptureTest, WithoutTheCaptureOnlyEventsOverTheWidgetArrive) {
   EXPECT_TRUE(target->hasMouseTracking());
-  Mouse(target, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
-  Mouse(target, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
-  Mouse(target, QEvent::MouseMove, {60, 10}, Qt::NoButton, Qt::LeftButton);  // Qt's grab: dropped
-  Mouse(target, QEvent::MouseButtonRelease, {60, 10}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(target, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
+  SendMouse(target, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(target, QEvent::MouseMove, {60, 10}, Qt::NoButton, Qt::LeftButton);  // Qt's grab: dropped
+  SendMouse(target, QEvent::MouseButtonRelease, {60, 10}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(moves.size(), 1u);
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(releases, 0);
@@ -50,8 +46,8 @@ TEST_F(CaptureTest, WithoutTheCaptureOnlyEventsOverTheWidgetArrive) {
 
 TEST_F(CaptureTest, TheCaptureHolderSeesMovesOutsideAndLeavingAsAMoveOutside) {
   platform::ui::SetCapture(target);
-  Mouse(target, QEvent::MouseMove, {60, 10}, Qt::NoButton, Qt::NoButton);
-  Mouse(target, QEvent::MouseButtonRelease, {60, 10}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(target, QEvent::MouseMove, {60, 10}, Qt::NoButton, Qt::NoButton);
+  SendMouse(target, QEvent::MouseButtonRelease, {60, 10}, Qt::LeftButton, Qt::NoButton);
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(target, &leave);
   ASSERT_EQ(moves.size(), 2u);
@@ -84,13 +80,13 @@ TEST(TitleDragTest, TheGrabbedPointStaysUnderThePointer) {
   auto* drag = new platform::ui::TitleDrag(strip);
   dialog.show();
   const QPoint start = dialog.pos();
-  Mouse(strip, QEvent::MouseButtonPress, {10.4, 10.6}, Qt::RightButton, Qt::RightButton);
+  SendMouse(strip, QEvent::MouseButtonPress, {10.4, 10.6}, Qt::RightButton, Qt::RightButton);
   EXPECT_TRUE(drag->Dragging());
-  Mouse(strip, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::RightButton);
+  SendMouse(strip, QEvent::MouseMove, {30, 25}, Qt::NoButton, Qt::RightButton);
   EXPECT_EQ(dialog.pos(), start + QPoint(20, 14));
-  Mouse(strip, QEvent::MouseButtonRelease, {30, 25}, Qt::RightButton, Qt::NoButton);
+  SendMouse(strip, QEvent::MouseButtonRelease, {30, 25}, Qt::RightButton, Qt::NoButton);
   EXPECT_FALSE(drag->Dragging());
-  Mouse(strip, QEvent::MouseMove, {50, 25}, Qt::NoButton, Qt::NoButton);
+  SendMouse(strip, QEvent::MouseMove, {50, 25}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(dialog.pos(), start + QPoint(20, 14));
 }
 
