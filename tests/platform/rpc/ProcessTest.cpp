@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "RpcTestSupport.h"
+#include "support/QtApp.h"
 #include "TestInterface.h"
 #include "platform/rpc/Client.h"
 #include "platform/rpc/RpcError.h"
@@ -21,7 +21,7 @@ struct Note {
 
 class RpcProcess : public ::testing::Test {
  protected:
-  void SetUp() override { QtApp(); }
+  void SetUp() override { qvtest::QtApp(); }
 
   std::unique_ptr<LocalServerClient> Start(std::function<void(std::vector<Value>&)> onNote = {}) {
     return std::make_unique<LocalServerClient>(

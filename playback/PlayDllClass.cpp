@@ -1,0 +1,301 @@
+#include "playback/PlayDllClass.h"
+
+#include <cmath>
+
+#include "platform/error/ProjectError.h"
+
+namespace playback {
+namespace {
+
+constexpr const char* kNotReadyText = "Not ready";
+constexpr const char* kNotReadyTitle = "Do \"Play New\" first";
+constexpr const char* kPlayWaveTitle = "Play wave error";   // the two format refusals
+constexpr const char* kTrappedTitle = "Play Wave error";    // a trapped error of WriteWaveMemo
+
+}  // namespace
+
+PlayDllClass::PlayDllClass(EngineFactories engines) : factories_(std::move(engines)) {
+  auto& m = Mod();
+  m.TempoForward = 1.0f;
+  m.TempoReverse = 1.0f;
+}
+
+PlayDllClass::~PlayDllClass() = default;
+
+void PlayDllClass::RaiseMsgBox(std::string Msg, std::string Ttl) {
+  if (MsgBoxOb) MsgBoxOb(Msg, Ttl);
+}
+
+PlaybackEngine* PlayDllClass::Engine() const {
+  switch (boundEngine_) {
+    case 1: return StrmDx7Cls.get();
+    case 2: return PlayApiCls.get();
+    case 3: return StrmDx9Cls.get();
+    default: return nullptr;
+  }
+}
+
+std::unique_ptr<PlaybackEngine> PlayDllClass::Connect(std::unique_ptr<PlaybackEngine> engine) {
+  // The engine's own reports reach the editor unchanged, as if the class had sent them.
+  if (engine) engine->MsgBoxOb = [this](std::string& Msg, std::string& Ttl) { RaiseMsgBox(Msg, Ttl); };
+  return engine;
+}
+
+void PlayDllClass::ReleaseBoundEngine() {
+  switch (boundEngine_) {
+    case 1: StrmDx7Cls.reset(); break;
+    case 2: PlayApiCls.reset(); break;
+    case 3: StrmDx9Cls.reset(); break;
+    default: break;
+  }
+  boundEngine_ = 0;
+  Mod().PlayState = 0;
+}
+
+void PlayDllClass::DxObj(int32_t& MFrmHwnd) {
+  try {
+    ReleaseBoundEngine();
+    if (MFrmHwnd <= 0) return;
+    if (factories_.StreamDx9) {
+      auto dx9 = Connect(factories_.StreamDx9());
+      if (dx9->Accept(MFrmHwnd)) {
+        StrmDx9Cls = std::move(dx9);
+        boundEngine_ = 3;
+        MFrmHwnd = 1;
+        return;
+      }
+    }
+    if (factories_.StreamDx7) {
+      auto dx7 = Connect(factories_.StreamDx7());
+      if (dx7->Accept(MFrmHwnd)) {
+        StrmDx7Cls = std::move(dx7);
+        boundEngine_ = 1;
+        MFrmHwnd = 1;
+        return;
+      }
+    }
+    if (!factories_.PlayApi) throw qv::ProjectError("No sound output accepts the window", 5);
+    PlayApiCls = Connect(factories_.PlayApi());
+    boundEngine_ = 2;
+    MFrmHwnd = 2;
+  } catch (const std::exception&) {
+    boundEngine_ = 0;
+    MFrmHwnd = -1;
+    StrmDx7Cls.reset();
+    PlayApiCls.reset();
+    StrmDx9Cls.reset();
+  }
+}
+
+int32_t PlayDllClass::PlayCurrentPosition() {
+  try {
+    switch (boundEngine_) {
+      case 1:
+      case 3: Engine()->UpdatePlayPosition(); return Mod().PlayPosition;
+      case 2: return Mod().PlayPosition;
+      default: return 0;
+    }
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void PlayDllClass::PlayFromStart(int32_t direction, const char* notReadyStatus) {
+  auto& m = Mod();
+  if (m.PlayLength < 1) {
+    Status(notReadyStatus);
+    RaiseMsgBox(kNotReadyText, kNotReadyTitle);
+    return;
+  }
+  m.PlayDirection = direction;
+  m.ChunkReadPosition = 1;
+  PlaybackEngine* e = Engine();
+  if (!e) {
+    Status(kDriverIsOff);
+    return;
+  }
+  // The service engine reports its own failure; the other two leave it to the class.
+  const bool started = e->PlayMe();
+  if (!started && boundEngine_ != 3) Status("Play Failed");
+}
+
+void PlayDllClass::PlayAgain() { PlayFromStart(1, "Play Again - Failed"); }
+void PlayDllClass::PlayAgainRev() { PlayFromStart(-1, "Play Again Rev. - Failed"); }
+
+int32_t PlayDllClass::PlayRunningDx7State() { return Mod().PlayState; }
+
+void PlayDllClass::PlayUTurn() {
+  PlaybackEngine* e = Engine();
+  if (!e) {
+    Status(kDriverIsOff);
+    Status("U-Turn Failed");
+    return;
+  }
+  if (!e->UTurn()) Status("U-Turn Failed");
+}
+
+void PlayDllClass::PlayFromPosition(int32_t direction, int32_t pos) {
+  auto& m = Mod();
+  m.PlayDirection = direction;
+  m.PlayPosition = pos;
+  PlaybackEngine* e = Engine();
+  if (!e) {
+    Status(kDriverIsOff);
+    Status("Play at.. failed");
+    return;
+  }
+  if (!e->PlayAtCurrentPosition()) Status("Play at.. failed");
+}
+
+void PlayDllClass::PlayAtPos(int32_t& Pos) { PlayFromPosition(1, Pos); }
+void PlayDllClass::PlayAtPosRev(int32_t& Pos) { PlayFromPosition(-1, Pos); }
+
+void PlayDllClass::ReleaseFiles() {
+  StopPlay();
+  DropCarriers();
+  Mod().PlayLength = 0;
+}
+
+void PlayDllClass::StopPlay() {
+  try {
+    if (PlaybackEngine* e = Engine())
+      e->StopPlay();
+    else
+      Status(kDriverIsOff);
+    CloseCachedFiles();
+  } catch (const std::exception&) {
+    RaiseMsgBox("Stop Play error", "Stop Play error");
+  }
+}
+
+void PlayDllClass::PlayContinue() {
+  try {
+    if (Mod().PlayLength < 1) {
+      Status("Nothing to Continue");
+      return;
+    }
+    if (PlaybackEngine* e = Engine())
+      e->PlayContinue();
+    else
+      Status(kDriverIsOff);
+  } catch (const std::exception&) {
+    Status("Play Continue error");
+  }
+}
+
+void PlayDllClass::UpdatePlayPosition() {
+  try {
+    if (PlaybackEngine* e = Engine()) e->UpdatePlayPosition();
+  } catch (const std::exception&) {
+    Mod().PlayPosition = 0;
+  }
+}
+
+void PlayDllClass::PlayPause() {
+  try {
+    if (PlaybackEngine* e = Engine())
+      e->PlayPause();
+    else
+      Status(kDriverIsOff);
+  } catch (const std::exception&) {
+    Status("Play Pause error");
+  }
+}
+
+void PlayDllClass::WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t& FmtFriq,
+                                 int32_t& WaveNos, std::vector<int32_t>& BlkInLstL,
+                                 std::vector<int32_t>& BlkInLstR) {
+  auto& m = Mod();
+  bool released = false;
+  try {
+    Status("Writing to Play Buffer");
+    if (WaveNos == 0) {
+      RaiseMsgBox("Zero size wave found", kPlayWaveTitle);
+      Status("Sound Buffer Failed");
+      return;
+    }
+    // A rate outside 1..kMaxRate would give the engines a buffer of no size, a negative one or
+    // one past 32 bits; it is refused like any other format the component cannot play.
+    if ((FmtChannal != 1 && FmtChannal != 2) || (FmtBits != 8 && FmtBits != 16) || FmtFriq < 1 ||
+        FmtFriq > kMaxRate) {
+      RaiseMsgBox("Format not Known to write wave file", kPlayWaveTitle);
+      Status("Sound Buffer Failed");
+      return;
+    }
+    m.PlayDirection = 1;
+    m.ChunkReadPosition = 1;
+    ReleaseFiles();
+    released = true;
+    m.PlayLength = WaveNos;
+    (void)BlkInLstL;  // PENDING: rebuild PlayCarrierL from BlkInLstL
+    if (FmtChannal == 2) (void)BlkInLstR;  // PENDING: rebuild PlayCarrierR
+    m.PlayBits = FmtBits;
+    m.PlayChannels = FmtChannal;
+    m.PlayRate = FmtFriq;
+    if (PlaybackEngine* e = Engine()) {
+      if (!e->CreateSoundBuffer()) {
+        Status("Sound Buffer Failed");
+        return;
+      }
+    } else {
+      Status(kDriverIsOff);
+    }
+    Status("Done");
+  } catch (const std::exception& e) {
+    const qv::ProjectError* pe = dynamic_cast<const qv::ProjectError*>(&e);
+    RaiseMsgBox(pe ? pe->Description() : e.what(), kTrappedTitle);
+    Status("Failed to play");
+    // Audio half rebuilt would play silence or one channel after "Failed to play": nothing
+    // stays loaded and no file stays referenced.
+    if (released) {
+      try {
+        DropCarriers();
+      } catch (const std::exception&) {
+      }
+      m.PlayLength = 0;
+    }
+  }
+}
+
+void PlayDllClass::MemorySizeToUse(int32_t bytes) { Mod().MemorySizeToUse = bytes; }
+
+void PlayDllClass::LoopPlayON(bool on) { Mod().LoopFlag = on ? -1 : 0; }
+
+float PlayDllClass::ClampTempo(float factor) const {
+  if (std::isnan(factor)) throw qv::ProjectError("Invalid procedure call or argument", 5);
+  const int32_t rate = Mod().PlayRate;
+  if (rate == 0) return factor;
+  const double product = static_cast<double>(factor) * rate;
+  if (product < 100.0) return static_cast<float>(100.0 / rate);
+  if (product > 100000.0) return static_cast<float>(100000.0 / rate);
+  return factor;
+}
+
+void PlayDllClass::PlayTempoFor(float factor) { Mod().TempoForward = ClampTempo(factor); }
+void PlayDllClass::PlayTempoRev(float factor) { Mod().TempoReverse = ClampTempo(factor); }
+
+void PlayDllClass::AppTmpDir(const std::string& folder) { Mod().AppTmpDir = folder; }
+
+void PlayDllClass::CloseCachedFiles() {
+  // PENDING: CloseSourceFile / CloseSwapFile for every entry of the component's store.
+}
+
+void PlayDllClass::DropCarriers() {
+  // PENDING: drop PlayCarrierL and PlayCarrierR, put new empty ones in their place.
+  Mod().HasCarriers = true;
+}
+
+void PlayDllClass::Terminate() {
+  int32_t none = 0;
+  DxObj(none);
+  ReleaseFiles();
+  StrmDx7Cls.reset();
+  PlayApiCls.reset();
+  StrmDx9Cls.reset();
+}
+
+}  // namespace playback
+
+namespace playback {
+EngineFactories EngineFactories::Default() { return {}; }
+}  // namespace playback
