@@ -2,11 +2,11 @@
 
 namespace playback {
 
-PlayDllMod& Mod() {
-  static PlayDllMod m;
+SharedPlayState& Shared() {
+  static SharedPlayState m;
   return m;
 }
 
-}  // namespace playback
+void ResetSharedPlayState() { Shared() = SharedPlayState{}; }
 
-namespace playback {}
+}  // namespace playback

@@ -9,17 +9,27 @@
 
 namespace playback {
 
-struct PlayDllMod {
+class PlayCarrier {
+ public:
+  virtual ~PlayCarrier() = default;
+  virtual void QuickBuffGet(int32_t fromPos, std::vector<int16_t>& qbuff) = 0;
+};
+
+enum : int32_t { kStopped = 0, kPlaying = 1, kPlayingLoop = 2, kPaused = 3 };
+
+struct SharedPlayState {
   int32_t PlayBits = 0, PlayChannels = 0, PlayRate = 0, PlayLength = 0;
+  std::unique_ptr<PlayCarrier> PlayCarrierL;
+  std::unique_ptr<PlayCarrier> PlayCarrierR;
   int32_t PlayDirection = 1, ChunkReadPosition = 1, PlayPosition = 0, PlayStartOffset = 0;
-  int32_t PlayState = 0;
-  int16_t LoopFlag = 0;
+  int32_t PlayState = kStopped;
+  bool LoopFlag = false;
   float TempoForward = 1.0f, TempoReverse = 1.0f;
   std::string AppTmpDir;
   int32_t MemorySizeToUse = 0;
-  bool HasCarriers = false;
 };
-PlayDllMod& Mod();
+SharedPlayState& Shared();
+void ResetSharedPlayState();
 
 class PlaybackEngine {
  public:

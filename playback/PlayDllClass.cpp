@@ -15,7 +15,7 @@ constexpr const char* kTrappedTitle = "Play Wave error";    // a trapped error o
 }  // namespace
 
 PlayDllClass::PlayDllClass(EngineFactories engines) : factories_(std::move(engines)) {
-  auto& m = Mod();
+  auto& m = Shared();
   m.TempoForward = 1.0f;
   m.TempoReverse = 1.0f;
 }
@@ -49,7 +49,7 @@ void PlayDllClass::ReleaseBoundEngine() {
     default: break;
   }
   boundEngine_ = 0;
-  Mod().PlayState = 0;
+  Shared().PlayState = 0;
 }
 
 void PlayDllClass::DxObj(int32_t& MFrmHwnd) {
@@ -91,8 +91,8 @@ int32_t PlayDllClass::PlayCurrentPosition() {
   try {
     switch (boundEngine_) {
       case 1:
-      case 3: Engine()->UpdatePlayPosition(); return Mod().PlayPosition;
-      case 2: return Mod().PlayPosition;
+      case 3: Engine()->UpdatePlayPosition(); return Shared().PlayPosition;
+      case 2: return Shared().PlayPosition;
       default: return 0;
     }
   } catch (const std::exception&) {
@@ -101,7 +101,7 @@ int32_t PlayDllClass::PlayCurrentPosition() {
 }
 
 void PlayDllClass::PlayFromStart(int32_t direction, const char* notReadyStatus) {
-  auto& m = Mod();
+  auto& m = Shared();
   if (m.PlayLength < 1) {
     Status(notReadyStatus);
     RaiseMsgBox(kNotReadyText, kNotReadyTitle);
@@ -122,7 +122,7 @@ void PlayDllClass::PlayFromStart(int32_t direction, const char* notReadyStatus) 
 void PlayDllClass::PlayAgain() { PlayFromStart(1, "Play Again - Failed"); }
 void PlayDllClass::PlayAgainRev() { PlayFromStart(-1, "Play Again Rev. - Failed"); }
 
-int32_t PlayDllClass::PlayRunningDx7State() { return Mod().PlayState; }
+int32_t PlayDllClass::PlayRunningDx7State() { return Shared().PlayState; }
 
 void PlayDllClass::PlayUTurn() {
   PlaybackEngine* e = Engine();
@@ -135,7 +135,7 @@ void PlayDllClass::PlayUTurn() {
 }
 
 void PlayDllClass::PlayFromPosition(int32_t direction, int32_t pos) {
-  auto& m = Mod();
+  auto& m = Shared();
   m.PlayDirection = direction;
   m.PlayPosition = pos;
   PlaybackEngine* e = Engine();
@@ -153,7 +153,7 @@ void PlayDllClass::PlayAtPosRev(int32_t& Pos) { PlayFromPosition(-1, Pos); }
 void PlayDllClass::ReleaseFiles() {
   StopPlay();
   DropCarriers();
-  Mod().PlayLength = 0;
+  Shared().PlayLength = 0;
 }
 
 void PlayDllClass::StopPlay() {
@@ -170,7 +170,7 @@ void PlayDllClass::StopPlay() {
 
 void PlayDllClass::PlayContinue() {
   try {
-    if (Mod().PlayLength < 1) {
+    if (Shared().PlayLength < 1) {
       Status("Nothing to Continue");
       return;
     }
@@ -187,7 +187,7 @@ void PlayDllClass::UpdatePlayPosition() {
   try {
     if (PlaybackEngine* e = Engine()) e->UpdatePlayPosition();
   } catch (const std::exception&) {
-    Mod().PlayPosition = 0;
+    Shared().PlayPosition = 0;
   }
 }
 
@@ -205,7 +205,7 @@ void PlayDllClass::PlayPause() {
 void PlayDllClass::WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t& FmtFriq,
                                  int32_t& WaveNos, std::vector<int32_t>& BlkInLstL,
                                  std::vector<int32_t>& BlkInLstR) {
-  auto& m = Mod();
+  auto& m = Shared();
   bool released = false;
   try {
     Status("Writing to Play Buffer");
@@ -257,13 +257,13 @@ void PlayDllClass::WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t&
   }
 }
 
-void PlayDllClass::MemorySizeToUse(int32_t bytes) { Mod().MemorySizeToUse = bytes; }
+void PlayDllClass::MemorySizeToUse(int32_t bytes) { Shared().MemorySizeToUse = bytes; }
 
-void PlayDllClass::LoopPlayON(bool on) { Mod().LoopFlag = on ? -1 : 0; }
+void PlayDllClass::LoopPlayON(bool on) { Shared().LoopFlag = on; }
 
 float PlayDllClass::ClampTempo(float factor) const {
   if (std::isnan(factor)) throw qv::ProjectError("Invalid procedure call or argument", 5);
-  const int32_t rate = Mod().PlayRate;
+  const int32_t rate = Shared().PlayRate;
   if (rate == 0) return factor;
   const double product = static_cast<double>(factor) * rate;
   if (product < 100.0) return static_cast<float>(100.0 / rate);
@@ -271,10 +271,10 @@ float PlayDllClass::ClampTempo(float factor) const {
   return factor;
 }
 
-void PlayDllClass::PlayTempoFor(float factor) { Mod().TempoForward = ClampTempo(factor); }
-void PlayDllClass::PlayTempoRev(float factor) { Mod().TempoReverse = ClampTempo(factor); }
+void PlayDllClass::PlayTempoFor(float factor) { Shared().TempoForward = ClampTempo(factor); }
+void PlayDllClass::PlayTempoRev(float factor) { Shared().TempoReverse = ClampTempo(factor); }
 
-void PlayDllClass::AppTmpDir(const std::string& folder) { Mod().AppTmpDir = folder; }
+void PlayDllClass::AppTmpDir(const std::string& folder) { Shared().AppTmpDir = folder; }
 
 void PlayDllClass::CloseCachedFiles() {
   // PENDING: CloseSourceFile / CloseSwapFile for every entry of the component's store.
@@ -282,7 +282,7 @@ void PlayDllClass::CloseCachedFiles() {
 
 void PlayDllClass::DropCarriers() {
   // PENDING: drop PlayCarrierL and PlayCarrierR, put new empty ones in their place.
-  Mod().HasCarriers = true;
+  Shared().HasCarriers = true;
 }
 
 void PlayDllClass::Terminate() {
