@@ -282,7 +282,6 @@ void PlayDllClass::CloseCachedFiles() {
 
 void PlayDllClass::DropCarriers() {
   // PENDING: drop PlayCarrierL and PlayCarrierR, put new empty ones in their place.
-  Shared().HasCarriers = true;
 }
 
 void PlayDllClass::Terminate() {
