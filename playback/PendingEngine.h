@@ -42,8 +42,7 @@ class PlaybackEngine {
   virtual bool StopPlay() = 0;
   virtual bool UTurn() = 0;
   virtual bool PlayAtCurrentPosition() = 0;
-  // The acceptance member (PutONDx9Ds, PutONDx7Ds); engines without one accept every window.
-  virtual bool Accept(int32_t& window) { (void)window; return true; }
+  virtual bool AcceptWindow(int32_t& window) { (void)window; return true; }
   std::function<void(std::string& Msg, std::string& Ttl)> MsgBoxOb;
 };
 

@@ -20,7 +20,11 @@ PlayDllClass::PlayDllClass(EngineFactories engines) : factories_(std::move(engin
   m.TempoReverse = 1.0f;
 }
 
-PlayDllClass::~PlayDllClass() = default;
+PlayDllClass::~PlayDllClass() {
+  // An engine reports "Stopped" as it goes; nobody listens any more.
+  for (auto* e : {StrmDx7Cls.get(), PlayApiCls.get(), StrmDx9Cls.get()})
+    if (e) e->MsgBoxOb = nullptr;
+}
 
 void PlayDllClass::RaiseMsgBox(std::string Msg, std::string Ttl) {
   if (MsgBoxOb) MsgBoxOb(Msg, Ttl);
@@ -58,7 +62,7 @@ void PlayDllClass::DxObj(int32_t& MFrmHwnd) {
     if (MFrmHwnd <= 0) return;
     if (factories_.StreamDx9) {
       auto dx9 = Connect(factories_.StreamDx9());
-      if (dx9->Accept(MFrmHwnd)) {
+      if (dx9->AcceptWindow(MFrmHwnd)) {
         StrmDx9Cls = std::move(dx9);
         boundEngine_ = 3;
         MFrmHwnd = 1;
@@ -67,7 +71,7 @@ void PlayDllClass::DxObj(int32_t& MFrmHwnd) {
     }
     if (factories_.StreamDx7) {
       auto dx7 = Connect(factories_.StreamDx7());
-      if (dx7->Accept(MFrmHwnd)) {
+      if (dx7->AcceptWindow(MFrmHwnd)) {
         StrmDx7Cls = std::move(dx7);
         boundEngine_ = 1;
         MFrmHwnd = 1;
