@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/error/ProjectError.h"
+#include "playback/engine/SharedPlayState.h"
+#include "playback/engine/StreamDx9Class.h"
 
 namespace playback {
 namespace {
@@ -300,5 +302,11 @@ void PlayDllClass::Terminate() {
 }  // namespace playback
 
 namespace playback {
-EngineFactories EngineFactories::Default() { return {}; }
+// The DirectX 7 and waveOut engines are not part of this build yet: the service engine accepts
+// every window, so DxObj never reaches them.
+EngineFactories EngineFactories::Default() {
+  EngineFactories f;
+  f.StreamDx9 = [] { return std::make_unique<StreamDx9Class>(); };
+  return f;
+}
 }  // namespace playback

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/PendingEngine.h"
+#include "playback/engine/PlaybackEngine.h"
 
 namespace playback {
 

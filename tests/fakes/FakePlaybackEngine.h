@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/error/ProjectError.h"
-#include "playback/PendingEngine.h"
+#include "playback/engine/PlaybackEngine.h"
 
 namespace qvtest {
 

@@ -3,6 +3,7 @@
 
 #include "fakes/FakePlaybackEngine.h"
 #include "playback/PlayDllClass.h"
+#include "playback/engine/SharedPlayState.h"
 
 using playback::EngineFactories;
 using playback::PlayDllClass;
