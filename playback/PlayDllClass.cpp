@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "editor/store/BlockStore.h"
+#include "editor/store/StoreHooks.h"
 #include "platform/error/ProjectError.h"
+#include "playback/ComponentCarrier.h"
 #include "playback/engine/SharedPlayState.h"
 #include "playback/engine/StreamDx9Class.h"
 
@@ -20,12 +23,26 @@ PlayDllClass::PlayDllClass(EngineFactories engines) : factories_(std::move(engin
   auto& m = Shared();
   m.TempoForward = 1.0f;
   m.TempoReverse = 1.0f;
+  // The component's own store: it deletes no file, names no temp file, and its messages reach
+  // the editor as MsgBoxOb with an empty title.
+  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
+      m.AppTmpDir, m.MemorySizeToUse,
+      editor::store::ComponentStoreHooks([this](const std::string& text) { RaiseMsgBox(text, ""); })));
 }
 
 PlayDllClass::~PlayDllClass() {
   // An engine reports "Stopped" as it goes; nobody listens any more.
   for (auto* e : {StrmDx7Cls.get(), PlayApiCls.get(), StrmDx9Cls.get()})
     if (e) e->MsgBoxOb = nullptr;
+  StrmDx7Cls.reset();
+  PlayApiCls.reset();
+  StrmDx9Cls.reset();
+  // The carriers' blocks live in this instance's store, which goes with it.
+  auto& m = Shared();
+  m.PlayCarrierL.reset();
+  m.PlayCarrierR.reset();
+  m.PlayLength = 0;
+  editor::store::InstallStore(nullptr);
 }
 
 void PlayDllClass::RaiseMsgBox(std::string Msg, std::string Ttl) {
@@ -233,8 +250,8 @@ void PlayDllClass::WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t&
     ReleaseFiles();
     released = true;
     m.PlayLength = WaveNos;
-    (void)BlkInLstL;  // PENDING: rebuild PlayCarrierL from BlkInLstL
-    if (FmtChannal == 2) (void)BlkInLstR;  // PENDING: rebuild PlayCarrierR
+    Rebuild(BlkInLstL, *m.PlayCarrierL);
+    if (FmtChannal == 2) Rebuild(BlkInLstR, *m.PlayCarrierR);
     m.PlayBits = FmtBits;
     m.PlayChannels = FmtChannal;
     m.PlayRate = FmtFriq;
@@ -263,7 +280,10 @@ void PlayDllClass::WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t&
   }
 }
 
-void PlayDllClass::MemorySizeToUse(int32_t bytes) { Shared().MemorySizeToUse = bytes; }
+void PlayDllClass::MemorySizeToUse(int32_t bytes) {
+  Shared().MemorySizeToUse = bytes;
+  editor::store::Store().SetMemoryBudget(bytes);
+}
 
 void PlayDllClass::LoopPlayON(bool on) { Shared().LoopFlag = on; }
 
@@ -280,14 +300,31 @@ float PlayDllClass::ClampTempo(float factor) const {
 void PlayDllClass::PlayTempoFor(float factor) { Shared().TempoForward = ClampTempo(factor); }
 void PlayDllClass::PlayTempoRev(float factor) { Shared().TempoReverse = ClampTempo(factor); }
 
-void PlayDllClass::AppTmpDir(const std::string& folder) { Shared().AppTmpDir = folder; }
+void PlayDllClass::AppTmpDir(const std::string& folder) {
+  Shared().AppTmpDir = folder;
+  editor::store::Store().SetInstanceFolder(folder);
+}
 
 void PlayDllClass::CloseCachedFiles() {
-  // PENDING: CloseSourceFile / CloseSwapFile for every entry of the component's store.
+  auto& store = editor::store::Store();
+  for (int32_t i = 1; i <= store.SourceFileCount(); ++i) store.CloseSourceFile(i);
+  for (int32_t i = 1; i <= store.SwapFileCount(); ++i) store.CloseSwapFile(i);
 }
 
 void PlayDllClass::DropCarriers() {
-  // PENDING: drop PlayCarrierL and PlayCarrierR, put new empty ones in their place.
+  auto& m = Shared();
+  m.PlayCarrierL.reset();
+  m.PlayCarrierR.reset();
+  m.PlayCarrierL = std::make_unique<ComponentCarrier>();
+  m.PlayCarrierR = std::make_unique<ComponentCarrier>();
+}
+
+void PlayDllClass::Rebuild(const std::vector<int32_t>& list, PlayCarrier& carrier) {
+  std::vector<int32_t> ids;
+  editor::store::Store().BlocksDeserialize(list, ids, false);
+  auto* own = dynamic_cast<ComponentCarrier*>(&carrier);
+  if (!own) throw qv::ProjectError("The carrier is not one of the component's block lists", 5);
+  own->List().BuffBlocksPutFresh(ids);
 }
 
 void PlayDllClass::Terminate() {

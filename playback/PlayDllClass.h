@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playback/engine/PlayCarrier.h"
 #include "playback/engine/PlaybackEngine.h"
 
 namespace playback {
@@ -83,6 +84,8 @@ class PlayDllClass {
   float ClampTempo(float factor) const;
   void CloseCachedFiles();
   void DropCarriers();
+  // Rebuilds List (a SerializedBlockList) as the blocks of Carrier, naming its files in place.
+  static void Rebuild(const std::vector<int32_t>& list, PlayCarrier& carrier);
 
   EngineFactories factories_;
   int32_t boundEngine_ = 0;
