@@ -11,7 +11,7 @@
 
 #include "AudioFixtures.h"
 #include "ComponentSession.h"
-#include "platform/rpc/Frame.h"
+#include "platform/rpc/Connection.h"
 #include "platform/rpc/Handshake.h"
 #include "platform/rpc/ServerProcess.h"
 #include "playback/interface/PlayDllInterface.h"

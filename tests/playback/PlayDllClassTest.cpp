@@ -1,7 +1,10 @@
 // PlayDllClass in the test's own process, over fake engines and the shared play state.
 #include <gtest/gtest.h>
 
+#include "AudioFixtures.h"
+#include "editor/store/BlockStore.h"
 #include "fakes/FakePlaybackEngine.h"
+#include "support/TempDir.h"
 #include "playback/PlayDllClass.h"
 #include "playback/engine/SharedPlayState.h"
 
@@ -193,6 +196,68 @@ TEST_F(PlayDllClassTest, TerminateClosesTheOutputAndReleasesTheFiles) {
   EXPECT_EQ(dll->BoundEngine(), 0);
   EXPECT_EQ(Shared().PlayLength, 0);
   EXPECT_EQ(Take(), Events{Status("Driver is Off")});  // ReleaseFiles' StopPlay, no engine left
+}
+
+TEST_F(PlayDllClassTest, WriteWaveMemoRebuildsTheListsOverTheNamedFilesInPlace) {
+  const std::string dir = qvtest::MakeTempSubdir("intake");
+  const std::string swap = dir + "/tm1.tmp";
+  qvtest::WriteSwapFile(swap, 300);
+  auto dll = Make();
+  int32_t w = 1;
+  dll->DxObj(w);
+  Take();
+  // One swap file named by two blocks, and silence between them.
+  auto l = qvtest::MakeList({{swap, 100, 3, 1, 1, 0, 0},
+                             {" ", 50, 5, 101, 0, 0, 0},
+                             {swap, 100, 3, 151, 201, 0, 0}});
+  std::vector<int32_t> r{1, 5};  // damaged, but a mono call never reads it
+  int32_t bits = 16, channels = 1, rate = 22050, frames = 250;
+  dll->WriteWaveMemo(bits, channels, rate, frames, l, r);
+  EXPECT_EQ(Take(), (Events{Status("Writing to Play Buffer"), Status("Done")}));
+  EXPECT_EQ(calls.back(), "dx9 CreateSoundBuffer");
+
+  auto& store = editor::store::Store();
+  int32_t entries = 0;
+  for (int32_t i = 1; i <= store.SwapFileCount(); ++i) {
+    if (store.SwapFile(i).References == 0) continue;
+    ++entries;
+    EXPECT_EQ(store.SwapFile(i).Path, swap);
+    EXPECT_EQ(store.SwapFile(i).References, 2);
+  }
+  EXPECT_EQ(entries, 1);
+  auto& m = Shared();
+  EXPECT_EQ(m.PlayLength, 250);
+  EXPECT_EQ(m.PlayRate, 22050);
+  EXPECT_EQ(m.PlayChannels, 1);
+  std::vector<int16_t> got(251, -7);
+  m.PlayCarrierL->QuickBuffGet(1, got);
+  EXPECT_EQ(got[1], 1);      // the first sample of the swap file
+  EXPECT_EQ(got[100], 100);
+  EXPECT_EQ(got[101], 0);    // silence
+  EXPECT_EQ(got[151], 101);  // the second block starts at byte 201, the file's 101st sample
+  EXPECT_EQ(got[0], -7);
+
+  dll->ReleaseFiles();
+  for (int32_t i = 1; i <= store.SwapFileCount(); ++i) EXPECT_EQ(store.SwapFile(i).References, 0);
+  EXPECT_EQ(store.CachedSwapIndex(), 0);
+  EXPECT_EQ(m.PlayLength, 0);
+}
+
+TEST_F(PlayDllClassTest, WriteWaveMemoWithoutADriverOrBufferSaysSo) {
+  std::vector<int32_t> l = qvtest::kEmptyList, r = qvtest::kEmptyList;
+  int32_t bits = 8, channels = 2, rate = 8000, frames = 10;
+  auto none = Make();
+  none->WriteWaveMemo(bits, channels, rate, frames, l, r);
+  EXPECT_EQ(Take(), (Events{Status("Writing to Play Buffer"), Status("Driver is Off"),
+                            Status("Driver is Off"), Status("Done")}));
+  EXPECT_EQ(Shared().PlayLength, 10);
+
+  auto failing = Make(Script::Failing());
+  int32_t w = 1;
+  failing->DxObj(w);
+  Take();
+  failing->WriteWaveMemo(bits, channels, rate, frames, l, r);
+  EXPECT_EQ(Take(), (Events{Status("Writing to Play Buffer"), Status("Sound Buffer Failed")}));
 }
 
 }  // namespace
