@@ -5,7 +5,6 @@
 #include "editor/store/BlockStore.h"
 #include "editor/store/StoreHooks.h"
 #include "platform/error/ProjectError.h"
-#include "playback/ComponentCarrier.h"
 #include "playback/engine/SharedPlayState.h"
 #include "playback/engine/StreamDx9Class.h"
 
@@ -315,16 +314,15 @@ void PlayDllClass::DropCarriers() {
   auto& m = Shared();
   m.PlayCarrierL.reset();
   m.PlayCarrierR.reset();
-  m.PlayCarrierL = std::make_unique<ComponentCarrier>();
-  m.PlayCarrierR = std::make_unique<ComponentCarrier>();
+  m.PlayCarrierL = std::make_unique<editor::store::BlkCarrBuffClass>();
+  m.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
 }
 
-void PlayDllClass::Rebuild(const std::vector<int32_t>& list, PlayCarrier& carrier) {
+void PlayDllClass::Rebuild(const std::vector<int32_t>& list,
+                           editor::store::BlkCarrBuffClass& carrier) {
   std::vector<int32_t> ids;
   editor::store::Store().BlocksDeserialize(list, ids, false);
-  auto* own = dynamic_cast<ComponentCarrier*>(&carrier);
-  if (!own) throw qv::ProjectError("The carrier is not one of the component's block lists", 5);
-  own->List().BuffBlocksPutFresh(ids);
+  carrier.BuffBlocksPutFresh(ids);
 }
 
 void PlayDllClass::Terminate() {

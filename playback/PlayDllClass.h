@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/engine/PlayCarrier.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "playback/engine/PlaybackEngine.h"
 
 namespace playback {
@@ -84,8 +84,9 @@ class PlayDllClass {
   float ClampTempo(float factor) const;
   void CloseCachedFiles();
   void DropCarriers();
-  // Rebuilds List (a SerializedBlockList) as the blocks of Carrier, naming its files in place.
-  static void Rebuild(const std::vector<int32_t>& list, PlayCarrier& carrier);
+  // Rebuilds List (a SerializedBlockList) as the blocks of Carrier, naming its files in place
+  // (take-copy off: nothing is read or copied).
+  static void Rebuild(const std::vector<int32_t>& list, editor::store::BlkCarrBuffClass& carrier);
 
   EngineFactories factories_;
   int32_t boundEngine_ = 0;
