@@ -111,7 +111,9 @@ BENCHMARK(BM_WriteWaveMemo10k)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  // Without colour, so each figure line begins with BENCH.
   struct Reporter : benchmark::ConsoleReporter {
+    Reporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
       ConsoleReporter::ReportRuns(runs);
       for (const auto& r : runs) {

@@ -150,10 +150,10 @@ TEST_F(ComponentEndToEnd, ReleaseFilesLetsGoOfEveryFileItRead) {
   const std::string wav = dir + "/take.wav", swap = dir + "/tm1.tmp";
   const int32_t frames = 44100 * 10;  // long enough to be playing when released
   WriteStereoWav(wav, frames);
-  WriteSwapFile(swap, frames);
+  WriteSwapFile(swap, FrameRamp(frames));
   // Left from the WAV in place, right from the swap file.
-  auto l = MakeList({{wav, frames, 4, 1, 45, 2, 16}});
-  auto r = MakeList({{swap, frames, 3, 1, 1, 0, 0}});
+  auto l = SerializedList({{wav, frames, 4, 1, 45, 2, 16}});
+  auto r = SerializedList({{swap, frames, 3, 1, 1, 0, 0}});
   int32_t bits = 16, channels = 2, rate = 44100, n = frames;
   dll.WriteWaveMemo(bits, channels, rate, n, l, r);
   dll.PlayAgain();
@@ -176,7 +176,7 @@ TEST_F(ComponentEndToEnd, ADamagedListFailsToPlayAndReleasesTheEarlierAudio) {
   WriteStereoWav(wav, 4410);
   LoadWav(wav, 4410);
   s.Take();
-  auto l = MakeList({{wav, 4410, 4, 1, 45, 2, 16}});
+  auto l = SerializedList({{wav, 4410, 4, 1, 45, 2, 16}});
   l[1] = 2;  // two blocks announced, one present
   std::vector<int32_t> r = kEmptyList;
   int32_t bits = 16, channels = 1, rate = 44100, n = 4410;
@@ -195,7 +195,7 @@ TEST_F(ComponentEndToEnd, ADamagedListFailsToPlayAndReleasesTheEarlierAudio) {
 
 TEST_F(ComponentEndToEnd, TheStoresOwnMessagesArriveWithAnEmptyTitle) {
   auto& dll = StartDriven();
-  auto l = MakeList({{" ", 100, 7, 1, 0, 0, 0}});  // a kind no list may hold
+  auto l = SerializedList({{" ", 100, 7, 1, 0, 0, 0}});  // a kind no list may hold
   std::vector<int32_t> r = kEmptyList;
   int32_t bits = 16, channels = 1, rate = 44100, n = 100;
   dll.WriteWaveMemo(bits, channels, rate, n, l, r);
@@ -220,17 +220,59 @@ TEST_F(ComponentEndToEnd, ReleasingWhilePlayingEndsTheComponentAfter300Ms) {
   EXPECT_TRUE(s.events.empty()) << "events after the release are dropped";
 }
 
-TEST_F(ComponentEndToEnd, TheComponentEndsWhenTheEditorsEndOfTheSocketCloses) {
+// The editor's end of the socket, written by hand after the handshake.
+class RawEditorEnd {
+ public:
+  explicit RawEditorEnd(const std::string& programFolder)
+      : p_(platform::rpc::StartServerProcess(programFolder + "/" + playback::kPlayDllProgram, {})),
+        conn_(p_.fd) {
+    using namespace platform::rpc;
+    conn_.Send(Frame{FrameKind::Hello, 1, 0, EncodeIdentity(playback::PlayDllInterface().identity)});
+    EXPECT_EQ(Read().kind, FrameKind::Hello);
+  }
+  platform::rpc::Frame Read() {
+    platform::rpc::Frame f;
+    while (conn_.Next(f) != platform::rpc::FrameReader::Status::Complete)
+      if (!conn_.Fill(5000)) return platform::rpc::Frame{platform::rpc::FrameKind::Release, 0, 0, {}};
+    return f;
+  }
+  // The number of the error frame that answers Call, or -1 for any other answer.
+  int ErrorOf(uint32_t id, uint16_t member, const std::string& payload) {
+    using namespace platform::rpc;
+    conn_.Send(Frame{FrameKind::Call, id, member, payload});
+    Frame f = Read();
+    if (f.kind != FrameKind::Error || f.callId != id) return -1;
+    return std::get<int32_t>(DecodeValues(f.payload, {ArgType::Long, ArgType::String})[0]);
+  }
+  platform::rpc::ServerProcess& Process() { return p_; }
+  platform::rpc::Connection& Conn() { return conn_; }
+
+ private:
+  platform::rpc::ServerProcess p_;
+  platform::rpc::Connection conn_;
+};
+
+TEST_F(ComponentEndToEnd, BadCallsGetErrorFramesAndTheComponentStaysUp) {
   using namespace platform::rpc;
-  auto p = StartServerProcess(s.fakes.system.programFolder + "/" + playback::kPlayDllProgram, {});
-  Connection conn(p.fd);
-  conn.Send(Frame{FrameKind::Hello, 1, 0, EncodeIdentity(playback::PlayDllInterface().identity)});
-  Frame f;
-  while (conn.Next(f) != FrameReader::Status::Complete) ASSERT_TRUE(conn.Fill(5000));
-  ASSERT_EQ(f.kind, FrameKind::Hello);
-  conn.Close();
+  RawEditorEnd editor(s.fakes.system.programFolder);
+  // WriteWaveMemo whose first array claims more elements than the message holds.
+  const std::string shortArrays = EncodeValues({int32_t{16}, int32_t{1}, int32_t{44100}, int32_t{10}}) +
+                                  std::string("\xFF\xFF\x00\x00", 4);
+  EXPECT_EQ(editor.ErrorOf(2, 20, ""), kErrUnknownMember);
+  EXPECT_EQ(editor.ErrorOf(3, playback::kWriteWaveMemo, shortArrays), kErrTypeMismatch);
+  EXPECT_EQ(editor.ErrorOf(4, playback::kPlayTempoFor, EncodeValues({int32_t{1}, int32_t{2}})),
+            kErrTypeMismatch);
+  editor.Conn().Send(Frame{FrameKind::Call, 5, playback::kPlayRunningDx7State, ""});
+  const Frame state = editor.Read();
+  EXPECT_EQ(state.kind, FrameKind::Reply);
+  EXPECT_EQ(state.callId, 5u);
+}
+
+TEST_F(ComponentEndToEnd, TheComponentEndsWhenTheEditorsEndOfTheSocketCloses) {
+  RawEditorEnd editor(s.fakes.system.programFolder);
+  editor.Conn().Close();
   int code = -1;
-  ASSERT_TRUE(WaitProcessExit(p.pid, 5000, &code));
+  ASSERT_TRUE(platform::rpc::WaitProcessExit(editor.Process().pid, 5000, &code));
   EXPECT_EQ(code, 0);
 }
 

@@ -201,13 +201,13 @@ TEST_F(PlayDllClassTest, TerminateClosesTheOutputAndReleasesTheFiles) {
 TEST_F(PlayDllClassTest, WriteWaveMemoRebuildsTheListsOverTheNamedFilesInPlace) {
   const std::string dir = qvtest::MakeTempSubdir("intake");
   const std::string swap = dir + "/tm1.tmp";
-  qvtest::WriteSwapFile(swap, 300);
+  qvtest::WriteSwapFile(swap, qvtest::FrameRamp(300));
   auto dll = Make();
   int32_t w = 1;
   dll->DxObj(w);
   Take();
   // One swap file named by two blocks, and silence between them.
-  auto l = qvtest::MakeList({{swap, 100, 3, 1, 1, 0, 0},
+  auto l = qvtest::SerializedList({{swap, 100, 3, 1, 1, 0, 0},
                              {" ", 50, 5, 101, 0, 0, 0},
                              {swap, 100, 3, 151, 201, 0, 0}});
   std::vector<int32_t> r{1, 5};  // damaged, but a mono call never reads it
