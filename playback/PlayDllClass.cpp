@@ -22,11 +22,15 @@ PlayDllClass::PlayDllClass(EngineFactories engines) : factories_(std::move(engin
   auto& m = Shared();
   m.TempoForward = 1.0f;
   m.TempoReverse = 1.0f;
-  // The component's own store: it deletes no file, names no temp file, and its messages reach
-  // the editor as MsgBoxOb with an empty title.
+}
+
+void InstallComponentStore(std::function<void(const std::string&)> onMessage) {
+  auto& m = Shared();
+  m.PlayCarrierL.reset();
+  m.PlayCarrierR.reset();
+  m.PlayLength = 0;
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
-      m.AppTmpDir, m.MemorySizeToUse,
-      editor::store::ComponentStoreHooks([this](const std::string& text) { RaiseMsgBox(text, ""); })));
+      m.AppTmpDir, m.MemorySizeToUse, editor::store::ComponentStoreHooks(std::move(onMessage))));
 }
 
 PlayDllClass::~PlayDllClass() {
@@ -36,12 +40,11 @@ PlayDllClass::~PlayDllClass() {
   StrmDx7Cls.reset();
   PlayApiCls.reset();
   StrmDx9Cls.reset();
-  // The carriers' blocks live in this instance's store, which goes with it.
+  // The audio goes with the object; the files it named are let go.
   auto& m = Shared();
   m.PlayCarrierL.reset();
   m.PlayCarrierR.reset();
   m.PlayLength = 0;
-  editor::store::InstallStore(nullptr);
 }
 
 void PlayDllClass::RaiseMsgBox(std::string Msg, std::string Ttl) {

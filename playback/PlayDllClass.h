@@ -20,7 +20,14 @@ struct EngineFactories {
   static EngineFactories Default();
 };
 
-// The component's one public class: binds an engine, takes the audio to play as a format and
+// Makes the process's block store the component's own, before the first PlayDllClass: over the
+// editor's temp folder as AppTmpDir gives it, deleting no file and naming no temp file (lists are
+// rebuilt in place, nothing is ever made resident), its own messages ("Error - …") handed to
+// OnMessage. Drops any audio still held.
+void InstallComponentStore(std::function<void(const std::string&)> onMessage);
+
+// The component's one public class (one per process: it works through the shared play state and
+// the process's block store): binds an engine, takes the audio to play as a format and
 // per-channel block lists, keeps the play settings in the shared play state and forwards each
 // transport command to the bound engine. It reports only through MsgBoxOb: Msg "S2" with a
 // status text in Ttl, or a message Msg titled Ttl. Everything runs on the component's one

@@ -58,6 +58,11 @@ std::optional<Value> Dispatch(PlayDllClass& o, uint16_t member, std::vector<Valu
 
 PlayDllServer::PlayDllServer(int fd, std::unique_ptr<PlayDllClass> object)
     : object_(std::move(object)) {
+  // The store's own messages reach the editor as MsgBoxOb with an empty title.
+  InstallComponentStore([this](const std::string& text) {
+    std::string msg = text, ttl;
+    if (object_->MsgBoxOb) object_->MsgBoxOb(msg, ttl);
+  });
   server_ = std::make_unique<platform::rpc::LocalServer>(
       fd, PlayDllInterface(),
       [this](uint16_t member, std::vector<Value>& a) { return Dispatch(*object_, member, a); });

@@ -20,7 +20,14 @@ using Events = std::vector<std::pair<std::string, std::string>>;
 
 class PlayDllClassTest : public ::testing::Test {
  protected:
-  void SetUp() override { playback::ResetSharedPlayState(); }
+  void SetUp() override {
+    playback::ResetSharedPlayState();
+    store = std::make_unique<qvtest::ComponentStore>();
+  }
+  void TearDown() override {
+    playback::ResetSharedPlayState();
+    store.reset();
+  }
 
   // A class whose service engine is a fake with Script (prefix "dx9"); the other two engines
   // are fakes that accept ("dx7", "api").
@@ -41,6 +48,7 @@ class PlayDllClassTest : public ::testing::Test {
   static std::pair<std::string, std::string> Status(const std::string& t) { return {"S2", t}; }
   Events Take() { return std::exchange(events, {}); }
 
+  std::unique_ptr<qvtest::ComponentStore> store;
   std::vector<std::string> calls;
   Events events;
 };
