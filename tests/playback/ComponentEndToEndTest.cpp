@@ -210,14 +210,7 @@ TEST_F(ComponentEndToEnd, ReleasingWhilePlayingEndsTheComponentAfter300Ms) {
   LoadWav(wav, 44100 * 10);
   dll.PlayAgain();
   ASSERT_EQ(dll.PlayRunningDx7State(), 1);
-  s.Take();
-  const auto released = std::chrono::steady_clock::now();
-  dll.Release();
-  int code = -1;
-  ASSERT_TRUE(dll.WaitComponentExit(5000, &code));
-  EXPECT_GE(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(300));
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(s.events.empty()) << "events after the release are dropped";
+  s.ReleaseAndExpectEnd();
 }
 
 // The editor's end of the socket, written by hand after the handshake.

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <gtest/gtest.h>
 
 #include "editor/core/PlayDllClassProxy.h"
 #include "fakes/UiFakes.h"
@@ -48,6 +49,18 @@ class ComponentSession {
     while (!done() && std::chrono::steady_clock::now() < until)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     return done();
+  }
+  // Releases the object and checks that the component ends with exit code 0 no sooner than
+  // 300 ms later (waiting at most 5 s) and that no event came after the release.
+  void ReleaseAndExpectEnd() {
+    events.clear();
+    const auto released = std::chrono::steady_clock::now();
+    dll->Release();
+    int code = -1;
+    ASSERT_TRUE(dll->WaitComponentExit(5000, &code));
+    EXPECT_GE(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(300));
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(events.empty()) << "events after the release are dropped";
   }
   bool Saw(const MsgBoxObEvent& e) const {
     for (const auto& x : events)

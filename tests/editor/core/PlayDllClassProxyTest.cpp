@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -24,13 +23,7 @@ TEST(PlayDllClassProxy, StartsTheComponentFromTheProgramFolderAndReleaseEndsIt) 
   ASSERT_GT(pid, 0);
   EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe"),
             std::filesystem::path(s.fakes.system.programFolder) / "QuilvatoneAudioEditorDll");
-  const auto released = std::chrono::steady_clock::now();
-  dll.Release();
-  int code = -1;
-  ASSERT_TRUE(dll.WaitComponentExit(5000, &code));
-  EXPECT_GE(std::chrono::steady_clock::now() - released, std::chrono::milliseconds(300));
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(s.events.empty()) << "nothing is reported after the release";
+  s.ReleaseAndExpectEnd();
 }
 
 TEST(PlayDllClassProxy, AMissingProgramFailsTheCreationWithTheSystemsText) {
