@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "editor/store/BlockStore.h"
-#include "editor/store/StoreHooks.h"
 #include "platform/error/ProjectError.h"
 #include "playback/engine/SharedPlayState.h"
 #include "playback/engine/StreamDx9Class.h"
@@ -13,8 +11,6 @@ namespace {
 
 constexpr const char* kNotReadyText = "Not ready";
 constexpr const char* kNotReadyTitle = "Do \"Play New\" first";
-constexpr const char* kPlayWaveTitle = "Play wave error";   // the two format refusals
-constexpr const char* kTrappedTitle = "Play Wave error";    // a trapped error of WriteWaveMemo
 
 }  // namespace
 
@@ -22,15 +18,6 @@ PlayDllClass::PlayDllClass(EngineFactories engines) : factories_(std::move(engin
   auto& m = Shared();
   m.TempoForward = 1.0f;
   m.TempoReverse = 1.0f;
-}
-
-void InstallComponentStore(std::function<void(const std::string&)> onMessage) {
-  auto& m = Shared();
-  m.PlayCarrierL.reset();
-  m.PlayCarrierR.reset();
-  m.PlayLength = 0;
-  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
-      m.AppTmpDir, m.MemorySizeToUse, editor::store::ComponentStoreHooks(std::move(onMessage))));
 }
 
 PlayDllClass::~PlayDllClass() {
@@ -175,12 +162,6 @@ void PlayDllClass::PlayFromPosition(int32_t direction, int32_t pos) {
 void PlayDllClass::PlayAtPos(int32_t& Pos) { PlayFromPosition(1, Pos); }
 void PlayDllClass::PlayAtPosRev(int32_t& Pos) { PlayFromPosition(-1, Pos); }
 
-void PlayDllClass::ReleaseFiles() {
-  StopPlay();
-  DropCarriers();
-  Shared().PlayLength = 0;
-}
-
 void PlayDllClass::StopPlay() {
   try {
     if (PlaybackEngine* e = Engine())
@@ -227,66 +208,6 @@ void PlayDllClass::PlayPause() {
   }
 }
 
-void PlayDllClass::WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t& FmtFriq,
-                                 int32_t& WaveNos, std::vector<int32_t>& BlkInLstL,
-                                 std::vector<int32_t>& BlkInLstR) {
-  auto& m = Shared();
-  bool released = false;
-  try {
-    Status("Writing to Play Buffer");
-    if (WaveNos == 0) {
-      RaiseMsgBox("Zero size wave found", kPlayWaveTitle);
-      Status("Sound Buffer Failed");
-      return;
-    }
-    // A rate outside 1..kMaxRate would give the engines a buffer of no size, a negative one or
-    // one past 32 bits; it is refused like any other format the component cannot play.
-    if ((FmtChannal != 1 && FmtChannal != 2) || (FmtBits != 8 && FmtBits != 16) || FmtFriq < 1 ||
-        FmtFriq > kMaxRate) {
-      RaiseMsgBox("Format not Known to write wave file", kPlayWaveTitle);
-      Status("Sound Buffer Failed");
-      return;
-    }
-    m.PlayDirection = 1;
-    m.ChunkReadPosition = 1;
-    ReleaseFiles();
-    released = true;
-    m.PlayLength = WaveNos;
-    Rebuild(BlkInLstL, *m.PlayCarrierL);
-    if (FmtChannal == 2) Rebuild(BlkInLstR, *m.PlayCarrierR);
-    m.PlayBits = FmtBits;
-    m.PlayChannels = FmtChannal;
-    m.PlayRate = FmtFriq;
-    if (PlaybackEngine* e = Engine()) {
-      if (!e->CreateSoundBuffer()) {
-        Status("Sound Buffer Failed");
-        return;
-      }
-    } else {
-      Status(kDriverIsOff);
-    }
-    Status("Done");
-  } catch (const std::exception& e) {
-    const qv::ProjectError* pe = dynamic_cast<const qv::ProjectError*>(&e);
-    RaiseMsgBox(pe ? pe->Description() : e.what(), kTrappedTitle);
-    Status("Failed to play");
-    // Audio half rebuilt would play silence or one channel after "Failed to play": nothing
-    // stays loaded and no file stays referenced.
-    if (released) {
-      try {
-        DropCarriers();
-      } catch (const std::exception&) {
-      }
-      m.PlayLength = 0;
-    }
-  }
-}
-
-void PlayDllClass::MemorySizeToUse(int32_t bytes) {
-  Shared().MemorySizeToUse = bytes;
-  editor::store::Store().SetMemoryBudget(bytes);
-}
-
 void PlayDllClass::LoopPlayON(bool on) { Shared().LoopFlag = on; }
 
 float PlayDllClass::ClampTempo(float factor) const {
@@ -302,32 +223,6 @@ float PlayDllClass::ClampTempo(float factor) const {
 void PlayDllClass::PlayTempoFor(float factor) { Shared().TempoForward = ClampTempo(factor); }
 void PlayDllClass::PlayTempoRev(float factor) { Shared().TempoReverse = ClampTempo(factor); }
 
-void PlayDllClass::AppTmpDir(const std::string& folder) {
-  Shared().AppTmpDir = folder;
-  editor::store::Store().SetInstanceFolder(folder);
-}
-
-void PlayDllClass::CloseCachedFiles() {
-  auto& store = editor::store::Store();
-  for (int32_t i = 1; i <= store.SourceFileCount(); ++i) store.CloseSourceFile(i);
-  for (int32_t i = 1; i <= store.SwapFileCount(); ++i) store.CloseSwapFile(i);
-}
-
-void PlayDllClass::DropCarriers() {
-  auto& m = Shared();
-  m.PlayCarrierL.reset();
-  m.PlayCarrierR.reset();
-  m.PlayCarrierL = std::make_unique<editor::store::BlkCarrBuffClass>();
-  m.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
-}
-
-void PlayDllClass::Rebuild(const std::vector<int32_t>& list,
-                           editor::store::BlkCarrBuffClass& carrier) {
-  std::vector<int32_t> ids;
-  editor::store::Store().BlocksDeserialize(list, ids, false);
-  carrier.BuffBlocksPutFresh(ids);
-}
-
 void PlayDllClass::Terminate() {
   int32_t none = 0;
   DxObj(none);
@@ -337,9 +232,6 @@ void PlayDllClass::Terminate() {
   StrmDx9Cls.reset();
 }
 
-}  // namespace playback
-
-namespace playback {
 // The DirectX 7 and waveOut engines are not part of this build yet: the service engine accepts
 // every window, so DxObj never reaches them.
 EngineFactories EngineFactories::Default() {
@@ -347,4 +239,5 @@ EngineFactories EngineFactories::Default() {
   f.StreamDx9 = [] { return std::make_unique<StreamDx9Class>(); };
   return f;
 }
+
 }  // namespace playback

@@ -46,7 +46,7 @@ class PlayDllClass {
   // The event. Raised synchronously: the member that raises it goes on when the handler returns.
   std::function<void(std::string& Msg, std::string& Ttl)> MsgBoxOb;
 
-  // 1: which engine is bound: 0 none, 1 StreamDx7Class, 2 PlayApiClass, 3 StreamDx9Class.
+  // Which engine is bound: 0 none, 1 StreamDx7Class, 2 PlayApiClass, 3 StreamDx9Class.
   int32_t BoundEngine() const { return boundEngine_; }
 
   // Members in interface order.
