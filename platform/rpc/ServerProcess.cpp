@@ -67,6 +67,9 @@ ServerProcess StartServerProcess(const std::string& program, const std::vector<s
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, theirs, kServerDescriptor);
+  // Descriptors this process opened without close-on-exec (streams of the C++ library, say)
+  // stay here: the server holds no file of ours.
+  posix_spawn_file_actions_addclosefrom_np(&actions, kServerDescriptor + 1);
   pid_t pid = -1;
   const int err = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -14,7 +14,7 @@ struct ServerProcess {
 inline constexpr const char* kDescriptorArgument = "--rpc-fd";
 
 // Starts Program (a path; no shell, no search) with Args followed by "--rpc-fd 3", its end of a
-// new socket pair inherited as descriptor 3 and nothing else of ours. Throws RpcError
+// new socket pair inherited as descriptor 3; of our other descriptors only 0, 1 and 2. Throws RpcError
 // (kErrCannotCreate) with the system's error text when the program cannot be started.
 ServerProcess StartServerProcess(const std::string& program, const std::vector<std::string>& args);
 

@@ -2,6 +2,8 @@
 // the server stays up.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -122,24 +124,31 @@ TEST(RpcRawProtocol, TheServerEndsWhenTheClientsEndCloses) {
 }
 
 TEST(RpcRawProtocol, OnlyTheNamedDescriptorIsInherited) {
+  // A file this process holds open without close-on-exec, and our own end of the pair, must not
+  // reach the server: it holds descriptors 0 to 3 only.
+  const std::string path = ::testing::TempDir() + "/held-open.txt";
+  const int held = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(held, 0);
   RawPeer peer;
   peer.Hello();
-  // The test's own end is close-on-exec, so the server holds only its end: closing ours ends it
-  // (shown above); here the server's descriptor table is read directly.
-  const std::string fdDir = "/proc/" + std::to_string(peer.Process().pid) + "/fd";
-  const std::string ours = "/proc/self/fd/" + std::to_string(peer.Process().fd);
-  char target[256] = {};
-  ASSERT_GT(::readlink(ours.c_str(), target, sizeof target - 1), 0);
-  std::string oursLink(target);
-  // Our end is socket:[a], theirs socket:[b]; a server holding ours too would have two sockets
-  // with our inode.
-  int sameAsOurs = 0;
-  for (int fd = 0; fd < 64; ++fd) {
-    char t[256] = {};
-    const std::string p = fdDir + "/" + std::to_string(fd);
-    if (::readlink(p.c_str(), t, sizeof t - 1) > 0 && oursLink == t) ++sameAsOurs;
+  std::vector<int> fds;
+  const std::string dir = "/proc/" + std::to_string(peer.Process().pid) + "/fd";
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const int fd = std::stoi(e.path().filename().string());
+    char target[512] = {};
+    if (::readlink(e.path().c_str(), target, sizeof target - 1) > 0 &&
+        std::string(target).find("socket:") == 0 && fd != 3)
+      ADD_FAILURE() << "a socket besides descriptor 3: " << fd;
+    fds.push_back(fd);
   }
-  EXPECT_EQ(sameAsOurs, 0);
+  ::close(held);
+  for (int fd : fds) {
+    char target[512] = {};
+    const std::string link = dir + "/" + std::to_string(fd);
+    if (::readlink(link.c_str(), target, sizeof target - 1) > 0) {
+      EXPECT_NE(std::string(target), path);
+    }
+  }
 }
 
 }  // namespace
