@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "TestInterface.h"
+#include "support/TempDir.h"
 #include "platform/rpc/Frame.h"
 #include "platform/rpc/Handshake.h"
 #include "platform/rpc/RpcError.h"
@@ -126,9 +127,11 @@ TEST(RpcRawProtocol, TheServerEndsWhenTheClientsEndCloses) {
 TEST(RpcRawProtocol, OnlyTheNamedDescriptorIsInherited) {
   // A file this process holds open without close-on-exec, and our own end of the pair, must not
   // reach the server: it holds descriptors 0 to 3 only.
-  const std::string path = ::testing::TempDir() + "/held-open.txt";
-  const int held = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
-  ASSERT_GE(held, 0);
+  const std::string path = qvtest::MakeTempSubdir("held") + "/held-open.txt";
+  const int opened = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+  const int held = ::fcntl(opened, F_DUPFD, 20);  // above the server's own descriptor
+  ::close(opened);
+  ASSERT_GE(held, 20);
   RawPeer peer;
   peer.Hello();
   std::vector<int> fds;
