@@ -50,11 +50,16 @@ TEST(PlayDllClassProxy, PlayAgainBeforeAnyAudioIsNotReady) {
 TEST(PlayDllClassProxy, WithoutADriverTheTransportReportsDriverIsOff) {
   ComponentSession s;
   auto& dll = s.Start();
-  for (int32_t window : {-3, 0}) {
-    int32_t w = window;
-    dll.DxObj(w);
-    EXPECT_EQ(w, window) << "a handle of 0 or less binds nothing and comes back unchanged";
-  }
+  int32_t w = 5;
+  dll.DxObj(w);
+  EXPECT_EQ(w, 1) << "the service engine takes any window";
+  w = -3;
+  dll.DxObj(w);
+  EXPECT_EQ(w, -3) << "a handle below 1 binds nothing and comes back unchanged";
+  EXPECT_EQ(s.Take(), std::vector<MsgBoxObEvent>{StatusEvent("Stopped")}) << "the engine let go";
+  w = 0;
+  dll.DxObj(w);
+  EXPECT_EQ(w, 0);
   struct Case {
     const char* what;
     std::function<void()> call;
