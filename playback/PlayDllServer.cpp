@@ -1,5 +1,6 @@
 #include "playback/PlayDllServer.h"
 
+#include "editor/store/BlockStore.h"
 #include "platform/ui/Messages.h"
 #include "playback/interface/PlayDllInterface.h"
 
@@ -86,6 +87,9 @@ PlayDllServer::PlayDllServer(int fd, std::unique_ptr<PlayDllClass> object)
 PlayDllServer::~PlayDllServer() {
   platform::ui::Messages::Install(nullptr);
   object_->MsgBoxOb = nullptr;
+  server_.reset();
+  object_.reset();  // lets go of the audio held in the store
+  editor::store::InstallStore(nullptr);  // and of the store, whose messages came here
 }
 
 }  // namespace playback
