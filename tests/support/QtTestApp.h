@@ -6,12 +6,16 @@
 namespace qvtest {
 
 // The one QApplication of a widget test process (GoogleTest programs), made on first use and
-// kept to the end; the test links Qt6::Widgets.
+// kept to the end; the test links Qt6::Widgets. A widget test must make it before anything makes
+// a plain QCoreApplication (qvtest::QtApp), since a process has only one application.
 inline QApplication& EnsureQtApp() {
   static int argc = 1;
   static char name[] = "qvtest";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
+    return new QApplication(argc, argv);
+  }();
   return *app;
 }
 
