@@ -2,10 +2,12 @@
 #include <memory>
 
 #include "editor/core/base/TempFolders.h"
+#include "editor/files/AppBar.h"
 #include "editor/files/BinaryFiles.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
@@ -38,13 +40,12 @@ void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
-bool OpenSaveClass::FileLoadAuSnd(AudioDocument& doc, const std::string& fileName1) {
-  ProgressBar& bar = AppProgressBar();
+bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileName1) {
   const std::string titled = LoadErrorTitle(fileName1);
   std::unique_ptr<InFile> file;
   auto failureEnding = [&] {
     file.reset();
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox("Sound Clip (Au) file loading failed");
     return false;
   };
@@ -53,8 +54,8 @@ bool OpenSaveClass::FileLoadAuSnd(AudioDocument& doc, const std::string& fileNam
     throw Refused{};
   };
   try {
-    bar.MakeVisible(true);
-    bar.SetCurrentProgress(0);
+    appbar::Show(true);
+    appbar::Set(0);
     if (fileName1.find_first_not_of(" \t") == std::string::npos || !RegularFileExists(fileName1)) {
       return failureEnding();
     }
@@ -137,24 +138,24 @@ bool OpenSaveClass::FileLoadAuSnd(AudioDocument& doc, const std::string& fileNam
     return failureEnding();
   } catch (const std::exception& e) {
     file.reset();
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Sound Clip (Au) file load error");
     return false;
   }
 }
 
-bool OpenSaveClass::FileWriteAuSnd(AudioDocument& doc, const std::string& path) {
+bool OpenSaveClass::FileWriteAuSnd(FileMemoClass& doc, const std::string& path) {
   if (AuSaveEncoding == 0) {
-    AuSaveEncoding = doc.WavFmtBits() == 8 ? 2 : AskAuCompression("Click 'Yes' - save space & loose quality");
+    AuSaveEncoding = doc.WavFmtBits == 8 ? 2 : AskAuCompression("Click 'Yes' - save space & loose quality");
   }
-  return FileWriteAuSndPart(doc, 1, doc.WavWaveINos(), 0, path);
+  return FileWriteAuSndPart(doc, 1, doc.WavWaveINos, 0, path);
 }
 
-bool OpenSaveClass::FileWriteAuSndPart(AudioDocument& doc, int32_t from, int32_t to,
+bool OpenSaveClass::FileWriteAuSndPart(FileMemoClass& doc, int32_t from, int32_t to,
                                        int32_t workChn, const std::string& path) {
   const auto plan = PlanRange(doc, from, to, workChn, path, true);
   if (!plan) return false;
-  const int32_t docBits = doc.WavFmtBits();
+  const int32_t docBits = doc.WavFmtBits;
   int32_t encoding = AuSaveEncoding;
   if (encoding == 0) {
     encoding = docBits == 8 ? 2 : AskAuCompression("Click 'Yes' - save space loose quality");
@@ -162,7 +163,7 @@ bool OpenSaveClass::FileWriteAuSndPart(AudioDocument& doc, int32_t from, int32_t
   const int32_t bytesPerSample = encoding == 3 ? 2 : 1;
   const int64_t dataBytes = int64_t{bytesPerSample} * plan->fileChannels * plan->frames;
   if (dataBytes >= kMaxDataBytes) {
-    AppProgressBar().MakeVisible(false);
+    appbar::Show(false);
     MsgBox("The audio to write is too large for a sound clip", MsgButtons::Ok, MsgIcon::None,
            "Sound Clip (.au) file write error");
     return false;
@@ -172,7 +173,7 @@ bool OpenSaveClass::FileWriteAuSndPart(AudioDocument& doc, int32_t from, int32_t
   PutBe32(spec.header, 24);
   PutBe32(spec.header, static_cast<uint32_t>(dataBytes));
   PutBe32(spec.header, static_cast<uint32_t>(encoding));
-  PutBe32(spec.header, static_cast<uint32_t>(doc.WavFmtFreq()));
+  PutBe32(spec.header, static_cast<uint32_t>(doc.WavFmtFreq));
   PutBe32(spec.header, static_cast<uint32_t>(plan->fileChannels));
   spec.bytesPerFrame = bytesPerSample * plan->fileChannels;
   spec.errorTitle = "Sound Clip (.au) file write error";

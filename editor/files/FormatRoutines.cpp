@@ -21,12 +21,6 @@ int16_t SwapIntegerBytes(int16_t value) {
   return static_cast<int16_t>(static_cast<uint16_t>((u >> 8) | (u << 8)));
 }
 
-int32_t BlockSizeFor(int32_t memoryBudget) {
-  const int32_t twentieth = editor::core::ToInt32HalfEven(memoryBudget / 20.0);
-  const int32_t size = twentieth - twentieth % 4;
-  return size < 524288 ? 524288 : size;
-}
-
 int32_t FramesPerBlock(int32_t blockSize, int32_t bytesPerFrame) {
   return 2 * blockSize / bytesPerFrame;
 }

@@ -13,9 +13,6 @@ class InFile;
 int32_t SwapLongBytes(int32_t value);
 int16_t SwapIntegerBytes(int16_t value);
 
-// Samples per block for MemoryBudget: budget / 20 (halves to even), down to a multiple of 4,
-// at least 524,288.
-int32_t BlockSizeFor(int32_t memoryBudget);
 // Frames per block or chunk when every one spans 2 × BlockSize bytes of a file with
 // BytesPerFrame (1, 2 or 4) bytes per frame.
 int32_t FramesPerBlock(int32_t blockSize, int32_t bytesPerFrame);

@@ -1,6 +1,6 @@
 #include "editor/files/OpenSaveAcmClass.h"
 
-#include "editor/files/FilePorts.h"
+#include "editor/files/AppBar.h"
 #include "platform/dynlib/DynLib.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
@@ -38,7 +38,6 @@ OpenSaveAcmClass::~OpenSaveAcmClass() {
 bool OpenSaveAcmClass::AcmDecodeFile(const std::string& compWavFileNm,
                                      const std::string& destWavFileNm, float prgShr) {
   if (handle_ == 0) return false;
-  ProgressBar& bar = AppProgressBar();
   bool showed = false;
   try {
     if (Export<s1::DecodeFileFn>("Codrel_DecodeFile")(handle_, compWavFileNm.c_str(),
@@ -46,9 +45,9 @@ bool OpenSaveAcmClass::AcmDecodeFile(const std::string& compWavFileNm,
       return false;
     }
     auto percent = Export<s1::GetDecodingPercentFn>("Codrel_GetDecodingPercent");
-    const float p0 = bar.CurrentProgress();
-    if (!bar.IsVisible()) {
-      bar.MakeVisible(true);
+    const float p0 = appbar::Current();
+    if (!appbar::Visible()) {
+      appbar::Show(true);
       showed = true;
     }
     platform::ui::Wait(100);
@@ -57,14 +56,14 @@ bool OpenSaveAcmClass::AcmDecodeFile(const std::string& compWavFileNm,
       p = percent(handle_);
       if (p < 0) break;
       if (p > 100) p = 100;
-      bar.SetCurrentProgress(p0 + prgShr * static_cast<float>(p) / 100.0f);
+      appbar::Set(p0 + prgShr * static_cast<float>(p) / 100.0f);
       if (p == 100) break;
       platform::ui::Wait(250);
     } while (true);
-    if (showed) bar.MakeVisible(false);
+    if (showed) appbar::Show(false);
     return p == 100;
   } catch (const std::exception& e) {
-    if (showed) bar.MakeVisible(false);
+    if (showed) appbar::Show(false);
     platform::ui::MsgBox(e.what());
     return false;
   }

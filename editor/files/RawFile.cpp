@@ -1,11 +1,13 @@
 #include <memory>
 
 #include "editor/core/base/TempFolders.h"
+#include "editor/files/AppBar.h"
 #include "editor/files/BinaryFiles.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/LoadRawFrm.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pointer.h"
 
@@ -15,10 +17,9 @@ using platform::ui::MsgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
-bool OpenSaveClass::FileLoadRaw(AudioDocument& doc, const std::string& fileName1) {
-  ProgressBar& bar = AppProgressBar();
+bool OpenSaveClass::FileLoadRaw(FileMemoClass& doc, const std::string& fileName1) {
   auto failureEnding = [&] {
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox("Raw file loading failed");
     return false;
   };
@@ -42,15 +43,15 @@ bool OpenSaveClass::FileLoadRaw(AudioDocument& doc, const std::string& fileName1
     // The close box unloads the form; its last answer is still the one given.
     const bool ok = form.OkClicked;
     if (!ok) {
-      bar.MakeVisible(false);
+      appbar::Show(false);
       return false;
     }
     const int32_t rate = form.Rate();
     const int32_t channels = form.Channels();
     const int32_t bits = form.Bits();
     const int32_t offset = form.offset;
-    bar.MakeVisible(true);
-    bar.SetCurrentProgress(0);
+    appbar::Show(true);
+    appbar::Set(0);
     editor::core::CheckFreeDisk(2 * length);
     if (length > kLoadLimitBytes) {
       ShowTooLargeNotice();
@@ -77,21 +78,21 @@ bool OpenSaveClass::FileLoadRaw(AudioDocument& doc, const std::string& fileName1
                            });
     return true;
   } catch (const std::exception& e) {
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Raw file load error");
     return false;
   }
 }
 
-bool OpenSaveClass::FileWriteRaw(AudioDocument& doc, const std::string& path) {
-  return FileWriteRawPart(doc, 1, doc.WavWaveINos(), 0, path);
+bool OpenSaveClass::FileWriteRaw(FileMemoClass& doc, const std::string& path) {
+  return FileWriteRawPart(doc, 1, doc.WavWaveINos, 0, path);
 }
 
-bool OpenSaveClass::FileWriteRawPart(AudioDocument& doc, int32_t from, int32_t to,
+bool OpenSaveClass::FileWriteRawPart(FileMemoClass& doc, int32_t from, int32_t to,
                                      int32_t workChn, const std::string& path) {
   const auto plan = PlanRange(doc, from, to, workChn, path, false);
   if (!plan) return false;
-  const int32_t bits = doc.WavFmtBits() == 8 ? 8 : 16;
+  const int32_t bits = doc.WavFmtBits == 8 ? 8 : 16;
   RangeWrite spec;
   spec.bytesPerFrame = bits / 8 * plan->fileChannels;
   spec.errorTitle = "Wave file write error";

@@ -4,12 +4,15 @@
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/files/AppBar.h"
 #include "editor/files/BinaryFiles.h"
 #include "editor/files/CodecLstFrm.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveAcmClass.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
@@ -60,17 +63,18 @@ void ShowCodecFailure(int16_t tag) {
 
 }  // namespace
 
-bool OpenSaveClass::FileLoadWave(AudioDocument& doc, const std::string& fileName1) {
+bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName1) {
   using editor::core::ProgressBase;
   using editor::core::ProgressShare;
-  ProgressBar& bar = AppProgressBar();
+  namespace BlockKind = editor::store::BlockKind;
+  editor::store::BlockStore& store = editor::store::Store();
   const std::string titled = LoadErrorTitle(fileName1);
   std::unique_ptr<InFile> file;
   std::string decodedPath;  // the decoder's output until the store owns it
   auto failureEnding = [&] {
     file.reset();
     if (!decodedPath.empty()) editor::core::DeleteFileSafe(decodedPath);
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox("Wave file loading failed");
     return false;
   };
@@ -79,8 +83,8 @@ bool OpenSaveClass::FileLoadWave(AudioDocument& doc, const std::string& fileName
     throw Refused{};
   };
   try {
-    bar.MakeVisible(true);
-    bar.SetCurrentProgress(ProgressShare);
+    appbar::Show(true);
+    appbar::Set(ProgressShare);
     ProgressBase = 1 - ProgressShare;
 
     std::string trimmed = fileName1;
@@ -114,17 +118,17 @@ bool OpenSaveClass::FileLoadWave(AudioDocument& doc, const std::string& fileName
     if (tag != 1) {
       // Decode to a PCM WAV file in the instance temp folder, then read that in place.
       file.reset();
-      doc.Store().DetachSourceFileByName(fileName1);
+      store.DetachSourceFileByName(fileName1);
       const std::string temp = editor::core::MakeTempFileName();
       auto acm = std::make_unique<OpenSaveAcmClass>();
       if (!acm->HandleReady) {
-        bar.MakeVisible(false);
+        appbar::Show(false);
         return false;
       }
       auto codecFailure = [&] {
         acm.reset();
         editor::core::DeleteFileSafe(temp);
-        bar.MakeVisible(false);
+        appbar::Show(false);
         ShowCodecFailure(tag);
         return false;
       };
@@ -166,14 +170,14 @@ bool OpenSaveClass::FileLoadWave(AudioDocument& doc, const std::string& fileName
       refuse("Sampling rate " + std::to_string(rate) + " Hz is not supported", "");
     }
     doc.StorageReset();
-    doc.SetWavFmtFreq(rate);
+    doc.WavFmtFreq = rate;
 
     const std::string readTitle = LoadErrorTitle(sourcePath);
     uint8_t channelByte = 0;
     file->ReadExactly(fmt.dataPos + 1, &channelByte, 1);
     const int32_t channels = channelByte;
     if (channels != 1 && channels != 2) refuse("Channel info invalid at byte location 23", readTitle);
-    doc.SetWavFmtChannel(channels);
+    doc.WavFmtChannel = channels;
     const int32_t bits = ReadI16(*file, fmt.dataPos + 14);
     if (bits != 8 && bits != 16) {
       refuse("Bits per sample " + std::to_string(bits) +
@@ -192,40 +196,47 @@ bool OpenSaveClass::FileLoadWave(AudioDocument& doc, const std::string& fileName
     }
     AuSaveEncoding = 0;
 
-    BlockStorePort& store = doc.Store();
     const int32_t source = store.RegisterSourceFile(sourcePath, channels, bits);
-    decodedPath.clear();  // the store deletes a decoded file once nothing reads it
-    doc.SetOrgRoFileInUse(source);
-    doc.SetWavFmtBits(bits);
+    doc.OrgRoFileInUse = source;
+    doc.WavFmtBits = bits;
 
+    // Blocks read in place: made as silence (no storage), then given the file region.
+    LoadedBlocks blocks;
+    auto inPlace = [&](int32_t n, int64_t pos, int64_t f) {
+      const int32_t id = store.BlockNew(n, BlockKind::Silence);
+      editor::store::BlockRecord& b = store.EditBlock(id);
+      b.Kind = BlockKind::Source;
+      b.FileIndex = source;
+      b.Offset = static_cast<int32_t>(pos);  // below 2^31: the data is cut at kLoadLimitBytes
+      b.Start = static_cast<int32_t>(f + 1);
+      ++store.EditSourceFile(source).References;
+      return id;
+    };
     const int32_t perBlock = FramesPerBlock(blockSize_, align);
-    std::vector<int32_t> left{0}, right{0};
     for (int64_t f = 0; f < frames;) {
-      bar.SetCurrentProgress(ProgressShare + ProgressBase * static_cast<float>(f) / static_cast<float>(frames));
+      appbar::Set(ProgressShare + ProgressBase * static_cast<float>(f) / static_cast<float>(frames));
       const auto n = static_cast<int32_t>(std::min<int64_t>(perBlock, frames - f));
       const int64_t pos = data.dataPos + f * align;
-      const int32_t l = store.NewInPlaceBlock(n, source, pos, static_cast<int32_t>(f + 1));
-      left.push_back(l);
-      if (channels == 1) {
-        store.AddSourceReferences(source, 1);
-      } else {
-        const int32_t r = store.NewInPlaceBlock(n, source, pos + bits / 8, static_cast<int32_t>(f + 1));
-        right.push_back(r);
+      const int32_t l = inPlace(n, pos, f);
+      blocks.left.push_back(l);
+      if (channels == 2) {
+        const int32_t r = inPlace(n, pos + bits / 8, f);
+        blocks.right.push_back(r);
         store.RegisterStereoPair(l, r);
-        store.AddSourceReferences(source, 2);
       }
       f += n;
     }
     file.reset();
-    doc.TakeLoadedBlocks(left, right);
-    bar.MakeVisible(false);
+    blocks.HandTo(doc);
+    decodedPath.clear();  // the document's source now: the store deletes it once nothing reads it
+    appbar::Show(false);
     return true;
   } catch (const Refused&) {
     return failureEnding();
   } catch (const std::exception& e) {
     file.reset();
     if (!decodedPath.empty()) editor::core::DeleteFileSafe(decodedPath);
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Wave file load error");
     return false;
   }

@@ -1,7 +1,9 @@
 #include "editor/core/base/Progress.h"
+#include "editor/files/AppBar.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
@@ -35,27 +37,27 @@ std::vector<uint8_t> WaveHeader(int32_t channels, int32_t rate, int32_t bits, ui
 
 }  // namespace
 
-bool OpenSaveClass::FileWriteWave(AudioDocument& doc, const std::string& path) {
-  return FileWriteWavePart(doc, 1, doc.WavWaveINos(), 0, path);
+bool OpenSaveClass::FileWriteWave(FileMemoClass& doc, const std::string& path) {
+  return FileWriteWavePart(doc, 1, doc.WavWaveINos, 0, path);
 }
 
-bool OpenSaveClass::FileWriteWavePart(AudioDocument& doc, int32_t from, int32_t to,
+bool OpenSaveClass::FileWriteWavePart(FileMemoClass& doc, int32_t from, int32_t to,
                                       int32_t workChn, const std::string& path) {
   editor::core::ProgressBase = 1 - editor::core::ProgressShare;
   const auto plan = PlanRange(doc, from, to, workChn, path, true);
   if (!plan) return false;
-  const int32_t bits = doc.WavFmtBits();
+  const int32_t bits = doc.WavFmtBits;
   const int32_t align = plan->fileChannels * bits / 8;
   const int64_t dataBytes = int64_t{align} * plan->frames;
   if (dataBytes >= kMaxDataBytes) {
-    AppProgressBar().MakeVisible(false);
+    appbar::Show(false);
     platform::ui::MsgBox("The audio to write is too large for a wave file",
                          platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None,
                          "Wave file write error");
     return false;
   }
   RangeWrite spec;
-  spec.header = WaveHeader(plan->fileChannels, doc.WavFmtFreq(), bits, static_cast<uint32_t>(dataBytes));
+  spec.header = WaveHeader(plan->fileChannels, doc.WavFmtFreq, bits, static_cast<uint32_t>(dataBytes));
   spec.bytesPerFrame = align;
   spec.progressScale = editor::core::ProgressBase;
   spec.errorTitle = "Wave file write error";

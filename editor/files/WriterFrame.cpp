@@ -1,33 +1,40 @@
 #include "editor/files/WriterFrame.h"
 
+#include <algorithm>
+
+#include "editor/files/AppBar.h"
 #include "editor/files/BinaryFiles.h"
 #include "editor/files/FormatRoutines.h"
+#include "editor/store/BlkCarrBuffClass.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
 
+namespace BlockKind = editor::store::BlockKind;
+using editor::store::BlockRecord;
 using platform::ui::MsgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
-std::optional<RangePlan> PlanRange(AudioDocument& doc, int32_t from, int32_t to, int32_t workChn,
+std::optional<RangePlan> PlanRange(FileMemoClass& doc, int32_t from, int32_t to, int32_t workChn,
                                    const std::string& path, bool checkBits) {
-  ProgressBar& bar = AppProgressBar();
-  bar.MakeVisible(true);
-  bar.SetCurrentProgress(0);
+  appbar::Show(true);
+  appbar::Set(0);
   auto refuse = [&](const std::string& text, const std::string& title = "") {
     MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
-    bar.MakeVisible(false);
+    appbar::Show(false);
     return std::nullopt;
   };
-  if (doc.WavWaveINos() == 0) return refuse("Zero size wave found", "Writing wave error");
-  if (!(from >= 1 && to <= doc.WavWaveINos() && to >= from)) {
+  if (doc.WavWaveINos == 0) return refuse("Zero size wave found", "Writing wave error");
+  if (!(from >= 1 && to <= doc.WavWaveINos && to >= from)) {
     return refuse("Invalid selection to save selected");
   }
   RangePlan plan;
   plan.frames = to - from + 1;
   if (path.empty()) return refuse("No file name given to write");
-  const bool stereo = doc.WavFmtChannel() == 2;
+  const bool stereo = doc.WavFmtChannel == 2;
   if (stereo && workChn == 1) {
     plan.selector = 1;
   } else if (stereo && workChn == 2) {
@@ -36,25 +43,23 @@ std::optional<RangePlan> PlanRange(AudioDocument& doc, int32_t from, int32_t to,
     plan.selector = 0;
     plan.fileChannels = 2;
   }
-  if (checkBits && doc.WavFmtBits() != 8 && doc.WavFmtBits() != 16) {
+  if (checkBits && doc.WavFmtBits != 8 && doc.WavFmtBits != 16) {
     return refuse("Format not Known to write wave file");
   }
   return plan;
 }
 
-bool WriteRange(AudioDocument& doc, int32_t from, const RangePlan& plan, const std::string& path,
+bool WriteRange(FileMemoClass& doc, int32_t from, const RangePlan& plan, const std::string& path,
                 int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode) {
-  ProgressBar& bar = AppProgressBar();
   try {
-    if (spec.detach) doc.Store().DetachSourceFileByName(path);
+    if (spec.detach) editor::store::Store().DetachSourceFileByName(path);
     ReplacingWriter file(path);
     file.WriteAt(0, spec.header.data(), spec.header.size());
     const int32_t perChunk = FramesPerBlock(blockSize, spec.bytesPerFrame);
     std::vector<int16_t> left, right;
     std::vector<uint8_t> bytes;
     for (int32_t done = 0; done < plan.frames;) {
-      bar.SetCurrentProgress(spec.progressScale * static_cast<float>(done) /
-                             static_cast<float>(plan.frames));
+      appbar::Set(spec.progressScale * static_cast<float>(done) / static_cast<float>(plan.frames));
       const int32_t n = std::min(perChunk, plan.frames - done);
       doc.WaveCollectBuff(from + done, from + done + n - 1, plan.selector, left, right);
       bytes.clear();
@@ -67,11 +72,11 @@ bool WriteRange(AudioDocument& doc, int32_t from, const RangePlan& plan, const s
     }
     file.Commit();
   } catch (const std::exception& e) {
-    bar.MakeVisible(false);
+    appbar::Show(false);
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, spec.errorTitle);
     return false;
   }
-  bar.MakeVisible(false);
+  appbar::Show(false);
   return true;
 }
 
@@ -95,33 +100,88 @@ ChunkEncoder PcmEncoder(int32_t bits, int32_t channels) {
 
 void ShowTooLargeNotice() { MsgBox("This wav file is too large\r\nOnly about 2GB will be opened"); }
 
-void CopyBlocksIntoDocument(AudioDocument& doc, const InFile& file, int64_t dataPos,
+LoadedBlocks::~LoadedBlocks() {
+  editor::store::BlockStore& store = editor::store::Store();
+  for (auto* ids : {&left, &right}) {
+    for (size_t i = 1; i < ids->size(); ++i) {
+      try {
+        store.BlockFree((*ids)[i]);
+      } catch (const std::exception&) {
+        // Freeing an abandoned load's blocks must not throw from a destructor.
+      }
+    }
+  }
+}
+
+void LoadedBlocks::HandTo(FileMemoClass& doc) {
+  const bool stereo = doc.WavFmtChannel == 2;
+  {
+    editor::store::BlkCarrBuffClass carrierL, carrierR;
+    carrierL.BuffBlocksPutFresh(left);
+    left = {0};
+    if (stereo) {
+      carrierR.BuffBlocksPutFresh(right);
+      right = {0};
+    }
+    doc.SwitchUndoOff = true;
+    try {
+      doc.WaveDataInsert(1, stereo ? 0 : 1, &carrierL, stereo ? &carrierR : nullptr, "", true);
+    } catch (...) {
+      doc.SwitchUndoOff = false;
+      throw;
+    }
+    doc.SwitchUndoOff = false;
+    doc.DataChanged = false;
+  }
+  if (!stereo) return;
+  editor::store::BlockStore& store = editor::store::Store();
+  const auto& l = doc.ChannelBlocks(1);
+  const auto& r = doc.ChannelBlocks(2);
+  for (size_t i = 0; i < l.size() && i < r.size(); ++i) {
+    const BlockRecord& a = store.Block(l[i]);
+    const BlockRecord& b = store.Block(r[i]);
+    if (a.Kind == BlockKind::Source && b.Kind == BlockKind::Source && a.FileIndex == b.FileIndex &&
+        a.Start == b.Start && a.Length == b.Length) {
+      store.RegisterStereoPair(l[i], r[i]);
+    }
+  }
+}
+
+void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t dataPos,
                             int64_t frames, int32_t rate, int32_t channels, int32_t bits,
                             int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode) {
-  ProgressBar& bar = AppProgressBar();
   doc.StorageReset();
-  doc.SetWavFmtFreq(rate);
-  doc.SetWavFmtChannel(channels);
-  doc.SetWavFmtBits(bits);
-  BlockStorePort& store = doc.Store();
+  doc.WavFmtFreq = rate;
+  doc.WavFmtChannel = channels;
+  doc.WavFmtBits = bits;
+  editor::store::BlockStore& store = editor::store::Store();
   const int32_t perBlock = FramesPerBlock(blockSize, bytesPerFrame);
-  std::vector<int32_t> leftIds{0}, rightIds{0};
+  LoadedBlocks blocks;
   std::vector<uint8_t> bytes;
   std::vector<int16_t> left, right;
+  // Each channel's samples go into a new resident block, which is then the newest and stays
+  // resident while it is filled.
+  auto newBlock = [&](const std::vector<int16_t>& samples, int32_t n, int64_t start) {
+    const int32_t id = store.BlockNew(n, BlockKind::Resident);
+    BlockRecord& b = store.EditBlock(id);
+    std::copy_n(samples.begin(), n, b.Samples.begin());
+    b.Start = static_cast<int32_t>(start);
+    return id;
+  };
   for (int64_t f = 0; f < frames;) {
-    bar.SetCurrentProgress(static_cast<float>(f) / static_cast<float>(frames));
+    appbar::Set(static_cast<float>(f) / static_cast<float>(frames));
     const auto n = static_cast<int32_t>(std::min<int64_t>(perBlock, frames - f));
     bytes.resize(static_cast<size_t>(n) * static_cast<size_t>(bytesPerFrame));
     file.ReadExactly(dataPos - 1 + f * bytesPerFrame, bytes.data(), bytes.size());
     left.assign(static_cast<size_t>(n), 0);
     right.assign(channels == 2 ? static_cast<size_t>(n) : 0, 0);
     decode(bytes.data(), n, left, right);
-    leftIds.push_back(store.NewMemoryBlock(std::move(left), static_cast<int32_t>(f + 1)));
-    if (channels == 2) rightIds.push_back(store.NewMemoryBlock(std::move(right), static_cast<int32_t>(f + 1)));
+    blocks.left.push_back(newBlock(left, n, f + 1));
+    if (channels == 2) blocks.right.push_back(newBlock(right, n, f + 1));
     f += n;
   }
-  doc.TakeLoadedBlocks(leftIds, rightIds);
-  bar.MakeVisible(false);
+  blocks.HandTo(doc);
+  appbar::Show(false);
 }
 
 }  // namespace editor::files

@@ -1,13 +1,13 @@
 #pragma once
 // Internal: the frame the range writers share (checks, channel choice, the chunked write to a
-// replacing file) and the loaders' shared copying frame.
+// replacing file), the loaders' hand-over of blocks to the document, and their copying frame.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/files/FilePorts.h"
+#include "editor/files/OpenSaveClass.h"
 
 namespace editor::files {
 
@@ -22,7 +22,7 @@ struct RangePlan {
 // Steps 1 to 6 of the range writers: shows the bar at 0, then checks the document, the range and
 // the name (and the bits when CheckBits) with their messages; nothing when a check fails (the bar
 // is hidden again).
-std::optional<RangePlan> PlanRange(AudioDocument& doc, int32_t from, int32_t to, int32_t workChn,
+std::optional<RangePlan> PlanRange(FileMemoClass& doc, int32_t from, int32_t to, int32_t workChn,
                                    const std::string& path, bool checkBits);
 
 // Converts N collected frames (Left and Right indexed from 1) into the file's bytes.
@@ -45,7 +45,7 @@ struct RangeWrite {
 // Steps 8 to 10: writes the header and the frames chunk by chunk (2 × BlockSize bytes each) into
 // a file beside Path and puts it in Path's place when complete. A failure shows its description
 // under ErrorTitle and leaves an existing target untouched. The bar is hidden at the end.
-bool WriteRange(AudioDocument& doc, int32_t from, const RangePlan& plan, const std::string& path,
+bool WriteRange(FileMemoClass& doc, int32_t from, const RangePlan& plan, const std::string& path,
                 int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode);
 
 // Largest data size of a file with a 32-bit size field: a range reaching it is refused.
@@ -55,13 +55,33 @@ constexpr int64_t kLoadLimitBytes = 2146435072;
 // "This wav file is too large" / "Only about 2GB will be opened", the default title.
 void ShowTooLargeNotice();
 
+// Block ids made by a loader, one list per channel, ids from element 1 (element 0 is 0). Until
+// they are handed to a document the lists own the blocks: whatever is left in them is freed when
+// they end.
+class LoadedBlocks {
+ public:
+  LoadedBlocks() = default;
+  ~LoadedBlocks();
+  LoadedBlocks(const LoadedBlocks&) = delete;
+  LoadedBlocks& operator=(const LoadedBlocks&) = delete;
+
+  std::vector<int32_t> left{0}, right{0};
+
+  // The loaders' hand-over: two new lists take the blocks with BuffBlocksPutFresh; then
+  // SwitchUndoOff True, WaveDataInsert(1, 1 for mono or 0 for stereo, left, right, "", True),
+  // SwitchUndoOff False and DataChanged False. The document holds copies of the blocks; the
+  // stereo pairs of blocks read in place are registered again for those copies, so that the
+  // store still reads both channels of a frame range with one read.
+  void HandTo(FileMemoClass& doc);
+};
+
 // Steps 3 to 6 of the copying loaders: releases the document's contents, sets the format, reads
 // Frames frames from 1-based position DataPos in blocks of 2 × BlockSize bytes, converts each with
 // Decode (bytes of N frames into one or two channels) into memory blocks and hands them to the
 // document. The bar shows frames done / frames.
 using BlockDecoder = std::function<void(const uint8_t* bytes, int32_t n,
                                         std::vector<int16_t>& left, std::vector<int16_t>& right)>;
-void CopyBlocksIntoDocument(AudioDocument& doc, const InFile& file, int64_t dataPos,
+void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t dataPos,
                             int64_t frames, int32_t rate, int32_t channels, int32_t bits,
                             int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode);
 

@@ -20,6 +20,8 @@ class ProgressBarClass {
 
   // 0 to 1. Repaints: a non-zero value fills that fraction of the bar; 0 shows the waiting text.
   virtual void CurrentProgress(float fraction) = 0;
+  // The last value written (0 before any).
+  virtual float CurrentProgress() const = 0;
 };
 
 // The program's bar, set by the start-up once the main window exists; null before (and in

@@ -16,13 +16,18 @@ class RecordingProgressBarClass : public editor::store::ProgressBarClass {
   bool visible = false;
   std::vector<bool> visibility;  // every MakeVisible(…) written
   std::vector<Progress> progress;
+  float current = 0;  // the last value written
 
   bool MakeVisible() const override { return visible; }
   void MakeVisible(bool v) override {
     visible = v;
     visibility.push_back(v);
   }
-  void CurrentProgress(float fraction) override { progress.push_back({fraction, ProgressBarColor}); }
+  void CurrentProgress(float fraction) override {
+    current = fraction;
+    progress.push_back({fraction, ProgressBarColor});
+  }
+  float CurrentProgress() const override { return current; }
 };
 
 // Installs a RecordingProgressBarClass as the application's bar for the lifetime of the object.

@@ -1,49 +1,64 @@
-// Opens an hour of 44.1 kHz 16-bit stereo WAV in place and saves it back, to a new file and over
-// itself. Figures: open_wav_1h_ms, open_wav_1h_peak_rss_mb, save_wav_1h_ms, save_wav_1h_over_ms.
+// Opens an hour of 44.1 kHz 16-bit stereo WAV in place into a document over the block store
+// (64 MiB budget, swap files in a temp instance folder), then saves it to a new file and over
+// itself. Figures: open_wav_1h_ms, open_wav_1h_peak_rss_mb, save_wav_1h_ms, save_wav_1h_over_ms,
+// save_wav_1h_peak_rss_mb and the budget they are measured against.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "common/BenchCommon.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/OpenSaveClass.h"
-#include "fakes/FakeDocument.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/document/FileMemoClass.h"
 
 namespace {
+
+constexpr int32_t kBudget = 67108864;
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double Mb(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
 void OpenAndSaveHour(benchmark::State& state) {
-  editor::core::MemoryBudget = 67108864;
-  const std::string dir = qvbench::BenchTempDir();
-  const std::string source = dir + "/hour.wav";
-  const int64_t bytes = qvbench::WriteSineWav(source, 3600.0);
+  const std::string source = qvbench::HourSineWav();
+  const std::string copy = qvbench::BenchTempDir() + "/copy.wav";
+  const std::string instance = qvbench::BenchTempDir() + "/qv1";
+  std::filesystem::create_directories(instance);
+  editor::core::TempBaseFolder = qvbench::BenchTempDir();
+  editor::core::InstanceTempFolder = instance;
+  editor::core::MemoryBudget = kBudget;
+  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, kBudget));
   for (auto _ : state) {
-    qvtest::FakeDocument doc;
+    auto doc = std::make_unique<editor::store::FileMemoClass>();
     editor::files::OpenSaveClass os;
     auto t0 = std::chrono::steady_clock::now();
-    const bool opened = os.FileLoadWave(doc, source);
+    const bool opened = os.FileLoadWave(*doc, source);
     const double openMs = MsSince(t0);
-    const double peakMb = static_cast<double>(qvbench::PeakRssBytes()) / (1024.0 * 1024.0);
-    if (!opened || doc.WavWaveINos() != 3600 * 44100) state.SkipWithError("open failed");
+    const double openPeakMb = Mb(qvbench::PeakRssBytes());
+    if (!opened || doc->WavWaveINos != 3600 * 44100) state.SkipWithError("open failed");
     t0 = std::chrono::steady_clock::now();
-    const bool saved = os.FileWriteWave(doc, dir + "/copy.wav");
+    const bool saved = os.FileWriteWave(*doc, copy);
     const double saveMs = MsSince(t0);
     t0 = std::chrono::steady_clock::now();
-    const bool over = os.FileWriteWave(doc, source);
+    const bool over = os.FileWriteWave(*doc, source);
     const double overMs = MsSince(t0);
     if (!saved || !over) state.SkipWithError("save failed");
     qvbench::PrintFigure("open_wav_1h_ms", openMs, "ms");
-    qvbench::PrintFigure("open_wav_1h_peak_rss_mb", peakMb, "MB");
+    qvbench::PrintFigure("open_wav_1h_peak_rss_mb", openPeakMb, "MB");
     qvbench::PrintFigure("save_wav_1h_ms", saveMs, "ms");
     qvbench::PrintFigure("save_wav_1h_over_ms", overMs, "ms");
-    qvbench::PrintFigure("wav_1h_bytes", static_cast<double>(bytes), "bytes");
+    qvbench::PrintFigure("save_wav_1h_peak_rss_mb", Mb(qvbench::PeakRssBytes()), "MB");
+    qvbench::PrintFigure("files_memory_budget_mb", Mb(kBudget), "MB");
+    doc.reset();
   }
-  std::remove((dir + "/copy.wav").c_str());
-  std::remove(source.c_str());
+  editor::store::InstallStore(nullptr);
+  std::remove(copy.c_str());
 }
 
 }  // namespace

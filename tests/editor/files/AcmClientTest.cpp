@@ -45,18 +45,24 @@ TEST_F(FilesTest, MuLawWavDecodesThroughTheLibraryAndOpensInPlace) {
                                                        {"data", codes}}));
   editor::core::ProgressShare = 0.15f;
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
-  EXPECT_EQ(doc.bits, 16);
-  EXPECT_EQ(doc.rate, 8000);
-  const auto s = doc.Channel(0);
+  EXPECT_EQ(doc.WavFmtBits, 16);
+  EXPECT_EQ(doc.WavFmtFreq, 8000);
+  const auto s = Samples(doc, 1);
   ASSERT_EQ(s.size(), 256u);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(s[static_cast<size_t>(i)], MuLawToLinear(static_cast<uint8_t>(i)));
   // The decoded file in the instance folder is the document's source, read in place.
-  const auto& src = doc.store.sources[static_cast<size_t>(doc.orgRoFileInUse)];
-  EXPECT_EQ(src.path.rfind(editor::core::InstanceTempFolder + "/tm", 0), 0u);
-  EXPECT_EQ(doc.store.detached.front(), path);
-  EXPECT_NEAR(*std::max_element(bar->values.begin(), bar->values.end()), 0.95f, 1e-5);  // 0.15 + 0.8
-  EXPECT_NEAR(bar->values.front(), 0.15f, 1e-6);
-  EXPECT_FALSE(bar->visible);
+  const std::string decoded = store.SourceFile(doc.OrgRoFileInUse).Path;
+  EXPECT_EQ(decoded.rfind(editor::core::InstanceTempFolder + "/tm", 0), 0u);
+  EXPECT_EQ(Blocks(doc, 1)[0].Kind, editor::store::BlockKind::Source);
+  float highest = 0;
+  for (const auto& p : bar.progress) highest = std::max(highest, p.value);
+  EXPECT_NEAR(highest, 0.95f, 1e-5);  // 0.15 + 0.8
+  EXPECT_NEAR(bar.progress.front().value, 0.15f, 1e-6);
+  EXPECT_FALSE(bar.visible);
+  // Once nothing reads it the store deletes the decoded file.
+  ASSERT_TRUE(std::filesystem::exists(decoded));
+  doc.StorageReset();
+  EXPECT_FALSE(std::filesystem::exists(decoded));
 }
 
 TEST_F(FilesTest, AdpcmEncodedWithFfmpegOpens) {
@@ -65,8 +71,8 @@ TEST_F(FilesTest, AdpcmEncodedWithFfmpegOpens) {
   const auto enc = EncodeWithFfmpeg("adpcm_ima_wav", 22050, 1, sine);
   const std::string path = Write("ima.wav", RiffFile({{"fmt ", enc.format}, {"data", enc.data}}));
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
-  EXPECT_GE(doc.WavWaveINos(), 22050);
-  EXPECT_NEAR(doc.Channel(0)[1000], sine[1000], 600);
+  EXPECT_GE(doc.WavWaveINos, 22050);
+  EXPECT_NEAR(doc.WaveL(1001), sine[1000], 600);
 }
 
 TEST_F(FilesTest, UndecodableTagNamesTheFormat) {
@@ -74,7 +80,7 @@ TEST_F(FilesTest, UndecodableTagNamesTheFormat) {
   const std::string path = Write("ext.wav", RiffFile({{"fmt ", FormatBytes(0xFFFE, 1, 8000, 16000, 2, 16, ext)},
                                                       {"data", std::string(64, '\0')}}));
   ui.messages.Allow();
-  doc.Fill(1, 44100, 16, {4});
+  Fill(doc, 1, 44100, 16, {4});
   EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, path));
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].first,
@@ -87,9 +93,9 @@ TEST_F(FilesTest, UndecodableTagNamesTheFormat) {
             "Format Name = Unknown\r\n"
             "Format's Company Name = Unknown\r\n"
             "Codec Description = Unknown");
-  EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{4}));
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{4}));
   EXPECT_TRUE(std::filesystem::is_empty(editor::core::InstanceTempFolder));
-  EXPECT_FALSE(bar->visible);
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, MissingLibraryFailsToCreateTheDecoder) {

@@ -60,9 +60,12 @@ class RawTest : public FilesTest {
 TEST_F(FilesTest, MuLawClipOpensAt48000AndDecodesByTheG711Table) {
   const std::string path = Write("mu.au", AuHeader(24, 256, 1, 48000, 1, ".SND") + AllCodes());
   ASSERT_TRUE(OpenSaveClass().FileLoadAuSnd(doc, path));
-  EXPECT_EQ(doc.rate, 48000);
-  EXPECT_EQ(doc.bits, 16);
-  const auto s = doc.Channel(0);
+  EXPECT_EQ(doc.WavFmtFreq, 48000);
+  EXPECT_EQ(doc.WavFmtBits, 16);
+  EXPECT_FALSE(doc.DataChanged);
+  EXPECT_EQ(doc.UnDoListNo(), 0);
+  EXPECT_EQ(Blocks(doc, 1)[0].Kind, editor::store::BlockKind::Resident);
+  const auto s = Samples(doc, 1);
   ASSERT_EQ(s.size(), 256u);
   EXPECT_EQ(s[0], -32124);
   EXPECT_EQ(s[127], 0);
@@ -85,18 +88,18 @@ TEST_F(FilesTest, AuLinearClipsAndTheirOffsets) {
   header.resize(128, '\0');
   const std::string p16 = Write("s16.au", header + std::string("\x12\x34\xFF\xFE\x80\x00\x00\x01", 8));
   ASSERT_TRUE(OpenSaveClass().FileLoadAuSnd(doc, p16));
-  EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{0x1234, -32768}));
-  EXPECT_EQ(doc.Channel(1), (std::vector<int16_t>{-2, 1}));
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{0x1234, -32768}));
+  EXPECT_EQ(Samples(doc, 2), (std::vector<int16_t>{-2, 1}));
   const std::string p8 = Write("m8.au", AuHeader(24, 1001, 3, 8000, 1) + std::string(1001, '\x01'));
   ASSERT_TRUE(OpenSaveClass().FileLoadAuSnd(doc, p8));
-  EXPECT_EQ(doc.WavWaveINos(), 500);
+  EXPECT_EQ(doc.WavWaveINos, 500);
   EXPECT_TRUE(ui.messages.shown.empty());
   // Unknown size (-1): the frames the file holds, no notice.
   const std::string pu = Write("u.au", AuHeader(24, 0xFFFFFFFF, 2, 8000, 1) + std::string(30, '\x80'));
   ASSERT_TRUE(OpenSaveClass().FileLoadAuSnd(doc, pu));
-  EXPECT_EQ(doc.WavWaveINos(), 30);
-  EXPECT_EQ(doc.bits, 8);
-  EXPECT_EQ(doc.Channel(0)[0], 0);
+  EXPECT_EQ(doc.WavWaveINos, 30);
+  EXPECT_EQ(doc.WavFmtBits, 8);
+  EXPECT_EQ(doc.WaveL(1), 0);
 }
 
 TEST_F(FilesTest, AuRefusals) {
@@ -117,18 +120,18 @@ TEST_F(FilesTest, AuRefusals) {
   for (const auto& c : cases) {
     ui.messages.shown.clear();
     ui.messages.Allow(2);
-    doc.Fill(1, 44100, 16, {9});
+    Fill(doc, 1, 44100, 16, {9});
     const std::string path = Write(c.name, c.bytes);
     EXPECT_FALSE(OpenSaveClass().FileLoadAuSnd(doc, path)) << c.name;
     ASSERT_EQ(Shown().size(), 2u) << c.name;
     EXPECT_EQ(Shown()[0], std::make_pair(c.text, c.titled ? "Error Loading " + path : std::string()));
     EXPECT_EQ(Shown()[1].first, "Sound Clip (Au) file loading failed");
-    EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{9}));  // refused before anything changed
+    EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{9}));  // refused before anything changed
   }
 }
 
 TEST_F(FilesTest, AuSaveAsksOnceAndConvertsAMismatchedEncoding) {
-  doc.Fill(1, 8000, 16, {1000, -1000});
+  Fill(doc, 1, 8000, 16, {1000, -1000});
   ui.messages.Answer(MsgAnswer::No);
   ASSERT_TRUE(OpenSaveClass().FileWriteAuSnd(doc, Path("a.au")));
   EXPECT_EQ(Shown()[0], std::make_pair(std::string("Do you wish compress the 16-bit data to 8-bit uLaw?\r\n"
@@ -145,10 +148,10 @@ TEST_F(FilesTest, AuSaveAsksOnceAndConvertsAMismatchedEncoding) {
   EXPECT_EQ(editor::files::AuSaveEncoding, 0);
   EXPECT_EQ(ReadFile(Path("b.au")).substr(12, 4), Be32(1));
   // An 8-bit document with μ-law remembered is scaled up first; 8-bit linear for 16-bit shifts down.
-  FakeDocument eight;
-  eight.Fill(1, 8000, 8, {100, -100});
+  auto eight = NewDoc();
+  Fill(*eight, 1, 8000, 8, {100, -100});
   editor::files::AuSaveEncoding = 1;
-  ASSERT_TRUE(OpenSaveClass().FileWriteAuSnd(eight, Path("c.au")));
+  ASSERT_TRUE(OpenSaveClass().FileWriteAuSnd(*eight, Path("c.au")));
   EXPECT_EQ(static_cast<uint8_t>(ReadFile(Path("c.au"))[24]), editor::files::MuLawEncode(25600));
   editor::files::AuSaveEncoding = 2;
   ASSERT_TRUE(OpenSaveClass().FileWriteAuSnd(doc, Path("d.au")));
@@ -159,13 +162,13 @@ TEST_F(RawTest, EightByteFileReadsAsOneOrTwoStereoFrames) {
   const std::string path = Write("eight.raw", std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
   dialog->offset = 3;
   ASSERT_TRUE(OpenSaveClass().FileLoadRaw(doc, path));
-  EXPECT_EQ(doc.WavWaveINos(), 1);
-  EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{0x0504}));
-  EXPECT_EQ(doc.Channel(1), (std::vector<int16_t>{0x0706}));
+  EXPECT_EQ(doc.WavWaveINos, 1);
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{0x0504}));
+  EXPECT_EQ(Samples(doc, 2), (std::vector<int16_t>{0x0706}));
   dialog->offset = 0;
   ASSERT_TRUE(OpenSaveClass().FileLoadRaw(doc, path));
-  EXPECT_EQ(doc.WavWaveINos(), 2);
-  EXPECT_EQ(doc.rate, 44100);
+  EXPECT_EQ(doc.WavWaveINos, 2);
+  EXPECT_EQ(doc.WavFmtFreq, 44100);
   EXPECT_EQ(ui.pointer.Get(), platform::ui::PointerShape::Default);
 }
 
@@ -176,10 +179,10 @@ TEST_F(RawTest, SevenByteFileIsRefusedBeforeTheDialogAndCancelChangesNothing) {
   EXPECT_EQ(Shown()[0], std::make_pair(std::string("File size is too small to load"), "Error Loading " + path));
   EXPECT_EQ(Shown()[1].first, "Raw file loading failed");
   EXPECT_EQ(dialog->shows, 0);
-  doc.Fill(1, 8000, 16, {5});
+  Fill(doc, 1, 8000, 16, {5});
   dialog->ok = false;
   EXPECT_FALSE(OpenSaveClass().FileLoadRaw(doc, Write("x.raw", "12345678")));
-  EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{5}));
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{5}));
   EXPECT_EQ(Shown().size(), 2u);
 }
 
@@ -189,17 +192,17 @@ TEST_F(RawTest, StereoRangeWritesFourBytesPerFrameAndReadsBack) {
     l.push_back(static_cast<int16_t>(i * 31));
     r.push_back(static_cast<int16_t>(-i));
   }
-  doc.Fill(2, 22050, 16, l, r);
+  Fill(doc, 2, 22050, 16, l, r);
   ASSERT_TRUE(OpenSaveClass().FileWriteRawPart(doc, 1, 1000, 0, Path("out.raw")));
   EXPECT_EQ(ReadFile(Path("out.raw")).size(), 4000u);
-  FakeDocument back;
-  ASSERT_TRUE(OpenSaveClass().FileLoadRaw(back, Path("out.raw")));
-  EXPECT_EQ(back.Channel(0), l);
-  EXPECT_EQ(back.Channel(1), r);
+  auto back = NewDoc();
+  ASSERT_TRUE(OpenSaveClass().FileLoadRaw(*back, Path("out.raw")));
+  EXPECT_EQ(Samples(*back, 1), l);
+  EXPECT_EQ(Samples(*back, 2), r);
   // 8-bit mono writes bytes sample + 128.
-  FakeDocument eight;
-  eight.Fill(1, 8000, 8, {-128, 0, 127});
-  ASSERT_TRUE(OpenSaveClass().FileWriteRaw(eight, Path("e.raw")));
+  auto eight = NewDoc();
+  Fill(*eight, 1, 8000, 8, {-128, 0, 127});
+  ASSERT_TRUE(OpenSaveClass().FileWriteRaw(*eight, Path("e.raw")));
   EXPECT_EQ(ReadFile(Path("e.raw")), std::string("\x00\x80\xFF", 3));
 }
 

@@ -9,6 +9,7 @@
 
 using namespace qvtest;
 using editor::files::OpenSaveClass;
+namespace BlockKind = editor::store::BlockKind;
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string Stereo16Wav(int frames, std::vector<RiffChunk> before = {}) {
 }  // namespace
 
 TEST_F(FilesTest, ThreeFrameStereoDocumentSavesAs56Bytes) {
-  doc.Fill(2, 44100, 16, {1, -2, 300}, {-4, 5, -32768});
+  Fill(doc, 2, 44100, 16, {1, -2, 300}, {-4, 5, -32768});
   ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("three.wav")));
   const std::string f = ReadFile(Path("three.wav"));
   ASSERT_EQ(f.size(), 56u);
@@ -46,24 +47,24 @@ TEST_F(FilesTest, ThreeFrameStereoDocumentSavesAs56Bytes) {
   EXPECT_EQ(f.substr(28, 4), Le32(4 * 44100));
   EXPECT_EQ(Hex(f.substr(32, 12)), "04 00 10 00 64 61 74 61 0C 00 00 00 ");
   EXPECT_EQ(Pcm16Samples(f.substr(44)), (std::vector<int16_t>{1, -4, -2, 5, 300, -32768}));
-  EXPECT_FALSE(bar->visible);
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, OneFrameEightBitRangeSavesAs45BytesAndOpensAgain) {
-  doc.Fill(1, 8000, 8, {10, -7, 100});
+  Fill(doc, 1, 8000, 8, {10, -7, 100});
   ASSERT_TRUE(OpenSaveClass().FileWriteWavePart(doc, 2, 2, 0, Path("one.wav")));
   const std::string f = ReadFile(Path("one.wav"));
   ASSERT_EQ(f.size(), 45u);
   EXPECT_EQ(static_cast<uint8_t>(f[44]), 121);
-  FakeDocument again;
-  ASSERT_TRUE(OpenSaveClass().FileLoadWave(again, Path("one.wav")));
-  EXPECT_EQ(again.WavWaveINos(), 1);
-  EXPECT_EQ(again.Channel(0), (std::vector<int16_t>{-7}));
-  EXPECT_EQ(again.bits, 8);
+  auto again = NewDoc();
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(*again, Path("one.wav")));
+  EXPECT_EQ(again->WavWaveINos, 1);
+  EXPECT_EQ(Samples(*again, 1), (std::vector<int16_t>{-7}));
+  EXPECT_EQ(again->WavFmtBits, 8);
 }
 
 TEST_F(FilesTest, ChannelSelectorChoosesWhatIsWritten) {
-  doc.Fill(2, 8000, 16, {1, 2}, {3, 4});
+  Fill(doc, 2, 8000, 16, {1, 2}, {3, 4});
   OpenSaveClass os;
   ASSERT_TRUE(os.FileWriteWavePart(doc, 1, 2, 2, Path("right.wav")));
   ASSERT_TRUE(os.FileWriteWavePart(doc, 1, 2, 1, Path("left.wav")));
@@ -73,9 +74,10 @@ TEST_F(FilesTest, ChannelSelectorChoosesWhatIsWritten) {
 }
 
 TEST_F(FilesTest, WriterChecksComeFirstAndLeaveTheTargetAlone) {
-  const std::string target = Write("keep.wav", "old contents");
+  // The target is the file the document reads in place: a refused save must not release it.
+  const std::string target = Write("keep.wav", Stereo16Wav(3));
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, target));
   struct Case { int from, to; std::string path, text, title; };
-  doc.Fill(1, 8000, 16, {1, 2, 3});
   const std::vector<Case> cases = {
       {5, 4, target, "Invalid selection to save selected", ""},
       {1, 0, target, "Invalid selection to save selected", ""},
@@ -87,87 +89,96 @@ TEST_F(FilesTest, WriterChecksComeFirstAndLeaveTheTargetAlone) {
     EXPECT_FALSE(OpenSaveClass().FileWriteWavePart(doc, c.from, c.to, 0, c.path));
     EXPECT_EQ(Shown().back(), std::make_pair(c.text, c.title));
   }
-  FakeDocument empty;
   ui.messages.Allow();
-  EXPECT_FALSE(OpenSaveClass().FileWriteWave(empty, target));
+  EXPECT_FALSE(OpenSaveClass().FileWriteWave(*NewDoc(), target));
   EXPECT_EQ(Shown().back(), std::make_pair(std::string("Zero size wave found"), std::string("Writing wave error")));
-  doc.bits = 24;
+  doc.WavFmtBits = 24;
   ui.messages.Allow();
   EXPECT_FALSE(OpenSaveClass().FileWriteWave(doc, target));
   EXPECT_EQ(Shown().back().first, "Format not Known to write wave file");
-  EXPECT_EQ(ReadFile(target), "old contents");
-  EXPECT_TRUE(doc.store.detached.empty());
-  EXPECT_FALSE(bar->visible);
+  EXPECT_EQ(ReadFile(target), Stereo16Wav(3));
+  for (int ch : {1, 2}) {
+    for (const auto& b : Blocks(doc, ch)) EXPECT_EQ(b.Kind, BlockKind::Source);
+  }
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, RangeTooLargeForAWaveFileIsRefusedBeforeTheTargetIsTouched) {
-  // 536,870,904 stereo 16-bit frames make 2,147,483,616 data bytes; no sample is read.
-  doc.Fill(2, 8000, 16, {1}, {1});
-  doc.store.blocks[static_cast<size_t>(doc.left[1])].length = 536870904;
-  doc.store.blocks[static_cast<size_t>(doc.right[1])].length = 536870904;
+  // 536,870,904 stereo 16-bit frames of silence make 2,147,483,616 data bytes; none is read.
+  FillSilence(doc, 2, 16, 536870904);
   const std::string target = Write("big.wav", "old");
   ui.messages.Allow();
   EXPECT_FALSE(OpenSaveClass().FileWriteWave(doc, target));
   EXPECT_EQ(Shown().back().second, "Wave file write error");
   EXPECT_EQ(ReadFile(target), "old");
-  EXPECT_TRUE(doc.store.detached.empty());
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, ProgressStopsAtTheWritersShare) {
   editor::core::ProgressShare = 0.5f;
   std::vector<int16_t> s(3 * 524288, 5);
-  doc.Fill(1, 8000, 16, s);
+  Fill(doc, 1, 8000, 16, s);
   ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("half.wav")));
-  ASSERT_GE(bar->values.size(), 3u);
-  for (float v : bar->values) EXPECT_LE(v, 0.5f);
-  EXPECT_FALSE(bar->visible);
+  ASSERT_GE(bar.progress.size(), 3u);
+  for (const auto& p : bar.progress) EXPECT_LE(p.value, 0.5f);
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, PcmWavOpensInPlaceWithBlocksOfTwiceTheBlockSizeInBytes) {
-  EXPECT_EQ(editor::files::BlockSizeFor(10000000), 524288);
-  EXPECT_EQ(editor::files::BlockSizeFor(67108864), 3355440);
+  EXPECT_EQ(editor::store::BlockSizeFor(10000000), 524288);
+  EXPECT_EQ(editor::store::BlockSizeFor(67108864), 3355440);
   const int32_t B = 524288;
   std::string data(5 * static_cast<size_t>(B), '\0');
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 13);
   const std::string path = Write("mono8.WAV", RiffFile({{"fmt ", PcmFormatBytes(1, 11025, 8)}, {"data", data}}));
-  const int64_t resident = doc.store.ResidentBytes();
+  Fill(doc, 1, 44100, 16, {1, 2, 3});
   OpenSaveClass os;
   ASSERT_EQ(os.BlockSize(), B);
   editor::files::AuSaveEncoding = 3;
+  const int64_t resident = store.ResidentBytes() - 6;  // without the samples the load releases
   ASSERT_TRUE(os.FileLoadWave(doc, path));
   EXPECT_EQ(editor::files::AuSaveEncoding, 0);
-  EXPECT_EQ(doc.store.ResidentBytes(), resident);
-  ASSERT_EQ(doc.left.size(), 4u);
-  std::vector<int32_t> lengths, starts;
-  std::vector<int64_t> positions;
-  for (size_t i = 1; i < doc.left.size(); ++i) {
-    const auto& b = doc.store.blocks[static_cast<size_t>(doc.left[i])];
-    EXPECT_EQ(b.kind, 4);
-    lengths.push_back(b.length);
-    starts.push_back(b.start);
-    positions.push_back(b.filePos);
+  EXPECT_EQ(store.ResidentBytes(), resident);
+  std::vector<int32_t> lengths, starts, offsets;
+  for (const auto& b : Blocks(doc, 1)) {
+    EXPECT_EQ(b.Kind, BlockKind::Source);
+    EXPECT_EQ(b.FileIndex, doc.OrgRoFileInUse);
+    lengths.push_back(b.Length);
+    starts.push_back(b.Start);
+    offsets.push_back(b.Offset);
   }
   EXPECT_EQ(lengths, (std::vector<int32_t>{2 * B, 2 * B, B}));
   EXPECT_EQ(starts, (std::vector<int32_t>{1, 2 * B + 1, 4 * B + 1}));
-  EXPECT_EQ(positions, (std::vector<int64_t>{45, 45 + 2 * B, 45 + 4 * B}));
-  EXPECT_EQ(doc.store.sources[static_cast<size_t>(doc.orgRoFileInUse)].references, 3);
-  EXPECT_EQ(doc.store.sources[static_cast<size_t>(doc.orgRoFileInUse)].path, path);
-  EXPECT_EQ(doc.rate, 11025);
-  EXPECT_FALSE(doc.dataChanged);
-  EXPECT_EQ(doc.Channel(0)[7], static_cast<int16_t>(static_cast<uint8_t>(7 * 13) - 128));
-  EXPECT_FALSE(bar->visible);
+  EXPECT_EQ(offsets, (std::vector<int32_t>{45, 45 + 2 * B, 45 + 4 * B}));
+  const auto& source = store.SourceFile(doc.OrgRoFileInUse);
+  EXPECT_EQ(source.References, 3);
+  EXPECT_EQ(source.Path, path);
+  EXPECT_EQ(source.Bits, 8);
+  EXPECT_EQ(doc.WavFmtFreq, 11025);
+  EXPECT_EQ(doc.WavWaveINos, 5 * B);
+  EXPECT_FALSE(doc.DataChanged);
+  EXPECT_EQ(doc.UnDoListNo(), 0);
+  EXPECT_EQ(doc.WaveL(8), static_cast<int16_t>(static_cast<uint8_t>(7 * 13) - 128));
+  EXPECT_EQ(store.ResidentBytes(), resident);
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, StereoWavBecomesPairsReadInPlace) {
   const std::string path = Write("s.wav", Stereo16Wav(5));
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
-  ASSERT_EQ(doc.left.size(), 2u);
-  const auto& l = doc.store.blocks[static_cast<size_t>(doc.left[1])];
-  const auto& r = doc.store.blocks[static_cast<size_t>(doc.right[1])];
-  EXPECT_EQ(l.pairedWith, doc.right[1]);
-  EXPECT_EQ(r.filePos, l.filePos + 2);
-  EXPECT_EQ(doc.store.sources[1].references, 2);
-  EXPECT_EQ(doc.Channel(1), (std::vector<int16_t>{0, -7, -14, -21, -28}));
+  const auto l = Blocks(doc, 1), r = Blocks(doc, 2);
+  ASSERT_EQ(l.size(), 1u);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Offset, l[0].Offset + 2);
+  EXPECT_EQ(store.SourceFile(doc.OrgRoFileInUse).References, 2);
+  // The document's blocks are one pair: loading one makes both resident.
+  ASSERT_EQ(store.StereoPairCount(), 1);
+  EXPECT_EQ(store.StereoPair(1).Left, doc.ChannelBlocks(1)[0]);
+  EXPECT_EQ(store.StereoPair(1).Right, doc.ChannelBlocks(2)[0]);
+  store.BlockLoad(doc.ChannelBlocks(1)[0]);
+  EXPECT_EQ(Blocks(doc, 2)[0].Kind, BlockKind::Resident);
+  EXPECT_EQ(Samples(doc, 2), (std::vector<int16_t>{0, -7, -14, -21, -28}));
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{-1000, -997, -994, -991, -988}));
 }
 
 TEST_F(FilesTest, OddChunksMixedCaseIdsAndPartialFramesOpen) {
@@ -175,9 +186,9 @@ TEST_F(FilesTest, OddChunksMixedCaseIdsAndPartialFramesOpen) {
   std::string file = RiffFile({{"FMT ", PcmFormatBytes(2, 8000, 16)}, {"LIST", "abc"},
                                {"DaTa", std::string(10001, '\x01')}}, std::nullopt, "rIfF", "WAVE");
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("odd.wav", file)));
-  EXPECT_EQ(doc.WavWaveINos(), 2500);  // the odd bytes are not loaded, and no notice
+  EXPECT_EQ(doc.WavWaveINos, 2500);  // the odd bytes are not loaded, and no notice
   EXPECT_TRUE(ui.messages.shown.empty());
-  EXPECT_EQ(doc.Channel(0)[0], 0x0101);
+  EXPECT_EQ(doc.WaveL(1), 0x0101);
 }
 
 TEST_F(FilesTest, WavRefusalsShowTheirMessageThenTheClosingOne) {
@@ -213,21 +224,26 @@ TEST_F(FilesTest, WavRefusalsShowTheirMessageThenTheClosingOne) {
   for (const auto& c : cases) {
     ui.messages.shown.clear();
     ui.messages.Allow(2);
-    doc.Fill(1, 44100, 16, {9, 9});
+    Fill(doc, 1, 44100, 16, {9, 9});
     const std::string path = Write(c.name, c.bytes);
     EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, path)) << c.name;
     ASSERT_EQ(Shown().size(), 2u) << c.name;
     EXPECT_EQ(Shown()[0], std::make_pair(c.text, c.titled ? "Error Loading " + path : std::string()))
         << c.name;
     EXPECT_EQ(Shown()[1], std::make_pair(std::string("Wave file loading failed"), std::string()));
-    EXPECT_FALSE(bar->visible);
+    EXPECT_FALSE(bar.visible);
   }
   // Refusals before the rate is accepted leave the document as it was.
   ui.messages.shown.clear();
   ui.messages.Allow(2);
-  doc.Fill(1, 44100, 16, {9, 9});
+  Fill(doc, 1, 44100, 16, {9, 9});
   EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Write("r.wav", RiffFile({{"fmt ", PcmFormatBytes(1, 999, 16)}, {"data", samples}}))));
-  EXPECT_EQ(doc.Channel(0), (std::vector<int16_t>{9, 9}));
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{9, 9}));
+  EXPECT_EQ(doc.WavFmtFreq, 44100);
+  // Refusals after it leave the document empty.
+  ui.messages.Allow(2);
+  EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Path("ch3.wav")));
+  EXPECT_EQ(doc.WavWaveINos, 0);
   // A missing file ends with the closing message alone.
   ui.messages.Allow();
   EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Path("absent.wav")));
@@ -250,7 +266,7 @@ TEST_F(FilesTest, SizeWarningsAndUnfinishedFiles) {
   unfinished.replace(40, 4, Le32(0));
   ui.messages.Allow();
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("unfinished.wav", unfinished)));
-  EXPECT_EQ(doc.WavWaveINos(), 4);
+  EXPECT_EQ(doc.WavWaveINos, 4);
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].first.substr(0, 39), "Header shows that the size of audio is\r");
   // A data size beyond the file: the whole frames present, and the notice with both counts.
@@ -259,7 +275,7 @@ TEST_F(FilesTest, SizeWarningsAndUnfinishedFiles) {
   cut.replace(40, 4, Le32(40));
   ui.messages.Allow();
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, Write("cut.wav", cut)));
-  EXPECT_EQ(doc.WavWaveINos(), 4);
+  EXPECT_EQ(doc.WavWaveINos, 4);
   EXPECT_EQ(Shown()[0].first,
             "Header shows that the size of audio is\r\n10 Samples (0.000 Seconds)\r\n"
             "But as per the size of the file it will be\r\n4 Samples (0.000 Seconds)");
@@ -268,12 +284,15 @@ TEST_F(FilesTest, SizeWarningsAndUnfinishedFiles) {
 TEST_F(FilesTest, SavingOverItsOwnSourceKeepsTheSamples) {
   const std::string path = Write("own.wav", Stereo16Wav(3000, {{"LIST", "x"}}));
   ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
-  const auto left = doc.Channel(0), right = doc.Channel(1);
+  const auto left = Samples(doc, 1), right = Samples(doc, 2);
   ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("fresh.wav")));
   ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
-  EXPECT_EQ(doc.store.detached.back(), path);
-  EXPECT_EQ(doc.Channel(0), left);
-  EXPECT_EQ(doc.Channel(1), right);
+  // The store let go of the file before it was replaced: no block reads it any more.
+  for (int ch : {1, 2}) {
+    for (const auto& b : Blocks(doc, ch)) EXPECT_NE(b.Kind, BlockKind::Source);
+  }
+  EXPECT_EQ(Samples(doc, 1), left);
+  EXPECT_EQ(Samples(doc, 2), right);
   EXPECT_EQ(ReadFile(path), ReadFile(Path("fresh.wav")));
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     EXPECT_EQ(e.path().filename().string().find(".qvsave"), std::string::npos);
@@ -282,7 +301,7 @@ TEST_F(FilesTest, SavingOverItsOwnSourceKeepsTheSamples) {
 
 TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {
   std::vector<int16_t> s(600000, 3);  // two chunks of 2 × 524,288 bytes at 16-bit mono
-  doc.Fill(1, 8000, 16, s);
+  Fill(doc, 1, 8000, 16, s);
   const std::string target = Write("target.wav", "the old file");
   // The file-size limit makes the second chunk's write fail (EFBIG), as a full disk would.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -303,7 +322,7 @@ TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {
     ++files;
   }
   EXPECT_EQ(files, 1);
-  EXPECT_FALSE(bar->visible);
+  EXPECT_FALSE(bar.visible);
 }
 
 TEST_F(FilesTest, FindRiffChunkWalk) {
