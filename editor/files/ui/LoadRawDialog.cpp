@@ -1,9 +1,10 @@
 #include "editor/files/ui/LoadRawDialog.h"
 
+#include "editor/controls/ui/InputBoxFrm.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -114,11 +115,16 @@ class WidgetNumberQuestion final : public NumberQuestion {
  public:
   std::optional<std::string> Ask(const std::string& prompt, const std::string& caption, int32_t min,
                                  int32_t max, int32_t value) override {
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, QString::fromStdString(caption),
-                                       QString::fromStdString(prompt), value, min, max, 1, &ok);
-    if (!ok) return std::nullopt;
-    return std::to_string(v);
+    editor::controls::ui::InputBoxFrm box;
+    box.Slider1->setMaximum(max);
+    box.Slider1->setMinimum(min);
+    box.lbl->setText(QString::fromStdString(prompt));
+    box.lblCaption->setText(QString::fromStdString(caption));
+    box.Text1->setText(QString::number(value));
+    box.Slider1->setValue(value);
+    platform::ui::RunModal(box);
+    if (!box.OkClicked) return std::nullopt;
+    return box.Text1->text().toStdString();
   }
 };
 

@@ -1,8 +1,10 @@
 #include <QLocale>
 #include <QtTest>
 
+#include "editor/controls/ui/InputBoxFrm.h"
 #include "editor/files/ui/LoadRawDialog.h"
 #include "fakes/UiFakes.h"
+#include "platform/ui/widgets/ModalDialog.h"
 
 using editor::files::LoadRawFrm;
 using editor::files::ui::LoadRawDialog;
@@ -70,6 +72,36 @@ class LoadRawDialogTest : public QObject {
     QVERIFY(!m.OkClicked);
     QCOMPARE(m.Rate(), 8000);  // kept for the next load
     editor::files::NumberQuestions::Install(std::move(old));
+  }
+
+  void otherAsksThroughTheInputBox() {
+    auto question = editor::files::ui::MakeWidgetNumberQuestion();
+    for (bool ok : {true, false}) {
+      QString shownPrompt, shownCaption, shownText;
+      int min = 0, max = 0, value = 0;
+      platform::ui::SetModalRunner([&](QDialog& d) {
+        auto& box = dynamic_cast<editor::controls::ui::InputBoxFrm&>(d);
+        shownPrompt = box.lbl->text();
+        shownCaption = box.lblCaption->text();
+        shownText = box.Text1->text();
+        min = box.Slider1->minimum();
+        max = box.Slider1->maximum();
+        value = box.Slider1->value();
+        box.Text1->setText("8000");
+        (ok ? box.btnOk : box.btnCancel)->click();
+      });
+      const auto answer = question->Ask("Enter the other frequency (Hz) for sampling rate",
+                                        "Sampling rate", 1000, 200000, 44100);
+      platform::ui::SetModalRunner({});
+      QCOMPARE(shownPrompt, QString("Enter the other frequency (Hz) for sampling rate"));
+      QCOMPARE(shownCaption, QString("Sampling rate"));
+      QCOMPARE(shownText, QString("44100"));
+      QCOMPARE(min, 1000);
+      QCOMPARE(max, 200000);
+      QCOMPARE(value, 44100);
+      QCOMPARE(answer.has_value(), ok);
+      if (ok) QCOMPARE(*answer, std::string("8000"));
+    }
   }
 };
 
