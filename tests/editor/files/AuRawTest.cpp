@@ -206,6 +206,20 @@ TEST_F(RawTest, StereoRangeWritesFourBytesPerFrameAndReadsBack) {
   EXPECT_EQ(ReadFile(Path("e.raw")), std::string("\x00\x80\xFF", 3));
 }
 
+TEST_F(RawTest, ACopiedFileLargerThanTheBudgetIsEvictedToSwapFiles) {
+  // 5,000,000 mono 16-bit frames (10 MB of samples) under a budget of 10,000,000 bytes.
+  const int32_t frames = 5000000;
+  std::vector<int16_t> s(frames);
+  for (int32_t i = 0; i < frames; ++i) s[static_cast<size_t>(i)] = static_cast<int16_t>(i * 7);
+  const std::string path = Write("long.raw", Pcm16Bytes(s));
+  dialog->stereo = false;
+  ASSERT_TRUE(OpenSaveClass().FileLoadRaw(doc, path));
+  EXPECT_EQ(doc.WavWaveINos, frames);
+  EXPECT_LE(store.ResidentBytes(), editor::core::MemoryBudget);
+  EXPECT_GT(store.SwapFileCount(), 0);
+  EXPECT_EQ(Samples(doc, 1), s);
+}
+
 TEST(LoadRawFrmTest, OtherRateRules) {
   UiFakes ui;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

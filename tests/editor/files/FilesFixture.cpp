@@ -84,7 +84,7 @@ std::vector<BlockRecord> Blocks(const FileMemoClass& doc, int32_t channel) {
 }
 
 FilesTest::FilesTest() {
-  ui.system.programFolder = std::getenv("QV_BIN_DIR");
+  if (const char* bin = std::getenv("QV_BIN_DIR")) ui.system.programFolder = bin;
   editor::core::ProgressShare = 0;
   editor::files::AuSaveEncoding = 0;
 }
