@@ -41,7 +41,7 @@ class StatusProgressBar final : public editor::store::ProgressBarClass {
 
   void CurrentProgress(float value) override;
   // The last value written (0 before any): where a caller's share of a run begins.
-  float CurrentProgress() const { return progress_; }
+  float CurrentProgress() const override { return progress_; }
   // True shows the picture and the label and hides the status guide line; false the reverse.
   void MakeVisible(bool visible) override;
   bool MakeVisible() const override { return panel_.BarVisible(); }
