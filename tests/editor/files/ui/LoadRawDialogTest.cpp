@@ -5,11 +5,20 @@
 #include "editor/files/ui/LoadRawDialog.h"
 #include "fakes/UiFakes.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "support/QtTestApp.h"
 
 using editor::files::LoadRawFrm;
 using editor::files::ui::LoadRawDialog;
 
 namespace {
+
+// A left click in the middle of a skinned control, as the window system delivers it.
+void ClickSkinned(QWidget* w) {
+  const QPointF mid(w->width() / 2.0, w->height() / 2.0);
+  qvtest::SendMouse(w, QEvent::MouseMove, mid);
+  qvtest::SendMouse(w, QEvent::MouseButtonPress, mid, Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(w, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
+}
 
 class EnteredNumber : public editor::files::NumberQuestion {
  public:
@@ -41,7 +50,6 @@ class LoadRawDialogTest : public QObject {
     QVERIFY(d.FmtChnOpn[2]->isChecked());
     QVERIFY(d.FmtBitsOpn[2]->isChecked());
     QCOMPARE(d.DataOffsetCmb->currentText(), QString("No Offset"));
-    QVERIFY(!d.FmtFreqOpn[3]->isVisibleTo(&d));
     d.FmtFreqOpn[0]->setChecked(true);
     d.FmtChnOpn[1]->setChecked(true);
     d.FmtBitsOpn[1]->setChecked(true);
@@ -52,6 +60,41 @@ class LoadRawDialogTest : public QObject {
     QCOMPARE(m.Channels(), 1);
     QCOMPARE(m.Bits(), 8);
     QCOMPARE(m.offset, 2);
+  }
+
+  void skinnedControlsShowAndSetTheHiddenOnes() {
+    LoadRawFrm& m = LoadRawFrm::Instance();
+    LoadRawDialog d(m);
+    d.show();
+    // The skinned buttons take the hidden ones' captions and state; only they are visible.
+    const QString rates[4] = {"11,025 Hz", "22,050 Hz", "44,100 Hz", "Other Hz"};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(d.optFreq[i]->Caption(), rates[i]);
+      QCOMPARE(d.optFreq[i]->checked, i == 2);
+      QVERIFY(!d.FmtFreqOpn[i]->isVisibleTo(&d));
+    }
+    QVERIFY(!d.optFreq[3]->isVisibleTo(&d));
+    QCOMPARE(d.optChn[2]->Caption(), QString("Stereo"));
+    QCOMPARE(d.optBits[1]->Caption(), QString(" 8 Bits"));
+    QVERIFY(d.optChn[2]->checked && !d.optChn[1]->checked);
+    QVERIFY(d.optBits[2]->checked && !d.optBits[1]->checked);
+    QCOMPARE(d.btnOK->Caption(), QString("OK"));
+    QCOMPARE(d.btnOther->Caption(), QString("Other"));
+    QVERIFY(!d.OKBtn->isVisibleTo(&d));
+    // A click on a skinned option checks its hidden button and unchecks the rest of its group.
+    ClickSkinned(d.optFreq[1]);
+    QVERIFY(d.FmtFreqOpn[1]->isChecked());
+    QVERIFY(!d.FmtFreqOpn[2]->isChecked());
+    QVERIFY(d.optFreq[1]->checked && !d.optFreq[2]->checked);
+    QVERIFY(d.FmtChnOpn[2]->isChecked());  // the other groups stay
+    ClickSkinned(d.optChn[1]);
+    QVERIFY(d.FmtChnOpn[1]->isChecked() && !d.optChn[2]->checked);
+    ClickSkinned(d.btnOK);
+    QVERIFY(!d.isVisible());
+    QVERIFY(m.OkClicked);
+    QCOMPARE(m.Rate(), 22050);
+    QCOMPARE(m.Channels(), 1);
+    QCOMPARE(m.Bits(), 16);
   }
 
   void otherRateShowsItsOwnOption() {
@@ -65,9 +108,10 @@ class LoadRawDialogTest : public QObject {
     d.FmtFreqOthBtn->click();
     QCOMPARE(question->asked,
              std::string("Enter the other frequency (Hz) for sampling rate|Sampling rate|1000|200000|44100"));
-    QVERIFY(d.FmtFreqOpn[3]->isVisibleTo(&d));
+    QVERIFY(d.optFreq[3]->isVisibleTo(&d));
+    QVERIFY(d.optFreq[3]->checked && !d.optFreq[2]->checked);
+    QCOMPARE(d.optFreq[3]->Caption(), QString("8,000 Hz"));
     QVERIFY(d.FmtFreqOpn[3]->isChecked());
-    QCOMPARE(d.FmtFreqOpn[3]->text(), QString("8,000 Hz"));
     d.CancelBtn->click();
     QVERIFY(!m.OkClicked);
     QCOMPARE(m.Rate(), 8000);  // kept for the next load
