@@ -38,11 +38,11 @@ LoadRawDialog::LoadRawDialog(LoadRawFrm& model, QWidget* parent)
   auto* label1 = NewLabel(
       "Since there is not header in the this file, you need to choose the format for this file.", this, false);
   label1->setWordWrap(true);
-  Place(label1, 240, 120, 6120, 480);
+  platform::ui::PlaceTwips(label1, 240, 120, 6120, 480);
 
-  Place(NewLabel("Sampling rate:", this, true), 240, 720);
-  Place(NewLabel("Channel:", this, true), 2400, 720);
-  Place(NewLabel("Bits per sample:", this, true), 4320, 720);
+  platform::ui::PlaceTwips(NewLabel("Sampling rate:", this, true), 240, 720);
+  platform::ui::PlaceTwips(NewLabel("Channel:", this, true), 2400, 720);
+  platform::ui::PlaceTwips(NewLabel("Bits per sample:", this, true), 4320, 720);
 
   auto* rates = new QButtonGroup(this);
   const char* rateTexts[4] = {"11,025 Hz", "22,050 Hz", "44,100 Hz", "Other Hz"};
@@ -67,16 +67,16 @@ LoadRawDialog::LoadRawDialog(LoadRawFrm& model, QWidget* parent)
   optBits[2] = NewOption(FmtBitsOpn[2], bits, 4440, 1020);
   optBits[1] = NewOption(FmtBitsOpn[1], bits, 4440, 1320);
 
-  Place(NewLabel("Data read offset:", this, false), 240, 2910);
+  platform::ui::PlaceTwips(NewLabel("Data read offset:", this, false), 240, 2910);
   DataOffsetCmb = new QComboBox(this);
   DataOffsetCmb->addItems({"No Offset", "Offset 1 byte", "Offset 2 bytes", "Offset 3 bytes"});
-  Place(DataOffsetCmb, 1800, 2850, 2100, 330);
+  platform::ui::PlaceTwips(DataOffsetCmb, 1800, 2850, 2100, 330);
   auto* label3 = NewLabel(
       "Data read offset can be zero in case of normal raw/snd audio file. But if you are trying to "
       "load other (any binary) file as audio file, you can play with read offset to look for audio data.",
       this, false);
   label3->setWordWrap(true);
-  Place(label3, 240, 3360, 6120, 720);
+  platform::ui::PlaceTwips(label3, 240, 3360, 6120, 720);
 
   OKBtn = new QPushButton("OK", this);
   CancelBtn = new QPushButton("Cancel", this);
@@ -108,7 +108,7 @@ OptionBtn* LoadRawDialog::NewOption(QRadioButton* hidden, QButtonGroup* group, i
   hidden->hide();
   group->addButton(hidden);
   auto* visible = new OptionBtn(this);
-  Place(visible, leftTwips, topTwips, 1800, 255);
+  platform::ui::PlaceTwips(visible, leftTwips, topTwips, 1800, 255);
   visible->Update(hidden->text());
   // A press checks its hidden button (the group keeps the others unchecked); then every skinned
   // button shows its hidden one's state again.
@@ -122,19 +122,10 @@ OptionBtn* LoadRawDialog::NewOption(QRadioButton* hidden, QButtonGroup* group, i
 userButton* LoadRawDialog::NewButton(QPushButton* hidden, int leftTwips, int topTwips) {
   hidden->hide();
   auto* visible = new userButton(this);
-  Place(visible, leftTwips, topTwips, 1275, 375);
+  platform::ui::PlaceTwips(visible, leftTwips, topTwips, 1275, 375);
   visible->Update(hidden->text());
   connect(visible, &userButton::Click, hidden, &QPushButton::click);
   return visible;
-}
-
-void LoadRawDialog::Place(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
-  w->move(platform::ui::TwipsToPixelsX(leftTwips, this), platform::ui::TwipsToPixelsY(topTwips, this));
-  if (widthTwips > 0)
-    w->resize(platform::ui::TwipsToPixelsX(widthTwips, this),
-              platform::ui::TwipsToPixelsY(heightTwips, this));
-  else
-    w->adjustSize();
 }
 
 void LoadRawDialog::ShowModel() {

@@ -56,7 +56,6 @@ class LoadRawDialog : public platform::ui::ModalDialog {
   // The skinned option buttons take the hidden ones' state, captions and visibility.
   void ShowOptions();
   void TakeChoices();
-  void Place(QWidget* w, int leftTwips, int topTwips, int widthTwips = 0, int heightTwips = 0);
   OptionBtn* NewOption(QRadioButton* hidden, QButtonGroup* group, int leftTwips, int topTwips);
   userButton* NewButton(QPushButton* hidden, int leftTwips, int topTwips);
 

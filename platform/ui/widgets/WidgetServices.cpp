@@ -191,4 +191,12 @@ int TwipsToPixelsY(double twips, const QWidget* widget) {
   return TwipsToPixels(twips, LogicalDpiY(widget));
 }
 
+void PlaceTwips(QWidget* widget, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+  widget->move(TwipsToPixelsX(leftTwips, widget), TwipsToPixelsY(topTwips, widget));
+  if (widthTwips > 0)
+    widget->resize(TwipsToPixelsX(widthTwips, widget), TwipsToPixelsY(heightTwips, widget));
+  else
+    widget->adjustSize();
+}
+
 }  // namespace platform::ui

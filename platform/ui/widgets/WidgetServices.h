@@ -16,4 +16,8 @@ QWidget* OwnerWindow();
 int TwipsToPixelsX(double twips, const QWidget* widget = nullptr);
 int TwipsToPixelsY(double twips, const QWidget* widget = nullptr);
 
+// Places Widget at Left, Top (twips, in its parent) with the size Width × Height (twips); a Width
+// of 0 keeps the widget's own size hint instead. Converted at the DPI of Widget's screen.
+void PlaceTwips(QWidget* widget, int leftTwips, int topTwips, int widthTwips = 0, int heightTwips = 0);
+
 }  // namespace platform::ui

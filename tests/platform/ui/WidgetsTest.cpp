@@ -78,6 +78,14 @@ class WidgetsTest : public QObject {
     const double dpi = w.logicalDpiX();
     QCOMPARE(TwipsToPixelsX(1440, &w), qRound(dpi));
   }
+
+  void placesInTwips() {
+    QWidget parent;
+    auto* child = new QWidget(&parent);
+    PlaceTwips(child, 1440, 720, 2880, 1440);
+    QCOMPARE(child->geometry(), QRect(TwipsToPixelsX(1440, child), TwipsToPixelsY(720, child),
+                                      TwipsToPixelsX(2880, child), TwipsToPixelsY(1440, child)));
+  }
 };
 
 QTEST_MAIN(WidgetsTest)
