@@ -155,6 +155,13 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
   const int32_t n = list[1];
   std::vector<int32_t> made(static_cast<size_t>(n) + 1, 0);
   std::vector<std::pair<int32_t, int32_t>> adopted;  // (kind, entry) entered by this call
+  // With TakeCopy, the entry being read holds one reference of its own until its block is
+  // private, so that it is never taken for a file of this store's; (kind, entry), or kind 0.
+  std::pair<int32_t, int32_t> held{0, 0};
+  auto references = [this](std::pair<int32_t, int32_t> e) -> int32_t& {
+    return e.first == BlockKind::Swap ? swaps_[static_cast<size_t>(e.second)].References
+                                      : sources_[static_cast<size_t>(e.second)].References;
+  };
   int32_t k = 0;
   try {
     int64_t at = 2;
@@ -179,9 +186,12 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
         entry = swap ? AdoptSwapFile(path) : RegisterSourceFile(path, e.channels, e.bits);
         if (!swap) sources_[static_cast<size_t>(entry)].Path = path;  // kept byte for byte
         adopted.push_back({e.kind, entry});
-        if (takeCopy) (swap ? swaps_[static_cast<size_t>(entry)].References : sources_[static_cast<size_t>(entry)].References) = 1;
+        if (takeCopy) {
+          held = {e.kind, entry};
+          references(held) = 1;
+        }
       }
-      (swap ? swaps_[static_cast<size_t>(entry)].References : sources_[static_cast<size_t>(entry)].References) += 1;
+      references({e.kind, entry}) += 1;
       b.FileIndex = entry;
       b.Kind = e.kind;
       if (takeCopy && !found) {
@@ -195,6 +205,7 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
           sources_[static_cast<size_t>(entry)].References = 0;
           sources_[static_cast<size_t>(entry)].Path.clear();
         }
+        held = {0, 0};
       }
     }
   } catch (...) {
@@ -202,6 +213,7 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
     // entered are forgotten without being deleted.
     for (int32_t j = 1; j <= std::min(k, n); ++j)
       if (made[static_cast<size_t>(j)] != 0) BlockFree(made[static_cast<size_t>(j)]);
+    if (held.first != 0) references(held) -= 1;
     for (auto [kind, entry] : adopted) {
       if (kind == BlockKind::Swap && swaps_[static_cast<size_t>(entry)].References == 0) {
         CloseSwapFile(entry);

@@ -121,6 +121,30 @@ TEST_F(StoreTest, TakeCopyReadsAnotherEditorsFileAndForgetsIt) {
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+TEST_F(StoreTest, ATakeCopyThatFailsForgetsAnotherEditorsFileWithoutDeletingIt) {
+  const std::string other = qvtest::MakeTempSubdir("qv6001");
+  BlockStore editor2(other, 10000000);
+  const int32_t w = editor2.BlockNew(4, BlockKind::Resident);
+  editor2.EditBlock(w).Samples = {1, 2, 3, 4};
+  editor2.EditBlock(w).Start = 1;
+  editor2.BlockWriteToSwap(w);
+  SerializedBlockList list;
+  editor2.BlocksSerialize({0, w}, list);
+  const std::string file = editor2.SwapFile(editor2.Block(w).FileIndex).Path;
+
+  // Loading the copy goes over the budget, and the eviction it starts can not write its swap file.
+  for (int i = 0; i < 5; ++i) ResidentBlock(std::vector<int16_t>(10, static_cast<int16_t>(i)));
+  s.SetMemoryBudget(1);
+  s.SetInstanceFolder(Path("gone"));
+  std::vector<int32_t> ids;
+  EXPECT_THROW(s.BlocksDeserialize(list, ids, true), qv::ProjectError);
+  for (int32_t i = 1; i <= s.SwapFileCount(); ++i) {
+    EXPECT_NE(s.SwapFile(i).Path, file);
+  }
+  s.BlockStoreShutdown();
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST_F(StoreTest, ARoundTripThroughTheComponentsStoreGivesTheSameSamples) {
   std::vector<int16_t> frames;
   for (int i = 0; i < 50; ++i) frames.insert(frames.end(), {static_cast<int16_t>(i * 3), static_cast<int16_t>(-i)});
