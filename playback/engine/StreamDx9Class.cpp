@@ -42,6 +42,15 @@ void SetPlayFrequency() {
     Shared().PlayFrequency = NearestInt32(static_cast<double>(Shared().PlayRate) * tempo);
 }
 
+// Where reverse play that starts at frame PlayPosition reads from: PlayLength − PlayPosition + 1,
+// held to 32 bits (PlaceRun then holds it to the audio) whatever position the caller gave.
+int32_t ReverseReadPosition() {
+  const SharedPlayState& s = Shared();
+  const int64_t at = int64_t{s.PlayLength} - s.PlayPosition + 1;
+  return static_cast<int32_t>(std::clamp<int64_t>(at, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 StreamDx9Class::StreamDx9Class(std::unique_ptr<Service2Client> service)
@@ -171,7 +180,7 @@ bool StreamDx9Class::UTurn() {
   StopBuffer();
   if (s.PlayDirection == 1) {
     s.PlayDirection = -1;
-    s.ChunkReadPosition = s.PlayLength - s.PlayPosition + 1;
+    s.ChunkReadPosition = ReverseReadPosition();
   } else if (s.PlayDirection == -1) {
     s.PlayDirection = 1;
     s.ChunkReadPosition = s.PlayPosition;
@@ -186,7 +195,7 @@ bool StreamDx9Class::PlayAtCurrentPosition() {
   if (s.PlayDirection == 1)
     s.ChunkReadPosition = s.PlayPosition;
   else if (s.PlayDirection == -1)
-    s.ChunkReadPosition = s.PlayLength - s.PlayPosition + 1;
+    s.ChunkReadPosition = ReverseReadPosition();
   PlaceRun();
   return StartRun(Start::kAtPosition);
 }

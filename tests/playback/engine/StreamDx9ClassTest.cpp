@@ -196,6 +196,7 @@ TEST_F(StreamDx9, PlayAtAPositionReportsFramesFromThere) {
       {1, 9000, 5000, 4999},  // beyond the end: the last frame
       {1, 0, 1, 0},
       {-1, 1000, 1000, 1001},
+      {-1, INT32_MIN, 1, 2},  // before the start: reverse play from frame 1
   };
   for (const Case& c : cases) {
     Shared().PlayDirection = c.direction;
@@ -207,7 +208,7 @@ TEST_F(StreamDx9, PlayAtAPositionReportsFramesFromThere) {
     engine_->StopPlay();
   }
   EXPECT_EQ(statuses_, (Statuses{"Playing", "Stopped", "Playing", "Stopped", "Playing", "Stopped",
-                                 "Playing", "Stopped"}));
+                                 "Playing", "Stopped", "Playing", "Stopped"}));
 }
 
 TEST_F(StreamDx9, UTurnReversesAtTheFrameNowPlaying) {
