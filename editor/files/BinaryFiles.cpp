@@ -93,6 +93,9 @@ void ReplacingWriter::Commit() {
   struct stat st {};
   const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
   ::fchmod(fd_, mode);
+  // The bytes reach the disk before the name does: a crash after the rename must not leave an
+  // empty file where the old one was.
+  if (::fsync(fd_) != 0) Fail("Cannot write", target_, errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail("Cannot write", target_, errno);
