@@ -1,5 +1,7 @@
 #include "editor/files/BinaryFiles.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,10 +63,21 @@ void InFile::ReadExactly(int64_t offset, void* buffer, size_t size) const {
   if (!ReadAt(offset, buffer, size)) throw qv::ProjectError("Input past end of file", 62);
 }
 
-ReplacingWriter::ReplacingWriter(const std::string& target) : target_(target) {
-  const auto slash = target.rfind('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string pattern = FolderOf(target) + "/." + name + ".qvsave-XXXXXX";
+namespace {
+// The file a save really replaces: a symbolic link is followed, so saving through a link
+// rewrites the file it names and keeps the link.
+std::string FollowLinks(const std::string& target) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(target, ec)) return target;
+  const auto real = std::filesystem::weakly_canonical(target, ec);
+  return ec ? target : real.string();
+}
+}  // namespace
+
+ReplacingWriter::ReplacingWriter(const std::string& target) : target_(FollowLinks(target)) {
+  const auto slash = target_.rfind('/');
+  const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  std::string pattern = FolderOf(target_) + "/." + name + ".qvsave-XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   fd_ = ::mkostemp(buf.data(), O_CLOEXEC);

@@ -117,7 +117,8 @@ class RealSystem final : public System {
   }
 
   bool OpenWithDefault(const std::string& target) override {
-    auto pid = StartProgram("xdg-open", {target});
+    // A name beginning with "-" would be read as an option; "./" keeps it a file name.
+    auto pid = StartProgram("xdg-open", {target.rfind('-', 0) == 0 ? "./" + target : target});
     if (!pid) return false;
     // Reap it in the background so no zombie is left.
     std::thread([p = *pid] {

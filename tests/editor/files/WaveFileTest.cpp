@@ -50,6 +50,17 @@ TEST_F(FilesTest, ThreeFrameStereoDocumentSavesAs56Bytes) {
   EXPECT_FALSE(bar.visible);
 }
 
+TEST_F(FilesTest, SavingThroughALinkRewritesTheFileItNamesAndKeepsTheLink) {
+  Fill(doc, 1, 8000, 16, {1, 2, 3});
+  const std::string real = Path("real.wav"), link = Path("link.wav");
+  WriteFile(real, "old contents");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(real).size(), 50u);
+  EXPECT_EQ(Pcm16Samples(ReadFile(real).substr(44)), (std::vector<int16_t>{1, 2, 3}));
+}
+
 TEST_F(FilesTest, OneFrameEightBitRangeSavesAs45BytesAndOpensAgain) {
   Fill(doc, 1, 8000, 8, {10, -7, 100});
   ASSERT_TRUE(OpenSaveClass().FileWriteWavePart(doc, 2, 2, 0, Path("one.wav")));
