@@ -18,8 +18,6 @@ using platform::ui::MsgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
-struct Refused {};
-
 int32_t ReadBe32(const InFile& f, int64_t offset) {
   int32_t v;
   f.ReadExactly(offset, &v, 4);
@@ -49,10 +47,6 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
     MsgBox("Sound Clip (Au) file loading failed");
     return false;
   };
-  auto refuse = [&](const std::string& text, const std::string& title) {
-    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
-    throw Refused{};
-  };
   try {
     appbar::Show(true);
     appbar::Set(0);
@@ -61,14 +55,14 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
     }
     file = std::make_unique<InFile>(fileName1);
     int64_t length = file->Length();
-    if (length <= 44) refuse("No audio Data found in file", titled);
+    if (length <= 44) RefuseLoad("No audio Data found in file", titled);
     editor::core::CheckFreeDisk(2 * length);
     char magic[4];
     file->ReadExactly(0, magic, 4);
     if (!(magic[0] == '.' && std::tolower(static_cast<unsigned char>(magic[1])) == 's' &&
           std::tolower(static_cast<unsigned char>(magic[2])) == 'n' &&
           std::tolower(static_cast<unsigned char>(magic[3])) == 'd')) {
-      refuse("This is not a Sound Clip (au) file", titled);
+      RefuseLoad("This is not a Sound Clip (au) file", titled);
     }
     const int32_t offset = ReadBe32(*file, 4);
     const int32_t size = ReadBe32(*file, 8);
@@ -76,9 +70,9 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
     const int32_t rate = ReadBe32(*file, 16);
     const int32_t channels = ReadBe32(*file, 20);
     if (rate < 1000 || rate > 200000) {
-      refuse("Sampling rate " + std::to_string(rate) + " Hz is not supported", "");
+      RefuseLoad("Sampling rate " + std::to_string(rate) + " Hz is not supported", "");
     }
-    if (channels != 1 && channels != 2) refuse("Channel info invalid", titled);
+    if (channels != 1 && channels != 2) RefuseLoad("Channel info invalid", titled);
     int32_t bits;
     switch (encoding) {
       case 1: case 2: bits = 8; break;
@@ -93,7 +87,7 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
           case 23: text += "\r\n8-bit ISDN u-law compressed (CCITT)"; break;
           default: break;
         }
-        refuse(text, "");
+        RefuseLoad(text, "");
       }
     }
     if (length > kLoadLimitBytes) {
@@ -103,7 +97,7 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
     const int32_t align = bits / 8 * channels;
     const int64_t dataPos = int64_t{offset} + 1;
     const int64_t fileFrames = offset < 0 ? 0 : (length - dataPos + 1) / align;
-    if (fileFrames < 1) refuse("No audio Data found in file", titled);
+    if (fileFrames < 1) RefuseLoad("No audio Data found in file", titled);
     int64_t frames = fileFrames;
     if (size >= 1) {  // below 1 the size is unknown: the file's frames are loaded
       const int64_t headerFrames = size / align;
@@ -134,7 +128,7 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
           }
         });
     return true;
-  } catch (const Refused&) {
+  } catch (const LoadRefused&) {
     return failureEnding();
   } catch (const std::exception& e) {
     file.reset();

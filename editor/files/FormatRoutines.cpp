@@ -102,4 +102,9 @@ void ShowSizeMismatchNotice(int64_t headerFrames, int64_t fileFrames, int32_t ra
 
 std::string LoadErrorTitle(const std::string& path) { return "Error Loading " + path; }
 
+void RefuseLoad(const std::string& text, const std::string& title) {
+  platform::ui::MsgBox(text, platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, title);
+  throw LoadRefused{};
+}
+
 }  // namespace editor::files

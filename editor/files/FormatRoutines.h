@@ -40,4 +40,10 @@ void ShowSizeMismatchNotice(int64_t headerFrames, int64_t fileFrames, int32_t ra
 // "Error Loading " + Path.
 std::string LoadErrorTitle(const std::string& path);
 
+// Ends a load that was refused; its own message has been shown. Loaders catch it and end the
+// way every failed load ends.
+struct LoadRefused {};
+// Shows Text titled Title (OK only), then throws LoadRefused.
+[[noreturn]] void RefuseLoad(const std::string& text, const std::string& title);
+
 }  // namespace editor::files

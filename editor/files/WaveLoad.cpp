@@ -22,9 +22,6 @@ using platform::ui::MsgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
-// Ends a load that was refused: its own message has been shown.
-struct Refused {};
-
 int32_t ReadI32(const InFile& f, int64_t pos1) {
   uint8_t b[4];
   f.ReadExactly(pos1 - 1, b, 4);
@@ -78,10 +75,6 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     MsgBox("Wave file loading failed");
     return false;
   };
-  auto refuse = [&](const std::string& text, const std::string& title) {
-    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
-    throw Refused{};
-  };
   try {
     appbar::Show(true);
     appbar::Set(ProgressShare);
@@ -92,8 +85,8 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     if (trimmed.empty() || !RegularFileExists(fileName1)) return failureEnding();
     file = std::make_unique<InFile>(fileName1);
     int64_t length = file->Length();
-    if (length < 45) refuse("No wave Data found in file", titled);
-    if (!IdIs(*file, 0, "riff")) refuse("\"RIFF\" chunk is not found in this file", titled);
+    if (length < 45) RefuseLoad("No wave Data found in file", titled);
+    if (!IdIs(*file, 0, "riff")) RefuseLoad("\"RIFF\" chunk is not found in this file", titled);
 
     const int32_t riffSize = ReadI32(*file, 5);
     int64_t regionLength;  // the chunk region starts at position 13
@@ -107,11 +100,11 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
                MsgButtons::Ok, MsgIcon::None, titled);
       }
     }
-    if (!IdIs(*file, 8, "wave")) refuse("\"RIFF\" chunk is not starting with \"WAVE\" in this file", titled);
+    if (!IdIs(*file, 8, "wave")) RefuseLoad("\"RIFF\" chunk is not starting with \"WAVE\" in this file", titled);
 
     ChunkPlace fmt = FindRiffChunk("fmt ", *file, 13, regionLength);
-    if (fmt.dataPos == 0) refuse("Format chunk is not found in this file", titled);
-    if (fmt.dataLength < 16) refuse("Format chunk is smaller then required in this file", titled);
+    if (fmt.dataPos == 0) RefuseLoad("Format chunk is not found in this file", titled);
+    if (fmt.dataLength < 16) RefuseLoad("Format chunk is smaller then required in this file", titled);
 
     std::string sourcePath = fileName1;
     const int16_t tag = ReadI16(*file, fmt.dataPos);
@@ -143,7 +136,7 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
       sourcePath = temp;
       file = std::make_unique<InFile>(temp);
       length = file->Length();
-      if (length < 45) refuse("No wave Data found in file", titled);
+      if (length < 45) RefuseLoad("No wave Data found in file", titled);
       if (length > kLoadLimitBytes) {
         ShowTooLargeNotice();
         length = kLoadLimitBytes;
@@ -151,8 +144,8 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
       editor::core::CheckFreeDisk(2 * length);
       regionLength = int64_t{ReadI32(*file, 5)} - 4;
       fmt = FindRiffChunk("fmt ", *file, 13, regionLength);
-      if (fmt.dataPos == 0) refuse("Format chunk is not found in the decoded file", "Error Loading ");
-      if (fmt.dataLength < 16) refuse("Format chunk is smaller then required in the decoded file", "Error Loading ");
+      if (fmt.dataPos == 0) RefuseLoad("Format chunk is not found in the decoded file", "Error Loading ");
+      if (fmt.dataLength < 16) RefuseLoad("Format chunk is smaller then required in the decoded file", "Error Loading ");
       acm.reset();
     } else {
       if (length > kLoadLimitBytes) {
@@ -163,11 +156,11 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     }
 
     const ChunkPlace data = FindRiffChunk("data", *file, 13, regionLength);
-    if (data.dataPos == 0) refuse("Data chunk is not found in this file", titled);
+    if (data.dataPos == 0) RefuseLoad("Data chunk is not found in this file", titled);
 
     const int32_t rate = ReadI32(*file, fmt.dataPos + 4);
     if (rate < 1000 || rate > 200000) {
-      refuse("Sampling rate " + std::to_string(rate) + " Hz is not supported", "");
+      RefuseLoad("Sampling rate " + std::to_string(rate) + " Hz is not supported", "");
     }
     doc.StorageReset();
     doc.WavFmtFreq = rate;
@@ -176,16 +169,16 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     uint8_t channelByte = 0;
     file->ReadExactly(fmt.dataPos + 1, &channelByte, 1);
     const int32_t channels = channelByte;
-    if (channels != 1 && channels != 2) refuse("Channel info invalid at byte location 23", readTitle);
+    if (channels != 1 && channels != 2) RefuseLoad("Channel info invalid at byte location 23", readTitle);
     doc.WavFmtChannel = channels;
     const int32_t bits = ReadI16(*file, fmt.dataPos + 14);
     if (bits != 8 && bits != 16) {
-      refuse("Bits per sample " + std::to_string(bits) +
+      RefuseLoad("Bits per sample " + std::to_string(bits) +
                  " is invalid or not supported (at byte location 35)",
              readTitle);
     }
     const int32_t align = bits / 8 * channels;
-    if (data.dataLength < align) refuse("Data chunk is too small in this file", titled);
+    if (data.dataLength < align) RefuseLoad("Data chunk is too small in this file", titled);
 
     const int64_t headerFrames = data.dataLength / align;
     const int64_t fileFrames = std::max<int64_t>(0, (length - data.dataPos + 1) / align);
@@ -231,7 +224,7 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     decodedPath.clear();  // the document's source now: the store deletes it once nothing reads it
     appbar::Show(false);
     return true;
-  } catch (const Refused&) {
+  } catch (const LoadRefused&) {
     return failureEnding();
   } catch (const std::exception& e) {
     file.reset();
