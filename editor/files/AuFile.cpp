@@ -3,14 +3,15 @@
 
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/AppBar.h"
-#include "editor/files/BinaryFiles.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "platform/system/File.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
+using platform::system::RegularFileExists;
 namespace {
 
 using platform::ui::MsgAnswer;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/core/base/Numbers.h"
-#include "editor/files/BinaryFiles.h"
+#include "platform/system/File.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string>
 
+namespace platform::system {
+class InFile;
+}
+
 namespace editor::files {
 
-class InFile;
+using platform::system::InFile;
 
 // The value with its bytes in reverse order (big-endian fields read as little-endian).
 int32_t SwapLongBytes(int32_t value);

@@ -2,16 +2,17 @@
 
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/AppBar.h"
-#include "editor/files/BinaryFiles.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/LoadRawFrm.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "platform/system/File.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pointer.h"
 
 namespace editor::files {
+using platform::system::RegularFileExists;
 
 using platform::ui::MsgBox;
 using platform::ui::MsgButtons;

@@ -5,7 +5,6 @@
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/AppBar.h"
-#include "editor/files/BinaryFiles.h"
 #include "editor/files/CodecLstFrm.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveAcmClass.h"
@@ -13,9 +12,11 @@
 #include "editor/files/WriterFrame.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "platform/system/File.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
+using platform::system::RegularFileExists;
 namespace {
 
 using platform::ui::MsgBox;

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "editor/files/AppBar.h"
-#include "editor/files/BinaryFiles.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "platform/system/File.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
+using platform::system::ReplacingWriter;
 
 namespace BlockKind = editor::store::BlockKind;
 using editor::store::BlockRecord;

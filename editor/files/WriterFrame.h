@@ -9,9 +9,13 @@
 
 #include "editor/files/OpenSaveClass.h"
 
+namespace platform::system {
+class InFile;
+}
+
 namespace editor::files {
 
-class InFile;
+using platform::system::InFile;
 
 struct RangePlan {
   int32_t frames = 0;        // frames to write

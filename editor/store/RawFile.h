@@ -3,19 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/system/File.h"
+
 namespace editor::store {
 
-// A file opened for raw reading or writing through pread/pwrite. Byte positions count from 1
-// and are 64-bit. Every failure throws the project error with a description naming the file;
-// a read never returns fewer bytes than asked.
+// The store's view of a positional file (platform::system::File): byte positions count from 1,
+// as the store's records do, and are 64-bit. Every failure throws the project error with a
+// description naming the file; a read never returns fewer bytes than asked.
 class RawFile {
  public:
   RawFile() = default;
-  ~RawFile();
-  RawFile(RawFile&& other) noexcept;
-  RawFile& operator=(RawFile&& other) noexcept;
-  RawFile(const RawFile&) = delete;
-  RawFile& operator=(const RawFile&) = delete;
 
   // Opens an existing file read-only (others may read and write it).
   static RawFile OpenRead(const std::string& path);
@@ -24,9 +21,9 @@ class RawFile {
   // Opens the file for reading and writing, creating it when missing; its contents stay.
   static RawFile OpenUpdate(const std::string& path);
 
-  bool IsOpen() const { return fd_ >= 0; }
-  const std::string& Path() const { return path_; }
-  void Close();
+  bool IsOpen() const { return file_.IsOpen(); }
+  const std::string& Path() const { return file_.Path(); }
+  void Close() { file_.Close(); }
 
   // Reads exactly Bytes from Position; a file that ends before throws "Input past end of file".
   void ReadAt(int64_t position, void* dest, size_t bytes) const;
@@ -34,12 +31,11 @@ class RawFile {
   void WriteAt(int64_t position, const void* src, size_t bytes);
   // Writes Count zero bytes from Position.
   void WriteZerosAt(int64_t position, int64_t count);
-  int64_t Size() const;
+  int64_t Size() const { return file_.Size(); }
 
  private:
-  RawFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  int fd_ = -1;
-  std::string path_;
+  explicit RawFile(platform::system::File file) : file_(std::move(file)) {}
+  platform::system::File file_;
 };
 
 // Reads Count signed 16-bit little-endian values at Position into Dest.

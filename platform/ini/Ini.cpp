@@ -1,11 +1,10 @@
 #include "platform/ini/Ini.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
+
+#include "platform/system/File.h"
 
 namespace platform::ini {
 namespace {
@@ -124,44 +123,19 @@ std::string LineEndOf(const std::vector<Line>& lines) {
   return "\n";
 }
 
+// Puts the new contents in the file's place only when they are completely written; a failure
+// leaves the file as it was.
 bool WriteLines(const std::string& path, const std::vector<Line>& lines) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = mkstemp(buf.data());
-  if (fd < 0) return false;
   std::string all;
   for (const auto& l : lines) all += l.text + l.end;
-  const char* p = all.data();
-  size_t left = all.size();
-  bool ok = true;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
+  try {
+    platform::system::ReplacingWriter file(path);
+    file.WriteAt(0, all.data(), all.size());
+    file.Commit();
+  } catch (const std::exception&) {
+    return false;
   }
-  if (ok) ok = ::fsync(fd) == 0;
-  ::close(fd);
-  // Keep the permissions of the file being replaced.
-  std::error_code ec;
-  if (ok && fs::exists(target, ec)) {
-    fs::permissions(buf.data(), fs::status(target, ec).permissions(), ec);
-  } else if (ok) {
-    fs::permissions(buf.data(),
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                        fs::perms::others_read,
-                    ec);
-  }
-  if (ok && std::rename(buf.data(), path.c_str()) != 0) ok = false;
-  if (!ok) std::remove(buf.data());
-  return ok;
+  return true;
 }
 
 bool HasLineBreak(const std::string& s) {

@@ -1,61 +1,17 @@
 #include "services/service1/AcmDecoder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "platform/acm/Stream.h"
 #include "platform/acm/WaveFormat.h"
+#include "platform/error/ProjectError.h"
+#include "platform/system/File.h"
 
 namespace services::service1 {
 namespace {
-
-// A file descriptor closed at scope end.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() { Close(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-  bool Close() {
-    if (fd_ < 0) return true;
-    const bool ok = ::close(fd_) == 0;
-    fd_ = -1;
-    return ok;
-  }
-
- private:
-  int fd_;
-};
-
-// Reads exactly Size bytes at Offset; false on an error or at the end of the file.
-bool ReadAt(int fd, void* buffer, size_t size, int64_t offset) {
-  auto* p = static_cast<uint8_t*>(buffer);
-  while (size > 0) {
-    const ssize_t n = ::pread(fd, p, size, offset);
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 uint32_t Le32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -131,34 +87,37 @@ void CAcmDecoder::Fail(const std::string& message) {
 
 void CAcmDecoder::DecodingThread() {
   try {
-    Fd src(::open(source_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!src.ok()) throw DecodingFailure{"Unable to open " + source_ + " for reading."};
-    struct stat st {};
-    if (::fstat(src.get(), &st) != 0) throw DecodingFailure{"Unable to open " + source_ + " for reading."};
-    const int64_t fileLength = st.st_size;
+    std::unique_ptr<platform::system::InFile> source;
+    try {
+      source = std::make_unique<platform::system::InFile>(source_);
+    } catch (const qv::ProjectError&) {
+      throw DecodingFailure{"Unable to open " + source_ + " for reading."};
+    }
+    const platform::system::InFile& src = *source;
+    const int64_t fileLength = src.Length();
     const DecodingFailure unreadableFormat{"Unable to read wavefmt from " + source_ + "."};
 
     // The form chunk, then its first sub-chunk, taken as the format whatever its id.
     uint8_t head[12];
-    if (!ReadAt(src.get(), head, sizeof head, 0)) throw unreadableFormat;
+    if (!src.ReadAt(0, head, sizeof head)) throw unreadableFormat;
     const uint32_t riffSize = Le32(head + 4);
     int64_t regionEnd = fileLength;  // one past the last byte the chunk walk may read
     if (riffSize >= 4 && int64_t{8} + riffSize < fileLength) regionEnd = int64_t{8} + riffSize;
     uint8_t chunk[8];
-    if (regionEnd < 20 || !ReadAt(src.get(), chunk, sizeof chunk, 12)) throw unreadableFormat;
+    if (regionEnd < 20 || !src.ReadAt(12, chunk, sizeof chunk)) throw unreadableFormat;
     const uint32_t formatSize = Le32(chunk + 4);
     if (formatSize > platform::acm::kMaxFormatSize) {
       throw DecodingFailure{"Format chunk size " + std::to_string(formatSize) + " > " +
                             std::to_string(platform::acm::kMaxFormatSize)};
     }
     std::vector<uint8_t> formatBytes(formatSize);
-    if (!ReadAt(src.get(), formatBytes.data(), formatSize, 20)) throw unreadableFormat;
+    if (!src.ReadAt(20, formatBytes.data(), formatSize)) throw unreadableFormat;
 
     // The data chunk: later sub-chunks are skipped, each with its pad byte when odd-sized.
     int64_t p = 20 + int64_t{formatSize} + (formatSize & 1);
     int64_t dataPos = -1, dataLength = 0;
     while (p + 8 <= regionEnd) {
-      if (!ReadAt(src.get(), chunk, sizeof chunk, p)) break;
+      if (!src.ReadAt(p, chunk, sizeof chunk)) break;
       const uint32_t size = Le32(chunk + 4);
       if (IdIs(chunk, "data")) {
         dataPos = p + 8;
@@ -179,9 +138,22 @@ void CAcmDecoder::DecodingThread() {
     std::vector<uint8_t> in(chunkBytes + chunkBytes / 2);
     std::vector<uint8_t> out;
 
-    Fd dst(::open(dest_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!dst.ok()) throw DecodingFailure{"Unable to open " + dest_ + " for reading."};
+    platform::system::File dst;
+    try {
+      dst = platform::system::File::OpenWrite(dest_, 0644);
+    } catch (const qv::ProjectError&) {
+      throw DecodingFailure{"Unable to open " + dest_ + " for reading."};
+    }
     const DecodingFailure unwritable{"Unable to write " + dest_ + "."};
+    int64_t end = 0;  // bytes of the destination written so far
+    auto append = [&](const uint8_t* data, size_t size) {
+      try {
+        dst.WriteAt(end, data, size);
+      } catch (const qv::ProjectError&) {
+        throw unwritable;
+      }
+      end += static_cast<int64_t>(size);
+    };
 
     std::vector<uint8_t> header;
     header.insert(header.end(), {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
@@ -189,7 +161,7 @@ void CAcmDecoder::DecodingThread() {
     const std::vector<uint8_t> fmt = platform::acm::SerializeWaveFormat(destFormat);
     header.insert(header.end(), fmt.begin(), fmt.end());
     header.insert(header.end(), {'d', 'a', 't', 'a', 0, 0, 0, 0});
-    if (!WriteAll(dst.get(), header.data(), header.size())) throw unwritable;
+    append(header.data(), header.size());
 
     int64_t written = 0;
     int64_t remaining = dataLength;
@@ -197,14 +169,14 @@ void CAcmDecoder::DecodingThread() {
     while (remaining > 0) {
       SetProgress(static_cast<int32_t>(100 * (dataLength - remaining) / dataLength));
       const size_t n = static_cast<size_t>(std::min<int64_t>(remaining, chunkBytes));
-      if (!ReadAt(src.get(), in.data(), n, at)) {
+      if (!src.ReadAt(at, in.data(), n)) {
         throw DecodingFailure{"mmioRead error in reading source file."};
       }
       out.clear();
       if (!stream->Convert(in.data(), n, out)) {
         throw DecodingFailure{"Error acmStreamConvert during conversion..."};
       }
-      if (!WriteAll(dst.get(), out.data(), out.size())) throw unwritable;
+      append(out.data(), out.size());
       written += static_cast<int64_t>(out.size());
       at += static_cast<int64_t>(n);
       remaining -= static_cast<int64_t>(n);
@@ -213,7 +185,7 @@ void CAcmDecoder::DecodingThread() {
     }
     out.clear();
     if (!stream->Finish(out)) throw DecodingFailure{"Error acmStreamConvert during conversion..."};
-    if (!WriteAll(dst.get(), out.data(), out.size())) throw unwritable;
+    append(out.data(), out.size());
     written += static_cast<int64_t>(out.size());
 
     // Sizes past the 32-bit range are written as the largest value; readers then bound the
@@ -221,12 +193,16 @@ void CAcmDecoder::DecodingThread() {
     uint8_t size[4];
     const int64_t dataField = std::min<int64_t>(written, UINT32_MAX);
     const int64_t riffField = std::min<int64_t>(written + 38, UINT32_MAX);
-    PutLe32(size, static_cast<uint32_t>(riffField));
-    if (::pwrite(dst.get(), size, 4, 4) != 4) throw unwritable;
-    PutLe32(size, static_cast<uint32_t>(dataField));
-    if (::pwrite(dst.get(), size, 4, 42) != 4) throw unwritable;
+    try {
+      PutLe32(size, static_cast<uint32_t>(riffField));
+      dst.WriteAt(4, size, 4);
+      PutLe32(size, static_cast<uint32_t>(dataField));
+      dst.WriteAt(42, size, 4);
+    } catch (const qv::ProjectError&) {
+      throw unwritable;
+    }
     if (!dst.Close()) throw unwritable;
-    src.Close();
+    source.reset();
     SetProgress(100);
   } catch (const DecodingFailure& f) {
     Fail(f.message);

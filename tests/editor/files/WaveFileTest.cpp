@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "FilesFixture.h"
-#include "editor/files/BinaryFiles.h"
+#include "platform/system/File.h"
 #include "editor/files/FormatRoutines.h"
 
 using namespace qvtest;
@@ -338,7 +338,7 @@ TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {
 
 TEST_F(FilesTest, FindRiffChunkWalk) {
   using editor::files::FindRiffChunk;
-  using editor::files::InFile;
+  using platform::system::InFile;
   // An empty chunk whose header ends on the region's last byte is found with length 0.
   const std::string p = Write("walk.bin", "abcd" + Le32(3) + "xyz" + std::string(1, '\0') + "DATA" + Le32(0));
   InFile f(p);

@@ -1,0 +1,243 @@
+#include "platform/system/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "platform/error/ProjectError.h"
+
+namespace platform::system {
+namespace {
+
+constexpr int64_t kMaxOffset = std::numeric_limits<int64_t>::max();
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+  throw qv::ProjectError(what + " " + path + ": " + std::strerror(err), 75);
+}
+
+[[noreturn]] void ThrowOpen(const std::string& path, int err) {
+  if (err == ENOENT || err == ENOTDIR) throw qv::ProjectError("File not found: " + path, 53);
+  throw qv::ProjectError("Path/File access error: " + path + " (" + std::strerror(err) + ")", 75);
+}
+
+[[noreturn]] void ThrowIo(const std::string& path, int err) {
+  if (err == ENOSPC || err == EDQUOT || err == EFBIG) throw qv::ProjectError("Disk full: " + path, 61);
+  throw qv::ProjectError("Device I/O error: " + path + " (" + std::strerror(err) + ")", 57);
+}
+
+// Refuses a range that starts before the file or ends past the 64-bit offsets.
+void CheckRange(const std::string& path, int64_t offset, uint64_t size) {
+  if (offset < 0 || size > static_cast<uint64_t>(kMaxOffset - offset)) {
+    throw qv::ProjectError("Bad record number: " + path, 63);
+  }
+}
+
+// Reads Size bytes at Offset; the count read, short only at the end of the file. Errno is kept
+// when a read fails (the count is then negative).
+int64_t ReadFully(int fd, int64_t offset, void* buffer, size_t size) {
+  auto* p = static_cast<uint8_t*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, p + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<int64_t>(done);
+}
+
+// Writes all of Size at Offset; 0 on success, else the error number.
+int WriteFully(int fd, int64_t offset, const void* data, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, p, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    p += n;
+    size -= static_cast<size_t>(n);
+    offset += n;
+  }
+  return 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a save really replaces: a symbolic link is followed, so saving through a link
+// rewrites the file it names and keeps the link.
+std::string FollowLinks(const std::string& target) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(target, ec)) return target;
+  const auto real = std::filesystem::weakly_canonical(target, ec);
+  return ec ? target : real.string();
+}
+
+}  // namespace
+
+// ---- InFile ----
+
+InFile::InFile(const std::string& path) : path_(path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) Fail("Cannot open", path, errno);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    const int err = errno;
+    Close();
+    Fail("Cannot read", path, err);
+  }
+  length_ = st.st_size;
+}
+
+InFile::~InFile() { Close(); }
+
+void InFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool InFile::ReadAt(int64_t offset, void* buffer, size_t size) const {
+  if (offset < 0 || size > static_cast<uint64_t>(kMaxOffset - offset)) return false;
+  return ReadFully(fd_, offset, buffer, size) == static_cast<int64_t>(size);
+}
+
+void InFile::ReadExactly(int64_t offset, void* buffer, size_t size) const {
+  CheckRange(path_, offset, size);
+  if (!ReadAt(offset, buffer, size)) throw qv::ProjectError("Input past end of file", 62);
+}
+
+// ---- File ----
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+File File::OpenRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowOpen(path, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw qv::ProjectError("Path/File access error: " + path + " is not a file", 75);
+  }
+  return File(fd, path);
+}
+
+File File::OpenWrite(const std::string& path, unsigned mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) ThrowOpen(path, errno);
+  return File(fd, path);
+}
+
+File File::OpenUpdate(const std::string& path, unsigned mode) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+  if (fd < 0) ThrowOpen(path, errno);
+  return File(fd, path);
+}
+
+bool File::Close() {
+  if (fd_ < 0) return true;
+  const bool ok = ::close(fd_) == 0;
+  fd_ = -1;
+  return ok;
+}
+
+void File::ReadAt(int64_t offset, void* dest, size_t bytes) const {
+  CheckRange(path_, offset, bytes);
+  const int64_t got = ReadFully(fd_, offset, dest, bytes);
+  if (got < 0) ThrowIo(path_, errno);
+  if (got < static_cast<int64_t>(bytes)) throw qv::ProjectError("Input past end of file: " + path_, 62);
+}
+
+void File::WriteAt(int64_t offset, const void* src, size_t bytes) {
+  CheckRange(path_, offset, bytes);
+  if (const int err = WriteFully(fd_, offset, src, bytes)) ThrowIo(path_, err);
+}
+
+void File::WriteZerosAt(int64_t offset, int64_t count) {
+  if (count < 0) throw qv::ProjectError("Bad record number: " + path_, 63);
+  CheckRange(path_, offset, static_cast<uint64_t>(count));
+  static const std::vector<char> zeros(1 << 16, 0);
+  while (count > 0) {
+    const size_t n = static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(zeros.size())));
+    WriteAt(offset, zeros.data(), n);
+    offset += static_cast<int64_t>(n);
+    count -= static_cast<int64_t>(n);
+  }
+}
+
+int64_t File::Size() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) ThrowIo(path_, errno);
+  return static_cast<int64_t>(st.st_size);
+}
+
+void File::Flush() {
+  if (::fsync(fd_) != 0) ThrowIo(path_, errno);
+}
+
+// ---- ReplacingWriter ----
+
+ReplacingWriter::ReplacingWriter(const std::string& target) : target_(FollowLinks(target)) {
+  const auto slash = target_.rfind('/');
+  const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  std::string pattern = FolderOf(target_) + "/." + name + ".qvsave-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  fd_ = ::mkostemp(buf.data(), O_CLOEXEC);
+  if (fd_ < 0) Fail("Cannot create a file in the folder of", target, errno);
+  temp_ = buf.data();
+}
+
+ReplacingWriter::~ReplacingWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void ReplacingWriter::WriteAt(int64_t offset, const void* data, size_t size) {
+  CheckRange(target_, offset, size);
+  if (const int err = WriteFully(fd_, offset, data, size)) Fail("Cannot write", target_, err);
+}
+
+void ReplacingWriter::Commit() {
+  struct stat st {};
+  const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  ::fchmod(fd_, mode);
+  // The bytes reach the disk before the name does: a crash after the rename must not leave an
+  // empty file where the old one was.
+  if (::fsync(fd_) != 0) Fail("Cannot write", target_, errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail("Cannot write", target_, errno);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail("Cannot replace", target_, errno);
+  committed_ = true;
+}
+
+bool RegularFileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace platform::system

@@ -1,0 +1,100 @@
+#pragma once
+// The one file layer: positional reads and writes with 64-bit byte offsets counted from 0, and
+// the replacing writer every saver uses. Every failure is the project error (qv::ProjectError)
+// with a description naming the file; a negative offset, or an offset and length whose end lies
+// beyond the 64-bit range, is refused the same way before the file is touched.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform::system {
+
+// A file opened for reading; closed at scope end.
+class InFile {
+ public:
+  // Throws the project error (with the system's reason) when the file cannot be opened.
+  explicit InFile(const std::string& path);
+  ~InFile();
+  InFile(const InFile&) = delete;
+  InFile& operator=(const InFile&) = delete;
+  int64_t Length() const { return length_; }
+  // Reads exactly Size bytes at Offset; false when the file ends first, reading fails or the
+  // range lies outside the file (a negative offset, an end past the 64-bit range).
+  bool ReadAt(int64_t offset, void* buffer, size_t size) const;
+  // Like ReadAt, but a short read throws the project error.
+  void ReadExactly(int64_t offset, void* buffer, size_t size) const;
+  void Close();
+
+ private:
+  int fd_ = -1;
+  int64_t length_ = 0;
+  std::string path_;
+};
+
+// A file opened for reading, writing or both at byte positions; closed at scope end or when
+// moved over. A read never returns fewer bytes than asked.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Opens an existing regular file read-only (others may read and write it).
+  static File OpenRead(const std::string& path);
+  // Creates the file (mode 0600 less the umask, or Mode), or empties an existing one, for writing.
+  static File OpenWrite(const std::string& path, unsigned mode = 0600);
+  // Opens the file for reading and writing, creating it when missing; its contents stay.
+  static File OpenUpdate(const std::string& path, unsigned mode = 0600);
+
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+  // Closes the descriptor; false when the close reported an error (a delayed write failure).
+  bool Close();
+
+  // Reads exactly Bytes at Offset; a file that ends before throws "Input past end of file".
+  void ReadAt(int64_t offset, void* dest, size_t bytes) const;
+  // Writes all Bytes at Offset (a full disk or the size limit throws "Disk full").
+  void WriteAt(int64_t offset, const void* src, size_t bytes);
+  // Writes Count zero bytes from Offset.
+  void WriteZerosAt(int64_t offset, int64_t count);
+  int64_t Size() const;
+  // Flushes the file's bytes to the disk.
+  void Flush();
+
+ private:
+  File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  int fd_ = -1;
+  std::string path_;
+};
+
+// Writes a file in Target's folder and puts it in Target's place only when complete and flushed:
+// a failed or abandoned write leaves Target as it was and leaves no partial file behind. A
+// symbolic link is followed, so saving through a link rewrites the file it names.
+class ReplacingWriter {
+ public:
+  // Prepares the new file in Target's folder. Throws the project error on failure.
+  explicit ReplacingWriter(const std::string& target);
+  ~ReplacingWriter();  // discards the new file unless committed
+  ReplacingWriter(const ReplacingWriter&) = delete;
+  ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+  // Writes all of Data at Offset. Throws the project error on failure (disk full, size limit).
+  void WriteAt(int64_t offset, const void* data, size_t size);
+  // Flushes the file and puts it over Target (keeping an existing target's permissions).
+  // Throws the project error on failure; Target is then unchanged.
+  void Commit();
+  // The file actually replaced (Target with its links followed).
+  const std::string& Target() const { return target_; }
+
+ private:
+  std::string target_, temp_;  // temp_ is blank while the new file has no name
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// Whether a (possibly relative) path names a file that exists, of any kind but a folder.
+bool RegularFileExists(const std::string& path);
+
+}  // namespace platform::system

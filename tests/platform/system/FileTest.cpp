@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/error/ProjectError.h"
+#include "platform/system/File.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::system::File;
+using platform::system::InFile;
+using platform::system::ReplacingWriter;
+using qvtest::ReadFile;
+using qvtest::WriteFile;
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+
+// Entries of Folder other than the ones named in Keep.
+std::vector<std::string> Others(const std::string& folder, const std::vector<std::string>& keep) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (std::find(keep.begin(), keep.end(), name) == keep.end()) out.push_back(name);
+  }
+  return out;
+}
+
+int ErrorNumberOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const qv::ProjectError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(InFile, ReadsAtZeroBasedOffsetsAndKnowsItsLength) {
+  const std::string path = qvtest::MakeTempSubdir("file") + "/in.bin";
+  WriteFile(path, "0123456789");
+  InFile f(path);
+  EXPECT_EQ(f.Length(), 10);
+  char b[4] = {};
+  ASSERT_TRUE(f.ReadAt(3, b, 4));
+  EXPECT_EQ(std::string(b, 4), "3456");
+  EXPECT_FALSE(f.ReadAt(8, b, 4));  // ends first
+  EXPECT_EQ(ErrorNumberOf([&] { f.ReadExactly(8, b, 4); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { InFile missing(path + ".none"); }), 75);
+}
+
+TEST(FileLayer, RefusesNegativeOffsetsAndRangesPastSixtyFourBits) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  WriteFile(dir + "/a.bin", "abcdefgh");
+  InFile in(dir + "/a.bin");
+  File rw = File::OpenUpdate(dir + "/b.bin");
+  ReplacingWriter out(dir + "/c.bin");
+  char b[8] = {};
+  const size_t huge = std::numeric_limits<size_t>::max();
+  struct Case {
+    int64_t offset;
+    size_t size;
+  } cases[] = {{-1, 1}, {std::numeric_limits<int64_t>::min(), 1}, {1, huge}, {kMax, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.size));
+    EXPECT_FALSE(in.ReadAt(c.offset, b, c.size));
+    EXPECT_EQ(ErrorNumberOf([&] { in.ReadExactly(c.offset, b, c.size); }), 63);
+    EXPECT_EQ(ErrorNumberOf([&] { rw.ReadAt(c.offset, b, c.size); }), 63);
+    EXPECT_EQ(ErrorNumberOf([&] { rw.WriteAt(c.offset, b, c.size); }), 63);
+    EXPECT_EQ(ErrorNumberOf([&] { out.WriteAt(c.offset, b, c.size); }), 63);
+  }
+  EXPECT_EQ(ErrorNumberOf([&] { rw.WriteZerosAt(0, -1); }), 63);
+  EXPECT_EQ(ErrorNumberOf([&] { rw.WriteZerosAt(kMax, 2); }), 63);
+  EXPECT_EQ(rw.Size(), 0);
+}
+
+TEST(File, WritesReadsAndZeroFillsAtOffsetsBeyondFourGigabytes) {
+  const std::string path = qvtest::MakeTempSubdir("file") + "/sparse.bin";
+  File f = File::OpenWrite(path);
+  const int64_t far = int64_t{5} << 30;
+  f.WriteAt(far, "xyz", 3);
+  f.WriteZerosAt(far + 1, 1);
+  EXPECT_EQ(f.Size(), far + 3);
+  f = File::OpenRead(path);
+  char b[3] = {};
+  f.ReadAt(far, b, 3);
+  EXPECT_EQ(std::string(b, 3), std::string("x\0z", 3));
+  EXPECT_EQ(ErrorNumberOf([&] { f.ReadAt(far + 1, b, 3); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { f.WriteAt(0, b, 1); }), 57);  // opened read-only
+  EXPECT_TRUE(f.Close());
+}
+
+TEST(File, OpeningTellsAMissingFileFromOtherFailures) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  EXPECT_EQ(ErrorNumberOf([&] { File::OpenRead(dir + "/none"); }), 53);
+  EXPECT_EQ(ErrorNumberOf([&] { File::OpenRead(dir); }), 75);  // a folder is no file
+  EXPECT_EQ(ErrorNumberOf([&] { File::OpenWrite(dir + "/none/x"); }), 53);
+  File u = File::OpenUpdate(dir + "/u.bin");
+  u.WriteAt(0, "abc", 3);
+  u = File::OpenUpdate(dir + "/u.bin");  // contents stay
+  EXPECT_EQ(u.Size(), 3);
+  u = File::OpenWrite(dir + "/u.bin");   // emptied
+  EXPECT_EQ(u.Size(), 0);
+}
+
+TEST(ReplacingWriter, PutsTheFileInPlaceOnlyOnCommit) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  const std::string target = dir + "/t.wav";
+  WriteFile(target, "old");
+  ::chmod(target.c_str(), 0640);
+  {
+    ReplacingWriter w(target);
+    w.WriteAt(0, "new!", 4);
+    EXPECT_EQ(ReadFile(target), "old");
+  }  // abandoned
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_TRUE(Others(dir, {"t.wav"}).empty());
+  {
+    ReplacingWriter w(target);
+    w.WriteAt(2, "w!", 2);
+    w.WriteAt(0, "ne", 2);
+    w.Commit();
+  }
+  EXPECT_EQ(ReadFile(target), "new!");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(Others(dir, {"t.wav"}).empty());
+}
+
+TEST(ReplacingWriter, SavingThroughALinkRewritesTheFileItNames) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  WriteFile(dir + "/real.wav", "old");
+  fs::create_symlink("real.wav", dir + "/link.wav");
+  ReplacingWriter w(dir + "/link.wav");
+  w.WriteAt(0, "new", 3);
+  w.Commit();
+  EXPECT_TRUE(fs::is_symlink(dir + "/link.wav"));
+  EXPECT_EQ(ReadFile(dir + "/real.wav"), "new");
+}
+
+}  // namespace
