@@ -1,0 +1,34 @@
+#include "composer/engine/ComposerHost.h"
+
+namespace composer::engine {
+
+PicturePtr MakeWhitePicture() {
+  auto p = std::make_shared<Picture>();
+  p->Pixels.fill(0x00FFFFFF);
+  return p;
+}
+
+HeadlessComposerHost::HeadlessComposerHost()
+    : blank_(MakeWhitePicture()), blankStar_(MakeWhitePicture()), defaultTune_(MakeWhitePicture()) {}
+
+void HeadlessComposerHost::ShowProgressPic(bool visible) {
+  progressVisible = visible;
+  calls.push_back(std::string("ShowProgressPic ") + (visible ? "1" : "0"));
+}
+
+void HeadlessComposerHost::SetTuneNotFilledTimer(bool on) {
+  tuneNotFilledTimerOn = on;
+  calls.push_back(std::string("SetTuneNotFilledTimer ") + (on ? "1" : "0"));
+}
+
+std::unique_ptr<ComposerHost> ComposerHost::MakeDefault() {
+  return std::make_unique<HeadlessComposerHost>();
+}
+
+bool IsBlankPicture(const PicturePtr& picture) {
+  if (!picture) return false;
+  auto& host = Hosts::Get();
+  return picture == host.BlankPic() || picture == host.BlankStarPic();
+}
+
+}  // namespace composer::engine
