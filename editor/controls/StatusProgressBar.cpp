@@ -58,7 +58,7 @@ std::unique_ptr<StatusProgressBar>& Instance() {
 
 StatusProgressBar& CreateAppProgressBar(ProgressPanel& panel) {
   auto next = std::make_unique<StatusProgressBar>(panel);
-  editor::store::SetAppProgressBar(next.get());
+  editor::core::SetAppProgressBar(next.get());
   Instance() = std::move(next);
   return *Instance();
 }

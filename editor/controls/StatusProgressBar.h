@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/controls/SkinPainter.h"
-#include "editor/store/ProgressBarClass.h"
+#include "editor/core/base/Progress.h"
 
 namespace editor::controls {
 
@@ -33,7 +33,7 @@ class ProgressPanel {
 // It has no timer: each assignment of CurrentProgress redraws the bar and its label at once.
 // Values are not clamped; 0 shows the waiting text instead of a bar. ProgressBarColor is kept
 // for the callers and does not change the drawing. Only the user-interface thread uses it.
-class StatusProgressBar final : public editor::store::ProgressBarClass {
+class StatusProgressBar final : public editor::core::ProgressBarClass {
  public:
   // Reads the full width of ProgBarPic once (whole pixels, halves to even) and hides the picture
   // and the label; the status guide line stays as it is.

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "editor/core/base/TempFolders.h"
-#include "editor/files/AppBar.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
@@ -42,15 +41,14 @@ void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
 bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileName1) {
   const std::string titled = LoadErrorTitle(fileName1);
   std::unique_ptr<InFile> file;
+  auto progress = editor::core::ProgressDisplay::At(0);
   auto failureEnding = [&] {
     file.reset();
-    appbar::Show(false);
+    progress.Hide();
     MsgBox("Sound Clip (Au) file loading failed");
     return false;
   };
   try {
-    appbar::Show(true);
-    appbar::Set(0);
     if (fileName1.find_first_not_of(" \t") == std::string::npos || !RegularFileExists(fileName1)) {
       return failureEnding();
     }
@@ -127,13 +125,14 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
               (c == 0 ? l : r)[static_cast<size_t>(i)] = v;
             }
           }
-        });
+        },
+        progress);
     return true;
   } catch (const LoadRefused&) {
     return failureEnding();
   } catch (const std::exception& e) {
     file.reset();
-    appbar::Show(false);
+    progress.Hide();
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Sound Clip (Au) file load error");
     return false;
   }
@@ -148,7 +147,7 @@ bool OpenSaveClass::FileWriteAuSnd(FileMemoClass& doc, const std::string& path) 
 
 bool OpenSaveClass::FileWriteAuSndPart(FileMemoClass& doc, int32_t from, int32_t to,
                                        int32_t workChn, const std::string& path) {
-  const auto plan = PlanRange(doc, from, to, workChn, path, true);
+  auto plan = PlanRange(doc, from, to, workChn, path, true);
   if (!plan) return false;
   const int32_t docBits = doc.WavFmtBits;
   int32_t encoding = AuSaveEncoding;
@@ -158,7 +157,7 @@ bool OpenSaveClass::FileWriteAuSndPart(FileMemoClass& doc, int32_t from, int32_t
   const int32_t bytesPerSample = encoding == 3 ? 2 : 1;
   const int64_t dataBytes = int64_t{bytesPerSample} * plan->fileChannels * plan->frames;
   if (dataBytes >= kMaxDataBytes) {
-    appbar::Show(false);
+    plan->progress.Hide();
     MsgBox("The audio to write is too large for a sound clip", MsgButtons::Ok, MsgIcon::None,
            "Sound Clip (.au) file write error");
     return false;

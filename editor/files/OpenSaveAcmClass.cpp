@@ -1,6 +1,6 @@
 #include "editor/files/OpenSaveAcmClass.h"
 
-#include "editor/files/AppBar.h"
+#include "editor/core/base/Progress.h"
 #include "platform/dynlib/DynLib.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
@@ -38,32 +38,26 @@ OpenSaveAcmClass::~OpenSaveAcmClass() {
 bool OpenSaveAcmClass::AcmDecodeFile(const std::string& compWavFileNm,
                                      const std::string& destWavFileNm, float prgShr) {
   if (handle_ == 0) return false;
-  bool showed = false;
   try {
     if (Export<s1::DecodeFileFn>("Codrel_DecodeFile")(handle_, compWavFileNm.c_str(),
                                                       destWavFileNm.c_str()) == 0) {
       return false;
     }
     auto percent = Export<s1::GetDecodingPercentFn>("Codrel_GetDecodingPercent");
-    const float p0 = appbar::Current();
-    if (!appbar::Visible()) {
-      appbar::Show(true);
-      showed = true;
-    }
+    auto progress = editor::core::ProgressDisplay::Join();
+    const float p0 = progress.Current();
     platform::ui::Wait(100);
     int32_t p = 0;
     do {
       p = percent(handle_);
       if (p < 0) break;
       if (p > 100) p = 100;
-      appbar::Set(p0 + prgShr * static_cast<float>(p) / 100.0f);
+      progress.Set(p0 + prgShr * static_cast<float>(p) / 100.0f);
       if (p == 100) break;
       platform::ui::Wait(250);
     } while (true);
-    if (showed) appbar::Show(false);
     return p == 100;
   } catch (const std::exception& e) {
-    if (showed) appbar::Show(false);
     platform::ui::MsgBox(e.what());
     return false;
   }

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "editor/core/base/TempFolders.h"
-#include "editor/files/AppBar.h"
+#include "editor/core/base/Progress.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/LoadRawFrm.h"
 #include "editor/files/OpenSaveClass.h"
@@ -19,8 +19,9 @@ using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
 bool OpenSaveClass::FileLoadRaw(FileMemoClass& doc, const std::string& fileName1) {
+  editor::core::ProgressDisplay progress;  // shown once the format is chosen
   auto failureEnding = [&] {
-    appbar::Show(false);
+    progress.Hide();
     MsgBox("Raw file loading failed");
     return false;
   };
@@ -43,16 +44,12 @@ bool OpenSaveClass::FileLoadRaw(FileMemoClass& doc, const std::string& fileName1
     pointers.Restore();
     // The close box unloads the form; its last answer is still the one given.
     const bool ok = form.OkClicked;
-    if (!ok) {
-      appbar::Show(false);
-      return false;
-    }
+    if (!ok) return false;
     const int32_t rate = form.Rate();
     const int32_t channels = form.Channels();
     const int32_t bits = form.Bits();
     const int32_t offset = form.offset;
-    appbar::Show(true);
-    appbar::Set(0);
+    progress = editor::core::ProgressDisplay::At(0);
     editor::core::CheckFreeDisk(2 * length);
     if (length > kLoadLimitBytes) {
       ShowTooLargeNotice();
@@ -76,10 +73,11 @@ bool OpenSaveClass::FileLoadRaw(FileMemoClass& doc, const std::string& fileName1
                                  (c == 0 ? l : r)[static_cast<size_t>(i)] = v;
                                }
                              }
-                           });
+                           },
+                           progress);
     return true;
   } catch (const std::exception& e) {
-    appbar::Show(false);
+    progress.Hide();
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Raw file load error");
     return false;
   }
@@ -91,7 +89,7 @@ bool OpenSaveClass::FileWriteRaw(FileMemoClass& doc, const std::string& path) {
 
 bool OpenSaveClass::FileWriteRawPart(FileMemoClass& doc, int32_t from, int32_t to,
                                      int32_t workChn, const std::string& path) {
-  const auto plan = PlanRange(doc, from, to, workChn, path, false);
+  auto plan = PlanRange(doc, from, to, workChn, path, false);
   if (!plan) return false;
   const int32_t bits = doc.WavFmtBits == 8 ? 8 : 16;
   RangeWrite spec;

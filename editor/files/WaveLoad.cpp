@@ -4,7 +4,6 @@
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
-#include "editor/files/AppBar.h"
 #include "editor/files/CodecLstFrm.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveAcmClass.h"
@@ -69,16 +68,15 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
   const std::string titled = LoadErrorTitle(fileName1);
   std::unique_ptr<InFile> file;
   std::string decodedPath;  // the decoder's output until the store owns it
+  auto progress = editor::core::ProgressDisplay::At(ProgressShare);
   auto failureEnding = [&] {
     file.reset();
     if (!decodedPath.empty()) editor::core::DeleteFileSafe(decodedPath);
-    appbar::Show(false);
+    progress.Hide();
     MsgBox("Wave file loading failed");
     return false;
   };
   try {
-    appbar::Show(true);
-    appbar::Set(ProgressShare);
     ProgressBase = 1 - ProgressShare;
 
     std::string trimmed = fileName1;
@@ -115,14 +113,11 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
       store.DetachSourceFileByName(fileName1);
       const std::string temp = editor::core::MakeTempFileName();
       auto acm = std::make_unique<OpenSaveAcmClass>();
-      if (!acm->HandleReady) {
-        appbar::Show(false);
-        return false;
-      }
+      if (!acm->HandleReady) return false;
       auto codecFailure = [&] {
         acm.reset();
         editor::core::DeleteFileSafe(temp);
-        appbar::Show(false);
+        progress.Hide();
         ShowCodecFailure(tag);
         return false;
       };
@@ -208,7 +203,7 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     };
     const int32_t perBlock = FramesPerBlock(blockSize_, align);
     for (int64_t f = 0; f < frames;) {
-      appbar::Set(ProgressShare + ProgressBase * static_cast<float>(f) / static_cast<float>(frames));
+      progress.Set(ProgressShare + ProgressBase * static_cast<float>(f) / static_cast<float>(frames));
       const auto n = static_cast<int32_t>(std::min<int64_t>(perBlock, frames - f));
       const int64_t pos = data.dataPos + f * align;
       const int32_t l = inPlace(n, pos, f);
@@ -223,14 +218,13 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
     file.reset();
     blocks.HandTo(doc);
     decodedPath.clear();  // the document's source now: the store deletes it once nothing reads it
-    appbar::Show(false);
     return true;
   } catch (const LoadRefused&) {
     return failureEnding();
   } catch (const std::exception& e) {
     file.reset();
     if (!decodedPath.empty()) editor::core::DeleteFileSafe(decodedPath);
-    appbar::Show(false);
+    progress.Hide();
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Wave file load error");
     return false;
   }

@@ -1,5 +1,4 @@
 #include "editor/core/base/Progress.h"
-#include "editor/files/AppBar.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
@@ -44,13 +43,13 @@ bool OpenSaveClass::FileWriteWave(FileMemoClass& doc, const std::string& path) {
 bool OpenSaveClass::FileWriteWavePart(FileMemoClass& doc, int32_t from, int32_t to,
                                       int32_t workChn, const std::string& path) {
   editor::core::ProgressBase = 1 - editor::core::ProgressShare;
-  const auto plan = PlanRange(doc, from, to, workChn, path, true);
+  auto plan = PlanRange(doc, from, to, workChn, path, true);
   if (!plan) return false;
   const int32_t bits = doc.WavFmtBits;
   const int32_t align = plan->fileChannels * bits / 8;
   const int64_t dataBytes = int64_t{align} * plan->frames;
   if (dataBytes >= kMaxDataBytes) {
-    appbar::Show(false);
+    plan->progress.Hide();
     platform::ui::MsgBox("The audio to write is too large for a wave file",
                          platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None,
                          "Wave file write error");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/files/AppBar.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
@@ -21,18 +20,16 @@ using platform::ui::MsgIcon;
 
 std::optional<RangePlan> PlanRange(FileMemoClass& doc, int32_t from, int32_t to, int32_t workChn,
                                    const std::string& path, bool checkBits) {
-  appbar::Show(true);
-  appbar::Set(0);
+  RangePlan plan;
   auto refuse = [&](const std::string& text, const std::string& title = "") {
     MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
-    appbar::Show(false);
+    plan.progress.Hide();
     return std::nullopt;
   };
   if (doc.WavWaveINos == 0) return refuse("Zero size wave found", "Writing wave error");
   if (!(from >= 1 && to <= doc.WavWaveINos && to >= from)) {
     return refuse("Invalid selection to save selected");
   }
-  RangePlan plan;
   plan.frames = to - from + 1;
   if (path.empty()) return refuse("No file name given to write");
   const bool stereo = doc.WavFmtChannel == 2;
@@ -50,7 +47,7 @@ std::optional<RangePlan> PlanRange(FileMemoClass& doc, int32_t from, int32_t to,
   return plan;
 }
 
-bool WriteRange(FileMemoClass& doc, int32_t from, const RangePlan& plan, const std::string& path,
+bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::string& path,
                 int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode) {
   try {
     if (spec.detach) editor::store::Store().DetachSourceFileByName(path);
@@ -60,7 +57,7 @@ bool WriteRange(FileMemoClass& doc, int32_t from, const RangePlan& plan, const s
     std::vector<int16_t> left, right;
     std::vector<uint8_t> bytes;
     for (int32_t done = 0; done < plan.frames;) {
-      appbar::Set(spec.progressScale * static_cast<float>(done) / static_cast<float>(plan.frames));
+      plan.progress.Set(spec.progressScale * static_cast<float>(done) / static_cast<float>(plan.frames));
       const int32_t n = std::min(perChunk, plan.frames - done);
       doc.WaveCollectBuff(from + done, from + done + n - 1, plan.selector, left, right);
       bytes.clear();
@@ -73,11 +70,11 @@ bool WriteRange(FileMemoClass& doc, int32_t from, const RangePlan& plan, const s
     }
     file.Commit();
   } catch (const std::exception& e) {
-    appbar::Show(false);
+    plan.progress.Hide();
     MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, spec.errorTitle);
     return false;
   }
-  appbar::Show(false);
+  plan.progress.Hide();
   return true;
 }
 
@@ -150,7 +147,8 @@ void LoadedBlocks::HandTo(FileMemoClass& doc) {
 
 void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t dataPos,
                             int64_t frames, int32_t rate, int32_t channels, int32_t bits,
-                            int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode) {
+                            int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode,
+                            editor::core::ProgressDisplay& progress) {
   doc.StorageReset();
   doc.WavFmtFreq = rate;
   doc.WavFmtChannel = channels;
@@ -170,7 +168,7 @@ void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t data
     return id;
   };
   for (int64_t f = 0; f < frames;) {
-    appbar::Set(static_cast<float>(f) / static_cast<float>(frames));
+    progress.Set(static_cast<float>(f) / static_cast<float>(frames));
     const auto n = static_cast<int32_t>(std::min<int64_t>(perBlock, frames - f));
     bytes.resize(static_cast<size_t>(n) * static_cast<size_t>(bytesPerFrame));
     file.ReadExactly(dataPos - 1 + f * bytesPerFrame, bytes.data(), bytes.size());
@@ -182,7 +180,7 @@ void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t data
     f += n;
   }
   blocks.HandTo(doc);
-  appbar::Show(false);
+  progress.Hide();
 }
 
 }  // namespace editor::files

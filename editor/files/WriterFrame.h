@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/base/Progress.h"
 #include "editor/files/OpenSaveClass.h"
 
 namespace platform::system {
@@ -21,6 +22,8 @@ struct RangePlan {
   int32_t frames = 0;        // frames to write
   int32_t fileChannels = 1;  // 1 or 2
   int32_t selector = 1;      // WaveCollectBuff's channel selector
+  // The bar for the write, shown until the plan ends (or WriteRange ends the display).
+  editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
 };
 
 // Steps 1 to 6 of the range writers: shows the bar at 0, then checks the document, the range and
@@ -48,8 +51,8 @@ struct RangeWrite {
 
 // Steps 8 to 10: writes the header and the frames chunk by chunk (2 × BlockSize bytes each) into
 // a file beside Path and puts it in Path's place when complete. A failure shows its description
-// under ErrorTitle and leaves an existing target untouched. The bar is hidden at the end.
-bool WriteRange(FileMemoClass& doc, int32_t from, const RangePlan& plan, const std::string& path,
+// under ErrorTitle and leaves an existing target untouched. The plan's bar is hidden at the end.
+bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::string& path,
                 int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode);
 
 // Largest data size of a file with a 32-bit size field: a range reaching it is refused.
@@ -82,11 +85,12 @@ class LoadedBlocks {
 // Steps 3 to 6 of the copying loaders: releases the document's contents, sets the format, reads
 // Frames frames from 1-based position DataPos in blocks of 2 × BlockSize bytes, converts each with
 // Decode (bytes of N frames into one or two channels) into memory blocks and hands them to the
-// document. The bar shows frames done / frames.
+// document. Progress shows frames done / frames and is hidden at the end.
 using BlockDecoder = std::function<void(const uint8_t* bytes, int32_t n,
                                         std::vector<int16_t>& left, std::vector<int16_t>& right)>;
 void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t dataPos,
                             int64_t frames, int32_t rate, int32_t channels, int32_t bits,
-                            int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode);
+                            int32_t bytesPerFrame, int32_t blockSize, const BlockDecoder& decode,
+                            editor::core::ProgressDisplay& progress);
 
 }  // namespace editor::files

@@ -10,9 +10,11 @@
 #include "editor/store/RawFile.h"
 #include "editor/store/StoreHooks.h"
 
-namespace editor::store {
+namespace editor::core {
+class ProgressDisplay;
+}
 
-class ProgressBarClass;
+namespace editor::store {
 
 // A list of blocks written as file regions into 32-bit integers: element 0 the last index used,
 // element 1 the number of blocks n, then n entries of b + 7 elements each: the file path as a
@@ -155,7 +157,7 @@ class BlockStore {
   void DeleteFile(const std::string& path);
   void RemoveStereoPairOf(int32_t id);
   std::string NextTempName();
-  void LoadDetachingBlocks(int32_t index, ProgressBarClass* bar);
+  void LoadDetachingBlocks(int32_t index, editor::core::ProgressDisplay* progress);
   void ForgetSourceFile(int32_t index);
   int32_t TakeFreeSwapEntry(const std::string& keep);
   int32_t FindSwapByPath(const std::string& path) const;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "editor/core/base/Progress.h"
 #include "editor/store/BlockStore.h"
-#include "editor/store/ProgressBarClass.h"
 #include "platform/error/ProjectError.h"
 
 namespace editor::store {
@@ -55,9 +55,9 @@ void BlockStore::RemoveStereoPairOf(int32_t id) {
     }
 }
 
-void BlockStore::LoadDetachingBlocks(int32_t index, ProgressBarClass* bar) {
+void BlockStore::LoadDetachingBlocks(int32_t index, editor::core::ProgressDisplay* progress) {
   int32_t n = 0;
-  if (bar)
+  if (progress)
     for (int32_t id = 1; id <= BlockCount(); ++id)
       if (blocks_[static_cast<size_t>(id)].Kind == BlockKind::Source &&
           blocks_[static_cast<size_t>(id)].FileIndex == index)
@@ -70,7 +70,7 @@ void BlockStore::LoadDetachingBlocks(int32_t index, ProgressBarClass* bar) {
     const int32_t before = sources_[static_cast<size_t>(index)].References;
     BlockLoad(id);
     k += std::max(1, before - sources_[static_cast<size_t>(index)].References);
-    if (bar && n > 0) bar->CurrentProgress(static_cast<float>(std::min(k, n)) / static_cast<float>(n));
+    if (progress && n > 0) progress->Set(static_cast<float>(std::min(k, n)) / static_cast<float>(n));
   }
 }
 
@@ -96,34 +96,10 @@ void BlockStore::DetachSourceFileByName(const std::string& path) {
   const int32_t count = SourceFileCount();
   for (int32_t i = 1; i <= count; ++i) {
     if (sources_[static_cast<size_t>(i)].Path != wanted) continue;
-    ProgressBarClass* bar = AppProgressBar();
-    bool madeVisible = false;
-    int32_t savedColor = 0;
-    if (bar) {
-      if (bar->MakeVisible()) {
-        savedColor = bar->ProgressBarColor;
-      } else {
-        bar->MakeVisible(true);
-        madeVisible = true;
-      }
-      bar->ProgressBarColor = kDetachColor;
-      bar->CurrentProgress(0);
-    }
-    auto finish = [&] {
-      if (!bar) return;
-      if (madeVisible)
-        bar->MakeVisible(false);
-      else
-        bar->ProgressBarColor = savedColor;
-    };
-    try {
-      LoadDetachingBlocks(i, bar);
-      ForgetSourceFile(i);
-    } catch (...) {
-      finish();
-      throw;
-    }
-    finish();
+    // Shown for the run (a bar already shown keeps showing, in its own colour again after).
+    auto progress = editor::core::ProgressDisplay::Join(kDetachColor);
+    LoadDetachingBlocks(i, &progress);
+    ForgetSourceFile(i);
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "editor/store/ProgressBarClass.h"
+#include "editor/core/base/Progress.h"
 
 namespace qvtest {
 
 // A progress bar that records what it is told: every change of visibility, and every progress
-// value with the colour set when it was given. Install it with editor::store::SetAppProgressBar.
-class RecordingProgressBarClass : public editor::store::ProgressBarClass {
+// value with the colour set when it was given. Install it with editor::core::SetAppProgressBar.
+class RecordingProgressBarClass : public editor::core::ProgressBarClass {
  public:
   struct Progress {
     float value;
@@ -33,14 +33,14 @@ class RecordingProgressBarClass : public editor::store::ProgressBarClass {
 // Installs a RecordingProgressBarClass as the application's bar for the lifetime of the object.
 class ScopedAppProgressBar {
  public:
-  ScopedAppProgressBar() : previous_(editor::store::AppProgressBar()) { editor::store::SetAppProgressBar(&bar); }
-  ~ScopedAppProgressBar() { editor::store::SetAppProgressBar(previous_); }
+  ScopedAppProgressBar() : previous_(editor::core::AppProgressBar()) { editor::core::SetAppProgressBar(&bar); }
+  ~ScopedAppProgressBar() { editor::core::SetAppProgressBar(previous_); }
   ScopedAppProgressBar(const ScopedAppProgressBar&) = delete;
   ScopedAppProgressBar& operator=(const ScopedAppProgressBar&) = delete;
   RecordingProgressBarClass bar;
 
  private:
-  editor::store::ProgressBarClass* previous_;
+  editor::core::ProgressBarClass* previous_;
 };
 
 }  // namespace qvtest

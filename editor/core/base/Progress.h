@@ -1,4 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/ui/Service.h"
 
 namespace editor::core {
 
@@ -7,5 +12,126 @@ namespace editor::core {
 // 1 - ProgressShare, set by the WAV loader and the WAV range writer when they start.
 extern float ProgressShare;
 extern float ProgressBase;
+
+// The one status-bar progress bar shared by all long operations. A long operation owns a
+// sub-range of it. None of the members reports a failure.
+class ProgressBarClass {
+ public:
+  virtual ~ProgressBarClass() = default;
+
+  // Windows colour value (0x00BBGGRR) of the filled part, read when painting; callers set it
+  // before a run and may restore it afterwards.
+  int32_t ProgressBarColor = 0;
+
+  // Whether the bar is shown. True shows the bar and its label and hides the status guide line;
+  // False the reverse.
+  virtual bool MakeVisible() const = 0;
+  virtual void MakeVisible(bool visible) = 0;
+
+  // 0 to 1. Repaints: a non-zero value fills that fraction of the bar; 0 shows the waiting text.
+  virtual void CurrentProgress(float fraction) = 0;
+  // The last value written (0 before any).
+  virtual float CurrentProgress() const = 0;
+};
+
+// The holder of the program's bar. Its default holds none: before start-up makes the bar (and in
+// processes without windows) long operations show no progress.
+struct AppProgressBarSlot {
+  ProgressBarClass* bar = nullptr;
+  static std::unique_ptr<AppProgressBarSlot> MakeDefault() {
+    return std::make_unique<AppProgressBarSlot>();
+  }
+};
+using AppProgressBars = platform::ui::Service<AppProgressBarSlot>;
+
+// The program's bar, set by the start-up once the main window exists; null before.
+inline ProgressBarClass* AppProgressBar() { return AppProgressBars::Get().bar; }
+inline void SetAppProgressBar(ProgressBarClass* bar) { AppProgressBars::Get().bar = bar; }
+
+// The application's progress bar for one run of a long operation: the bar is shown when the
+// display is made and hidden when it ends, on every exit (or earlier by Hide). No bar, no display.
+class ProgressDisplay {
+ public:
+  // An empty display, showing nothing until a display is moved into it.
+  ProgressDisplay() : bar_(nullptr) {}
+  // Shows the bar in Color at progress 0.
+  explicit ProgressDisplay(int32_t color) : bar_(AppProgressBar()) {
+    if (!bar_) return;
+    bar_->MakeVisible(true);
+    bar_->ProgressBarColor = color;
+    bar_->CurrentProgress(0);
+  }
+  // Shows the bar at Start in the colour it has.
+  static ProgressDisplay At(float start) {
+    ProgressDisplay d(Borrow{});
+    if (d.bar_) {
+      d.bar_->MakeVisible(true);
+      d.bar_->CurrentProgress(start);
+    }
+    return d;
+  }
+  // A stage inside an operation that may already show the bar: a hidden bar is shown and hidden
+  // again at the end; a shown one stays shown and its progress goes on from where it is.
+  static ProgressDisplay Join() {
+    ProgressDisplay d(Borrow{});
+    if (d.bar_ && d.bar_->MakeVisible()) {
+      d.hide_ = false;
+    } else if (d.bar_) {
+      d.bar_->MakeVisible(true);
+    }
+    return d;
+  }
+  // Join in Color at progress 0; a bar that was shown gets its colour back at the end.
+  static ProgressDisplay Join(int32_t color) {
+    ProgressDisplay d = Join();
+    if (!d.bar_) return d;
+    if (!d.hide_) d.savedColor_ = d.bar_->ProgressBarColor;
+    d.bar_->ProgressBarColor = color;
+    d.bar_->CurrentProgress(0);
+    return d;
+  }
+
+  ~ProgressDisplay() { Hide(); }
+  ProgressDisplay(ProgressDisplay&& other) noexcept
+      : bar_(other.bar_), hide_(other.hide_), savedColor_(other.savedColor_) {
+    other.bar_ = nullptr;
+  }
+  ProgressDisplay& operator=(ProgressDisplay&& other) noexcept {
+    if (this != &other) {
+      Hide();
+      bar_ = other.bar_;
+      hide_ = other.hide_;
+      savedColor_ = other.savedColor_;
+      other.bar_ = nullptr;
+    }
+    return *this;
+  }
+  ProgressDisplay(const ProgressDisplay&) = delete;
+  ProgressDisplay& operator=(const ProgressDisplay&) = delete;
+
+  void Set(float fraction) {
+    if (bar_) bar_->CurrentProgress(fraction);
+  }
+  // The bar's progress now (0 without a bar).
+  float Current() const { return bar_ ? bar_->CurrentProgress() : 0.0f; }
+  // Ends the display early: the bar is hidden (or, when it was shown before, gets its colour back).
+  void Hide() {
+    if (!bar_) return;
+    if (hide_) {
+      bar_->MakeVisible(false);
+    } else if (savedColor_) {
+      bar_->ProgressBarColor = *savedColor_;
+    }
+    bar_ = nullptr;
+  }
+
+ private:
+  struct Borrow {};
+  explicit ProgressDisplay(Borrow) : bar_(AppProgressBar()) {}
+
+  ProgressBarClass* bar_;
+  bool hide_ = true;
+  std::optional<int32_t> savedColor_;  // a colour to give back at the end
+};
 
 }  // namespace editor::core

@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "editor/core/base/ErrorTrap.h"
+#include "editor/core/base/Progress.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
-#include "editor/store/document/ProgressDisplay.h"
 
 namespace editor::store {
+
+using editor::core::ProgressDisplay;
 namespace {
 
 constexpr int32_t kCollectColor = 25600;  // RGB(0, 100, 0)

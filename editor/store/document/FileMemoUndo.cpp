@@ -1,19 +1,21 @@
 #include <algorithm>
 
 #include "editor/core/base/ErrorTrap.h"
+#include "editor/core/base/Progress.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
-#include "editor/store/document/ProgressDisplay.h"
-#include "editor/store/document/ScopedFlag.h"
 #include "editor/store/document/QvWavBoxClass.h"
+#include "editor/store/document/ScopedFlag.h"
 #include "editor/store/document/UndoClearModel.h"
 #include "editor/store/document/UndoMenu.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::store {
+
+using editor::core::ProgressDisplay;
 namespace {
 
 constexpr int32_t kUndoColor = 16711680;  // RGB(0, 0, 255)
@@ -54,7 +56,6 @@ void FileMemoClass::Undo() {
     UndoInfoReset();
   }
   UndoInfoUpdateMenu();
-  if (ProgressBarClass* bar = AppProgressBar()) bar->MakeVisible(false);
   DataChanged = true;
 }
 

@@ -208,7 +208,7 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   ASSERT_EQ(items.ProgBarPic->width(), 449);
   ASSERT_EQ(items.ProgBarPic->height(), 17);
   StatusProgressBar& bar = ui::CreateAppProgressBar(items);
-  EXPECT_EQ(editor::store::AppProgressBar(), &bar);
+  EXPECT_EQ(editor::core::AppProgressBar(), &bar);
   EXPECT_TRUE(items.ProgBarPic->isHidden());
   EXPECT_TRUE(items.ProgressLbl->isHidden());
   EXPECT_FALSE(items.StatusGuidsLbl->isHidden());
@@ -226,7 +226,7 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   EXPECT_EQ(shown.copy(201, 0, 3, 17), Menuresfrm().Picture("picProgressMiddle"));
   bar.MakeVisible(false);
   EXPECT_FALSE(items.StatusGuidsLbl->isHidden());
-  editor::store::SetAppProgressBar(nullptr);
+  editor::core::SetAppProgressBar(nullptr);
 }
 
 }  // namespace

@@ -117,13 +117,13 @@ TEST_F(ProgressBarTest, TheColourIsKeptAndChangesNoDrawing) {
 }
 
 TEST_F(ProgressBarTest, TheSharedBarIsCreatedOnce) {
-  EXPECT_EQ(editor::store::AppProgressBar(), nullptr);
+  EXPECT_EQ(editor::core::AppProgressBar(), nullptr);
   auto& bar = editor::controls::CreateAppProgressBar(panel);
-  EXPECT_EQ(editor::store::AppProgressBar(), &bar);
-  editor::store::ProgressBarClass& shared = bar;  // the store's long operations reach it so
+  EXPECT_EQ(editor::core::AppProgressBar(), &bar);
+  editor::core::ProgressBarClass& shared = bar;  // the store's long operations reach it so
   shared.MakeVisible(true);
   EXPECT_TRUE(panel.barVisible);
-  editor::store::SetAppProgressBar(nullptr);
+  editor::core::SetAppProgressBar(nullptr);
 }
 
 }  // namespace
