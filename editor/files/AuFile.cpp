@@ -116,8 +116,8 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
               int16_t v;
               if (encoding == 1) {
                 v = mu[*b++];
-              } else if (encoding == 2) {
-                v = static_cast<int16_t>(*b++ - 128);
+              } else if (encoding == 2) {  // 8-bit linear is two's complement
+                v = static_cast<int8_t>(*b++);
               } else {
                 v = static_cast<int16_t>((b[0] << 8) | b[1]);
                 b += 2;
@@ -185,7 +185,7 @@ bool OpenSaveClass::FileWriteAuSndPart(FileMemoClass& doc, int32_t from, int32_t
                           if (encoding == 1) {
                             out.push_back(MuLawEncode(static_cast<int16_t>(v)));
                           } else if (encoding == 2) {
-                            out.push_back(static_cast<uint8_t>(v + 128));
+                            out.push_back(static_cast<uint8_t>(static_cast<int8_t>(v)));
                           } else {
                             out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
                             out.push_back(static_cast<uint8_t>(v & 0xFF));

@@ -117,13 +117,14 @@ class FfmpegStream final : public Stream {
         if (ok && psize > 0) ok = Decode(pdata, static_cast<size_t>(psize), out);
         if (n == 0 && psize == 0) break;
       }
-      // At the end the parser gives up the frame it still holds.
+      // At the end the parser gives up the frame it still holds; with a block size, a frame
+      // shorter than one block is what is left of a cut block and is dropped.
       while (ok && last) {
         uint8_t* pdata = nullptr;
         int psize = 0;
         av_parser_parse2(parser_, ctx_, &pdata, &psize, nullptr, 0, AV_NOPTS_VALUE,
                          AV_NOPTS_VALUE, 0);
-        if (psize <= 0) break;
+        if (psize <= 0 || static_cast<size_t>(psize) < blockAlign_) break;
         ok = Decode(pdata, static_cast<size_t>(psize), out);
       }
       pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));

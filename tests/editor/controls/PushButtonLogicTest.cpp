@@ -114,7 +114,17 @@ TEST_F(PushButtonTest, EveryMouseButtonClicksAndAReleaseOverTheCaptionLeavesHove
 TEST_F(PushButtonTest, UpdateWhileHoveredShowsTheNormalFaceUntilAnotherLookIsPainted) {
   button->MouseMove(100, 100);
   button->MouseMove(100, 100);
+  log.Forget();
   button->Update("OK");
+  // Update lays the button out again: the caption centred and the whole normal face.
+  EXPECT_EQ(Drawn("picButtonCenter"), 29u);
+  EXPECT_EQ(Drawn("picButtonUpCenter"), 0u);
+  EXPECT_EQ(log.Of(PaintOp::Kind::Draw, "picButtonLeft").size(), 1u);
+  EXPECT_EQ(log.Of(PaintOp::Kind::Draw, "picButtonRight").at(0).rect.x, 1230);
+  const auto caption = log.Of(PaintOp::Kind::Label, "lblCaption");
+  ASSERT_EQ(caption.size(), 1u);
+  EXPECT_EQ(caption[0].text, "OK");
+  EXPECT_EQ(caption[0].rect, (editor::controls::Rect{532.5, 75, 210, 225}));
   log.Forget();
   button->MouseMove(101, 100);
   EXPECT_EQ(Drawn("picButtonUpCenter"), 0u);

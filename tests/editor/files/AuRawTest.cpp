@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+
 #include <QLocale>
+#include <algorithm>
+#include <cstdlib>
 
 #include "FilesFixture.h"
 #include "editor/files/FormatRoutines.h"
@@ -14,6 +18,12 @@ namespace {
 std::string AuHeader(uint32_t offset, uint32_t size, uint32_t encoding, uint32_t rate, uint32_t channels,
                      const std::string& magic = ".snd") {
   return magic + Be32(offset) + Be32(size) + Be32(encoding) + Be32(rate) + Be32(channels);
+}
+
+// Runs a shell command line (the tests' own fixed commands over temp paths); its exit status.
+int Shell(const std::string& command) {
+  const int status = std::system((command + " 2>/dev/null").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string AllCodes() {
@@ -95,7 +105,7 @@ TEST_F(FilesTest, AuLinearClipsAndTheirOffsets) {
   EXPECT_EQ(doc.WavWaveINos, 500);
   EXPECT_TRUE(ui.messages.shown.empty());
   // Unknown size (-1): the frames the file holds, no notice.
-  const std::string pu = Write("u.au", AuHeader(24, 0xFFFFFFFF, 2, 8000, 1) + std::string(30, '\x80'));
+  const std::string pu = Write("u.au", AuHeader(24, 0xFFFFFFFF, 2, 8000, 1) + std::string(30, '\x00'));
   ASSERT_TRUE(OpenSaveClass().FileLoadAuSnd(doc, pu));
   EXPECT_EQ(doc.WavWaveINos, 30);
   EXPECT_EQ(doc.WavFmtBits, 8);
@@ -155,7 +165,34 @@ TEST_F(FilesTest, AuSaveAsksOnceAndConvertsAMismatchedEncoding) {
   EXPECT_EQ(static_cast<uint8_t>(ReadFile(Path("c.au"))[24]), editor::files::MuLawEncode(25600));
   editor::files::AuSaveEncoding = 2;
   ASSERT_TRUE(OpenSaveClass().FileWriteAuSnd(doc, Path("d.au")));
-  EXPECT_EQ(ReadFile(Path("d.au")).substr(24), std::string("\x83\x7C", 2));
+  EXPECT_EQ(ReadFile(Path("d.au")).substr(24), std::string("\x03\xFC", 2));
+}
+
+// 8-bit linear clips hold two's complement bytes: a clip made by sox loads as sox decodes it, and
+// one the editor writes decodes in sox to the document's samples.
+TEST_F(FilesTest, EightBitLinearAuMatchesSox) {
+  const std::string made = Path("tone.au"), decoded = Path("tone.raw");
+  ASSERT_EQ(Shell("sox -n -r 8000 -c 2 -e signed-integer -b 8 '" + made +
+                "' synth 0.05 sine 440 sine 97 vol 0.9"), 0);
+  ASSERT_EQ(Shell("sox '" + made + "' -t raw -e signed-integer -b 16 -L '" + decoded + "'"), 0);
+  const std::vector<int16_t> sox = Pcm16Samples(ReadFile(decoded));
+  ASSERT_TRUE(OpenSaveClass().FileLoadAuSnd(doc, made));
+  ASSERT_EQ(doc.WavFmtBits, 8);
+  ASSERT_EQ(static_cast<size_t>(doc.WavWaveINos) * 2, sox.size());
+  const std::vector<int16_t> l = Samples(doc, 1), r = Samples(doc, 2);
+  int16_t lowest = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    ASSERT_EQ(l[i] * 256, sox[2 * i]) << i;
+    ASSERT_EQ(r[i] * 256, sox[2 * i + 1]) << i;
+    lowest = std::min({lowest, l[i], r[i]});
+  }
+  EXPECT_LT(lowest, -100);  // the tone swings well below zero
+
+  editor::files::AuSaveEncoding = 2;
+  ASSERT_TRUE(OpenSaveClass().FileWriteAuSnd(doc, Path("again.au")));
+  ASSERT_EQ(Shell("sox '" + Path("again.au") + "' -t raw -e signed-integer -b 16 -L '" +
+                Path("again.raw") + "'"), 0);
+  EXPECT_EQ(Pcm16Samples(ReadFile(Path("again.raw"))), sox);
 }
 
 TEST_F(RawTest, EightByteFileReadsAsOneOrTwoStereoFrames) {

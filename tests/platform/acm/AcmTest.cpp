@@ -88,6 +88,19 @@ TEST(AcmStreamTest, ImaAdpcmEncodedByFfmpegDecodesCloseToTheOriginal) {
   EXPECT_GT(10 * std::log10(sig / err), 20.0);  // ADPCM keeps the signal well above its noise
 }
 
+TEST(AcmStreamTest, ATrailingPartialBlockIsLeftOutAndTheWholeBlocksDecode) {
+  for (const char* encoder : {"libgsm_ms", "adpcm_ima_wav"}) {
+    const auto wav = qvtest::EncodeWithFfmpeg(encoder, 8000, 1, Sine(8000, 1, 8000));
+    const WaveFormat f = Parse(wav.format);
+    ASSERT_GT(f.blockAlign, 2) << encoder;
+    const auto whole = Decode(f, wav.data, 1000);
+    ASSERT_FALSE(whole.empty()) << encoder;
+    for (size_t stray : {size_t{1}, size_t{f.blockAlign} - 1}) {
+      EXPECT_EQ(Decode(f, wav.data + std::string(stray, '\x5A'), 1000), whole) << encoder << " " << stray;
+    }
+  }
+}
+
 TEST(AcmStreamTest, RefusesFormatsNoDecoderTakes) {
   std::string why;
   EXPECT_EQ(Stream::Open(Parse(qvtest::FormatBytes(0x0056, 1, 8000, 8000, 1, 8)), &why), nullptr);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <thread>
@@ -66,6 +67,12 @@ class Service1Test : public ::testing::Test {
   s1::GetErrorStringFn errorString;
 };
 
+// Runs one of the tests' own command lines over temp paths; its exit status.
+int Shell(const std::string& command) {
+  const int status = std::system((command + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string AllCodes() {
   std::string codes;
   for (int i = 0; i < 256; ++i) codes.push_back(static_cast<char>(i));
@@ -110,6 +117,27 @@ TEST_F(Service1Test, ImaAdpcmStereoEncodedAtTestTimeDecodes) {
   const std::string out = qvtest::ReadFile(dst);
   EXPECT_EQ(out.substr(20, 16), qvtest::PcmFormatBytes(2, 22050, 16));
   EXPECT_GE((out.size() - 46) / 4, ramp.size() / 2);
+}
+
+// sox writes GSM 6.10 with a stray byte after the last 65-byte block: the whole blocks decode as
+// FFmpeg decodes them and the partial one is left out.
+TEST_F(Service1Test, BlockCodedDataWithATrailingPartialBlockDecodesItsWholeBlocks) {
+  const std::string src = dir + "/gsm.wav", ref = dir + "/gsm.raw", dst = dir + "/gsm.tmp";
+  ASSERT_EQ(Shell("sox -n -r 8000 -c 1 -e gsm-full-rate '" + src + "' synth 1.32 sine 300 sine 1200"), 0);
+  const std::string file = qvtest::ReadFile(src);
+  const size_t data = file.find("data");
+  ASSERT_NE(data, std::string::npos);
+  ASSERT_EQ(file.substr(data + 4, 4), qvtest::Le32(33 * 65 + 1));  // the case this test is about
+  ASSERT_EQ(Shell("ffmpeg -nostdin -v quiet -y -i '" + src + "' -f s16le -acodec pcm_s16le '" + ref + "'"), 0);
+  const auto expected = qvtest::Pcm16Samples(qvtest::ReadFile(ref));
+  ASSERT_EQ(expected.size(), 33u * 320u);
+
+  const auto [p, text] = Run(src, dst);
+  ASSERT_EQ(p, 100) << text;
+  const std::string out = qvtest::ReadFile(dst);
+  EXPECT_EQ(out.substr(20, 16), qvtest::PcmFormatBytes(1, 8000, 16));
+  EXPECT_EQ(out.substr(38, 8), "data" + qvtest::Le32(33 * 320 * 2));
+  EXPECT_EQ(qvtest::Pcm16Samples(out.substr(46)), expected);
 }
 
 TEST_F(Service1Test, EmptyDataChunkGivesAnEmptyDataChunk) {
