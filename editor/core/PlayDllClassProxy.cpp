@@ -76,6 +76,7 @@ void PlayDllClassProxy::AppTmpDir(const std::string& folder) {
 }
 
 void PlayDllClassProxy::Release() { client_->Release(); }
+void PlayDllClassProxy::SetCallTimeout(int timeoutMs) { client_->SetCallTimeout(timeoutMs); }
 int PlayDllClassProxy::ComponentPid() const { return client_->ServerPid(); }
 bool PlayDllClassProxy::WaitComponentExit(int timeoutMs, int* exitCode) {
   return client_->WaitServerExit(timeoutMs, exitCode);

@@ -68,6 +68,9 @@ class PlayDllClassProxy {
 
   // Releases the object now (the destructor does it otherwise); later calls fail with 462.
   void Release();
+  // A component that stays silent this long while a call waits (30 s unless changed) is taken
+  // for hung: its process is ended and the call, like every later one, fails with 462.
+  void SetCallTimeout(int timeoutMs);
   // Process id of the component, and a wait for its end (tests, shutdown diagnostics).
   int ComponentPid() const;
   bool WaitComponentExit(int timeoutMs, int* exitCode = nullptr);

@@ -34,8 +34,12 @@ LocalServerClient::LocalServerClient(const std::string& program, InterfaceDescri
     const uint32_t id = nextId_++;
     pending_.insert(id);
     conn_->Send(Frame{FrameKind::Hello, id, 0, EncodeIdentity(iface_.identity)});
-    answer = Await(id, handshakeTimeoutMs);
-    silent = answer.kind == FrameKind::Error && answer.payload.empty() && conn_->Open();
+    if (std::optional<Frame> f = Await(id, handshakeTimeoutMs)) {
+      answer = std::move(*f);
+    } else {
+      answer = Frame{FrameKind::Error, id, 0, {}};
+      silent = true;
+    }
   } catch (const RpcError&) {
     answer = Frame{FrameKind::Error, 0, 0, {}};
   }
@@ -112,41 +116,64 @@ std::vector<Value> LocalServerClient::Call(uint16_t member, const std::vector<Va
   const uint32_t id = nextId_++;
   pending_.insert(id);
   try {
-    conn_->Send(Frame{FrameKind::Call, id, member, EncodeValues(args)});
+    conn_->Send(Frame{FrameKind::Call, id, member, EncodeValues(args)}, callTimeoutMs_);
   } catch (...) {
     pending_.erase(id);
+    if (!conn_->Open()) AbandonServer();
     throw;
   }
-  const Frame answer = Await(id, -1);
+  std::optional<Frame> reply = Await(id, callTimeoutMs_);
+  if (!reply) {
+    AbandonServer();
+    ThrowLost();
+  }
+  const Frame answer = std::move(*reply);
   DeliverLeftoversLater();
   if (answer.kind == FrameKind::Reply) return DecodeValues(answer.payload, sig->ReplyTypes());
   auto err = DecodeValues(answer.payload, {ArgType::Long, ArgType::String});
   throw RpcError(std::get<std::string>(err[1]), std::get<int32_t>(err[0]));
 }
 
-Frame LocalServerClient::Await(uint32_t id, int timeoutMs) {
+std::optional<Frame> LocalServerClient::Await(uint32_t id, int silenceMs) {
   using Clock = std::chrono::steady_clock;
-  const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  const auto window = std::chrono::milliseconds(silenceMs < 0 ? 0 : silenceMs);
+  auto until = Clock::now() + window;
   for (;;) {
     if (auto it = answered_.find(id); it != answered_.end()) {
       Frame f = std::move(it->second);
       answered_.erase(it);
       return f;
     }
-    if (PumpOne()) continue;
+    if (PumpOne()) {
+      // The server spoke (or an event handler of ours ran): its silence starts again.
+      until = Clock::now() + window;
+      continue;
+    }
     if (!conn_->Open()) break;
     int wait = -1;
-    if (timeoutMs >= 0) {
+    if (silenceMs >= 0) {
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-      if (left <= 0) break;
+      if (left <= 0) {
+        pending_.erase(id);
+        return std::nullopt;
+      }
       wait = static_cast<int>(left);
     }
     conn_->Fill(wait);
   }
   pending_.erase(id);
-  if (timeoutMs >= 0) return Frame{FrameKind::Error, id, 0, {}};  // the handshake got no answer
   ThrowLost();
+}
+
+void LocalServerClient::AbandonServer() {
+  // The notifier may be the caller further up (a handler's call): disabled, not destroyed.
+  if (notifier_) notifier_->setEnabled(false);
+  if (conn_) conn_->Close();
+  if (reaped_ || pid_ <= 0) return;
+  // Not yet reaped, so the id is still this server's even when it has ended already.
+  ::kill(pid_, SIGKILL);
+  reaped_ = WaitProcessExit(pid_, 5000);
 }
 
 bool LocalServerClient::PumpOne() {

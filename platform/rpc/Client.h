@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,7 +42,16 @@ class LocalServerClient {
   // first when the member has one, then every argument as the server left it. Throws RpcError:
   // the server's number and text for an error frame, kErrServerUnavailable once the connection
   // is lost (for this and every later call), kErrTypeMismatch for arguments of the wrong types.
+  // A server that stays silent for the call timeout while a call waits (no reply, no event, no
+  // byte taken of the call) is taken for hung: the connection is ended as lost and the server
+  // process is killed.
   std::vector<Value> Call(uint16_t member, const std::vector<Value>& args);
+
+  static constexpr int kDefaultCallTimeoutMs = 30000;
+  // How long a waiting call bears the server's silence; below 0 for ever. Time spent in this
+  // side's own event handlers does not count.
+  void SetCallTimeout(int timeoutMs) { callTimeoutMs_ = timeoutMs; }
+  int CallTimeout() const { return callTimeoutMs_; }
 
   // Tells the server that the object is released and closes this end. Later calls fail with
   // kErrServerUnavailable. Events that the server raises after this are not delivered.
@@ -55,7 +65,11 @@ class LocalServerClient {
   const InterfaceDescription& Interface() const { return iface_; }
 
  private:
-  Frame Await(uint32_t id, int timeoutMs);
+  // The answer to call Id; nothing when the server stayed silent for SilenceMs (below 0: waits
+  // for ever). Throws the lost error when the connection ends first.
+  std::optional<Frame> Await(uint32_t id, int silenceMs);
+  // Ends a server that stopped answering: closes the connection and kills and reaps the process.
+  void AbandonServer();
   // Handles one buffered frame; false when none is complete.
   bool PumpOne();
   void DeliverEvent(const Frame& f);
@@ -68,6 +82,7 @@ class LocalServerClient {
   std::unique_ptr<Connection> conn_;
   std::unique_ptr<QSocketNotifier> notifier_;
   int pid_ = -1;
+  int callTimeoutMs_ = kDefaultCallTimeoutMs;
   bool reaped_ = false;
   uint32_t nextId_ = 1;
   std::set<uint32_t> pending_;

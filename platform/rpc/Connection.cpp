@@ -27,7 +27,7 @@ void Connection::Close() {
 
 void Connection::Lost() { open_ = false; }
 
-void Connection::Send(const Frame& f) {
+void Connection::Send(const Frame& f, int stallTimeoutMs) {
   const std::string bytes = EncodeFrame(f);
   if (!open_)
     throw RpcError("The remote server machine does not exist or is unavailable",
@@ -42,7 +42,9 @@ void Connection::Send(const Frame& f) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd p{fd_, POLLOUT | POLLIN, 0};
-      if (::poll(&p, 1, -1) < 0 && errno != EINTR) break;
+      const int r = ::poll(&p, 1, stallTimeoutMs);
+      if (r < 0 && errno != EINTR) break;
+      if (r == 0) break;  // the peer stalled
       if (p.revents & POLLIN) {
         if (!ReadSome() && !open_) break;
       } else if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {

@@ -22,8 +22,9 @@ class Connection {
   // Writes the whole frame, waiting for room as long as needed; bytes that arrive meanwhile are
   // kept for Next, so two peers writing large frames to each other never block each other.
   // Throws RpcError (kErrServerUnavailable) when the connection is lost, (kErrFrameTooLong) for a
-  // frame over the limit.
-  void Send(const Frame& f);
+  // frame over the limit. With StallTimeoutMs >= 0 a peer that neither takes nor sends a byte
+  // for that long counts as lost too (the connection is then no longer open).
+  void Send(const Frame& f, int stallTimeoutMs = -1);
   // Same, without throwing; false when the frame could not be sent.
   bool TrySend(const Frame& f);
 

@@ -110,4 +110,21 @@ TEST(PlayDllClassProxy, ALostComponentFailsEveryLaterCall) {
   }
 }
 
+TEST(PlayDllClassProxy, AComponentThatStopsAnsweringIsEndedAndTheEditorGoesOn) {
+  ComponentSession s;
+  auto& dll = s.Start();
+  dll.SetCallTimeout(300);
+  EXPECT_EQ(dll.PlayRunningDx7State(), 0);
+  ASSERT_EQ(::kill(dll.ComponentPid(), SIGSTOP), 0);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      dll.StopPlay();
+      FAIL() << "attempt " << attempt;
+    } catch (const PlayDllError& e) {
+      EXPECT_EQ(e.Number(), 462);
+    }
+  }
+  EXPECT_TRUE(dll.WaitComponentExit(0)) << "the stopped component was ended";
+}
+
 }  // namespace

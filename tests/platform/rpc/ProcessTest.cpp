@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "support/QtApp.h"
 #include "TestInterface.h"
@@ -208,6 +210,43 @@ TEST_F(RpcProcess, ALostServerFailsThisAndEveryLaterCall) {
   int code = 0;
   EXPECT_TRUE(c->WaitServerExit(5000, &code));
   EXPECT_EQ(code, 3);
+}
+
+TEST_F(RpcProcess, AServerThatStopsAnsweringIsEndedAndEveryLaterCallFails) {
+  struct Case {
+    const char* what;
+    uint16_t member;
+    std::vector<Value> args;
+  } cases[] = {
+      {"a reply it never sends", kCounter, {}},
+      // 16 MB: more than the socket holds, so the call stalls while it is being sent.
+      {"a call it never takes", kEcho,
+       {int32_t{1}, 1.0f, true, std::string("x"), std::vector<int32_t>(4 << 20, 1)}},
+  };
+  for (const auto& k : cases) {
+    auto c = Start();
+    c->SetCallTimeout(200);
+    ASSERT_EQ(Long(c->Call(kCounter, {})[0]), 0) << k.what;
+    ASSERT_EQ(::kill(c->ServerPid(), SIGSTOP), 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        c->Call(attempt == 0 ? k.member : uint16_t{kCounter}, attempt == 0 ? k.args : std::vector<Value>{});
+        FAIL() << k.what << ", attempt " << attempt;
+      } catch (const RpcError& e) {
+        EXPECT_EQ(e.Number(), kErrServerUnavailable) << k.what;
+      }
+    }
+    EXPECT_FALSE(c->Connected()) << k.what;
+    EXPECT_TRUE(c->WaitServerExit(0)) << k.what << ": the stopped server was ended and reaped";
+  }
+}
+
+TEST_F(RpcProcess, TimeInTheCallersOwnEventHandlerIsNotTheServersSilence) {
+  auto c = Start([](std::vector<Value>&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+  c->SetCallTimeout(100);
+  EXPECT_EQ(Long(c->Call(kRaiseEvents, {int32_t{2}})[0]), 3);
+  EXPECT_TRUE(c->Connected());
+  EXPECT_EQ(notes.size(), 2u);
 }
 
 TEST_F(RpcProcess, ReleaseEndsTheServer) {
