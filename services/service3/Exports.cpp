@@ -34,3 +34,12 @@ QV_EXPORT int32_t Service09a() { return s3::Service09a(); }
 QV_EXPORT int32_t Service10() { return s3::Service10(); }
 QV_EXPORT int32_t Service10a() { return s3::Service10a(); }
 QV_EXPORT int32_t Service11(int32_t threshold) { return s3::Service11(threshold); }
+QV_EXPORT int32_t Service21(int32_t* count, int32_t* selected, void* reserved, char* names) {
+  return s3::Service21(count, selected, reserved, names);
+}
+QV_EXPORT int32_t Service22(int32_t index) { return s3::Service22(index); }
+QV_EXPORT int32_t Service23(int32_t* count, int32_t* values, int32_t* ids, int32_t* kinds,
+                            char* names) {
+  return s3::Service23(count, values, ids, kinds, names);
+}
+QV_EXPORT int32_t Service24(int32_t id, uint32_t value) { return s3::Service24(id, value); }

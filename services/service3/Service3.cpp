@@ -56,6 +56,10 @@ class Capture {
     CloseTake();
     leftPeak = 0;
     rightPeak = 0;
+    stopped = 0;
+    secondHalfDone = 0;
+    firstHalfDone = 0;
+    endReached = 0;
   }
 
  private:

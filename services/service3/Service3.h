@@ -44,6 +44,18 @@ int32_t Service11(int32_t threshold);
 // halves armed and halves written since Service04 or Service09.
 int32_t Service01(int32_t* state, int32_t* captured, int32_t* armed, int32_t* written);
 
+// The recording sources: their number, the selected one (-1 none) and their names, NUL after
+// each, in at most 3200 bytes. The reserved argument is not read.
+int32_t Service21(int32_t* count, int32_t* selected, void* reserved, char* names);
+// Makes source Index the recording source.
+int32_t Service22(int32_t index);
+// The mixer's volume and mute controls (at most 50, ids 1..50): the first 50 values are cleared,
+// then each control gives its value (a volume 0..65535, a mute 1 when muted), id, kind (2 a mute,
+// 1 a volume whose mute follows it, else 0) and name.
+int32_t Service23(int32_t* count, int32_t* values, int32_t* ids, int32_t* kinds, char* names);
+// Sets control Id to Value (a volume 0..65535, a mute 0 or 1).
+int32_t Service24(int32_t id, uint32_t value);
+
 // The buffer size in use after Service02 (0 when none), for tests.
 uint32_t BufferBytes();
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 
+#include "platform/audio/AutoResetEvent.h"
 #include "platform/audio/ManualCapture.h"
 #include "services/service3/Service3.h"
 #include "support/TempDir.h"
@@ -112,6 +113,7 @@ TEST_F(Service3Test, ATakeSplitsEachHalfIntoTheTwoChannelFiles) {
   EXPECT_EQ(s3::Service08(&f[0], &f[1], &f[2], &f[3]), 1);
   EXPECT_EQ(std::vector<int32_t>(f, f + 4), (std::vector<int32_t>{0, 0, 0, 0}));
   EXPECT_EQ(s3::Service05(), 1);
+  platform::audio::SettleWorkers();  // the capture thread has taken the stop
   EXPECT_EQ(s3::Service08(&f[0], &f[1], &f[2], &f[3]), 1);
   EXPECT_EQ(f[0], 1);  // capture stopped
 }
