@@ -1,7 +1,8 @@
 #include "platform/ini/Ini.h"
 
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "platform/system/File.h"
@@ -34,33 +35,45 @@ bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-std::vector<Line> ReadLines(const std::string& path, bool* exists) {
+// Splits Text into lines; a lone CR, a lone LF and CR LF each end a line.
+std::vector<Line> SplitLines(const std::string& all) {
   std::vector<Line> lines;
-  std::ifstream in(path, std::ios::binary);
-  *exists = static_cast<bool>(in);
-  if (!in) return lines;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string all = ss.str();
   size_t pos = 0;
   while (pos < all.size()) {
-    size_t nl = all.find('\n', pos);
+    const size_t brk = all.find_first_of("\r\n", pos);
     Line l;
-    if (nl == std::string::npos) {
+    if (brk == std::string::npos) {
       l.text = all.substr(pos);
       pos = all.size();
     } else {
-      l.text = all.substr(pos, nl - pos);
-      l.end = "\n";
-      pos = nl + 1;
-    }
-    if (!l.text.empty() && l.text.back() == '\r') {
-      l.text.pop_back();
-      l.end = "\r" + l.end;
+      l.text = all.substr(pos, brk - pos);
+      const bool crlf = all[brk] == '\r' && brk + 1 < all.size() && all[brk + 1] == '\n';
+      l.end = crlf ? "\r\n" : all.substr(brk, 1);
+      pos = brk + l.end.size();
     }
     lines.push_back(std::move(l));
   }
   return lines;
+}
+
+enum class FileState { Missing, Read, Unreadable };
+
+// The lines of the file at Path. A file that exists but cannot be read is Unreadable, never
+// taken for a missing one, so that no write replaces it.
+FileState ReadLines(const std::string& path, std::vector<Line>* lines) {
+  lines->clear();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+  if (!S_ISREG(st.st_mode)) return FileState::Unreadable;
+  try {
+    platform::system::InFile in(path);
+    std::string all(static_cast<size_t>(in.Length()), '\0');
+    if (!in.ReadAt(0, all.data(), all.size())) return FileState::Unreadable;
+    *lines = SplitLines(all);
+  } catch (const std::exception&) {
+    return FileState::Unreadable;
+  }
+  return FileState::Read;
 }
 
 // Section name of a header line "[name]", or nothing when the line is no header.
@@ -123,11 +136,16 @@ std::string LineEndOf(const std::vector<Line>& lines) {
   return "\n";
 }
 
+std::string Joined(const std::vector<Line>& lines) {
+  std::string all;
+  for (const auto& l : lines) all += l.text + l.end;
+  return all;
+}
+
 // Puts the new contents in the file's place only when they are completely written; a failure
 // leaves the file as it was.
 bool WriteLines(const std::string& path, const std::vector<Line>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l.text + l.end;
+  const std::string all = Joined(lines);
   try {
     platform::system::ReplacingWriter file(path);
     file.WriteAt(0, all.data(), all.size());
@@ -142,12 +160,9 @@ bool HasLineBreak(const std::string& s) {
   return s.find('\n') != std::string::npos || s.find('\r') != std::string::npos;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadKey(const std::string& path, const std::string& section,
-                                   const std::string& key) {
-  bool exists = false;
-  auto lines = ReadLines(path, &exists);
+// The value of Key in the first matching Section of Lines.
+std::optional<std::string> LookUp(const std::vector<Line>& lines, const std::string& section,
+                                  const std::string& key) {
   SectionSpan s = FindSection(lines, section);
   if (s.header < 0) return std::nullopt;
   for (size_t i = s.first; i < s.last; ++i) {
@@ -160,33 +175,53 @@ std::optional<std::string> ReadKey(const std::string& path, const std::string& s
   return std::nullopt;
 }
 
+// Whether a key can be written so that it reads back: not blank, no line break, no "=", and not
+// beginning like a comment or a section header.
+bool WritableKey(const std::string& key) {
+  const std::string k = Trim(key);
+  return !k.empty() && !HasLineBreak(k) && k.find('=') == std::string::npos && k[0] != ';' &&
+         k[0] != '[';
+}
+
+// Value as written to the file: quoted when reading would otherwise trim or unquote it.
+std::string Stored(const std::string& value) {
+  return Unquote(value) == value ? value : "\"" + value + "\"";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadKey(const std::string& path, const std::string& section,
+                                   const std::string& key) {
+  std::vector<Line> lines;
+  if (ReadLines(path, &lines) != FileState::Read) return std::nullopt;
+  return LookUp(lines, section, key);
+}
+
 std::string GetString(const std::string& path, const std::string& section, const std::string& key,
                       const std::string& defaultValue) {
   auto v = ReadKey(path, section, key);
   return v ? *v : defaultValue;
 }
 
-bool WriteKey(const std::string& path, const std::string& section, const std::string& key,
-              const std::string& value) {
-  if (Trim(key).empty() || HasLineBreak(key) || HasLineBreak(value) || HasLineBreak(section) ||
-      section.find(']') != std::string::npos || key.find('=') != std::string::npos)
-    return false;
-  bool exists = false;
-  auto lines = ReadLines(path, &exists);
+namespace {
+
+// The lines with Key of Section set to Value (the section or key added where missing).
+void SetIn(std::vector<Line>& lines, const std::string& section, const std::string& key,
+           const std::string& value) {
   const std::string end = LineEndOf(lines);
-  const std::string newText = Trim(key) + "=" + value;
+  const std::string newText = Trim(key) + "=" + Stored(value);
   SectionSpan s = FindSection(lines, section);
   if (s.header < 0) {
     if (!lines.empty() && lines.back().end.empty()) lines.back().end = end;
     lines.push_back({"[" + Trim(section) + "]", end});
     lines.push_back({newText, end});
-    return WriteLines(path, lines);
+    return;
   }
   for (size_t i = s.first; i < s.last; ++i) {
     auto k = KeyOf(lines[i].text);
     if (k && SameName(*k, key)) {
       lines[i].text = newText;
-      return WriteLines(path, lines);
+      return;
     }
   }
   // Append after the last non-blank line of the section.
@@ -194,13 +229,28 @@ bool WriteKey(const std::string& path, const std::string& section, const std::st
   while (at > s.first && Trim(lines[at - 1].text).empty()) --at;
   if (at > 0 && lines[at - 1].end.empty()) lines[at - 1].end = end;
   lines.insert(lines.begin() + static_cast<long>(at), Line{newText, end});
+}
+
+}  // namespace
+
+bool WriteKey(const std::string& path, const std::string& section, const std::string& key,
+              const std::string& value) {
+  if (!WritableKey(key) || HasLineBreak(value) || HasLineBreak(section) ||
+      section.find(']') != std::string::npos)
+    return false;
+  std::vector<Line> lines;
+  if (ReadLines(path, &lines) == FileState::Unreadable) return false;
+  SetIn(lines, section, key, value);
+  // The new contents are read back before they replace the file: a write that reports success
+  // always reads back, and one that would not leaves the file untouched.
+  if (LookUp(SplitLines(Joined(lines)), section, key) != value) return false;
   return WriteLines(path, lines);
 }
 
 bool DeleteKey(const std::string& path, const std::string& section, const std::string& key) {
-  bool exists = false;
-  auto lines = ReadLines(path, &exists);
-  if (!exists) return true;
+  std::vector<Line> lines;
+  const FileState state = ReadLines(path, &lines);
+  if (state != FileState::Read) return state == FileState::Missing;
   SectionSpan s = FindSection(lines, section);
   if (s.header < 0) return true;
   bool changed = false;
@@ -215,9 +265,9 @@ bool DeleteKey(const std::string& path, const std::string& section, const std::s
 }
 
 bool DeleteSection(const std::string& path, const std::string& section) {
-  bool exists = false;
-  auto lines = ReadLines(path, &exists);
-  if (!exists) return true;
+  std::vector<Line> lines;
+  const FileState state = ReadLines(path, &lines);
+  if (state != FileState::Read) return state == FileState::Missing;
   SectionSpan s = FindSection(lines, section);
   if (s.header < 0) return true;
   lines.erase(lines.begin() + s.header, lines.begin() + static_cast<long>(s.last));

@@ -6,6 +6,7 @@
 
 #include "platform/ini/Ini.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 using platform::ini::DeleteKey;
 using platform::ini::DeleteSection;
@@ -86,12 +87,14 @@ TEST(Ini, RefusesLineBreaksAndBracketsLeavingFileUnchanged) {
 }
 
 TEST(Ini, ReadOnlyFolderLeavesFileUnchanged) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string dir = qvtest::MakeTempSubdir("ro");
   const std::string path = dir + "/s.ini";
   WriteFile(path, "[General]\nA=1\n");
   ::chmod(dir.c_str(), 0500);
-  EXPECT_FALSE(WriteKey(path, "General", "A", "2"));
+  {
+    qvtest::Unprivileged asUser;
+    EXPECT_FALSE(WriteKey(path, "General", "A", "2"));
+  }
   ::chmod(dir.c_str(), 0700);
   EXPECT_EQ(GetString(path, "General", "A", ""), "1");
 }
@@ -108,6 +111,73 @@ TEST(Ini, DeletesKeysAndSections) {
   EXPECT_EQ(ReadFile(path), "[I Know]\nTip two=No\n[Other]\nX=1\n");
   ASSERT_TRUE(DeleteSection(path, "I KNOW"));
   EXPECT_EQ(ReadFile(path), "[Other]\nX=1\n");
+}
+
+TEST(Ini, AnExistingFileThatCannotBeReadIsNeverWrittenOver) {
+  const std::string before = "[General]\nA=1\nB=2\n";
+  const std::string path = NewIni(before);
+  ::chmod(path.c_str(), 0200);  // writable, not readable
+  {
+    qvtest::Unprivileged asUser;
+    EXPECT_EQ(GetString(path, "General", "A", "default"), "default");
+    EXPECT_FALSE(WriteKey(path, "General", "C", "3"));
+    EXPECT_FALSE(DeleteKey(path, "General", "A"));
+    EXPECT_FALSE(DeleteSection(path, "General"));
+  }
+  ::chmod(path.c_str(), 0600);
+  EXPECT_EQ(ReadFile(path), before);
+  // A folder where the file should be is no settings file either.
+  const std::string folder = qvtest::MakeTempSubdir("ini") + "/s.ini";
+  std::filesystem::create_directory(folder);
+  EXPECT_FALSE(WriteKey(folder, "General", "A", "1"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(Ini, KeysThatWouldReadAsCommentsOrHeadersAreRefused) {
+  const std::string before = "[General]\nA=1\n";
+  const std::string path = NewIni(before);
+  for (const char* key : {";k", "  ;k", "[k", " [k]", "[General]", "a=b"}) {
+    EXPECT_FALSE(WriteKey(path, "General", key, "1")) << key;
+  }
+  EXPECT_EQ(ReadFile(path), before);
+  ASSERT_TRUE(WriteKey(path, "General", "k;[", "1"));  // inside a key they are ordinary
+  EXPECT_EQ(GetString(path, "General", "k;[", ""), "1");
+}
+
+TEST(Ini, EveryLineEndEndsALineAndAWriteNeverJoinsTwo) {
+  struct Case {
+    const char* file;
+    const char* after;  // after writing k=v
+  } cases[] = {
+      {"[S]\rA=1\rB=2", "[S]\rA=1\rB=2\rk=v\r"},
+      {"[S]\rA=1\r", "[S]\rA=1\rk=v\r"},
+      {"[S]\nA=1\r\nB=2\r", "[S]\nA=1\r\nB=2\rk=v\n"},
+      {"[S]\r\nA=1\nB=2", "[S]\r\nA=1\nB=2\r\nk=v\r\n"},
+      {"[T]\rX=0", "[T]\rX=0\r[S]\rk=v\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.file)));
+    const std::string path = NewIni(c.file);
+    ASSERT_TRUE(WriteKey(path, "S", "k", "v"));
+    EXPECT_EQ(ReadFile(path), c.after);
+    EXPECT_EQ(GetString(path, "S", "k", ""), "v");
+    ASSERT_TRUE(WriteKey(path, "S", "k", "w"));  // rewriting it keeps its neighbours
+    EXPECT_EQ(GetString(path, "S", "k", ""), "w");
+    if (std::string(c.file).find("A=1") != std::string::npos) {
+      EXPECT_EQ(GetString(path, "S", "A", ""), "1");
+    }
+  }
+}
+
+TEST(Ini, EveryValueThatIsWrittenReadsBack) {
+  const std::string path = NewIni("[S]\nA=1\n");
+  for (const std::string value : {" padded ", "\"quoted\"", "'single'", "\"", "'", "",
+                                  "\"mixed'", "\t", "a = b ; c", "[x]"}) {
+    ASSERT_TRUE(WriteKey(path, "S", "k", value)) << value;
+    EXPECT_EQ(ReadKey(path, "S", "k"), value);
+    EXPECT_EQ(ReadKey(path, "S", "A"), "1");
+  }
+  EXPECT_EQ(ReadFile(path), "[S]\nA=1\nk=[x]\n");
 }
 
 }  // namespace
