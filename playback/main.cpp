@@ -6,10 +6,12 @@
 #include <cstdio>
 
 #include "platform/rpc/ServerProcess.h"
+#include "platform/system/File.h"
 #include "playback/PlayDllServer.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  platform::system::IgnoreFileSizeSignal();
   const int fd = platform::rpc::DescriptorFromArguments(argc, argv);
   if (fd < 0) {
     std::fprintf(stderr,

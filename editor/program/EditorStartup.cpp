@@ -9,6 +9,7 @@
 #include "editor/store/document/DocumentHooks.h"
 #include "editor/store/document/ui/UndoClearFrm.h"
 #include "editor/store/ui/ChkDskSpcFrm.h"
+#include "platform/system/File.h"
 #include "platform/system/System.h"
 
 namespace editor::program {
@@ -16,6 +17,8 @@ namespace editor::program {
 using namespace editor::core;
 
 void PrepareEditorProcess() {
+  // A save past the file-size limit fails as a save, it does not end the editor.
+  platform::system::IgnoreFileSizeSignal();
   ErrorTrapOn = true;
   InitTempFolder();
   WorkFolder = platform::system::ProgramFolder() + "/Work";

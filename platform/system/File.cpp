@@ -1,6 +1,7 @@
 #include "platform/system/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,7 +201,65 @@ void File::Flush() {
 
 // ---- ReplacingWriter ----
 
+namespace {
+
+// A name for the finished file beside Target: "." + Target's name + ".qvsave-" + six letters.
+std::string TempNameBeside(const std::string& target, uint64_t seed) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const auto slash = target.rfind('/');
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string out = FolderOf(target) + "/." + name + ".qvsave-";
+  for (int i = 0; i < 6; ++i) {
+    out += kLetters[seed % 62];
+    seed /= 62;
+  }
+  return out;
+}
+
+// Gives the unnamed file Fd a new name beside Target; the name, or blank with errno set.
+std::string NameUnnamedFile(int fd, const std::string& target) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  uint64_t seed = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                  static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&fd));
+  for (int tries = 0; tries < 100; ++tries) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const std::string name = TempNameBeside(target, seed >> 16);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return name;
+    // Without /proc, a process allowed to may name the descriptor directly.
+    if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return name;
+    if (errno != EEXIST) return "";
+  }
+  errno = EEXIST;
+  return "";
+}
+
+// Makes a rename in Folder last: the folder's entry reaches the disk.
+void FlushFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+}  // namespace
+
 ReplacingWriter::ReplacingWriter(const std::string& target) : target_(FollowLinks(target)) {
+  IgnoreFileSizeSignal();
+  // A file the user may not write is not replaced behind their back (the folder's write
+  // permission alone would allow the rename).
+  if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    Fail("Cannot write", target, errno);
+  }
+  // The new file has no name while it is written, so a crash or a kill leaves nothing behind.
+  fd_ = ::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd_ >= 0) return;
+  const int unnamedErr = errno;
+  if (unnamedErr != EOPNOTSUPP && unnamedErr != EISDIR && unnamedErr != EINVAL) {
+    Fail("Cannot create a file in the folder of", target, unnamedErr);
+  }
+  // A file system without unnamed files: a named file beside the target, removed unless
+  // committed.
   const auto slash = target_.rfind('/');
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
   std::string pattern = FolderOf(target_) + "/." + name + ".qvsave-XXXXXX";
@@ -228,11 +287,25 @@ void ReplacingWriter::Commit() {
   // The bytes reach the disk before the name does: a crash after the rename must not leave an
   // empty file where the old one was.
   if (::fsync(fd_) != 0) Fail("Cannot write", target_, errno);
+  if (temp_.empty()) {
+    temp_ = NameUnnamedFile(fd_, target_);
+    if (temp_.empty()) Fail("Cannot write", target_, errno);
+  }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail("Cannot write", target_, errno);
   if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail("Cannot replace", target_, errno);
   committed_ = true;
+  FlushFolder(FolderOf(target_));
+}
+
+void IgnoreFileSizeSignal() {
+  struct sigaction old {};
+  if (::sigaction(SIGXFSZ, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 bool RegularFileExists(const std::string& path) {

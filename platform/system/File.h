@@ -71,11 +71,14 @@ class File {
 };
 
 // Writes a file in Target's folder and puts it in Target's place only when complete and flushed:
-// a failed or abandoned write leaves Target as it was and leaves no partial file behind. A
+// a failed or abandoned write leaves Target as it was and leaves no partial file behind. The new
+// file has no name until it is complete (where the file system has unnamed files; elsewhere it is
+// a hidden file beside Target, removed unless committed), so even a killed program leaves none. A
 // symbolic link is followed, so saving through a link rewrites the file it names.
 class ReplacingWriter {
  public:
-  // Prepares the new file in Target's folder. Throws the project error on failure.
+  // Prepares the new file in Target's folder. Throws the project error when that fails or when
+  // Target exists and this process may not write it (a read-only file is not replaced).
   explicit ReplacingWriter(const std::string& target);
   ~ReplacingWriter();  // discards the new file unless committed
   ReplacingWriter(const ReplacingWriter&) = delete;
@@ -93,6 +96,11 @@ class ReplacingWriter {
   int fd_ = -1;
   bool committed_ = false;
 };
+
+// Makes a write past the file-size limit (RLIMIT_FSIZE) fail with its error instead of killing
+// the process with SIGXFSZ. The programs call it at start-up; the replacing writer calls it too.
+// A handler the program installed itself is kept.
+void IgnoreFileSizeSignal();
 
 // Whether a (possibly relative) path names a file that exists, of any kind but a folder.
 bool RegularFileExists(const std::string& path);

@@ -1,11 +1,12 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "FilesFixture.h"
-#include "platform/system/File.h"
 #include "editor/files/FormatRoutines.h"
+#include "platform/system/File.h"
+#include "support/Unprivileged.h"
 
 using namespace qvtest;
 using editor::files::OpenSaveClass;
@@ -314,8 +315,8 @@ TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {
   std::vector<int16_t> s(600000, 3);  // two chunks of 2 × 524,288 bytes at 16-bit mono
   Fill(doc, 1, 8000, 16, s);
   const std::string target = Write("target.wav", "the old file");
-  // The file-size limit makes the second chunk's write fail (EFBIG), as a full disk would.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // The file-size limit makes the second chunk's write fail (EFBIG), as a full disk would; the
+  // writer keeps the file-size signal from ending the program.
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
   rlimit lim = old;
@@ -334,6 +335,23 @@ TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {
   }
   EXPECT_EQ(files, 1);
   EXPECT_FALSE(bar.visible);
+}
+
+TEST_F(FilesTest, ASaveOverAReadOnlyFileIsRefusedAndLeavesIt) {
+  Fill(doc, 1, 8000, 16, std::vector<int16_t>(100, 5));
+  const std::string target = Write("locked.wav", "the old file");
+  ::chmod(target.c_str(), 0444);
+  ui.messages.Allow();
+  bool ok = true;
+  {
+    qvtest::Unprivileged asUser;  // root could write it
+    ok = OpenSaveClass().FileWriteWave(doc, target);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Shown().back(), std::make_pair("Cannot write " + target + ": Permission denied",
+                                           std::string("Wave file write error")));
+  EXPECT_EQ(ReadFile(target), "the old file");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(FilesTest, FindRiffChunkWalk) {

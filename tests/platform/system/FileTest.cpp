@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include "platform/error/ProjectError.h"
 #include "platform/system/File.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -143,6 +148,91 @@ TEST(ReplacingWriter, SavingThroughALinkRewritesTheFileItNames) {
   w.Commit();
   EXPECT_TRUE(fs::is_symlink(dir + "/link.wav"));
   EXPECT_EQ(ReadFile(dir + "/real.wav"), "new");
+}
+
+// Runs Body in a child process; its wait status.
+int InChild(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST(ReplacingWriter, AProgramKilledInTheMiddleOfASaveLeavesNoPartialFile) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  const std::string target = dir + "/big.wav";
+  WriteFile(target, "the old file");
+  int started[2], hold[2];
+  ASSERT_EQ(::pipe(started), 0);
+  ASSERT_EQ(::pipe(hold), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ReplacingWriter w(target);
+    const std::vector<char> chunk(size_t{8} << 20, 'x');
+    for (int i = 0; i < 4; ++i) w.WriteAt(int64_t{i} * chunk.size(), chunk.data(), chunk.size());
+    char c = 1;
+    (void)!::write(started[1], &c, 1);
+    (void)!::read(hold[0], &c, 1);  // mid-save until killed
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(started[0], &c, 1), 1);
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  for (int fd : {started[0], started[1], hold[0], hold[1]}) ::close(fd);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadFile(target), "the old file");
+  EXPECT_EQ(Others(dir, {"big.wav"}), std::vector<std::string>{});
+}
+
+TEST(ReplacingWriter, ASaveOverTheFileSizeLimitFailsInsteadOfKillingTheProgram) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  const std::string target = dir + "/t.wav";
+  WriteFile(target, "the old file");
+  const int status = InChild([&] {
+    ::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    rlimit lim{1 << 20, 1 << 20};
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    const std::vector<char> chunk(size_t{3} << 19, 'x');
+    try {
+      ReplacingWriter w(target);
+      w.WriteAt(0, chunk.data(), chunk.size());
+      w.WriteAt(static_cast<int64_t>(chunk.size()), chunk.data(), chunk.size());
+      w.Commit();
+    } catch (const qv::ProjectError&) {
+      return 7;  // the save failed as a failed save
+    }
+    return 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  EXPECT_EQ(ReadFile(target), "the old file");
+  EXPECT_EQ(Others(dir, {"t.wav"}), std::vector<std::string>{});
+}
+
+TEST(ReplacingWriter, AReadOnlyTargetIsNotReplaced) {
+  const std::string dir = qvtest::MakeTempSubdir("file");
+  const std::string target = dir + "/ro.wav";
+  WriteFile(target, "the old file");
+  ::chmod(target.c_str(), 0444);
+  std::string message;
+  {
+    qvtest::Unprivileged asUser;
+    try {
+      ReplacingWriter w(target);
+      w.WriteAt(0, "new", 3);
+      w.Commit();
+    } catch (const qv::ProjectError& e) {
+      message = e.Description();
+    }
+  }
+  EXPECT_EQ(message, "Cannot write " + target + ": Permission denied");
+  EXPECT_EQ(ReadFile(target), "the old file");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Others(dir, {"ro.wav"}), std::vector<std::string>{});
 }
 
 }  // namespace
