@@ -3,7 +3,7 @@
 #include "editor/core/base/TempFolders.h"
 #include "editor/core/base/Progress.h"
 #include "editor/files/FormatRoutines.h"
-#include "editor/files/LoadRawFrm.h"
+#include "editor/files/LoadRawModel.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/WriterFrame.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -39,7 +39,7 @@ bool OpenSaveClass::FileLoadRaw(FileMemoClass& doc, const std::string& fileName1
     auto& pointers = platform::ui::Pointers::Get();
     pointers.Remember();
     pointers.Set(platform::ui::PointerShape::Arrow);
-    LoadRawFrm& form = LoadRawFrm::Instance();
+    LoadRawModel& form = LoadRawModel::Instance();
     RawFormatDialogs::Get().ShowModal(form);
     pointers.Restore();
     // The close box unloads the form; its last answer is still the one given.

@@ -1,37 +1,42 @@
 #pragma once
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
 
-#include "platform/ui/widgets/ModalDialog.h"
+#include "editor/controls/InputBoxModel.h"
+#include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/Slider.h"
 
 namespace editor::controls::ui {
 
-// The input box that commands ask one value with, drawn with standard controls until the skinned
-// one replaces it; its members are the skinned box's. The caller makes one, sets Slider1's
-// maximum and minimum (0 to 100 by default), the prompt `lbl` (may hold line breaks), the title
-// `lblCaption` and the starting text `Text1` (then Slider1's value to the same number), shows it
-// with platform::ui::RunModal, reads OkClicked and, when it is true, Text1; then drops it. A box
-// that asks for text only hides Slider1.
-//
-// The box checks nothing. Typing a number into Text1 moves the slider there (clamped to its
-// range); moving the slider writes its value into Text1. Text that is not a number, or a number
-// outside the slider's range, stays exactly as typed and is returned as typed.
-class InputBoxFrm : public platform::ui::ModalDialog {
+// The window of an InputBoxModel: a frameless skinned box with the title strip as its drag
+// handle, the prompt, the text box Text1, the skinned Slider1 beside it (hidden for a text-only
+// box), the skinned btnOk and btnCancel and the close box WinClosebtn1. The controls act on the
+// model themselves: typing writes Text (and moves the slider as the model says), dragging the
+// slider writes its value, OK sets OkClicked and hides the box, Cancel and the close box hide it.
+// Show it with platform::ui::RunModal; the model holds the answer afterwards.
+class InputBoxFrm : public QDialog {
   Q_OBJECT
  public:
-  explicit InputBoxFrm(QWidget* parent = nullptr);
+  explicit InputBoxFrm(InputBoxModel& model, QWidget* parent = nullptr);
 
   QLabel* lblCaption;
   QLabel* lbl;
+  QLabel* lbldrag;
   QLineEdit* Text1;
-  QSlider* Slider1;
-  QPushButton* btnOk;
-  QPushButton* btnCancel;
+  Slider* Slider1;
+  userButton* btnOk;
+  userButton* btnCancel;
+  WinClosebtn* WinClosebtn1;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
-  bool fromText_ = false;  // the slider is being moved to the typed number
+  // Every control shows the model again (the text box only when its text differs).
+  void ShowModel();
+
+  InputBoxModel& model_;
 };
 
 }  // namespace editor::controls::ui

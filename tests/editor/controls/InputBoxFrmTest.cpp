@@ -1,51 +1,103 @@
+#include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 
 #include "editor/controls/ui/InputBoxFrm.h"
+#include "support/QtTestApp.h"
+#include "support/Screenshot.h"
 
+using editor::controls::InputBoxModel;
 using editor::controls::ui::InputBoxFrm;
+
+namespace {
+
+void ClickSkinned(QWidget* w) {
+  const QPointF mid(w->width() / 2.0, w->height() / 2.0);
+  qvtest::SendMouse(w, QEvent::MouseMove, mid);
+  qvtest::SendMouse(w, QEvent::MouseButtonPress, mid, Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(w, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace
 
 class InputBoxFrmTest : public QObject {
   Q_OBJECT
  private slots:
-  void startsWithItsDesignTexts() {
-    InputBoxFrm box;
-    QCOMPARE(box.lblCaption->text(), QString("Input Box"));
-    QCOMPARE(box.lbl->text(), QString("q"));
-    QCOMPARE(box.Text1->text(), QString("Text1"));
-    QCOMPARE(box.Slider1->minimum(), 0);
-    QCOMPARE(box.Slider1->maximum(), 100);
-    QVERIFY(!box.OkClicked);
+  void showsTheModel() {
+    InputBoxModel m;
+    m.Caption = "Sampling rate";
+    m.Prompt = "Enter the other frequency (Hz) for sampling rate";
+    m.SliderMin = 1000;
+    m.SliderMax = 200000;
+    m.Text = "44100";
+    m.SliderValue = 44100;
+    InputBoxFrm box(m);
+    box.show();
+    QCOMPARE(box.lblCaption->text(), QString("Sampling rate"));
+    QCOMPARE(box.lbl->text(), QString("Enter the other frequency (Hz) for sampling rate"));
+    QCOMPARE(box.Text1->text(), QString("44100"));
+    QCOMPARE(box.Slider1->min, 1000.0);
+    QCOMPARE(box.Slider1->max, 200000.0);
+    QCOMPARE(box.Slider1->Value, 44100.0);
+    QCOMPARE(box.btnOk->Caption(), QString("OK"));
+    QCOMPARE(box.btnCancel->Caption(), QString("Cancel"));
+    QCOMPARE(box.size(), QSize(400, 190));
+    // The skinned controls are the only ones: no standard button or slider stands behind them.
+    QVERIFY(box.findChildren<QPushButton*>().isEmpty());
+    QVERIFY(box.findChildren<QSlider*>().isEmpty());
+    QVERIFY(!qvtest::SaveScreenshot(&box, "InputBoxFrm_slider").isEmpty());
   }
 
-  void textAndSliderKeepInStep() {
-    InputBoxFrm box;
-    box.Slider1->setRange(1000, 200000);
-    box.Text1->setText("44100");
-    QCOMPARE(box.Slider1->value(), 44100);
-    // The user moves the slider: the text follows.
-    box.Slider1->triggerAction(QAbstractSlider::SliderToMinimum);
+  void typingAndTheSliderWriteTheModel() {
+    InputBoxModel m;
+    m.SliderMin = 1000;
+    m.SliderMax = 200000;
+    InputBoxFrm box(m);
+    box.show();
+    box.Text1->selectAll();
+    QTest::keyClicks(box.Text1, "22050");
+    QCOMPARE(m.Text, std::string("22050"));
+    QCOMPARE(m.SliderValue, 22050);
+    QCOMPARE(box.Slider1->Value, 22050.0);
+    QTest::keyClicks(box.Text1, "x");  // not a number: kept as typed, the slider stays
+    QCOMPARE(m.Text, std::string("22050x"));
+    QCOMPARE(box.Slider1->Value, 22050.0);
+    // The user drags the thumb to the left end of the track: the text follows.
+    const int y = box.Slider1->height() / 2;
+    const int thumb = box.Slider1->Logic().ThumbX() + 2;
+    qvtest::SendMouse(box.Slider1, QEvent::MouseMove, QPointF(thumb, y));
+    qvtest::SendMouse(box.Slider1, QEvent::MouseButtonPress, QPointF(thumb, y), Qt::LeftButton, Qt::LeftButton);
+    qvtest::SendMouse(box.Slider1, QEvent::MouseMove, QPointF(0, y), Qt::NoButton, Qt::LeftButton);
+    qvtest::SendMouse(box.Slider1, QEvent::MouseButtonRelease, QPointF(0, y), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m.SliderValue, 1000);
+    QCOMPARE(m.Text, std::string("1000"));
     QCOMPARE(box.Text1->text(), QString("1000"));
-    // Typed text is never rewritten: a number in another form, out of range, or not a number.
-    struct Case { QString typed; int slider; };
-    const Case cases[] = {{"007000", 7000}, {"300000", 200000}, {"12.5e3", 12500}, {"1~2", 12500}, {"", 12500}};
-    for (const Case& c : cases) {
-      box.Text1->setText(c.typed);
-      QCOMPARE(box.Text1->text(), c.typed);
-      QCOMPARE(box.Slider1->value(), c.slider);
+  }
+
+  void onlyOkSetsOkClicked() {
+    for (int way = 0; way < 4; ++way) {
+      InputBoxModel m;
+      m.HasSlider = false;
+      InputBoxFrm box(m);
+      box.show();
+      QVERIFY(!box.Slider1->isVisibleTo(&box));
+      if (way == 0) ClickSkinned(box.btnOk);
+      if (way == 1) ClickSkinned(box.btnCancel);
+      if (way == 2) ClickSkinned(box.WinClosebtn1);
+      if (way == 3) QTest::keyClick(&box, Qt::Key_Escape);
+      QVERIFY(!box.isVisible());
+      QCOMPARE(m.OkClicked, way == 0);
     }
   }
 
-  void onlyOkLeavesOkClicked() {
-    for (int way = 0; way < 3; ++way) {
-      InputBoxFrm box;
-      box.show();
-      box.Text1->setText("5");
-      if (way == 0) box.btnOk->click();
-      if (way == 1) box.btnCancel->click();
-      if (way == 2) box.close();
-      QVERIFY(!box.isVisible());
-      QCOMPARE(box.OkClicked, way == 0);
-    }
+  void textOnlyBoxLooksAsDesigned() {
+    InputBoxModel m;
+    m.HasSlider = false;
+    m.Caption = "Multi-Paste Insert";
+    m.Prompt = "Enter no of times for Multi-paste.\r\nWave found in clipboard is 0:00:02, 88200 samples";
+    m.Text = "3";
+    InputBoxFrm box(m);
+    QVERIFY(!qvtest::SaveScreenshot(&box, "InputBoxFrm").isEmpty());
   }
 };
 

@@ -6,10 +6,10 @@
 
 #include "FilesFixture.h"
 #include "editor/files/FormatRoutines.h"
-#include "editor/files/LoadRawFrm.h"
+#include "editor/files/LoadRawModel.h"
 
 using namespace qvtest;
-using editor::files::LoadRawFrm;
+using editor::files::LoadRawModel;
 using editor::files::OpenSaveClass;
 using platform::ui::MsgAnswer;
 
@@ -39,7 +39,7 @@ class ScriptedRawDialog : public editor::files::RawFormatDialog {
   bool ok = true;
   bool stereo = true, sixteen = true;
   int offset = 0;
-  void ShowModal(LoadRawFrm& m) override {
+  void ShowModal(LoadRawModel& m) override {
     ++shows;
     m.stereo = stereo;
     m.sixteenBits = sixteen;
@@ -52,7 +52,7 @@ class RawTest : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    LoadRawFrm::Unload();
+    LoadRawModel::Unload();
     auto d = std::make_unique<ScriptedRawDialog>();
     dialog = d.get();
     old = editor::files::RawFormatDialogs::Install(std::move(d));
@@ -257,11 +257,11 @@ TEST_F(RawTest, ACopiedFileLargerThanTheBudgetIsEvictedToSwapFiles) {
   EXPECT_EQ(Samples(doc, 1), s);
 }
 
-TEST(LoadRawFrmTest, OtherRateRules) {
+TEST(LoadRawModelTest, OtherRateRules) {
   UiFakes ui;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  LoadRawFrm::Unload();
-  LoadRawFrm& f = LoadRawFrm::Instance();
+  LoadRawModel::Unload();
+  LoadRawModel& f = LoadRawModel::Instance();
   EXPECT_EQ(f.Rate(), 44100);
   f.ApplyOtherFrequency("8000");
   EXPECT_EQ(f.freqOption, 3);
@@ -277,7 +277,7 @@ TEST(LoadRawFrmTest, OtherRateRules) {
   f.ApplyOtherFrequency("");
   EXPECT_EQ(f.OtherFreqEntered, 22050);
   // Choices stay for the next load until the close box unloads the form.
-  LoadRawFrm::Unload();
-  EXPECT_EQ(LoadRawFrm::Instance().Rate(), 44100);
-  EXPECT_EQ(LoadRawFrm::Instance().OtherFreqEntered, 0);
+  LoadRawModel::Unload();
+  EXPECT_EQ(LoadRawModel::Instance().Rate(), 44100);
+  EXPECT_EQ(LoadRawModel::Instance().OtherFreqEntered, 0);
 }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QListWidget>
-#include <QPushButton>
 
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/TitleDrag.h"
@@ -64,41 +63,33 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
       "QListWidget { background-color: rgb(97, 97, 97); color: rgb(204, 204, 204); }");
   Place(AvailList, 360, 1080, 2055, 2280);
 
+  connect(AvailList, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!model_) return;
+    const QList<QListWidgetItem*> selected = AvailList->selectedItems();
+    model_->SelectedRow = selected.isEmpty() ? -1 : AvailList->row(selected.front());
+  });
+
   const int clearTops[4] = {0, 1200, 1680, 2160};
   for (int i = 1; i <= 3; ++i) {
-    ClearBtn[i] = new QPushButton(UndoClearModel::kClearCaptions[i], this);
-    ClearBtn[i]->setObjectName(QString("ClearBtn%1").arg(i));
-    ClearBtn[i]->hide();
-    connect(ClearBtn[i], &QPushButton::clicked, this, [this, i] { ClearBtnClick(i); });
-
     btnClear[i] = new userButton(this);
     btnClear[i]->setObjectName(QString("btnClear%1").arg(i));
     Place(btnClear[i], 2640, clearTops[i], 2250, 375);
-    btnClear[i]->Update(ClearBtn[i]->text());
-    connect(btnClear[i], &userButton::Click, ClearBtn[i], &QPushButton::click);
+    btnClear[i]->Update(UndoClearModel::kClearCaptions[i]);
+    connect(btnClear[i], &userButton::Click, this, [this, i] { ClearBtnClick(i); });
   }
-  HelpBtn = new QPushButton(UndoClearModel::kHelpCaption, this);
-  HelpBtn->setObjectName("HelpBtn");
-  HelpBtn->hide();
-  connect(HelpBtn, &QPushButton::clicked, this, [this] {
-    if (model_) model_->HelpBtnClick();
-  });
-  CloseBtn = new QPushButton(UndoClearModel::kCloseCaption, this);
-  CloseBtn->setObjectName("CloseBtn");
-  CloseBtn->hide();
-  connect(CloseBtn, &QPushButton::clicked, this, &UndoClearFrm::CloseBtnClick);
-
   btnHelp = new userButton(this);
   btnHelp->setObjectName("btnHelp");
   Place(btnHelp, 2160, 3780, 1200, 375);
-  btnHelp->Update(HelpBtn->text());
-  connect(btnHelp, &userButton::Click, HelpBtn, &QPushButton::click);
+  btnHelp->Update(UndoClearModel::kHelpCaption);
+  connect(btnHelp, &userButton::Click, this, [this] {
+    if (model_) model_->HelpBtnClick();
+  });
   btnClose = new userButton(this);
   btnClose->setObjectName("btnClose");
   Place(btnClose, 3600, 3780, 1200, 375);
-  btnClose->Update(CloseBtn->text());
-  connect(btnClose, &userButton::Click, CloseBtn, &QPushButton::click);
-  connect(WinClose1, &WinClosebtn::Click, CloseBtn, &QPushButton::click);
+  btnClose->Update(UndoClearModel::kCloseCaption);
+  connect(btnClose, &userButton::Click, this, &UndoClearFrm::CloseBtnClick);
+  connect(WinClose1, &WinClosebtn::Click, this, &UndoClearFrm::CloseBtnClick);
 
   lbldrag->raise();
   WinClose1->raise();
@@ -114,7 +105,7 @@ void UndoClearFrm::Place(QWidget* w, int leftTwips, int topTwips, int widthTwips
 }
 
 void UndoClearFrm::Bind(UndoClearModel& model) {
-  model_ = &model;
+  model_ = nullptr;  // filling the list is no choice of the user
   AvailList->clear();
   for (const UndoClearModel::Row& row : model.AvailList) {
     auto* item = new QListWidgetItem(QString::fromStdString(row.Text), AvailList);
@@ -122,13 +113,12 @@ void UndoClearFrm::Bind(UndoClearModel& model) {
   }
   AvailList->clearSelection();
   AvailList->setCurrentRow(-1);
+  model_ = &model;
+  model_->SelectedRow = -1;
 }
 
 void UndoClearFrm::ClearBtnClick(int index) {
-  if (!model_) return;
-  const QList<QListWidgetItem*> selected = AvailList->selectedItems();
-  model_->SelectedRow = selected.isEmpty() ? -1 : AvailList->row(selected.front());
-  if (model_->ClearBtnClick(index)) hide();
+  if (model_ && model_->ClearBtnClick(index)) hide();
 }
 
 void UndoClearFrm::CloseBtnClick() {

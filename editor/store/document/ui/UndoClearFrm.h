@@ -6,7 +6,6 @@
 #include "editor/store/document/UndoClearModel.h"
 
 class QListWidget;
-class QPushButton;
 
 namespace editor::store {
 
@@ -14,9 +13,8 @@ using editor::controls::ui::userButton;
 using editor::controls::ui::WinClosebtn;
 
 // " Clear Undo Data": a frameless modal dialog of 5250 x 4350 twips over an UndoClearModel. The
-// list shows the model's rows; each button runs the model's handler and hides the dialog when
-// the handler says so. The hidden buttons ClearBtn 1 to 3, HelpBtn and CloseBtn hold the
-// captions and handlers; the visible skinned ones take their captions and forward their clicks.
+// list shows the model's rows and writes the selected row into the model as it changes; each
+// skinned button runs the model's handler itself and hides the dialog when the handler says so.
 // The transparent strip lbldrag over the title drags the dialog.
 class UndoClearFrm : public QDialog {
   Q_OBJECT
@@ -34,9 +32,6 @@ class UndoClearFrm : public QDialog {
   userButton* btnClear[4] = {};  // 1 to 3
   userButton* btnHelp;
   userButton* btnClose;
-  QPushButton* ClearBtn[4] = {};  // 1 to 3, hidden
-  QPushButton* HelpBtn;           // hidden
-  QPushButton* CloseBtn;          // hidden
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "support/Screenshot.h"
 
 using namespace editor::store;
 
@@ -61,20 +62,27 @@ class UndoClearFrmTest : public QObject {
     const int tops[] = {0, 80, 112, 144};
     for (int i = 1; i <= 3; ++i) {
       QCOMPARE(d.btnClear[i]->Caption(), QString(captions[i]));
-      QCOMPARE(d.ClearBtn[i]->text(), QString(captions[i]));
-      QVERIFY(d.ClearBtn[i]->isHidden());
       QCOMPARE(d.btnClear[i]->geometry(), QRect(176, tops[i], 150, 25));
     }
     QCOMPARE(d.btnHelp->Caption(), QString("Help"));
     QCOMPARE(d.btnHelp->geometry(), QRect(144, 252, 80, 25));
     QCOMPARE(d.btnClose->Caption(), QString("Close"));
     QCOMPARE(d.btnClose->geometry(), QRect(240, 252, 80, 25));
-    QVERIFY(d.HelpBtn->isHidden());
-    QVERIFY(d.CloseBtn->isHidden());
+    // The skinned buttons are the only buttons: no standard control stands behind them.
+    QVERIFY(d.findChildren<QPushButton*>().isEmpty());
     const QPalette p = d.AvailList->palette();
     Q_UNUSED(p);
     QVERIFY(d.AvailList->styleSheet().contains("rgb(97, 97, 97)"));
     QVERIFY(d.AvailList->styleSheet().contains("rgb(204, 204, 204)"));
+  }
+
+  void looksAsDesigned() {
+    UndoClearModel m = ThreeRows();
+    UndoClearFrm d;
+    d.Bind(m);
+    d.AvailList->item(1)->setSelected(true);
+    QCOMPARE(m.SelectedRow, 1);  // the list writes its selection into the model
+    QVERIFY(!qvtest::SaveScreenshot(&d, "UndoClearFrm").isEmpty());
   }
 
   void rowsComeFromTheModelOldestFirst() {

@@ -11,12 +11,12 @@ namespace editor::files {
 // The state and rules of the headerless-PCM format dialog; its window (ui/) shows and edits it.
 // One instance lives from its first showing until the dialog is closed with its close box, so
 // the choices of one load are offered again at the next.
-class LoadRawFrm {
+class LoadRawModel {
  public:
   static constexpr const char* kCaption = " Choose format for loading a Raw/Snd/Binary file";
 
   // The process-wide instance, made with the defaults when there is none.
-  static LoadRawFrm& Instance();
+  static LoadRawModel& Instance();
   // Drops the instance (the close box): the next load starts from the defaults.
   static void Unload();
 
@@ -46,7 +46,7 @@ class LoadRawFrm {
 class RawFormatDialog {
  public:
   virtual ~RawFormatDialog() = default;
-  virtual void ShowModal(LoadRawFrm& model) = 0;
+  virtual void ShowModal(LoadRawModel& model) = 0;
   // Without a window: the dialog is cancelled.
   static std::unique_ptr<RawFormatDialog> MakeDefault();
 };

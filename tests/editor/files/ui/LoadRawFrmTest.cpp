@@ -1,14 +1,17 @@
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "editor/controls/ui/InputBoxFrm.h"
-#include "editor/files/ui/LoadRawDialog.h"
+#include "editor/files/ui/LoadRawFrm.h"
 #include "fakes/UiFakes.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "support/QtTestApp.h"
+#include "support/Screenshot.h"
 
-using editor::files::LoadRawFrm;
-using editor::files::ui::LoadRawDialog;
+using editor::files::LoadRawModel;
+using editor::files::ui::LoadRawFrm;
 
 namespace {
 
@@ -34,44 +37,26 @@ class EnteredNumber : public editor::files::NumberQuestion {
 
 }  // namespace
 
-class LoadRawDialogTest : public QObject {
+class LoadRawFrmTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    LoadRawFrm::Unload();
+    LoadRawModel::Unload();
   }
 
-  void showsDefaultsAndWritesChoicesBackOnOk() {
-    LoadRawFrm& m = LoadRawFrm::Instance();
-    LoadRawDialog d(m);
-    QCOMPARE(d.windowTitle(), QString(" Choose format for loading a Raw/Snd/Binary file"));
-    QVERIFY(d.FmtFreqOpn[2]->isChecked());
-    QVERIFY(d.FmtChnOpn[2]->isChecked());
-    QVERIFY(d.FmtBitsOpn[2]->isChecked());
-    QCOMPARE(d.DataOffsetCmb->currentText(), QString("No Offset"));
-    d.FmtFreqOpn[0]->setChecked(true);
-    d.FmtChnOpn[1]->setChecked(true);
-    d.FmtBitsOpn[1]->setChecked(true);
-    d.DataOffsetCmb->setCurrentIndex(2);
-    d.OKBtn->click();
-    QVERIFY(m.OkClicked);
-    QCOMPARE(m.Rate(), 11025);
-    QCOMPARE(m.Channels(), 1);
-    QCOMPARE(m.Bits(), 8);
-    QCOMPARE(m.offset, 2);
-  }
-
-  void skinnedControlsShowAndSetTheHiddenOnes() {
-    LoadRawFrm& m = LoadRawFrm::Instance();
-    LoadRawDialog d(m);
+  void showsDefaultsAndWritesChoicesIntoTheModel() {
+    LoadRawModel& m = LoadRawModel::Instance();
+    LoadRawFrm d(m);
     d.show();
-    // The skinned buttons take the hidden ones' captions and state; only they are visible.
+    QCOMPARE(d.windowTitle(), QString(" Choose format for loading a Raw/Snd/Binary file"));
+    // Only skinned buttons: no standard control holds a second copy of a choice.
+    QVERIFY(d.findChildren<QRadioButton*>().isEmpty());
+    QVERIFY(d.findChildren<QPushButton*>().isEmpty());
     const QString rates[4] = {"11,025 Hz", "22,050 Hz", "44,100 Hz", "Other Hz"};
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(d.optFreq[i]->Caption(), rates[i]);
       QCOMPARE(d.optFreq[i]->checked, i == 2);
-      QVERIFY(!d.FmtFreqOpn[i]->isVisibleTo(&d));
     }
     QVERIFY(!d.optFreq[3]->isVisibleTo(&d));
     QCOMPARE(d.optChn[2]->Caption(), QString("Stereo"));
@@ -80,21 +65,40 @@ class LoadRawDialogTest : public QObject {
     QVERIFY(d.optBits[2]->checked && !d.optBits[1]->checked);
     QCOMPARE(d.btnOK->Caption(), QString("OK"));
     QCOMPARE(d.btnOther->Caption(), QString("Other"));
-    QVERIFY(!d.OKBtn->isVisibleTo(&d));
-    // A click on a skinned option checks its hidden button and unchecks the rest of its group.
-    ClickSkinned(d.optFreq[1]);
-    QVERIFY(d.FmtFreqOpn[1]->isChecked());
-    QVERIFY(!d.FmtFreqOpn[2]->isChecked());
-    QVERIFY(d.optFreq[1]->checked && !d.optFreq[2]->checked);
-    QVERIFY(d.FmtChnOpn[2]->isChecked());  // the other groups stay
+    QCOMPARE(d.DataOffsetCmb->currentText(), QString("No Offset"));
+    // A click on an option writes the choice and unchecks the rest of its group.
+    ClickSkinned(d.optFreq[0]);
+    QCOMPARE(m.freqOption, 0);
+    QVERIFY(d.optFreq[0]->checked && !d.optFreq[2]->checked);
+    QVERIFY(m.stereo && d.optChn[2]->checked);  // the other groups stay
     ClickSkinned(d.optChn[1]);
-    QVERIFY(d.FmtChnOpn[1]->isChecked() && !d.optChn[2]->checked);
+    QVERIFY(!m.stereo && d.optChn[1]->checked && !d.optChn[2]->checked);
+    ClickSkinned(d.optBits[1]);
+    QVERIFY(!m.sixteenBits);
+    d.DataOffsetCmb->setCurrentIndex(2);
+    QCOMPARE(m.offset, 2);
+    QVERIFY(!qvtest::SaveScreenshot(&d, "LoadRawFrm").isEmpty());
     ClickSkinned(d.btnOK);
     QVERIFY(!d.isVisible());
     QVERIFY(m.OkClicked);
-    QCOMPARE(m.Rate(), 22050);
+    QCOMPARE(m.Rate(), 11025);
     QCOMPARE(m.Channels(), 1);
-    QCOMPARE(m.Bits(), 16);
+    QCOMPARE(m.Bits(), 8);
+    QCOMPARE(m.offset, 2);
+  }
+
+  void cancelAndEscapeAnswerCancel() {
+    LoadRawModel& m = LoadRawModel::Instance();
+    for (bool escape : {false, true}) {
+      m.OkClicked = true;  // the answer of an earlier load
+      LoadRawFrm d(m);
+      d.show();
+      if (escape) QTest::keyClick(&d, Qt::Key_Escape);
+      else ClickSkinned(d.btnCancel);
+      QVERIFY(!d.isVisible());
+      QVERIFY(!m.OkClicked);
+      QVERIFY(!d.closedByCloseBox());
+    }
   }
 
   void otherRateShowsItsOwnOption() {
@@ -103,16 +107,17 @@ class LoadRawDialogTest : public QObject {
     q->text = "8000";
     auto* question = q.get();
     auto old = editor::files::NumberQuestions::Install(std::move(q));
-    LoadRawFrm& m = LoadRawFrm::Instance();
-    LoadRawDialog d(m);
-    d.FmtFreqOthBtn->click();
+    LoadRawModel& m = LoadRawModel::Instance();
+    LoadRawFrm d(m);
+    d.show();
+    ClickSkinned(d.btnOther);
     QCOMPARE(question->asked,
              std::string("Enter the other frequency (Hz) for sampling rate|Sampling rate|1000|200000|44100"));
     QVERIFY(d.optFreq[3]->isVisibleTo(&d));
     QVERIFY(d.optFreq[3]->checked && !d.optFreq[2]->checked);
     QCOMPARE(d.optFreq[3]->Caption(), QString("8,000 Hz"));
-    QVERIFY(d.FmtFreqOpn[3]->isChecked());
-    d.CancelBtn->click();
+    QCOMPARE(m.freqOption, 3);
+    ClickSkinned(d.btnCancel);
     QVERIFY(!m.OkClicked);
     QCOMPARE(m.Rate(), 8000);  // kept for the next load
     editor::files::NumberQuestions::Install(std::move(old));
@@ -128,11 +133,14 @@ class LoadRawDialogTest : public QObject {
         shownPrompt = box.lbl->text();
         shownCaption = box.lblCaption->text();
         shownText = box.Text1->text();
-        min = box.Slider1->minimum();
-        max = box.Slider1->maximum();
-        value = box.Slider1->value();
-        box.Text1->setText("8000");
-        (ok ? box.btnOk : box.btnCancel)->click();
+        min = static_cast<int>(box.Slider1->min);
+        max = static_cast<int>(box.Slider1->max);
+        value = static_cast<int>(box.Slider1->Value);
+        box.Text1->selectAll();
+        QTest::keyClicks(box.Text1, "8000");
+        QCOMPARE(static_cast<int>(box.Slider1->Value), 8000);  // the slider follows the typing
+        if (ok) QVERIFY(!qvtest::SaveScreenshot(&box, "InputBoxFrm_sampling_rate").isEmpty());
+        ClickSkinned(ok ? static_cast<QWidget*>(box.btnOk) : box.btnCancel);
       });
       const auto answer = question->Ask("Enter the other frequency (Hz) for sampling rate",
                                         "Sampling rate", 1000, 200000, 44100);
@@ -149,5 +157,5 @@ class LoadRawDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(LoadRawDialogTest)
-#include "LoadRawDialogTest.moc"
+QTEST_MAIN(LoadRawFrmTest)
+#include "LoadRawFrmTest.moc"

@@ -1,4 +1,4 @@
-#include "editor/files/LoadRawFrm.h"
+#include "editor/files/LoadRawModel.h"
 
 #include <QLocale>
 
@@ -8,14 +8,14 @@
 namespace editor::files {
 namespace {
 
-std::unique_ptr<LoadRawFrm>& Slot() {
-  static std::unique_ptr<LoadRawFrm> instance;
+std::unique_ptr<LoadRawModel>& Slot() {
+  static std::unique_ptr<LoadRawModel> instance;
   return instance;
 }
 
 class CancelledDialog final : public RawFormatDialog {
  public:
-  void ShowModal(LoadRawFrm& model) override { model.OkClicked = false; }
+  void ShowModal(LoadRawModel& model) override { model.OkClicked = false; }
 };
 
 class CancelledQuestion final : public NumberQuestion {
@@ -36,14 +36,14 @@ std::unique_ptr<NumberQuestion> NumberQuestion::MakeDefault() {
   return std::make_unique<CancelledQuestion>();
 }
 
-LoadRawFrm& LoadRawFrm::Instance() {
-  if (!Slot()) Slot() = std::make_unique<LoadRawFrm>();
+LoadRawModel& LoadRawModel::Instance() {
+  if (!Slot()) Slot() = std::make_unique<LoadRawModel>();
   return *Slot();
 }
 
-void LoadRawFrm::Unload() { Slot().reset(); }
+void LoadRawModel::Unload() { Slot().reset(); }
 
-int32_t LoadRawFrm::Rate() const {
+int32_t LoadRawModel::Rate() const {
   switch (freqOption) {
     case 0: return 11025;
     case 1: return 22050;
@@ -52,14 +52,14 @@ int32_t LoadRawFrm::Rate() const {
   }
 }
 
-void LoadRawFrm::FmtFreqOthBtnClick() {
+void LoadRawModel::FmtFreqOthBtnClick() {
   if (OtherFreqEntered == 0) OtherFreqEntered = 44100;
   const auto text = NumberQuestions::Get().Ask("Enter the other frequency (Hz) for sampling rate",
                                                "Sampling rate", 1000, 200000, OtherFreqEntered);
   ApplyOtherFrequency(text.value_or(""));
 }
 
-void LoadRawFrm::ApplyOtherFrequency(const std::string& text) {
+void LoadRawModel::ApplyOtherFrequency(const std::string& text) {
   if (text.empty()) return;
   const int32_t value =
       editor::core::ToInt32HalfEven(editor::core::LeadingNumber(text).value);
