@@ -26,4 +26,13 @@ inline void SendMouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButto
   QCoreApplication::sendEvent(w, &e);
 }
 
+// A left click in the middle of a skinned control, as the window system delivers it: the pointer
+// arrives, then the button goes down and up.
+inline void ClickSkinned(QWidget* w) {
+  const QPointF mid(w->width() / 2.0, w->height() / 2.0);
+  SendMouse(w, QEvent::MouseMove, mid);
+  SendMouse(w, QEvent::MouseButtonPress, mid, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(w, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
+}
+
 }  // namespace qvtest

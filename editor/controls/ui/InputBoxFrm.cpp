@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/controls/ui/SkinFonts.h"
 #include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
@@ -10,12 +11,7 @@ namespace {
 
 constexpr int kWidthTwips = 6000, kHeightTwips = 2850;
 
-QFont Arial(double points, bool bold) {
-  QFont f("Arial");
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
+QFont Arial(double points, bool bold) { return SkinFont(FontSpec{"Arial", points, bold}); }
 
 }  // namespace
 

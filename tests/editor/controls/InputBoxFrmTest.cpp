@@ -9,17 +9,6 @@
 using editor::controls::InputBoxModel;
 using editor::controls::ui::InputBoxFrm;
 
-namespace {
-
-void ClickSkinned(QWidget* w) {
-  const QPointF mid(w->width() / 2.0, w->height() / 2.0);
-  qvtest::SendMouse(w, QEvent::MouseMove, mid);
-  qvtest::SendMouse(w, QEvent::MouseButtonPress, mid, Qt::LeftButton, Qt::LeftButton);
-  qvtest::SendMouse(w, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
-}
-
-}  // namespace
-
 class InputBoxFrmTest : public QObject {
   Q_OBJECT
  private slots:
@@ -81,9 +70,9 @@ class InputBoxFrmTest : public QObject {
       InputBoxFrm box(m);
       box.show();
       QVERIFY(!box.Slider1->isVisibleTo(&box));
-      if (way == 0) ClickSkinned(box.btnOk);
-      if (way == 1) ClickSkinned(box.btnCancel);
-      if (way == 2) ClickSkinned(box.WinClosebtn1);
+      if (way == 0) qvtest::ClickSkinned(box.btnOk);
+      if (way == 1) qvtest::ClickSkinned(box.btnCancel);
+      if (way == 2) qvtest::ClickSkinned(box.WinClosebtn1);
       if (way == 3) QTest::keyClick(&box, Qt::Key_Escape);
       QVERIFY(!box.isVisible());
       QCOMPARE(m.OkClicked, way == 0);

@@ -15,14 +15,6 @@ using editor::files::ui::LoadRawFrm;
 
 namespace {
 
-// A left click in the middle of a skinned control, as the window system delivers it.
-void ClickSkinned(QWidget* w) {
-  const QPointF mid(w->width() / 2.0, w->height() / 2.0);
-  qvtest::SendMouse(w, QEvent::MouseMove, mid);
-  qvtest::SendMouse(w, QEvent::MouseButtonPress, mid, Qt::LeftButton, Qt::LeftButton);
-  qvtest::SendMouse(w, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
-}
-
 class EnteredNumber : public editor::files::NumberQuestion {
  public:
   std::string text;
@@ -67,18 +59,18 @@ class LoadRawFrmTest : public QObject {
     QCOMPARE(d.btnOther->Caption(), QString("Other"));
     QCOMPARE(d.DataOffsetCmb->currentText(), QString("No Offset"));
     // A click on an option writes the choice and unchecks the rest of its group.
-    ClickSkinned(d.optFreq[0]);
+    qvtest::ClickSkinned(d.optFreq[0]);
     QCOMPARE(m.freqOption, 0);
     QVERIFY(d.optFreq[0]->checked && !d.optFreq[2]->checked);
     QVERIFY(m.stereo && d.optChn[2]->checked);  // the other groups stay
-    ClickSkinned(d.optChn[1]);
+    qvtest::ClickSkinned(d.optChn[1]);
     QVERIFY(!m.stereo && d.optChn[1]->checked && !d.optChn[2]->checked);
-    ClickSkinned(d.optBits[1]);
+    qvtest::ClickSkinned(d.optBits[1]);
     QVERIFY(!m.sixteenBits);
     d.DataOffsetCmb->setCurrentIndex(2);
     QCOMPARE(m.offset, 2);
     QVERIFY(!qvtest::SaveScreenshot(&d, "LoadRawFrm").isEmpty());
-    ClickSkinned(d.btnOK);
+    qvtest::ClickSkinned(d.btnOK);
     QVERIFY(!d.isVisible());
     QVERIFY(m.OkClicked);
     QCOMPARE(m.Rate(), 11025);
@@ -94,7 +86,7 @@ class LoadRawFrmTest : public QObject {
       LoadRawFrm d(m);
       d.show();
       if (escape) QTest::keyClick(&d, Qt::Key_Escape);
-      else ClickSkinned(d.btnCancel);
+      else qvtest::ClickSkinned(d.btnCancel);
       QVERIFY(!d.isVisible());
       QVERIFY(!m.OkClicked);
       QVERIFY(!d.closedByCloseBox());
@@ -110,14 +102,14 @@ class LoadRawFrmTest : public QObject {
     LoadRawModel& m = LoadRawModel::Instance();
     LoadRawFrm d(m);
     d.show();
-    ClickSkinned(d.btnOther);
+    qvtest::ClickSkinned(d.btnOther);
     QCOMPARE(question->asked,
              std::string("Enter the other frequency (Hz) for sampling rate|Sampling rate|1000|200000|44100"));
     QVERIFY(d.optFreq[3]->isVisibleTo(&d));
     QVERIFY(d.optFreq[3]->checked && !d.optFreq[2]->checked);
     QCOMPARE(d.optFreq[3]->Caption(), QString("8,000 Hz"));
     QCOMPARE(m.freqOption, 3);
-    ClickSkinned(d.btnCancel);
+    qvtest::ClickSkinned(d.btnCancel);
     QVERIFY(!m.OkClicked);
     QCOMPARE(m.Rate(), 8000);  // kept for the next load
     editor::files::NumberQuestions::Install(std::move(old));
@@ -140,7 +132,7 @@ class LoadRawFrmTest : public QObject {
         QTest::keyClicks(box.Text1, "8000");
         QCOMPARE(static_cast<int>(box.Slider1->Value), 8000);  // the slider follows the typing
         if (ok) QVERIFY(!qvtest::SaveScreenshot(&box, "InputBoxFrm_sampling_rate").isEmpty());
-        ClickSkinned(ok ? static_cast<QWidget*>(box.btnOk) : box.btnCancel);
+        qvtest::ClickSkinned(ok ? static_cast<QWidget*>(box.btnOk) : box.btnCancel);
       });
       const auto answer = question->Ask("Enter the other frequency (Hz) for sampling rate",
                                         "Sampling rate", 1000, 200000, 44100);
