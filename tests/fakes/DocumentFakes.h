@@ -16,8 +16,37 @@ class FakeWavBox : public editor::store::QvWavBoxClass {
  public:
   std::vector<std::string> calls;
   std::function<void()> onCall;  // runs on every call, after it is recorded
+  bool queryCanUnloadResult = true;  // what QueryCanUnload answers
+
+  void ClearSelection() override { Record("ClearSelection"); }
+  void MainMenuSetForSelSingleOrBothChan() override { Record("MainMenuSetForSelSingleOrBothChan"); }
+  void MakeInvisible() override {
+    ThisMonkVisible = false;
+    Record("MakeInvisible");
+  }
+  void MakeVisible() override {
+    ThisMonkVisible = true;
+    Record("MakeVisible");
+  }
+  void PlayCursorPositioning() override { Record("PlayCursorPositioning"); }
+  void SelectAllSub() override { Record("SelectAllSub"); }
+  bool QueryCanUnload(int32_t, int32_t& AnsweredState) override {
+    AnsweredState = 0;
+    Record("QueryCanUnload");
+    return queryCanUnloadResult;
+  }
+  void RefreshPlayScale() override { Record("RefreshPlayScale"); }
+  void RefreshScrollScale() override { Record("RefreshScrollScale"); }
+  void ResetMousePtrIcon() override { Record("ResetMousePtrIcon"); }
+  void SelectPrevious() override { Record("SelectPrevious"); }
+  void SetBoxCaption() override { Record("SetBoxCaption"); }
   void SetMainMenuForThis() override { Record("SetMainMenuForThis"); }
   void ShowFormatOnStatusBar() override { Record("ShowFormatOnStatusBar"); }
+  void ViewPrevious() override { Record("ViewPrevious"); }
+  void SelectPrevNoteValues() override { Record("SelectPrevNoteValues"); }
+  void ViewPrevNoteValues() override { Record("ViewPrevNoteValues"); }
+  void RefreshView() override { Record("RefreshView"); }
+  void InitializeBox() override { Record("InitializeBox"); }
 
  private:
   void Record(const char* name) {

@@ -1,5 +1,7 @@
 #include "editor/core/slots/MonkSlot.h"
 
+#include "editor/core/slots/PlayContext.h"
+
 namespace editor::core {
 
 std::vector<MonkSlot> MonkSlots(1);
@@ -9,6 +11,7 @@ int32_t VisibleMonkNo = 0;
 int32_t PlayingMonkNo = 0;
 int32_t CreationCounter = 0;
 int32_t UseCounter = 0;
+PlayContextRec PlayContext;
 
 MonkSlot* FindMonkSlot(int32_t no) {
   if (no < 1 || no > MonkSlotCount || no >= static_cast<int64_t>(MonkSlots.size())) return nullptr;

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+class Timer;
+}
+
+namespace editor::core {
+
+// One loaded item of the recent-files menu: Index is the list position (1 newest to 5), which a
+// click opens.
+struct LastFileMenuItem {
+  int Index = 0;
+  std::string Caption;
+  bool Enabled = true;
+  bool operator==(const LastFileMenuItem&) const = default;
+};
+
+// What the core shows in the main window, kept as plain state; the main window binds its widgets
+// to it and repaints them from OnChange.
+struct MainWindowState {
+  // FileLastFilesMnu: item 0 "Open Last File" and the loaded items 1 and above.
+  std::string OpenLastFileCaption = "Open Last File";
+  bool OpenLastFileVisible = true;
+  bool OpenLastFileEnabled = false;
+  std::vector<LastFileMenuItem> LastFileItems;
+  // The status line's guide text (design caption "See tips here").
+  std::string StatusGuidsLbl = "See tips here";
+  // The player panel's position read-out.
+  std::string PlayPosLbl;
+  // Called after any of the above changed (empty: nobody listens).
+  std::function<void()> OnChange;
+
+  void Changed() const {
+    if (OnChange) OnChange();
+  }
+};
+
+// Set once the main window is shown.
+extern bool MainWindowReady;
+
+// The process's main-window state.
+MainWindowState& MainWindow();
+
+// The play-position timer: 40 ms, made disabled on first use from the current timer service.
+// The player panel sets its tick (OnTick); the transport enables it; closing a playing slot
+// disables it.
+platform::ui::Timer& PlayPosTimer();
+// Drops the timer (the next use makes a new one): at exit, and between tests.
+void ResetPlayPosTimer();
+
+}  // namespace editor::core
