@@ -1,5 +1,7 @@
 #include "editor/program/EditorStartup.h"
 
+#include "editor/program/SlotWindows.h"
+
 #include <sys/stat.h>
 
 #include "editor/core/base/ErrorTrap.h"
@@ -9,6 +11,7 @@
 #include "editor/store/document/DocumentHooks.h"
 #include "editor/store/document/ui/UndoClearFrm.h"
 #include "editor/store/ui/ChkDskSpcFrm.h"
+#include "platform/help/Help.h"
 #include "platform/system/File.h"
 #include "platform/system/System.h"
 
@@ -31,12 +34,14 @@ void PrepareEditorProcess() {
   editor::store::InstallChkDskSpcDialog();
   editor::store::InstallUndoClearDialog();
   editor::store::BindDocumentHooks();
+  InstallSlotWindowsAndHelp();
 }
 
 void FinishEditorProcess() {
   // Every swap file goes before the instance folder is emptied and removed.
   editor::store::Store().BlockStoreShutdown();
   CleanTempFolders();
+  platform::help::HelpFileClear();
 }
 
 }  // namespace editor::program

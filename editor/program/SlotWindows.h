@@ -1,0 +1,10 @@
+#pragma once
+
+namespace editor::program {
+
+// Installs what the application core shows of its own: the selection-confirmation dialog, the
+// two tip windows, the help pages (HelpFileSet) and the Help button of the Clear Undo Data dialog.
+// Call once after the QApplication exists.
+void InstallSlotWindowsAndHelp();
+
+}  // namespace editor::program
