@@ -1,17 +1,16 @@
 #include "editor/tags/Id3v1.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
+#include "platform/error/ProjectError.h"
+#include "platform/system/File.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::tags {
 namespace {
 
-constexpr off_t kTrailerSize = 128;
+constexpr int64_t kTrailerSize = 128;
 
 // Fills Record from the 128 trailer bytes, field by field in file order.
 void Unpack(const unsigned char* b, Id3v1Record& r) {
@@ -31,53 +30,31 @@ void Unpack(const unsigned char* b, Id3v1Record& r) {
   r.Genre = b[at++];
 }
 
-bool Failed(int error) {
-  platform::ui::MsgBox(std::strerror(error));
-  return false;
-}
-
 }  // namespace
 
 bool ReadId3v1Tag(const std::string& Path, Id3v1Record& Record) {
   if (Path.empty()) return false;
-  struct stat st {};
-  if (::stat(Path.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return false;  // no such file: silently false
-    return Failed(errno);
-  }
-  if (!S_ISREG(st.st_mode)) return Failed(EISDIR);
-  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failed(errno);
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) {
-    const int e = errno;
-    ::close(fd);
-    return Failed(e);
-  }
-  if (now.st_size <= kTrailerSize) {
-    ::close(fd);
+  std::error_code ec;
+  const auto status = std::filesystem::status(Path, ec);
+  if (ec || !std::filesystem::exists(status)) return false;  // no such file: silently false
+  try {
+    if (std::filesystem::is_directory(status)) throw qv::ProjectError(Path + " is a folder, not a file");
+    if (!std::filesystem::is_regular_file(status)) throw qv::ProjectError(Path + " is not a regular file");
+    platform::system::InFile file(Path);
+    if (file.Length() <= kTrailerSize) return false;
+    unsigned char bytes[kTrailerSize];
+    file.ReadExactly(file.Length() - kTrailerSize, bytes, sizeof bytes);
+    file.Close();
+    Id3v1Record scratch;
+    Unpack(bytes, scratch);
+    const std::string marker(scratch.Marker.data(), scratch.Marker.size());
+    if (marker != "TAG" && marker != "tag") return false;
+    Record = scratch;
+    return true;
+  } catch (const qv::ProjectError& e) {
+    platform::ui::MsgBox(e.Description());
     return false;
   }
-  unsigned char bytes[kTrailerSize];
-  ssize_t got = 0;
-  while (got < kTrailerSize) {
-    const ssize_t n = ::pread(fd, bytes + got, static_cast<size_t>(kTrailerSize - got),
-                              now.st_size - kTrailerSize + got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int e = n < 0 ? errno : EIO;
-      ::close(fd);
-      return Failed(e);
-    }
-    got += n;
-  }
-  ::close(fd);
-  Id3v1Record scratch;
-  Unpack(bytes, scratch);
-  const std::string marker(scratch.Marker.data(), scratch.Marker.size());
-  if (marker != "TAG" && marker != "tag") return false;
-  Record = scratch;
-  return true;
 }
 
 }  // namespace editor::tags

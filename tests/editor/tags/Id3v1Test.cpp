@@ -74,14 +74,14 @@ TEST_F(Id3v1, NoPathOrNoFileIsSilentAnUnreadableFileSaysWhy) {
   ui.messages.Allow();
   EXPECT_FALSE(ReadId3v1Tag(dir, r));  // a folder can't be read as a file
   ASSERT_EQ(ui.messages.shown.size(), 1u);
-  EXPECT_EQ(ui.messages.shown[0].text, "Is a directory");
+  EXPECT_EQ(ui.messages.shown[0].text, dir + " is a folder, not a file");
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string locked = Write("locked.mp3", std::string(10, 'x') + Trailer("TAG"));
   ::chmod(locked.c_str(), 0);
   ui.messages.Allow();
   EXPECT_FALSE(ReadId3v1Tag(locked, r));
   ASSERT_EQ(ui.messages.shown.size(), 2u);
-  EXPECT_EQ(ui.messages.shown[1].text, "Permission denied");
+  EXPECT_NE(ui.messages.shown[1].text.find("locked.mp3"), std::string::npos);
   EXPECT_EQ(r, Id3v1Record{});
 }
 
