@@ -12,6 +12,7 @@ namespace editor::store {
 FileMemoClass::FileMemoClass() : blockSize_(Store().BlockSize()) {}
 
 FileMemoClass::~FileMemoClass() {
+  listeners_.clear();  // a document going away tells no one of its last reset
   try {
     StorageReset();
   } catch (const std::exception&) {
@@ -40,6 +41,7 @@ void FileMemoClass::StorageReset() {
   WavWaveINos = 0;
   store.CollectGarbageFiles();
   DataChanged = false;
+  Notify(FileMemoChange{FileMemoChange::Kind::Reset});
 }
 
 editor::core::MonkSlot* FileMemoClass::Slot() const { return editor::core::FindMonkSlot(ThisMonkNo); }

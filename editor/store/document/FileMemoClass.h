@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editor/store/document/FileMemoChange.h"
 #include "editor/store/document/UndoRecord.h"
 
 namespace editor::core {
@@ -28,8 +30,10 @@ class BlkCarrBuffClass;
 // audio. A document whose slot does not exist records zeros and moves no bookmark.
 //
 // Reads trap no errors; a failure of the block store reaches the caller as the project error.
-// Edits are not transactional: an error of the block store leaves the steps already done. User-
-// interface thread only.
+// Each edit (insert, delete, replace, format change) either completes or, when the block store
+// fails on the way, leaves the document, its undo list and the blocks it holds as they were.
+// Listeners hear of every completed change once: an edit, an undo, a format change, a reset.
+// User-interface thread only.
 class FileMemoClass {
  public:
   // Block size from the store's memory budget; both channels empty, no undo entries.
@@ -64,6 +68,12 @@ class FileMemoClass {
   // Releases every undo entry, frees both channels' blocks, sets the lengths to 0, collects
   // garbage files and clears DataChanged. Format, ThisMonkNo and SwitchUndoOff stay.
   void StorageReset();
+
+  // --- Change notices ------------------------------------------------------------------------
+  // Listener hears of every change from now on, after it is complete (the document may be read
+  // then; an edit made by a listener is a change of its own). Returns the number that removes it.
+  int32_t AddChangeListener(FileMemoListener listener);
+  void RemoveChangeListener(int32_t number);
 
   // --- Reads ---------------------------------------------------------------------------------
   // Samples FromPos to ToPos into arrays indexed 1 to n (element 0 holds 0); positions no block
@@ -142,6 +152,23 @@ class FileMemoClass {
     std::vector<int32_t> Blocks;  // ids in list order
     int32_t Length = 0;
   };
+  // One change in the making: an edit (Undoable: undone on an error) or an undo (collects the
+  // notices of its edits). Scopes nest; the outermost of each sort owns the work.
+  class ChangeScope;
+  struct PendingChange {
+    int32_t Channels = 0;  // bit 0 left, bit 1 right
+    int32_t FromPos = 0, ToPos = 0;
+    bool Format = false;
+    void AddSamples(int32_t channel, int32_t fromPos, int32_t toPos);
+    void Add(const PendingChange& other);
+  };
+  // Blocks an edit makes are freed again if it fails; blocks it lets go are freed when it ends.
+  void MadeBlock(int32_t id);
+  void RetireBlock(int32_t id);
+  void ChangedSamples(const Channel& channel, int32_t fromPos, int32_t toPos);
+  void ChangedFormat();
+  void Notify(const PendingChange& change);
+  void Notify(const FileMemoChange& change);
 
   editor::core::MonkSlot* Slot() const;
   bool UndoIsOn() const;
@@ -176,6 +203,11 @@ class FileMemoClass {
   std::vector<UndoRecord> undoList_;  // entry k at index k - 1, oldest first
   int32_t undoReleasedNo_ = 0;
   bool replaceInProgress_ = false;
+  bool undoingPadding_ = false;
+  ChangeScope* edit_ = nullptr;    // the outermost edit under way
+  ChangeScope* notice_ = nullptr;  // the outermost change whose notice is being collected
+  std::vector<std::pair<int32_t, FileMemoListener>> listeners_;
+  int32_t nextListener_ = 0;
 };
 
 }  // namespace editor::store

@@ -6,6 +6,7 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/FileMemoScope.h"
 #include "editor/store/document/ScopedFlag.h"
 
 namespace editor::store {
@@ -36,10 +37,12 @@ void FileMemoClass::SplitAt(Channel& channel, int32_t position) {
     if (!(b.Start < position && int64_t{position} < int64_t{b.Start} + b.Length)) continue;
     int32_t first = 0, second = 0;
     store.BlockSplit(id, position, first, second);
+    MadeBlock(first);
+    MadeBlock(second);
     if (first == 0 || second == 0) throw ProjectError("A block could not be split");
     channel.Blocks[i] = first;
     channel.Blocks.push_back(second);
-    store.BlockFree(id);
+    RetireBlock(id);
     return;
   }
 }
@@ -47,19 +50,22 @@ void FileMemoClass::SplitAt(Channel& channel, int32_t position) {
 void FileMemoClass::InsertInto(Channel& channel, int32_t posStart, BlkCarrBuffClass& carrier) {
   BlockStore& store = Store();
   const int32_t length = carrier.WaveINos;
+  // Everything that can fail comes before the first block moves.
   SplitAt(channel, posStart);
+  std::vector<int32_t> shared, copies;
+  carrier.BuffBlocksGet(shared);
+  carrier.BuffBlocksGetCopy(copies);
+  for (size_t i = 1; i < copies.size(); ++i) MadeBlock(copies[i]);
   for (int32_t id : channel.Blocks) {
     BlockRecord& b = store.EditBlock(id);
     if (b.Start >= posStart) b.Start += length;
   }
-  std::vector<int32_t> shared, copies;
-  carrier.BuffBlocksGet(shared);
-  carrier.BuffBlocksGetCopy(copies);
   for (size_t i = 1; i < copies.size() && i < shared.size(); ++i) {
     store.EditBlock(copies[i]).Start = store.Block(shared[i]).Start + posStart - 1;
     channel.Blocks.push_back(copies[i]);
   }
   channel.Length += length;
+  ChangedSamples(channel, posStart, length > 0 ? channel.Length : posStart - 1);
 }
 
 std::vector<int32_t> FileMemoClass::DeleteFrom(Channel& channel, int32_t posStart,
@@ -83,6 +89,7 @@ std::vector<int32_t> FileMemoClass::DeleteFrom(Channel& channel, int32_t posStar
     if (b.Start >= end) b.Start -= deleteLen;
   }
   channel.Blocks = std::move(kept);
+  ChangedSamples(channel, posStart, deleteLen > 0 ? channel.Length : posStart - 1);
   channel.Length -= deleteLen;
   return removed;
 }
@@ -101,6 +108,7 @@ bool FileMemoClass::WaveDataInsert(int32_t PosStart, int32_t WorkChn, BlkCarrBuf
   if (left) check(channels_[0], FileObL, "left");
   if (right) check(channels_[1], FileObR, "right");
 
+  ChangeScope scope(*this, true);
   if (left) InsertInto(channels_[0], PosStart, *FileObL);
   if (right) InsertInto(channels_[1], PosStart, *FileObR);
   const int32_t inserted = left ? FileObL->WaveINos : FileObR->WaveINos;
@@ -116,6 +124,7 @@ bool FileMemoClass::WaveDataInsert(int32_t PosStart, int32_t WorkChn, BlkCarrBuf
     BookmarksOnInsert(PosStart, inserted, 0);
   }
   FinishEdit(UndoName, IsLastOperation);
+  scope.Commit();
   return true;
 }
 
@@ -134,14 +143,14 @@ bool FileMemoClass::WaveDataDelete(int32_t PosStart, int32_t WorkChn, int32_t De
   if (left) check(channels_[0], "left");
   if (right) check(channels_[1], "right");
 
+  ChangeScope scope(*this, true);
   std::vector<int32_t> removedLeft(1, 0), removedRight(1, 0);
   if (left) removedLeft = DeleteFrom(channels_[0], PosStart, DeleteLen);
   if (right) removedRight = DeleteFrom(channels_[1], PosStart, DeleteLen);
 
   if (!UndoIsOn()) {
-    BlockStore& store = Store();
-    for (size_t i = 1; i < removedLeft.size(); ++i) store.BlockFree(removedLeft[i]);
-    for (size_t i = 1; i < removedRight.size(); ++i) store.BlockFree(removedRight[i]);
+    for (size_t i = 1; i < removedLeft.size(); ++i) RetireBlock(removedLeft[i]);
+    for (size_t i = 1; i < removedRight.size(); ++i) RetireBlock(removedRight[i]);
     if (BookmarksMove(WorkChn)) BookmarksOnDelete(PosStart, DeleteLen, 0);
   } else {
     UndoRecord e = NewEntry(UndoKind::Delete, IsLastOperation ? UndoName : "", IsLastOperation);
@@ -160,6 +169,7 @@ bool FileMemoClass::WaveDataDelete(int32_t PosStart, int32_t WorkChn, int32_t De
     if (BookmarksMove(WorkChn)) BookmarksOnDelete(PosStart, DeleteLen, UnDoListNo());
   }
   FinishEdit(UndoName, IsLastOperation);
+  scope.Commit();
   return true;
 }
 
@@ -176,6 +186,7 @@ void FileMemoClass::WaveDataReplace(int32_t PosStart, int32_t WorkChn, BlkCarrBu
     CheckPosition(PosStart, channels_[1].Length, "right");
     RequireCarrier(FileObR, "right");
   }
+  ChangeScope scope(*this, true);
   ScopedFlag replacing(replaceInProgress_);
   if (left) {
     const int32_t n = std::min(FileObL->WaveINos, channels_[0].Length - PosStart + 1);
@@ -186,6 +197,7 @@ void FileMemoClass::WaveDataReplace(int32_t PosStart, int32_t WorkChn, BlkCarrBu
     WaveDataDelete(PosStart, 2, n, UndoName, false);
   }
   WaveDataInsert(PosStart, WorkChn, FileObL, FileObR, UndoName, IsLastOperation);
+  scope.Commit();
 }
 
 void FileMemoClass::FinishEdit(const std::string& undoName, bool isLastOperation) {
@@ -199,6 +211,7 @@ void FileMemoClass::FinishEdit(const std::string& undoName, bool isLastOperation
 
 void FileMemoClass::WaveDataChangeFmt(int32_t NewChn, int32_t NewBits, int32_t NewFreq,
                                       const std::string& UndoName) {
+  ChangeScope scope(*this, true);
   if (UndoIsOn()) {
     UndoRecord e = NewEntry(UndoKind::Format, UndoName, false);
     e.PosStart = WavFmtBits;
@@ -206,9 +219,14 @@ void FileMemoClass::WaveDataChangeFmt(int32_t NewChn, int32_t NewBits, int32_t N
     e.Length = WavFmtFreq;
     undoList_.push_back(std::move(e));
   }
+  const bool changes = (NewChn != 0 && NewChn != WavFmtChannel) ||
+                       (NewBits != 0 && NewBits != WavFmtBits) ||
+                       (NewFreq != 0 && NewFreq != WavFmtFreq);
   if (NewChn != 0) WavFmtChannel = NewChn;
   if (NewBits != 0) WavFmtBits = NewBits;
   if (NewFreq != 0) WavFmtFreq = NewFreq;
+  if (changes) ChangedFormat();
+  scope.Commit();
 }
 
 void FileMemoClass::EqualizeChannelLengths(const std::string& undoName) {
@@ -224,6 +242,7 @@ void FileMemoClass::EqualizeChannelLengths(const std::string& undoName) {
     while (shorter.Length < longer.Length) {
       size = std::min(size, longer.Length - shorter.Length);
       const int32_t id = store.BlockNew(size, BlockKind::Silence);
+      MadeBlock(id);
       store.EditBlock(id).Start = shorter.Length + 1;
       shorter.Blocks.push_back(id);
       shorter.Length += size;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Progress.h"
@@ -7,6 +8,7 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/FileMemoScope.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "editor/store/document/ScopedFlag.h"
 #include "editor/store/document/UndoClearModel.h"
@@ -39,6 +41,7 @@ std::string DescriptionOf(const std::exception& e) {
 }  // namespace
 
 void FileMemoClass::Undo() {
+  ChangeScope change(*this, false);
   try {
     if (undoReleasedNo_ >= UnDoListNo()) {
       UndoInfoReset();
@@ -57,6 +60,7 @@ void FileMemoClass::Undo() {
   }
   UndoInfoUpdateMenu();
   DataChanged = true;
+  change.Commit();
 }
 
 void FileMemoClass::ReplayGroup() {
@@ -85,6 +89,9 @@ void FileMemoClass::ReplayGroup() {
         const bool bookmarks = e.HasBookmarks == 1;
         {
           ScopedFlag off(SwitchUndoOff);
+          // Taking padding away changes no sample anyone reads: no notice of it.
+          std::optional<ScopedFlag> quiet;
+          if (e.Kind == UndoKind::Padding) quiet.emplace(undoingPadding_);
           WaveDataDelete(pos, chn, length, "", false);
         }
         progress.Set(sum);
@@ -106,6 +113,7 @@ void FileMemoClass::ReplayGroup() {
         break;
       }
       case UndoKind::Format: {
+        if (WavFmtBits != pos || WavFmtChannel != chn || WavFmtFreq != length) ChangedFormat();
         WavFmtBits = pos;
         WavFmtChannel = chn;
         WavFmtFreq = length;
