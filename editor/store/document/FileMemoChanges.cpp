@@ -99,23 +99,22 @@ void FileMemoClass::ChangedSamples(const Channel& channel, int32_t fromPos, int3
   if (undoingPadding_) return;
   PendingChange c;
   c.AddSamples(&channel == &channels_[0] ? 1 : 2, fromPos, toPos);
-  if (edit_)
-    edit_->editChange_.Add(c);
-  else if (notice_)
-    notice_->change_.Add(c);
-  else
-    Notify(c);
+  Record(c);
 }
 
 void FileMemoClass::ChangedFormat() {
   PendingChange c;
   c.Format = true;
+  Record(c);
+}
+
+void FileMemoClass::Record(const PendingChange& change) {
   if (edit_)
-    edit_->editChange_.Add(c);
+    edit_->editChange_.Add(change);
   else if (notice_)
-    notice_->change_.Add(c);
+    notice_->change_.Add(change);
   else
-    Notify(c);
+    Notify(change);
 }
 
 void FileMemoClass::Notify(const PendingChange& change) {

@@ -167,6 +167,8 @@ class FileMemoClass {
   void RetireBlock(int32_t id);
   void ChangedSamples(const Channel& channel, int32_t fromPos, int32_t toPos);
   void ChangedFormat();
+  // Into the edit under way, else the change being collected, else to the listeners at once.
+  void Record(const PendingChange& change);
   void Notify(const PendingChange& change);
   void Notify(const FileMemoChange& change);
 

@@ -3,17 +3,18 @@
 
 #include "DocumentFixture.h"
 
+namespace editor::store {
+void PrintTo(const FileMemoChange& c, std::ostream* os) {
+  const char* kinds[] = {"Samples", "Format", "Reset"};
+  *os << kinds[static_cast<int>(c.What)] << " chn " << c.WorkChn << " " << c.FromPos << "-" << c.ToPos;
+}
+}  // namespace editor::store
+
 namespace qvtest {
 namespace {
 
 using namespace editor::store;
 using Kind = FileMemoChange::Kind;
-
-std::ostream& operator<<(std::ostream& os, const FileMemoChange& c) {
-  const char* kinds[] = {"Samples", "Format", "Reset"};
-  return os << kinds[static_cast<int>(c.What)] << " chn " << c.WorkChn << " " << c.FromPos << "-"
-            << c.ToPos;
-}
 
 FileMemoChange SamplesOf(int32_t chn, int32_t from, int32_t to) {
   return {Kind::Samples, chn, from, to};
@@ -196,6 +197,12 @@ TEST_F(FailedEdits, AnInsertThatCannotCopyItsAudioLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(FailedEdits, EveryEditEitherCompletesOrChangesNothing) {
+  const auto replace = [this] {
+    auto l = Carrier({{2, 40, 500}});
+    auto r = Carrier({{2, 40, 600}});
+    StarveTheStore();
+    doc->WaveDataReplace(21, 0, l.get(), r.get(), "Volume", true);
+  };
   struct Case {
     const char* what;
     int32_t channels;
@@ -222,20 +229,8 @@ TEST_F(FailedEdits, EveryEditEitherCompletesOrChangesNothing) {
          doc->WaveDataDelete(41, 0, 25, "Delete", true);
        }},
       // Both deletes end on block boundaries and go through; the copy of the new audio fails.
-      {"replace failing after its deletes", 2, true,
-       [this] {
-         auto l = Carrier({{2, 40, 500}});
-         auto r = Carrier({{2, 40, 600}});
-         StarveTheStore();
-         doc->WaveDataReplace(21, 0, l.get(), r.get(), "Volume", true);
-       }},
-      {"replace failing after its deletes, undo off", 2, false,
-       [this] {
-         auto l = Carrier({{2, 40, 500}});
-         auto r = Carrier({{2, 40, 600}});
-         StarveTheStore();
-         doc->WaveDataReplace(21, 0, l.get(), r.get(), "Volume", true);
-       }},
+      {"replace failing after its deletes", 2, true, replace},
+      {"replace failing after its deletes, undo off", 2, false, replace},
   };
   for (const Case& k : cases) {
     std::filesystem::create_directories(folder);
