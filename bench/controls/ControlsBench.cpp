@@ -7,7 +7,7 @@
 #include "common/BenchCommon.h"
 #include "editor/controls/StatusProgressBar.h"
 #include "editor/controls/ui/BottomPanelItems.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinStore.h"
 
 namespace {
 double Since(std::chrono::steady_clock::time_point start) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   auto start = std::chrono::steady_clock::now();
-  const auto& skin = editor::controls::ui::ResourceFrm();
+  const auto& skin = editor::controls::skins::ResourceFrm();
   qvbench::PrintFigure("skin_first_access_ms", Since(start) / 1000.0, "ms");
   if (skin.Picture("picButtonCenter").isNull()) return 1;
 

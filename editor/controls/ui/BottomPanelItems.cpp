@@ -2,11 +2,13 @@
 
 #include <memory>
 
-#include "editor/controls/ui/SkinFonts.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::controls::ui {
+
+using namespace editor::controls::skins;
 
 ProgressPicture::ProgressPicture(QWidget* parent) : SkinnedWidget(Units::Pixels, parent) {
   setObjectName("ProgBarPic");

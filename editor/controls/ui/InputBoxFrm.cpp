@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "editor/controls/ui/SkinFonts.h"
+#include "editor/controls/skins/SkinFont.h"
 #include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::controls::ui {
+
+using namespace editor::controls::skins;
 namespace {
 
 constexpr int kWidthTwips = 6000, kHeightTwips = 2850;

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QShowEvent>
 
-#include "editor/controls/ui/SkinFonts.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/MouseCapture.h"
 
 namespace editor::controls::ui {
+
+using namespace editor::controls::skins;
 
 // One arrow of the number box: a window of its own (own mouse capture) that paints nothing; the
 // panel shows its picture underneath.

@@ -3,11 +3,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "editor/controls/ui/SkinFonts.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/MouseCapture.h"
 
 namespace editor::controls::ui {
+
+using namespace editor::controls::skins;
 
 SkinnedWidget::SkinnedWidget(Units units, QWidget* parent)
     : QWidget(parent), surface_(this, 1.0) {

@@ -1,8 +1,10 @@
 #include "editor/controls/ui/Slider.h"
 
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinStore.h"
 
 namespace editor::controls::ui {
+
+using namespace editor::controls::skins;
 
 Slider::Slider(QWidget* parent)
     : SkinnedWidget(Units::Pixels, parent),

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "editor/controls/ui/SkinFonts.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
 
 namespace editor::controls::ui {
+
+using namespace editor::controls::skins;
 namespace {
 QColor ToQt(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace

@@ -12,13 +12,14 @@
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/controls/ui/NumericUpDown.h"
 #include "editor/controls/ui/PushButtons.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinStore.h"
 #include "editor/controls/ui/Slider.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "platform/ui/widgets/MouseCapture.h"
 
 using namespace editor::controls;
 using namespace editor::controls::ui;
+using namespace editor::controls::skins;
 
 namespace {
 

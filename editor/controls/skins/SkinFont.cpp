@@ -1,8 +1,8 @@
-#include "editor/controls/ui/SkinFonts.h"
+#include "editor/controls/skins/SkinFont.h"
 
 #include <QStringList>
 
-namespace editor::controls::ui {
+namespace editor::controls::skins {
 
 QFont SkinFont(const FontSpec& spec) {
   QFont f;
@@ -16,4 +16,4 @@ QFont SkinFont(const FontSpec& spec) {
   return f;
 }
 
-}  // namespace editor::controls::ui
+}  // namespace editor::controls::skins

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace skingen {
+namespace editor::controls::skins {
 // Registers the compiled-in skin pictures (":/<store>/<name>.png"); safe to call more than once.
 void InitSkinPictures();
-}  // namespace skingen
+}  // namespace editor::controls::skins

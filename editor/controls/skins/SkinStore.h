@@ -9,7 +9,7 @@
 
 #include "editor/controls/SkinCatalog.h"
 
-namespace editor::controls::ui {
+namespace editor::controls::skins {
 
 // One picture store of the editor, loaded whole: every picture of its table is decoded from the
 // compiled-in resources when the store is created and kept for the rest of the run, so every
@@ -59,4 +59,4 @@ SkinStore& StoreNamed(std::string_view store);
 // The picture of Entry from its own store.
 const QImage& SkinPicture(const SkinEntry& entry);
 
-}  // namespace editor::controls::ui
+}  // namespace editor::controls::skins

@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <map>
 #include <string>
 
-#include "support/QtTestApp.h"
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
 
 namespace {
 
 using editor::controls::SkinStoreEntries;
-using editor::controls::ui::ResourceFrm;
+using editor::controls::skins::ResourceFrm;
 
 class SkinStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { qvtest::EnsureQtApp(); }
+  // The stores need Qt Gui only: a plain QGuiApplication serves them.
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "qvtest";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
+  }
 };
 
 // The normal picture of a state picture (hover, pressed, disabled), or "" for other pictures.
@@ -38,7 +45,7 @@ TEST_F(SkinStoreTest, EveryPictureIsOpaqueAtItsTableSize) {
   for (std::string_view store : editor::controls::SkinStores())
     for (const auto& e : SkinStoreEntries(store)) {
       SCOPED_TRACE(std::string(store) + "/" + std::string(e.name));
-      const QImage& img = editor::controls::ui::StoreNamed(store).Picture(e);
+      const QImage& img = editor::controls::skins::StoreNamed(store).Picture(e);
       ASSERT_FALSE(img.isNull());
       EXPECT_EQ(img.width(), e.widthPx);
       EXPECT_EQ(img.height(), e.heightPx);
@@ -67,10 +74,10 @@ TEST_F(SkinStoreTest, EveryStatePictureDiffersFromItsNormalPicture) {
 TEST_F(SkinStoreTest, PicturesAreLoadedOnceAndSharedFromCompiledInResources) {
   EXPECT_TRUE(QFile::exists(":/ResourceFrm/picdoneDown.png"));
   EXPECT_TRUE(QFile::exists(":/Menuresfrm/picProgressMiddle.png"));
-  EXPECT_EQ(&ResourceFrm(), &editor::controls::ui::StoreNamed("ResourceFrm"));
+  EXPECT_EQ(&ResourceFrm(), &editor::controls::skins::StoreNamed("ResourceFrm"));
   const qint64 key = ResourceFrm().Picture("picButtonCenter").cacheKey();
   EXPECT_EQ(ResourceFrm().Picture("picButtonCenter").cacheKey(), key);
-  EXPECT_EQ(editor::controls::ui::SkinPicture(editor::controls::ResourceFrmEntry("picButtonCenter")).cacheKey(), key);
+  EXPECT_EQ(editor::controls::skins::SkinPicture(editor::controls::ResourceFrmEntry("picButtonCenter")).cacheKey(), key);
   EXPECT_EQ(ResourceFrm().SizeTwips("picdoneDown"), QSizeF(600, 600));
   EXPECT_EQ(ResourceFrm().InnerSize("picTab"), QSizeF(140, 29));
 }
@@ -91,6 +98,14 @@ TEST_F(SkinStoreTest, TheUserGuidePictureIsFoundByItsTag) {
   ASSERT_EQ(found, 1);
   EXPECT_EQ(ResourceFrm().ListPicture(found).size(), QSize(376, 237));
   EXPECT_TRUE(ResourceFrm().ListPicture(2).isNull());
+}
+
+TEST_F(SkinStoreTest, ArialIsDrawnWithItsMetricTwin) {
+  const QFont f = editor::controls::skins::SkinFont({"Arial", 11.25, true});
+  EXPECT_EQ(f.families().value(0), "Liberation Sans");
+  EXPECT_EQ(f.pointSizeF(), 11.25);
+  EXPECT_TRUE(f.bold());
+  EXPECT_EQ(editor::controls::skins::SkinFont({"Tahoma", 8, false}).families(), QStringList{"Tahoma"});
 }
 
 #ifdef NDEBUG

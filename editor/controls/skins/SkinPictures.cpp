@@ -1,12 +1,12 @@
-#include "tools/skingen/SkinPictures.h"
+#include "editor/controls/skins/SkinPictures.h"
 
 #include <QtGlobal>
 
 static void InitSkinsResource() { Q_INIT_RESOURCE(skins); }
 
-namespace skingen {
+namespace editor::controls::skins {
 void InitSkinPictures() {
   static const bool done = (InitSkinsResource(), true);
   (void)done;
 }
-}  // namespace skingen
+}  // namespace editor::controls::skins

@@ -3,10 +3,10 @@
 
 #include "editor/controls/SkinPainter.h"
 
-namespace editor::controls::ui {
+namespace editor::controls::skins {
 
 // The Qt font of a font named by the controls: Arial is drawn with Liberation Sans (same
 // metrics), falling back to the named family.
 QFont SkinFont(const FontSpec& spec);
 
-}  // namespace editor::controls::ui
+}  // namespace editor::controls::skins

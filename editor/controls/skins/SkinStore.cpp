@@ -1,13 +1,13 @@
-#include "editor/controls/ui/SkinStore.h"
+#include "editor/controls/skins/SkinStore.h"
 
 #include <QPixmap>
 #include <cassert>
 #include <map>
 #include <memory>
 
-#include "tools/skingen/SkinPictures.h"
+#include "editor/controls/skins/SkinPictures.h"
 
-namespace editor::controls::ui {
+namespace editor::controls::skins {
 namespace {
 QString Str(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 const QImage& NoImage() {
@@ -17,7 +17,7 @@ const QImage& NoImage() {
 }  // namespace
 
 SkinStore::SkinStore(std::string_view store) : name_(store) {
-  skingen::InitSkinPictures();
+  InitSkinPictures();
   const QString prefix = ":/" + Str(store) + "/";
   for (const SkinEntry& e : SkinStoreEntries(store)) {
     QImage img(prefix + Str(e.name) + ".png");
@@ -85,4 +85,4 @@ SkinStore& Menuresfrm() { return StoreNamed("Menuresfrm"); }
 
 const QImage& SkinPicture(const SkinEntry& entry) { return StoreNamed(entry.store).Picture(entry); }
 
-}  // namespace editor::controls::ui
+}  // namespace editor::controls::skins
