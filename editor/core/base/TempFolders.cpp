@@ -1,10 +1,17 @@
 #include "editor/core/base/TempFolders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
+#include <map>
+#include <vector>
 
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/FileRoutines.h"
@@ -36,6 +43,54 @@ std::string Trimmed(const std::string& s) {
   size_t b = s.find_first_not_of(" \t");
   return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
+
+// Every running editor holds an exclusive lock on this file in its own instance folder, so a
+// folder whose lock is free belongs to an editor that has ended without removing it.
+constexpr const char* kLockName = "/instance.lock";
+
+// Lock descriptors of the instance folders this process made, kept open while it runs.
+std::map<std::string, int>& HeldLocks() {
+  static std::map<std::string, int> locks;
+  return locks;
+}
+
+// Holds the base folder's lock: making a folder and taking its lock, and the start-up removal of
+// abandoned folders, never interleave between editors.
+class BaseFolderLock {
+ public:
+  explicit BaseFolderLock(const std::string& base)
+      : fd_(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~BaseFolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+  }
+  BaseFolderLock(const BaseFolderLock&) = delete;
+  BaseFolderLock& operator=(const BaseFolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Whether Name is an instance folder's name: "qv" and digits.
+bool IsInstanceName(const std::string& name) {
+  if (name.size() < 3 || name.compare(0, 2, "qv") != 0) return false;
+  for (size_t i = 2; i < name.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+// Takes Folder's lock for this process; false when the folder has no lock file.
+bool LockInstanceFolder(const std::string& folder) {
+  const int fd = ::open((folder + kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  HeldLocks()[folder] = fd;
+  return true;
+}
 }  // namespace
 
 void InitTempFolder() {
@@ -56,16 +111,41 @@ void PrepareTempFolders() {
                            " (" + std::strerror(errno) + ")",
                        75);
   SetIniValue("General", "FreeHardDisk", std::to_string(GetTempFreeSpace()));
+  RemoveAbandonedInstanceFolders();
   InstanceTempFolder = MakeInstanceTempFolder();
 }
 
+void RemoveAbandonedInstanceFolders() {
+  if (TempBaseFolder.empty()) return;
+  BaseFolderLock baseLock(TempBaseFolder);
+  std::error_code ec;
+  std::vector<std::string> abandoned;
+  for (fs::directory_iterator it(TempBaseFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindEc;
+    if (!IsInstanceName(it->path().filename().string()) || it->is_symlink(kindEc) ||
+        !it->is_directory(kindEc))
+      continue;
+    const std::string folder = it->path().string();
+    const int fd = ::open((folder + kLockName).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;  // no lock file: not known to be abandoned
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) abandoned.push_back(folder);
+    ::close(fd);
+  }
+  // The base lock keeps a new editor from taking a folder's name while it is being removed.
+  for (const auto& folder : abandoned) fs::remove_all(folder, ec);
+}
+
 std::string MakeInstanceTempFolder() {
+  BaseFolderLock baseLock(TempBaseFolder);
   double n = std::nearbyint(platform::ui::SecondsSinceMidnight());
   for (int tries = 0; tries < 100000; ++tries) {
     n += 1;
     std::string candidate = TempBaseFolder + "/qv" + std::to_string(static_cast<int64_t>(n));
     if (AnyEntry(candidate)) continue;
-    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
+    if (::mkdir(candidate.c_str(), 0700) == 0) {
+      LockInstanceFolder(candidate);
+      return candidate;
+    }
     if (errno == EEXIST) continue;  // another editor took it a moment ago
     throw ProjectError("Path/File access error: can not make the temp folder " + candidate +
                            " (" + std::strerror(errno) + ")",
@@ -111,6 +191,11 @@ void CleanTempFolders() {
   };
   if (deleteFiles()) platform::ui::Wait(200);
   ::rmdir(InstanceTempFolder.c_str());
+  const auto held = HeldLocks().find(InstanceTempFolder);
+  if (held != HeldLocks().end()) {
+    ::close(held->second);
+    HeldLocks().erase(held);
+  }
 }
 
 int64_t GetTempFreeSpace() {

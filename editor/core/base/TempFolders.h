@@ -16,11 +16,16 @@ extern int32_t MemoryBudget;            // resident sample bytes the block store
 // when that is blank or not a folder.
 void InitTempFolder();
 // Records InstalledPath, makes TempBaseFolder (under TmpDir0 when that is a folder, else under
-// SystemTempFolder), records FreeHardDisk, makes InstanceTempFolder. Throws ProjectError when a
-// folder cannot be made.
+// SystemTempFolder), records FreeHardDisk, removes abandoned instance folders, makes
+// InstanceTempFolder. Throws ProjectError when a folder cannot be made.
 void PrepareTempFolders();
+// Removes the instance folders of editors that are no longer running, with their swap files: the
+// folders in TempBaseFolder named "qv" + digits whose lock file no running editor holds. A folder
+// of any other name, or without a lock file, stays.
+void RemoveAbandonedInstanceFolders();
 // Makes and returns TempBaseFolder + "/qv" + n, n the first number above the seconds since
-// midnight (rounded halves to even) for which no file or folder exists yet.
+// midnight (rounded halves to even) for which no file or folder exists yet. The folder's lock file
+// is made and held by this process until CleanTempFolders removes the folder.
 std::string MakeInstanceTempFolder();
 // The budget for TotalBytes of physical memory: 10,000,000 to 67,108,864 bytes.
 int32_t ComputeMemoryBudget(uint64_t totalBytes);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -92,6 +96,46 @@ TEST_F(TempFoldersTest, CleanRemovesTheInstanceFolderAndKeepsTheBase) {
   CleanTempFolders();
   EXPECT_FALSE(fs::exists(InstanceTempFolder));
   EXPECT_TRUE(fs::is_directory(TempBaseFolder));
+}
+
+TEST_F(TempFoldersTest, StartUpRemovesOnlyTheFoldersOfEditorsNoLongerRunning) {
+  InitTempFolder();
+  PrepareTempFolders();
+  const std::string base = TempBaseFolder;
+  const std::string mine = InstanceTempFolder;
+  // Another editor makes its folder and a swap file and is killed in the middle of its work.
+  int started[2];
+  ASSERT_EQ(::pipe(started), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const std::string folder = MakeInstanceTempFolder();
+    qvtest::WriteFile(folder + "/tm1.tmp", std::string(1 << 20, 's'));
+    (void)!::write(started[1], folder.c_str(), folder.size());
+    ::pause();
+    ::_exit(0);
+  }
+  char name[512] = {};
+  ASSERT_GT(::read(started[0], name, sizeof name - 1), 0);
+  const std::string killed = name;
+  ::close(started[0]);
+  ::close(started[1]);
+  ASSERT_TRUE(fs::exists(killed + "/tm1.tmp"));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  // Folders that are not known to be abandoned.
+  for (const char* other : {"/qv12", "/qvx1", "/other"}) fs::create_directories(base + other);
+  qvtest::WriteFile(base + "/qv13", "a file of that name");
+  qvtest::WriteFile(base + "/qvx1/instance.lock", "");
+
+  RemoveAbandonedInstanceFolders();  // as the next editor starts
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(mine));  // still running: this process holds its lock
+  for (const char* kept : {"/qv12", "/qvx1", "/other", "/qv13"}) EXPECT_TRUE(fs::exists(base + kept)) << kept;
+  // The start-up of the next editor does the same before it makes its own folder.
+  PrepareTempFolders();
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(fs::exists(InstanceTempFolder + "/instance.lock"));
+  EXPECT_FALSE(fs::exists(killed + "/tm1.tmp"));
 }
 
 TEST_F(TempFoldersTest, MemoryBudgetTiers) {
