@@ -53,11 +53,11 @@ void PrintFigure(const std::string& name, double value, const std::string& unit)
   std::fflush(stdout);
 }
 
-void PrintComparison(const std::string& name, double value, const std::string& refName,
-                     double reference, const std::string& unit) {
+void PrintComparison(const std::string& ratioName, const std::string& name, double value,
+                     const std::string& refName, double reference, const std::string& unit) {
   PrintFigure(name, value, unit);
   PrintFigure(refName, reference, unit);
-  PrintFigure(name + "_ratio", reference != 0 ? value / reference : 0, "x");
+  PrintFigure(ratioName, reference != 0 ? value / reference : 0, "x");
 }
 
 int64_t PeakRssBytes() { return StatusField("VmHWM:"); }

@@ -9,9 +9,10 @@ const std::string& BenchTempDir();
 
 // Prints "BENCH <name> <value> <unit>".
 void PrintFigure(const std::string& name, double value, const std::string& unit);
-// Prints the figure, the reference under RefName and "<name>_ratio".
-void PrintComparison(const std::string& name, double value, const std::string& refName,
-                     double reference, const std::string& unit);
+// Prints the figure, the reference under RefName, and Value / Reference under RatioName, the
+// comparison's stable name (for example "save_wav_1h_ratio"), with the unit "x".
+void PrintComparison(const std::string& ratioName, const std::string& name, double value,
+                     const std::string& refName, double reference, const std::string& unit);
 
 // Peak resident memory of this process so far, in bytes (VmHWM).
 int64_t PeakRssBytes();

@@ -1,8 +1,13 @@
 // Opens an hour of 44.1 kHz 16-bit stereo WAV in place into a document over the block store
 // (64 MiB budget, swap files in a temp instance folder), then saves it to a new file and over
 // itself. Figures: open_wav_1h_ms, open_wav_1h_peak_rss_mb, save_wav_1h_ms, save_wav_1h_over_ms,
-// save_wav_1h_peak_rss_mb and the budget they are measured against.
+// save_wav_1h_peak_rss_mb and the budget they are measured against. The save to a new file is
+// compared with `sox hour.wav out.wav` followed by a flush of out.wav to disk, run on the same
+// file in the same run (save_wav_1h_ratio).
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +19,7 @@
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "platform/system/System.h"
 
 namespace {
 
@@ -25,9 +31,25 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
 
 double Mb(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
+// Milliseconds of `sox Source Out` and the flush of Out to disk (as a save ends); negative when
+// sox is missing or fails.
+double SoxCopyMs(const std::string& source, const std::string& out) {
+  auto& sys = platform::system::Current();
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto pid = sys.StartProgram("sox", {source, out});
+  if (!pid) return -1;
+  const auto r = sys.WaitProgram(*pid, -1);
+  if (!r.exited || r.exitCode != 0) return -1;
+  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) return -1;
+  ::close(fd);
+  return MsSince(t0);
+}
+
 void OpenAndSaveHour(benchmark::State& state) {
   const std::string source = qvbench::HourSineWav();
   const std::string copy = qvbench::BenchTempDir() + "/copy.wav";
+  const std::string soxOut = qvbench::BenchTempDir() + "/sox-out.wav";
   const std::string instance = qvbench::BenchTempDir() + "/qv1";
   std::filesystem::create_directories(instance);
   editor::core::TempBaseFolder = qvbench::BenchTempDir();
@@ -42,6 +64,11 @@ void OpenAndSaveHour(benchmark::State& state) {
     const double openMs = MsSince(t0);
     const double openPeakMb = Mb(qvbench::PeakRssBytes());
     if (!opened || doc->WavWaveINos != 3600 * 44100) state.SkipWithError("open failed");
+    // Each copy starts with nothing of the other's waiting to be written.
+    ::sync();
+    const double soxMs = SoxCopyMs(source, soxOut);
+    std::remove(soxOut.c_str());
+    ::sync();
     t0 = std::chrono::steady_clock::now();
     const bool saved = os.FileWriteWave(*doc, copy);
     const double saveMs = MsSince(t0);
@@ -51,7 +78,12 @@ void OpenAndSaveHour(benchmark::State& state) {
     if (!saved || !over) state.SkipWithError("save failed");
     qvbench::PrintFigure("open_wav_1h_ms", openMs, "ms");
     qvbench::PrintFigure("open_wav_1h_peak_rss_mb", openPeakMb, "MB");
-    qvbench::PrintFigure("save_wav_1h_ms", saveMs, "ms");
+    if (soxMs > 0) {
+      qvbench::PrintComparison("save_wav_1h_ratio", "save_wav_1h_ms", saveMs, "sox_save_wav_1h_ms",
+                               soxMs, "ms");
+    } else {
+      qvbench::PrintFigure("save_wav_1h_ms", saveMs, "ms");
+    }
     qvbench::PrintFigure("save_wav_1h_over_ms", overMs, "ms");
     qvbench::PrintFigure("save_wav_1h_peak_rss_mb", Mb(qvbench::PeakRssBytes()), "MB");
     qvbench::PrintFigure("files_memory_budget_mb", Mb(kBudget), "MB");
