@@ -31,14 +31,7 @@ struct Sender {
     std::ofstream(file, std::ios::binary) << std::string(2 * static_cast<size_t>(kBlocks) * kLength, '\0');
     const int32_t entry = store.AdoptSwapFile(file);
     for (int32_t i = 0; i < kBlocks; ++i) {
-      const int32_t id = store.BlockNew(kLength, BlockKind::Silence);
-      auto& b = store.EditBlock(id);
-      b.Kind = BlockKind::Swap;
-      b.FileIndex = entry;
-      b.Offset = 1 + 2 * i * kLength;
-      b.Start = 1 + i * kLength;
-      store.EditSwapFile(entry).References += 1;
-      ids.push_back(id);
+      ids.push_back(store.BlockNewInSwap(entry, 1 + 2 * static_cast<int64_t>(i) * kLength, kLength, 1 + i * kLength));
     }
   }
 };

@@ -38,13 +38,7 @@ std::vector<int32_t> RegisterHour(BlockStore& store, const std::string& wav) {
     const int32_t offset = static_cast<int32_t>(kDataStart + (first - 1) * 4);
     int32_t pair[2];
     for (int c = 0; c < 2; ++c) {
-      pair[c] = store.BlockNew(n, BlockKind::Silence);
-      auto& b = store.EditBlock(pair[c]);
-      b.Kind = BlockKind::Source;
-      b.FileIndex = source;
-      b.Offset = offset + 2 * c;
-      b.Start = static_cast<int32_t>(first);
-      store.EditSourceFile(source).References += 1;
+      pair[c] = store.BlockNewInSource(source, offset + 2 * c, n, static_cast<int32_t>(first));
       ids.push_back(pair[c]);
     }
     store.RegisterStereoPair(pair[0], pair[1]);
@@ -68,8 +62,7 @@ void BM_StoreFillOneHour(benchmark::State& state) {
       int32_t first = 0, second = 0;
       store.BlockSplit(id, b.Start + b.Length / 2, first, second);
       for (int32_t half : {first, second}) {
-        store.BlockMakeWritable(half);
-        store.EditBlock(half).Samples[0] = 1;
+        store.BlockWritableSamples(half)[0] = 1;
         halves.push_back(half);
       }
       store.BlockFree(id);

@@ -63,7 +63,6 @@ void ShowCodecFailure(int16_t tag) {
 bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName1) {
   using editor::core::ProgressBase;
   using editor::core::ProgressShare;
-  namespace BlockKind = editor::store::BlockKind;
   editor::store::BlockStore& store = editor::store::Store();
   const std::string titled = LoadErrorTitle(fileName1);
   std::unique_ptr<InFile> file;
@@ -191,15 +190,9 @@ bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName
 
     // Blocks read in place: made as silence (no storage), then given the file region.
     LoadedBlocks blocks;
+    // pos stays below 2^31: the data is cut at kLoadLimitBytes.
     auto inPlace = [&](int32_t n, int64_t pos, int64_t f) {
-      const int32_t id = store.BlockNew(n, BlockKind::Silence);
-      editor::store::BlockRecord& b = store.EditBlock(id);
-      b.Kind = BlockKind::Source;
-      b.FileIndex = source;
-      b.Offset = static_cast<int32_t>(pos);  // below 2^31: the data is cut at kLoadLimitBytes
-      b.Start = static_cast<int32_t>(f + 1);
-      ++store.EditSourceFile(source).References;
-      return id;
+      return store.BlockNewInSource(source, pos, n, static_cast<int32_t>(f + 1));
     };
     const int32_t perBlock = FramesPerBlock(blockSize_, align);
     for (int64_t f = 0; f < frames;) {

@@ -12,8 +12,6 @@
 namespace editor::files {
 using platform::system::ReplacingWriter;
 
-namespace BlockKind = editor::store::BlockKind;
-using editor::store::BlockRecord;
 using platform::ui::MsgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
@@ -131,18 +129,6 @@ void LoadedBlocks::HandTo(FileMemoClass& doc) {
     doc.SwitchUndoOff = false;
     doc.DataChanged = false;
   }
-  if (!stereo) return;
-  editor::store::BlockStore& store = editor::store::Store();
-  const auto& l = doc.ChannelBlocks(1);
-  const auto& r = doc.ChannelBlocks(2);
-  for (size_t i = 0; i < l.size() && i < r.size(); ++i) {
-    const BlockRecord& a = store.Block(l[i]);
-    const BlockRecord& b = store.Block(r[i]);
-    if (a.Kind == BlockKind::Source && b.Kind == BlockKind::Source && a.FileIndex == b.FileIndex &&
-        a.Start == b.Start && a.Length == b.Length) {
-      store.RegisterStereoPair(l[i], r[i]);
-    }
-  }
 }
 
 void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t dataPos,
@@ -161,11 +147,7 @@ void CopyBlocksIntoDocument(FileMemoClass& doc, const InFile& file, int64_t data
   // Each channel's samples go into a new resident block, which is then the newest and stays
   // resident while it is filled.
   auto newBlock = [&](const std::vector<int16_t>& samples, int32_t n, int64_t start) {
-    const int32_t id = store.BlockNew(n, BlockKind::Resident);
-    BlockRecord& b = store.EditBlock(id);
-    std::copy_n(samples.begin(), n, b.Samples.begin());
-    b.Start = static_cast<int32_t>(start);
-    return id;
+    return store.BlockNewFrom(samples.data(), n, static_cast<int32_t>(start));
   };
   for (int64_t f = 0; f < frames;) {
     progress.Set(static_cast<float>(f) / static_cast<float>(frames));

@@ -76,7 +76,7 @@ void BlkCarrBuffClass::FindBlock(int32_t position) {
     const auto& b = store_.Block(id);
     if (position >= b.Start && static_cast<int64_t>(position) < static_cast<int64_t>(b.Start) + b.Length) {
       current_ = id;
-      store_.EditBlock(id).Stamp = store_.NextAccessStamp();
+      store_.BlockTouch(id);
       return;
     }
   }
@@ -85,20 +85,18 @@ void BlkCarrBuffClass::FindBlock(int32_t position) {
 int16_t BlkCarrBuffClass::WaveLR(int32_t WavPos) {
   if (!InCurrent(WavPos)) FindBlock(WavPos);
   if (current_ == 0) return 0;
-  const int32_t kind = store_.Block(current_).Kind;
+  const BlockKind kind = store_.Block(current_).Kind;
   if (kind == BlockKind::Swap || kind == BlockKind::Source) store_.BlockLoad(current_);
   const auto& b = store_.Block(current_);
-  if (b.Kind != BlockKind::ResidentClean && b.Kind != BlockKind::Resident) return 0;
+  if (!IsResident(b.Kind)) return 0;
   return b.Samples[static_cast<size_t>(WavPos - b.Start)];
 }
 
 void BlkCarrBuffClass::WaveLR(int32_t WavPos, int16_t NewVal) {
   if (!InCurrent(WavPos)) FindBlock(WavPos);
   if (current_ == 0) return;
-  if (store_.Block(current_).Kind != BlockKind::Resident) store_.BlockMakeWritable(current_);
-  auto& b = store_.EditBlock(current_);
-  if (b.Kind != BlockKind::Resident) return;
-  b.Samples[static_cast<size_t>(WavPos - b.Start)] = NewVal;
+  int16_t* samples = store_.BlockWritableSamples(current_);
+  if (samples) samples[WavPos - store_.Block(current_).Start] = NewVal;
 }
 
 void BlkCarrBuffClass::ReDimSize(int32_t NewSz) {
@@ -115,7 +113,7 @@ void BlkCarrBuffClass::ReDimSize(int32_t NewSz) {
       const int32_t id = store_.BlockNew(step, BlockKind::Silence);
       ids_.push_back(id);
       ++count_;
-      store_.EditBlock(id).Start = WaveINos + 1;
+      store_.BlockSetStart(id, WaveINos + 1);
       WaveINos += step;
     }
   } else {

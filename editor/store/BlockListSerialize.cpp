@@ -18,7 +18,7 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 // Bytes of the file region a block of Length samples names from its offset: 2 per sample in a
 // swap file; in a source file (Length − 1) frames plus one sample, as its reads go.
-int64_t RegionBytes(int32_t kind, int64_t length, int32_t channels, int32_t bits) {
+int64_t RegionBytes(BlockKind kind, int64_t length, int32_t channels, int32_t bits) {
   if (length <= 0) return 0;
   if (kind == BlockKind::Swap) return 2 * length;
   const int64_t width = bits / 8;
@@ -29,7 +29,9 @@ int64_t RegionBytes(int32_t kind, int64_t length, int32_t channels, int32_t bits
 struct Entry {
   int64_t at;  // index of its packed path's element 0
   int32_t b;
-  int32_t length, kind, start, offset, channels, bits;
+  int32_t length;
+  BlockKind kind;  // as numbered in the list; any number may stand here until checked
+  int32_t start, offset, channels, bits;
 };
 
 Entry ReadEntry(const SerializedBlockList& list, int64_t at) {
@@ -38,7 +40,7 @@ Entry ReadEntry(const SerializedBlockList& list, int64_t at) {
   e.b = list[static_cast<size_t>(at)];
   const auto tail = static_cast<size_t>(at + e.b + 1);
   e.length = list[tail];
-  e.kind = list[tail + 1];
+  e.kind = static_cast<BlockKind>(list[tail + 1]);
   e.start = list[tail + 2];
   e.offset = list[tail + 3];
   e.channels = list[tail + 4];
@@ -68,7 +70,8 @@ void BlockStore::BlocksSerialize(const std::vector<int32_t>& ids, SerializedBloc
   for (int32_t k = 1; k <= n; ++k) {
     const auto& b = blocks_[static_cast<size_t>(ids[static_cast<size_t>(k)])];
     std::string path = " ";
-    int32_t kind = BlockKind::Silence, offset = 0;
+    BlockKind kind = BlockKind::Silence;
+    int32_t offset = 0;
     switch (b.Kind) {
       case BlockKind::ResidentClean:
       case BlockKind::Swap:
@@ -94,7 +97,7 @@ void BlockStore::BlocksSerialize(const std::vector<int32_t>& ids, SerializedBloc
     }
     const std::vector<int32_t> packed = editor::core::TextToLongArray(path);
     out.insert(out.end(), packed.begin(), packed.end());
-    out.insert(out.end(), {b.Length, kind, b.Start, offset, channels, bits});
+    out.insert(out.end(), {b.Length, KindNumber(kind), b.Start, offset, channels, bits});
   }
   out[0] = static_cast<int32_t>(out.size()) - 1;
   list = std::move(out);
@@ -154,11 +157,11 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
   CheckSerializedList(list, takeCopy);
   const int32_t n = list[1];
   std::vector<int32_t> made(static_cast<size_t>(n) + 1, 0);
-  std::vector<std::pair<int32_t, int32_t>> adopted;  // (kind, entry) entered by this call
+  std::vector<std::pair<BlockKind, int32_t>> adopted;  // (kind, entry) entered by this call
   // With TakeCopy, the entry being read holds one reference of its own until its block is
-  // private, so that it is never taken for a file of this store's; (kind, entry), or kind 0.
-  std::pair<int32_t, int32_t> held{0, 0};
-  auto references = [this](std::pair<int32_t, int32_t> e) -> int32_t& {
+  // private, so that it is never taken for a file of this store's; (kind, entry), or kind Free.
+  std::pair<BlockKind, int32_t> held{BlockKind::Free, 0};
+  auto references = [this](std::pair<BlockKind, int32_t> e) -> int32_t& {
     return e.first == BlockKind::Swap ? swaps_[static_cast<size_t>(e.second)].References
                                       : sources_[static_cast<size_t>(e.second)].References;
   };
@@ -205,7 +208,7 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
           sources_[static_cast<size_t>(entry)].References = 0;
           sources_[static_cast<size_t>(entry)].Path.clear();
         }
-        held = {0, 0};
+        held = {BlockKind::Free, 0};
       }
     }
   } catch (...) {
@@ -213,7 +216,7 @@ void BlockStore::BlocksDeserialize(const SerializedBlockList& list, std::vector<
     // entered are forgotten without being deleted.
     for (int32_t j = 1; j <= std::min(k, n); ++j)
       if (made[static_cast<size_t>(j)] != 0) BlockFree(made[static_cast<size_t>(j)]);
-    if (held.first != 0) references(held) -= 1;
+    if (held.first != BlockKind::Free) references(held) -= 1;
     for (auto [kind, entry] : adopted) {
       if (kind == BlockKind::Swap && swaps_[static_cast<size_t>(entry)].References == 0) {
         CloseSwapFile(entry);

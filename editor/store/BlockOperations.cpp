@@ -1,20 +1,21 @@
 // Making, copying, freeing, splitting and cutting blocks, and reading their samples in place.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "editor/store/BlockStore.h"
 #include "platform/error/ProjectError.h"
 
 namespace editor::store {
 
-int32_t BlockStore::BlockNew(int32_t length, int32_t kind) {
+int32_t BlockStore::BlockNew(int32_t length, BlockKind kind) {
   if (length < 0)
     throw qv::ProjectError("A block can not have a negative length (" + std::to_string(length) + ")", 5);
   const int32_t id = FindFreeRecord();
   auto& b = blocks_[static_cast<size_t>(id)];
   switch (kind) {
     case BlockKind::Resident: {
-      b.Samples.assign(static_cast<size_t>(length), 0);
+      GiveSamples(b, std::vector<int16_t>(static_cast<size_t>(length), 0));
       b.Length = length;
       b.Start = 0;
       b.FileIndex = 0;
@@ -22,7 +23,6 @@ int32_t BlockStore::BlockNew(int32_t length, int32_t kind) {
       b.Kind = BlockKind::Resident;
       b.Stamp = NextAccessStamp();
       freeIds_.erase(id);
-      residentBytes_ += 2 * static_cast<int64_t>(length);
       try {
         TrimMemory();
       } catch (...) {
@@ -65,6 +65,80 @@ int32_t BlockStore::BlockNew(int32_t length, int32_t kind) {
   }
 }
 
+int32_t BlockStore::BlockNewFrom(const int16_t* samples, int32_t length, int32_t start) {
+  if (length < 0)
+    throw qv::ProjectError("A block can not have a negative length (" + std::to_string(length) + ")", 5);
+  const int32_t id = FindFreeRecord();
+  auto& b = blocks_[static_cast<size_t>(id)];
+  GiveSamples(b, std::vector<int16_t>(samples, samples + length));
+  b.Length = length;
+  b.Start = start;
+  b.FileIndex = 0;
+  b.Offset = 0;
+  b.Kind = BlockKind::Resident;
+  b.Stamp = NextAccessStamp();
+  freeIds_.erase(id);
+  try {
+    TrimMemory();
+  } catch (...) {
+    BlockFree(id);
+    throw;
+  }
+  return id;
+}
+
+namespace {
+void CheckRegion(int64_t offset, int32_t length) {
+  if (length < 0)
+    throw qv::ProjectError("A block can not have a negative length (" + std::to_string(length) + ")", 5);
+  if (offset < 1 || offset > std::numeric_limits<int32_t>::max())
+    throw qv::ProjectError("A block can not begin at byte " + std::to_string(offset) + " of its file", 5);
+}
+}  // namespace
+
+int32_t BlockStore::BlockNewInSource(int32_t source, int64_t offset, int32_t length, int32_t start) {
+  CheckRegion(offset, length);
+  if (source == 0 || SourceFile(source).Path.empty())
+    throw qv::ProjectError("Source file entry " + std::to_string(source) + " names no file", 52);
+  const int32_t id = BlockNew(length, BlockKind::Silence);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  b.Kind = BlockKind::Source;
+  b.FileIndex = source;
+  b.Offset = static_cast<int32_t>(offset);
+  b.Start = start;
+  ++sources_[static_cast<size_t>(source)].References;
+  return id;
+}
+
+int32_t BlockStore::BlockNewInSwap(int32_t entry, int64_t offset, int32_t length, int32_t start) {
+  CheckRegion(offset, length);
+  if (entry == 0 || SwapFile(entry).Path.empty())
+    throw qv::ProjectError("Swap file entry " + std::to_string(entry) + " names no file", 52);
+  const int32_t id = BlockNew(length, BlockKind::Silence);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  b.Kind = BlockKind::Swap;
+  b.FileIndex = entry;
+  b.Offset = static_cast<int32_t>(offset);
+  b.Start = start;
+  ++swaps_[static_cast<size_t>(entry)].References;
+  return id;
+}
+
+void BlockStore::BlockSetStart(int32_t id, int32_t start) { EditBlock(id).Start = start; }
+
+void BlockStore::BlockTouch(int32_t id) {
+  CheckId(id);
+  if (id != 0) blocks_[static_cast<size_t>(id)].Stamp = NextAccessStamp();
+}
+
+int16_t* BlockStore::BlockWritableSamples(int32_t id) {
+  CheckId(id);
+  if (id == 0) return nullptr;
+  if (blocks_[static_cast<size_t>(id)].Kind != BlockKind::Resident) BlockMakeWritable(id);
+  auto& b = blocks_[static_cast<size_t>(id)];
+  return b.Kind == BlockKind::Resident ? b.Samples.data() : nullptr;
+}
+
 int32_t BlockStore::BlockCopy(int32_t id) {
   CheckId(id);
   const int32_t copy = FindFreeRecord();
@@ -76,8 +150,12 @@ int32_t BlockStore::BlockCopy(int32_t id) {
       return copy;
     case BlockKind::ResidentClean:
     case BlockKind::Resident:
-      dst = src;
-      residentBytes_ += 2 * static_cast<int64_t>(dst.Length);
+      GiveSamples(dst, src.Samples);
+      dst.FileIndex = src.FileIndex;
+      dst.Offset = src.Offset;
+      dst.Start = src.Start;
+      dst.Kind = src.Kind;
+      dst.Length = src.Length;
       if (dst.Kind == BlockKind::ResidentClean) ++swaps_[static_cast<size_t>(dst.FileIndex)].References;
       dst.Stamp = NextAccessStamp();
       freeIds_.erase(copy);
@@ -99,6 +177,7 @@ int32_t BlockStore::BlockCopy(int32_t id) {
       ++sources_[static_cast<size_t>(dst.FileIndex)].References;
       dst.Stamp = NextAccessStamp();
       freeIds_.erase(copy);
+      PairCopy(id, copy);
       return copy;
     case BlockKind::Silence:
       dst = src;
@@ -115,14 +194,6 @@ void BlockStore::BlockFree(int32_t id) {
   auto& b = blocks_[static_cast<size_t>(id)];
   switch (b.Kind) {
     case BlockKind::ResidentClean:
-      ReleaseSamples(b);
-      residentBytes_ -= 2 * static_cast<int64_t>(b.Length);
-      --swaps_[static_cast<size_t>(b.FileIndex)].References;
-      break;
-    case BlockKind::Resident:
-      ReleaseSamples(b);
-      residentBytes_ -= 2 * static_cast<int64_t>(b.Length);
-      break;
     case BlockKind::Swap:
       --swaps_[static_cast<size_t>(b.FileIndex)].References;
       break;
@@ -158,9 +229,9 @@ void BlockStore::BlockSplit(int32_t id, int32_t position, int32_t& first, int32_
     Message("Error - Could not brake a block");
     return;
   }
-  const int32_t kind = blocks_[static_cast<size_t>(id)].Kind;
+  const BlockKind kind = blocks_[static_cast<size_t>(id)].Kind;
   int32_t a = 0, b = 0;
-  auto makePair = [&](int32_t newKind) {
+  auto makePair = [&](BlockKind newKind) {
     a = BlockNew(m, newKind);
     try {
       b = BlockNew(r, newKind);
@@ -174,7 +245,7 @@ void BlockStore::BlockSplit(int32_t id, int32_t position, int32_t& first, int32_
     std::copy_n(s.begin(), m, blocks_[static_cast<size_t>(a)].Samples.begin());
     std::copy_n(s.begin() + m, r, blocks_[static_cast<size_t>(b)].Samples.begin());
   };
-  auto shareSwap = [&](int32_t newKind) {
+  auto shareSwap = [&](BlockKind newKind) {
     const auto& s = blocks_[static_cast<size_t>(id)];
     for (int32_t part : {a, b}) {
       auto& p = blocks_[static_cast<size_t>(part)];
@@ -357,8 +428,7 @@ void BlockStore::BlockReadRangeInto(int32_t id, int32_t from, int32_t to, int16_
 }
 
 void BlockStore::ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest) {
-  OpenSwapFile(swapIndex);
-  ReadInt16At(swapHandle_, position, dest, static_cast<size_t>(count));
+  ReadInt16At(OpenHandle(BlockKind::Swap, swapIndex), position, dest, static_cast<size_t>(count));
 }
 
 // Reads Count samples of one channel, Stride samples apart, at Position of the source file: the
@@ -367,16 +437,16 @@ void BlockStore::ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count
 void BlockStore::ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t stride, int32_t count,
                                 int16_t* dest) {
   if (count <= 0) return;
-  OpenSourceFile(sourceIndex);
+  const RawFile& file = OpenHandle(BlockKind::Source, sourceIndex);
   const auto& entry = sources_[static_cast<size_t>(sourceIndex)];
   const size_t width = entry.Bits == 8 ? 1 : 2;
   const size_t values = static_cast<size_t>(count - 1) * static_cast<size_t>(stride) + 1;
   if (width == 2 && stride == 1) {
-    ReadInt16At(sourceHandle_, position, dest, static_cast<size_t>(count));
+    ReadInt16At(file, position, dest, static_cast<size_t>(count));
     return;
   }
   scratch_.resize(values * width);
-  sourceHandle_.ReadAt(position, scratch_.data(), scratch_.size());
+  file.ReadAt(position, scratch_.data(), scratch_.size());
   const uint8_t* p = scratch_.data();
   const size_t step = static_cast<size_t>(stride) * width;
   if (width == 1) {

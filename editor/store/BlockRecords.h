@@ -5,15 +5,21 @@
 
 namespace editor::store {
 
-// Kind of a block record. Kinds 1 and 2 are resident (their samples are in memory).
-namespace BlockKind {
-constexpr int32_t Free = 0;           // record not in use
-constexpr int32_t ResidentClean = 1;  // resident, and the same samples lie in a swap-file region
-constexpr int32_t Resident = 2;       // resident only
-constexpr int32_t Swap = 3;           // in a swap-file region only
-constexpr int32_t Source = 4;         // read in place from an opened source file
-constexpr int32_t Silence = 5;        // Length zero samples, no storage
-}  // namespace BlockKind
+// Kind of a block record. Resident kinds hold their samples in memory. The numbers are those of
+// serialized block lists (see SerializedBlockList), which keep them.
+enum class BlockKind : int32_t {
+  Free = 0,           // record not in use
+  ResidentClean = 1,  // resident, and the same samples lie in a swap-file region
+  Resident = 2,       // resident only
+  Swap = 3,           // in a swap-file region only
+  Source = 4,         // read in place from an opened source file
+  Silence = 5,        // Length zero samples, no storage
+};
+
+constexpr int32_t KindNumber(BlockKind kind) { return static_cast<int32_t>(kind); }
+constexpr bool IsResident(BlockKind kind) {
+  return kind == BlockKind::ResidentClean || kind == BlockKind::Resident;
+}
 
 // One run of consecutive samples of one channel. Samples are in the document's scale: 16-bit
 // values as they are, 8-bit audio as the unsigned byte minus 128.
@@ -21,7 +27,7 @@ struct BlockRecord {
   int32_t FileIndex = 0;  // swap entry (kinds 1, 3) or source entry (kind 4); else 0
   int32_t Offset = 0;     // byte position of the first sample in that file, from 1; 0 for none
   int32_t Start = 0;      // position of the first sample in the list that holds the block, from 1
-  int32_t Kind = BlockKind::Free;
+  BlockKind Kind = BlockKind::Free;
   std::vector<int16_t> Samples;  // exactly Length values while resident, empty otherwise
   int32_t Length = 0;            // samples
   int32_t Stamp = 0;             // last access stamp; 0 = never stamped
@@ -41,10 +47,13 @@ struct SwapFileRecord {
   int32_t References = 0;  // kind-1 and kind-3 blocks that name it; 0 = free entry
 };
 
-// Two kind-4 blocks covering the same frames of a two-channel source file.
+// Two kind-4 blocks covering the same frames of a two-channel source file. While a copy of one
+// side waits for the copy of the other, the pair remembers it, so the two copies pair up too.
 struct StereoPairRecord {
   int32_t Left = 0;
   int32_t Right = 0;
+  int32_t LeftCopy = 0;   // an unpaired copy of Left, 0 when none waits
+  int32_t RightCopy = 0;  // an unpaired copy of Right, 0 when none waits
 };
 
 }  // namespace editor::store

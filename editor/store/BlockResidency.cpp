@@ -22,8 +22,7 @@ void BlockStore::BlockLoad(int32_t id) {
     case BlockKind::Swap: {
       std::vector<int16_t> samples(static_cast<size_t>(b.Length));
       ReadSwapInto(b.FileIndex, b.Offset, b.Length, samples.data());
-      b.Samples = std::move(samples);
-      residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+      GiveSamples(b, std::move(samples));
       b.Kind = BlockKind::ResidentClean;
       break;
     }
@@ -33,8 +32,7 @@ void BlockStore::BlockLoad(int32_t id) {
       break;
     case BlockKind::Silence:
       b.Stamp = NextAccessStamp();
-      b.Samples.assign(static_cast<size_t>(b.Length), 0);
-      residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+      GiveSamples(b, std::vector<int16_t>(static_cast<size_t>(b.Length), 0));
       b.Kind = BlockKind::Resident;
       TrimMemory();
       return;
@@ -54,8 +52,7 @@ void BlockStore::LoadSourceBlock(int32_t id) {
   if (entry.Channels == 1) {
     std::vector<int16_t> samples(static_cast<size_t>(b.Length));
     ReadSourceInto(source, b.Offset, 1, b.Length, samples.data());
-    b.Samples = std::move(samples);
-    residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+    GiveSamples(b, std::move(samples));
     --sources_[static_cast<size_t>(source)].References;
     b.FileIndex = 0;
     b.Kind = BlockKind::Resident;
@@ -63,12 +60,7 @@ void BlockStore::LoadSourceBlock(int32_t id) {
   }
   if (entry.Channels != 2) return;
 
-  size_t pair = 0;
-  for (size_t i = 1; i < pairs_.size(); ++i)
-    if (pairs_[i].Left == id || pairs_[i].Right == id) {
-      pair = i;
-      break;
-    }
+  const size_t pair = PairIndexOf(id);
   if (pair != 0) {
     const StereoPairRecord p = pairs_[pair];
     const bool valid = p.Left >= 1 && p.Left <= BlockCount() && p.Right >= 1 && p.Right <= BlockCount() &&
@@ -87,9 +79,8 @@ void BlockStore::LoadSourceBlock(int32_t id) {
       for (int32_t i = 0; i < std::min(frames, right.Length); ++i)
         r[static_cast<size_t>(i)] = both[2 * static_cast<size_t>(i) + 1];
       pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(pair));
-      left.Samples = std::move(l);
-      right.Samples = std::move(r);
-      residentBytes_ += 2 * static_cast<int64_t>(left.Length) + 2 * static_cast<int64_t>(right.Length);
+      GiveSamples(left, std::move(l));
+      GiveSamples(right, std::move(r));
       sources_[static_cast<size_t>(source)].References -= 2;
       for (auto* x : {&left, &right}) {
         x->FileIndex = 0;
@@ -101,8 +92,7 @@ void BlockStore::LoadSourceBlock(int32_t id) {
   std::vector<int16_t> samples(static_cast<size_t>(b.Length));
   ReadSourceInto(source, b.Offset, 2, b.Length, samples.data());
   if (pair != 0) pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(pair));
-  b.Samples = std::move(samples);
-  residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+  GiveSamples(b, std::move(samples));
   --sources_[static_cast<size_t>(source)].References;
   b.FileIndex = 0;
   b.Kind = BlockKind::Resident;
@@ -152,7 +142,6 @@ void BlockStore::BlockEvict(int32_t id) {
       [[fallthrough]];
     case BlockKind::ResidentClean:
       ReleaseSamples(b);
-      residentBytes_ -= 2 * static_cast<int64_t>(b.Length);
       b.Kind = BlockKind::Swap;
       return;
     default:
@@ -169,8 +158,7 @@ void BlockStore::BlockWriteToSwap(int32_t id) {
       return;
     case BlockKind::Silence: {
       const int32_t entry = WriteNewSwapFile(nullptr, b.Length);
-      b.Samples.assign(static_cast<size_t>(b.Length), 0);
-      residentBytes_ += 2 * static_cast<int64_t>(b.Length);
+      GiveSamples(b, std::vector<int16_t>(static_cast<size_t>(b.Length), 0));
       b.FileIndex = entry;
       b.Offset = 1;
       b.Kind = BlockKind::ResidentClean;
@@ -196,9 +184,9 @@ void BlockStore::TrimMemory() {
   int64_t sum = 0;
   for (int32_t id = 1; id <= BlockCount(); ++id) {
     const auto& b = blocks_[static_cast<size_t>(id)];
-    if (b.Kind == BlockKind::ResidentClean || b.Kind == BlockKind::Resident) {
+    if (IsResident(b.Kind)) {
       list.push_back({b.Stamp, id});
-      sum += 2 * static_cast<int64_t>(b.Length);
+      sum += 2 * static_cast<int64_t>(b.Samples.size());
     }
   }
   if (++trimCounter_ >= 100) {

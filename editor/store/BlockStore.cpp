@@ -1,7 +1,9 @@
 #include "editor/store/BlockStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sys/resource.h>
 
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/TempFolders.h"
@@ -16,8 +18,21 @@ int32_t BlockSizeFor(int32_t memoryBudget) {
   return size < 524288.0 ? 524288 : static_cast<int32_t>(size);
 }
 
+namespace {
+// Open read descriptors the store keeps: a sixteenth of the process's descriptor limit, between
+// 4 and 64, so the files of many documents never crowd out the rest of the program.
+int32_t DefaultOpenFileLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 64;
+  return static_cast<int32_t>(std::clamp<rlim_t>(limit.rlim_cur / 16, 4, 64));
+}
+}  // namespace
+
 BlockStore::BlockStore(std::string instanceFolder, int32_t memoryBudget, StoreHooks hooks)
-    : instanceFolder_(std::move(instanceFolder)), memoryBudget_(memoryBudget), hooks_(std::move(hooks)) {
+    : instanceFolder_(std::move(instanceFolder)),
+      memoryBudget_(memoryBudget),
+      hooks_(std::move(hooks)),
+      openFileLimit_(DefaultOpenFileLimit()) {
   while (instanceFolder_.size() > 1 && instanceFolder_.back() == '/') instanceFolder_.pop_back();
   blocks_.emplace_back();
   sources_.emplace_back();
@@ -110,6 +125,13 @@ const StereoPairRecord& BlockStore::StereoPair(int32_t index) const {
   return pairs_[static_cast<size_t>(index)];
 }
 
+// A free record taken for a new block: no longer free once the caller gives it a kind.
+int32_t BlockStore::TakeRecord() {
+  const int32_t id = FindFreeRecord();
+  freeIds_.erase(id);
+  return id;
+}
+
 int32_t BlockStore::FindFreeRecord() {
   while (!freeIds_.empty()) {
     const int32_t id = *freeIds_.begin();
@@ -124,7 +146,15 @@ int32_t BlockStore::FindFreeRecord() {
 
 void BlockStore::MarkFree(int32_t id) { freeIds_.insert(id); }
 
-void BlockStore::ReleaseSamples(BlockRecord& b) { std::vector<int16_t>().swap(b.Samples); }
+void BlockStore::GiveSamples(BlockRecord& b, std::vector<int16_t> samples) {
+  residentBytes_ += 2 * (static_cast<int64_t>(samples.size()) - static_cast<int64_t>(b.Samples.size()));
+  b.Samples = std::move(samples);
+}
+
+void BlockStore::ReleaseSamples(BlockRecord& b) {
+  residentBytes_ -= 2 * static_cast<int64_t>(b.Samples.size());
+  std::vector<int16_t>().swap(b.Samples);
+}
 
 namespace {
 std::unique_ptr<BlockStore>& StoreSlot() {

@@ -61,15 +61,29 @@ class BlockStore {
   int32_t BlockCount() const { return static_cast<int32_t>(blocks_.size()) - 1; }
   // Record Id (0..BlockCount); record 0 is the all-zero record.
   const BlockRecord& Block(int32_t id) const;
-  // Record Id (1..BlockCount) for direct writing by loaders and adopters (see the table rules:
-  // a kind-4 or kind-3 block is made with BlockNew(length, 5) and then given its kind, file
-  // index, offset and start; its file entry's references are raised by the caller). Free a
-  // block only through BlockFree.
-  BlockRecord& EditBlock(int32_t id);
   // Bytes of resident samples, 2 per sample of every kind-1 or kind-2 block.
   int64_t ResidentBytes() const { return residentBytes_; }
 
-  int32_t BlockNew(int32_t length, int32_t kind);
+  // A new block of Length samples: resident zeros (Resident), zeros in a new swap file (Swap) or
+  // silence (Silence); other kinds are refused with a message. Its start is 0.
+  int32_t BlockNew(int32_t length, BlockKind kind);
+  // A new resident block holding Samples[0 .. Length − 1], starting at Start.
+  int32_t BlockNewFrom(const int16_t* samples, int32_t length, int32_t start);
+  // A new kind-4 block reading Length samples in place from source entry Source, its first
+  // sample at byte Offset (from 1), starting at Start; the entry gains a reference.
+  int32_t BlockNewInSource(int32_t source, int64_t offset, int32_t length, int32_t start);
+  // A new kind-3 block over Length samples of swap entry Entry from byte Offset (from 1),
+  // starting at Start; the entry gains a reference.
+  int32_t BlockNewInSwap(int32_t entry, int64_t offset, int32_t length, int32_t start);
+  // Moves the block to start at Start of the list that holds it.
+  void BlockSetStart(int32_t id, int32_t start);
+  // Stamps the block as the most recently used.
+  void BlockTouch(int32_t id);
+  // The block made resident and private (BlockMakeWritable); its Length samples to write, or
+  // null when the block holds none it can give.
+  int16_t* BlockWritableSamples(int32_t id);
+  // A copy sharing the block's storage. A copy of one block of a stereo pair pairs with the copy
+  // of the other block, whichever is made first.
   int32_t BlockCopy(int32_t id);
   void BlockFree(int32_t id);
   // Two new blocks covering Start..Position − 1 and Position..end; the source stays.
@@ -98,15 +112,20 @@ class BlockStore {
   // --- Source files, swap files, stereo pairs -------------------------------------------------
   int32_t SourceFileCount() const { return static_cast<int32_t>(sources_.size()) - 1; }
   const SourceFileRecord& SourceFile(int32_t index) const;
-  SourceFileRecord& EditSourceFile(int32_t index);
   int32_t SwapFileCount() const { return static_cast<int32_t>(swaps_.size()) - 1; }
   const SwapFileRecord& SwapFile(int32_t index) const;
-  SwapFileRecord& EditSwapFile(int32_t index);
   int32_t StereoPairCount() const { return static_cast<int32_t>(pairs_.size()) - 1; }
   const StereoPairRecord& StereoPair(int32_t index) const;
-  // The cached read handles: table index of the open file, 0 when none is open.
-  int32_t CachedSourceIndex() const { return cachedSource_; }
-  int32_t CachedSwapIndex() const { return cachedSwap_; }
+  // The other block of the stereo pair that holds Id, 0 when none does.
+  int32_t StereoPartner(int32_t id) const;
+  // Read descriptors stay open for the files in use, at most OpenFileLimit of them across both
+  // tables; the least recently read one is closed to make room.
+  bool SourceFileIsOpen(int32_t index) const;
+  bool SwapFileIsOpen(int32_t index) const;
+  int32_t OpenFileCount() const { return static_cast<int32_t>(openFiles_.size()); }
+  int32_t OpenFileLimit() const { return openFileLimit_; }
+  // At least 1; open files past the new limit are closed.
+  void SetOpenFileLimit(int32_t limit);
 
   // Path is made absolute; Channels must be 1 or 2 and Bits 8 or 16 (else the project error).
   int32_t RegisterSourceFile(const std::string& path, int32_t channels, int32_t bits);
@@ -127,9 +146,9 @@ class BlockStore {
   bool CheckDiskSpaceForBlocks(int32_t extra);
   // Bytes the blocks of kinds 2, 4 and 5 would need in swap files.
   int64_t BytesWithoutSwapCopy() const;
-  // Enters an existing file of signed 16-bit samples as a swap file: takes the first free entry
-  // (closing it and deleting the file it still names) or appends one, and sets its path. The
-  // caller adds a reference for every block it makes over the file.
+  // Enters an existing file of signed 16-bit samples as a swap file: takes the free entry that
+  // still names Path, else the first free entry (closing it and deleting the file it still
+  // names), else appends one, and sets its path. Its references come from BlockNewInSwap.
   int32_t AdoptSwapFile(const std::string& path);
 
   // --- Serialized block lists -----------------------------------------------------------------
@@ -143,11 +162,19 @@ class BlockStore {
   void BlocksDeserialize(const SerializedBlockList& list, std::vector<int32_t>& ids, bool takeCopy);
 
  private:
+  friend struct StoreTestAccess;  // tests that stage damaged tables
+
+  BlockRecord& EditBlock(int32_t id);
+  SourceFileRecord& EditSourceFile(int32_t index);
+  SwapFileRecord& EditSwapFile(int32_t index);
+  // The one pair that keeps ResidentBytes: a block is given its samples, or gives them up.
+  void GiveSamples(BlockRecord& b, std::vector<int16_t> samples);
+  void ReleaseSamples(BlockRecord& b);
   int32_t FindFreeRecord();
+  int32_t TakeRecord();
   void MarkFree(int32_t id);
   void CheckId(int32_t id) const;
   void StampIfListed(int32_t id);
-  void ReleaseSamples(BlockRecord& b);
   void ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t stride, int32_t count,
                       int16_t* dest);
   void ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest);
@@ -156,6 +183,13 @@ class BlockStore {
   int32_t WriteNewSwapFile(const int16_t* samples, int32_t length);
   void DeleteFile(const std::string& path);
   void RemoveStereoPairOf(int32_t id);
+  size_t PairIndexOf(int32_t id) const;
+  void PairCopy(int32_t original, int32_t copy);
+  // True when a referenced entry of either table names Path: its file must stay.
+  bool PathInUse(const std::string& path) const;
+  // The open descriptor of an entry (Swap or Source table), opening it when needed.
+  RawFile& OpenHandle(BlockKind table, int32_t index);
+  void CloseHandle(BlockKind table, int32_t index);
   std::string NextTempName();
   void LoadDetachingBlocks(int32_t index, editor::core::ProgressDisplay* progress);
   void ForgetSourceFile(int32_t index);
@@ -176,10 +210,15 @@ class BlockStore {
   int32_t accessCounter_ = 0;
   int32_t trimCounter_ = 0;
   int32_t tempCounter_ = 0;
-  int32_t cachedSource_ = 0;
-  RawFile sourceHandle_;
-  int32_t cachedSwap_ = 0;
-  RawFile swapHandle_;
+  struct OpenFile {
+    BlockKind table;
+    int32_t index;
+    RawFile file;
+    uint64_t lastUse;
+  };
+  std::vector<OpenFile> openFiles_;
+  int32_t openFileLimit_;
+  uint64_t openUseCounter_ = 0;
   std::vector<uint8_t> scratch_;
 };
 

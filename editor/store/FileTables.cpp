@@ -1,4 +1,4 @@
-// The tables of source files, swap files and stereo pairs, their cached read handles, and the
+// The tables of source files, swap files and stereo pairs, their open read descriptors, and the
 // release of files nobody refers to.
 #include <algorithm>
 #include <filesystem>
@@ -30,8 +30,14 @@ int32_t BlockStore::RegisterSourceFile(const std::string& path, int32_t channels
     if (e.References != 0) continue;
     taken = i;
     CloseSourceFile(i);
-    // A stale entry may name the very file being entered: that file is kept.
-    if (!e.Path.empty() && e.Path != absolute && InsideInstanceFolder(e.Path)) DeleteFile(e.Path);
+    if (e.Path.empty()) continue;
+    if (e.Path == absolute || PathInUse(e.Path)) {
+      // A stale entry may name the very file being entered, or one a live entry holds: the
+      // file is kept, and the entry no longer answers for deleting it.
+      e.Path.clear();
+    } else if (InsideInstanceFolder(e.Path)) {
+      DeleteFile(e.Path);
+    }
   }
   if (taken == 0) {
     sources_.emplace_back();
@@ -45,7 +51,55 @@ int32_t BlockStore::RegisterSourceFile(const std::string& path, int32_t channels
   return taken;
 }
 
-void BlockStore::RegisterStereoPair(int32_t left, int32_t right) { pairs_.push_back({left, right}); }
+void BlockStore::RegisterStereoPair(int32_t left, int32_t right) { pairs_.push_back({left, right, 0, 0}); }
+
+size_t BlockStore::PairIndexOf(int32_t id) const {
+  for (size_t i = 1; i < pairs_.size(); ++i)
+    if (pairs_[i].Left == id || pairs_[i].Right == id) return i;
+  return 0;
+}
+
+int32_t BlockStore::StereoPartner(int32_t id) const {
+  const size_t i = PairIndexOf(id);
+  if (i == 0 || id == 0) return 0;
+  return pairs_[i].Left == id ? pairs_[i].Right : pairs_[i].Left;
+}
+
+// Copy was just made of Original. When the other side of Original's pair already has a waiting
+// copy over the same region, the two copies become a pair; otherwise Copy waits.
+void BlockStore::PairCopy(int32_t original, int32_t copy) {
+  const size_t i = PairIndexOf(original);
+  if (i == 0) return;
+  StereoPairRecord& p = pairs_[i];
+  const bool left = p.Left == original;
+  const int32_t partner = left ? p.Right : p.Left;
+  int32_t& waiting = left ? p.RightCopy : p.LeftCopy;
+  const int32_t other = waiting;
+  waiting = 0;
+  if (other != 0 && other != copy && other <= BlockCount() && PairIndexOf(other) == 0 &&
+      partner >= 1 && partner <= BlockCount()) {
+    const auto& o = blocks_[static_cast<size_t>(other)];
+    const auto& q = blocks_[static_cast<size_t>(partner)];
+    if (o.Kind == BlockKind::Source && q.Kind == BlockKind::Source && o.FileIndex == q.FileIndex &&
+        o.Offset == q.Offset && o.Length == q.Length) {
+      if (left)
+        RegisterStereoPair(copy, other);
+      else
+        RegisterStereoPair(other, copy);
+      return;
+    }
+  }
+  (left ? p.LeftCopy : p.RightCopy) = copy;
+}
+
+bool BlockStore::PathInUse(const std::string& path) const {
+  if (path.empty()) return false;
+  for (size_t i = 1; i < swaps_.size(); ++i)
+    if (swaps_[i].References != 0 && swaps_[i].Path == path) return true;
+  for (size_t i = 1; i < sources_.size(); ++i)
+    if (sources_[i].References != 0 && sources_[i].Path == path) return true;
+  return false;
+}
 
 void BlockStore::RemoveStereoPairOf(int32_t id) {
   for (size_t i = 1; i < pairs_.size(); ++i)
@@ -78,7 +132,7 @@ void BlockStore::ForgetSourceFile(int32_t index) {
   CloseSourceFile(index);
   auto& e = sources_[static_cast<size_t>(index)];
   if (e.References == 0 && !e.Path.empty()) {
-    if (InsideInstanceFolder(e.Path)) DeleteFile(e.Path);
+    if (InsideInstanceFolder(e.Path) && !PathInUse(e.Path)) DeleteFile(e.Path);
     e.Path.clear();
   }
 }
@@ -103,50 +157,74 @@ void BlockStore::DetachSourceFileByName(const std::string& path) {
   }
 }
 
-void BlockStore::OpenSourceFile(int32_t index) {
-  if (cachedSource_ == index && sourceHandle_.IsOpen()) return;
-  const std::string path = SourceFile(index).Path;
-  sourceHandle_.Close();
-  cachedSource_ = 0;
-  if (index == 0) throw qv::ProjectError("Source file entry 0 names no file", 52);
-  sourceHandle_ = RawFile::OpenRead(path);
-  cachedSource_ = index;
-}
-
-void BlockStore::CloseSourceFile(int32_t index) {
-  if (cachedSource_ != index) return;
-  sourceHandle_.Close();
-  cachedSource_ = 0;
-}
-
-void BlockStore::OpenSwapFile(int32_t index) {
-  if (cachedSwap_ == index && swapHandle_.IsOpen()) return;
-  const std::string path = SwapFile(index).Path;
-  swapHandle_.Close();
-  cachedSwap_ = 0;
-  if (index == 0) throw qv::ProjectError("Swap file entry 0 names no file", 52);
-  swapHandle_ = RawFile::OpenRead(path);
-  cachedSwap_ = index;
-}
-
-void BlockStore::CloseSwapFile(int32_t index) {
-  if (cachedSwap_ != index) return;
-  swapHandle_.Close();
-  cachedSwap_ = 0;
-}
-
-// The first swap entry without references (closed, and its old file deleted unless it is Keep),
-// or a new one.
-int32_t BlockStore::TakeFreeSwapEntry(const std::string& keep) {
-  for (int32_t i = 1; i <= SwapFileCount(); ++i) {
-    auto& e = swaps_[static_cast<size_t>(i)];
-    if (e.References != 0) continue;
-    CloseSwapFile(i);
-    if (e.Path != keep) DeleteFile(e.Path);
-    return i;
+RawFile& BlockStore::OpenHandle(BlockKind table, int32_t index) {
+  for (auto& f : openFiles_)
+    if (f.table == table && f.index == index) {
+      f.lastUse = ++openUseCounter_;
+      return f.file;
+    }
+  const bool swap = table == BlockKind::Swap;
+  const char* what = swap ? "Swap file entry " : "Source file entry ";
+  const std::string path = swap ? SwapFile(index).Path : SourceFile(index).Path;
+  if (index == 0) throw qv::ProjectError(std::string(what) + "0 names no file", 52);
+  RawFile file = RawFile::OpenRead(path);
+  if (static_cast<int32_t>(openFiles_.size()) >= openFileLimit_) {
+    auto oldest = std::min_element(openFiles_.begin(), openFiles_.end(),
+                                   [](const OpenFile& a, const OpenFile& b) { return a.lastUse < b.lastUse; });
+    openFiles_.erase(oldest);
   }
-  swaps_.emplace_back();
-  return SwapFileCount();
+  openFiles_.push_back({table, index, std::move(file), ++openUseCounter_});
+  return openFiles_.back().file;
+}
+
+void BlockStore::CloseHandle(BlockKind table, int32_t index) {
+  std::erase_if(openFiles_, [&](const OpenFile& f) { return f.table == table && f.index == index; });
+}
+
+void BlockStore::SetOpenFileLimit(int32_t limit) {
+  openFileLimit_ = std::max(1, limit);
+  while (static_cast<int32_t>(openFiles_.size()) > openFileLimit_) {
+    auto oldest = std::min_element(openFiles_.begin(), openFiles_.end(),
+                                   [](const OpenFile& a, const OpenFile& b) { return a.lastUse < b.lastUse; });
+    openFiles_.erase(oldest);
+  }
+}
+
+bool BlockStore::SourceFileIsOpen(int32_t index) const {
+  return std::any_of(openFiles_.begin(), openFiles_.end(),
+                     [&](const OpenFile& f) { return f.table == BlockKind::Source && f.index == index; });
+}
+
+bool BlockStore::SwapFileIsOpen(int32_t index) const {
+  return std::any_of(openFiles_.begin(), openFiles_.end(),
+                     [&](const OpenFile& f) { return f.table == BlockKind::Swap && f.index == index; });
+}
+
+void BlockStore::OpenSourceFile(int32_t index) { OpenHandle(BlockKind::Source, index); }
+void BlockStore::CloseSourceFile(int32_t index) { CloseHandle(BlockKind::Source, index); }
+void BlockStore::OpenSwapFile(int32_t index) { OpenHandle(BlockKind::Swap, index); }
+void BlockStore::CloseSwapFile(int32_t index) { CloseHandle(BlockKind::Swap, index); }
+
+// A swap entry without references, closed: the one that still names Keep when there is one
+// (its file stays), else the first (its old file deleted unless a live entry names it), else a
+// new one.
+int32_t BlockStore::TakeFreeSwapEntry(const std::string& keep) {
+  int32_t taken = 0;
+  for (int32_t i = 1; i <= SwapFileCount() && taken == 0; ++i) {
+    const auto& e = swaps_[static_cast<size_t>(i)];
+    if (e.References == 0 && !keep.empty() && e.Path == keep) taken = i;
+  }
+  for (int32_t i = 1; i <= SwapFileCount() && taken == 0; ++i)
+    if (swaps_[static_cast<size_t>(i)].References == 0) taken = i;
+  if (taken == 0) {
+    swaps_.emplace_back();
+    return SwapFileCount();
+  }
+  auto& e = swaps_[static_cast<size_t>(taken)];
+  CloseSwapFile(taken);
+  if (e.Path != keep && !PathInUse(e.Path)) DeleteFile(e.Path);
+  e.Path.clear();
+  return taken;
 }
 
 int32_t BlockStore::NewSwapFile() {
@@ -167,14 +245,14 @@ void BlockStore::CollectGarbageFiles() {
     auto& e = swaps_[static_cast<size_t>(i)];
     if (e.References != 0 || e.Path.empty()) continue;
     CloseSwapFile(i);
-    DeleteFile(e.Path);
+    if (!PathInUse(e.Path)) DeleteFile(e.Path);
     e.Path.clear();
   }
   for (int32_t i = 1; i <= SourceFileCount(); ++i) {
     auto& e = sources_[static_cast<size_t>(i)];
     if (e.References != 0 || e.Path.empty()) continue;
     CloseSourceFile(i);
-    if (InsideInstanceFolder(e.Path)) DeleteFile(e.Path);
+    if (InsideInstanceFolder(e.Path) && !PathInUse(e.Path)) DeleteFile(e.Path);
     e.Path.clear();
   }
 }
@@ -186,11 +264,7 @@ void BlockStore::BlockStoreShutdown() {
     DeleteFile(e.Path);
     e.Path.clear();
   }
-  for (int32_t i = 1; i <= SourceFileCount(); ++i) CloseSourceFile(i);
-  sourceHandle_.Close();
-  cachedSource_ = 0;
-  swapHandle_.Close();
-  cachedSwap_ = 0;
+  openFiles_.clear();
 }
 
 }  // namespace editor::store

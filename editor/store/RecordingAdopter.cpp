@@ -32,14 +32,7 @@ std::vector<int32_t> TakeBlocks(BlockStore& store, int32_t entry, int64_t first,
   std::vector<int32_t> ids{0};
   for (int64_t b = first; b <= last; b += size) {
     const auto len = static_cast<int32_t>(std::min<int64_t>(size, last - b + 1));
-    const int32_t id = store.BlockNew(len, BlockKind::Silence);
-    auto& r = store.EditBlock(id);
-    r.Kind = BlockKind::Swap;
-    r.FileIndex = entry;
-    r.Start = static_cast<int32_t>(b - first + 1);
-    r.Offset = static_cast<int32_t>(2 * b - 1);
-    store.EditSwapFile(entry).References += 1;
-    ids.push_back(id);
+    ids.push_back(store.BlockNewInSwap(entry, 2 * b - 1, len, static_cast<int32_t>(b - first + 1)));
   }
   return ids;
 }

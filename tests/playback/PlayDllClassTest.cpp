@@ -247,7 +247,7 @@ TEST_F(PlayDllClassTest, WriteWaveMemoRebuildsTheListsOverTheNamedFilesInPlace) 
 
   dll->ReleaseFiles();
   for (int32_t i = 1; i <= store.SwapFileCount(); ++i) EXPECT_EQ(store.SwapFile(i).References, 0);
-  EXPECT_EQ(store.CachedSwapIndex(), 0);
+  EXPECT_EQ(store.OpenFileCount(), 0);
   EXPECT_EQ(m.PlayLength, 0);
 }
 

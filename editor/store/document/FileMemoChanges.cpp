@@ -69,7 +69,7 @@ FileMemoClass::ChangeScope::~ChangeScope() {
   doc_.edit_ = nullptr;
   try {
     BlockStore& store = Store();
-    for (const auto& [id, start] : starts_) store.EditBlock(id).Start = start;
+    for (const auto& [id, start] : starts_) store.BlockSetStart(id, start);
     for (auto it = made_.rbegin(); it != made_.rend(); ++it) store.BlockFree(*it);
   } catch (const std::exception&) {
     // Freeing a block the edit made itself does not fail; nothing more can be done here.

@@ -57,11 +57,11 @@ void FileMemoClass::InsertInto(Channel& channel, int32_t posStart, BlkCarrBuffCl
   carrier.BuffBlocksGetCopy(copies);
   for (size_t i = 1; i < copies.size(); ++i) MadeBlock(copies[i]);
   for (int32_t id : channel.Blocks) {
-    BlockRecord& b = store.EditBlock(id);
-    if (b.Start >= posStart) b.Start += length;
+    const int32_t start = store.Block(id).Start;
+    if (start >= posStart) store.BlockSetStart(id, start + length);
   }
   for (size_t i = 1; i < copies.size() && i < shared.size(); ++i) {
-    store.EditBlock(copies[i]).Start = store.Block(shared[i]).Start + posStart - 1;
+    store.BlockSetStart(copies[i], store.Block(shared[i]).Start + posStart - 1);
     channel.Blocks.push_back(copies[i]);
   }
   channel.Length += length;
@@ -76,17 +76,17 @@ std::vector<int32_t> FileMemoClass::DeleteFrom(Channel& channel, int32_t posStar
   SplitAt(channel, end);
   std::vector<int32_t> kept, removed(1, 0);
   for (int32_t id : channel.Blocks) {
-    BlockRecord& b = store.EditBlock(id);
-    if (b.Start < posStart || b.Start >= end) {
+    const int32_t start = store.Block(id).Start;
+    if (start < posStart || start >= end) {
       kept.push_back(id);
     } else {
-      b.Start = b.Start - posStart + 1;
+      store.BlockSetStart(id, start - posStart + 1);
       removed.push_back(id);
     }
   }
   for (int32_t id : kept) {
-    BlockRecord& b = store.EditBlock(id);
-    if (b.Start >= end) b.Start -= deleteLen;
+    const int32_t start = store.Block(id).Start;
+    if (start >= end) store.BlockSetStart(id, start - deleteLen);
   }
   channel.Blocks = std::move(kept);
   ChangedSamples(channel, posStart, deleteLen > 0 ? channel.Length : posStart - 1);
@@ -243,7 +243,7 @@ void FileMemoClass::EqualizeChannelLengths(const std::string& undoName) {
       size = std::min(size, longer.Length - shorter.Length);
       const int32_t id = store.BlockNew(size, BlockKind::Silence);
       MadeBlock(id);
-      store.EditBlock(id).Start = shorter.Length + 1;
+      store.BlockSetStart(id, shorter.Length + 1);
       shorter.Blocks.push_back(id);
       shorter.Length += size;
     }

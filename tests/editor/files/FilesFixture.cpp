@@ -36,10 +36,13 @@ std::unique_ptr<BlkCarrBuffClass> Carrier(const std::vector<int16_t>& samples, i
   BlockStore& store = Store();
   auto c = std::make_unique<BlkCarrBuffClass>();
   if (frames == 0) return c;
-  const int32_t id = store.BlockNew(frames, samples.empty() ? BlockKind::Silence : BlockKind::Resident);
-  BlockRecord& b = store.EditBlock(id);
-  if (!samples.empty()) b.Samples = samples;
-  b.Start = 1;
+  int32_t id = 0;
+  if (samples.empty()) {
+    id = store.BlockNew(frames, BlockKind::Silence);
+    store.BlockSetStart(id, 1);
+  } else {
+    id = store.BlockNewFrom(samples.data(), frames, 1);
+  }
   c->BuffBlocksPutFresh({0, id});
   return c;
 }

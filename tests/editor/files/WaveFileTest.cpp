@@ -10,7 +10,7 @@
 
 using namespace qvtest;
 using editor::files::OpenSaveClass;
-namespace BlockKind = editor::store::BlockKind;
+using editor::store::BlockKind;
 
 namespace {
 

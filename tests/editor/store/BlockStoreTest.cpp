@@ -27,7 +27,7 @@ TEST_F(StoreTest, RecordZeroReadsAsAFreeEmptyBlockAndOtherIdsAreChecked) {
   EXPECT_EQ(id, 1);
   EXPECT_THROW(s.Block(2), qv::ProjectError);
   EXPECT_THROW(s.Block(-1), qv::ProjectError);
-  EXPECT_THROW(s.EditBlock(0), qv::ProjectError);
+  EXPECT_THROW(s.BlockSetStart(0, 1), qv::ProjectError);
   EXPECT_THROW(s.BlockFree(7), qv::ProjectError);
   EXPECT_THROW(s.BlockLoad(2), qv::ProjectError);
   EXPECT_THROW(s.BlockNew(-1, BlockKind::Silence), qv::ProjectError);
@@ -79,7 +79,7 @@ TEST_F(StoreTest, KindsThatCanNotBeMadeLeaveTheRecordFree) {
                  Case{9, nullptr}}) {
     if (c.message) ui.messages.Allow();
     const size_t shown = ui.messages.shown.size();
-    const int32_t id = s.BlockNew(10, c.kind);
+    const int32_t id = s.BlockNew(10, static_cast<BlockKind>(c.kind));
     EXPECT_EQ(s.Block(id).Kind, BlockKind::Free) << c.kind;
     ASSERT_EQ(ui.messages.shown.size(), shown + (c.message ? 1 : 0));
     if (c.message) {
@@ -110,7 +110,7 @@ TEST_F(StoreTest, CopyingAResidentBlockDuplicatesItsSamples) {
   EXPECT_EQ(s.Block(c).Samples, (std::vector<int16_t>{1, 2, 3}));
   EXPECT_EQ(s.Block(c).Start, 7);
   EXPECT_EQ(s.ResidentBytes(), 12);
-  s.EditBlock(c).Samples[0] = 99;
+  s.BlockWritableSamples(c)[0] = 99;
   EXPECT_EQ(s.Block(a).Samples[0], 1);
   s.BlockFree(a);
   s.BlockFree(c);
@@ -119,7 +119,7 @@ TEST_F(StoreTest, CopyingAResidentBlockDuplicatesItsSamples) {
 
 TEST_F(StoreTest, CopyingSilenceKeepsTheStampAndCopyingAFreeBlockIsRefused) {
   const int32_t z = s.BlockNew(3, BlockKind::Silence);
-  s.EditBlock(z).Stamp = 42;
+  StoreTestAccess::Block(s, z).Stamp = 42;
   EXPECT_EQ(s.Block(s.BlockCopy(z)).Stamp, 42);
   const int32_t gone = s.BlockNew(1, BlockKind::Silence);
   s.BlockFree(gone);
@@ -131,7 +131,7 @@ TEST_F(StoreTest, CopyingSilenceKeepsTheStampAndCopyingAFreeBlockIsRefused) {
 
 TEST_F(StoreTest, SplittingSilenceGivesTwoResidentBlocksOfZeros) {
   const int32_t z = s.BlockNew(10, BlockKind::Silence);
-  s.EditBlock(z).Start = 21;
+  s.BlockSetStart(z, 21);
   int32_t a = -1, b = -1;
   s.BlockSplit(z, 25, a, b);
   EXPECT_EQ(s.Block(a).Kind, BlockKind::Resident);
@@ -145,7 +145,7 @@ TEST_F(StoreTest, SplittingSilenceGivesTwoResidentBlocksOfZeros) {
 
 TEST_F(StoreTest, SplittingAtTheBlocksEdgesIsRefused) {
   const int32_t z = s.BlockNew(10, BlockKind::Silence);
-  s.EditBlock(z).Start = 21;
+  s.BlockSetStart(z, 21);
   for (int32_t at : {21, 31, 5, 40}) {
     ui.messages.Allow();
     int32_t a = -1, b = -1;
@@ -234,7 +234,7 @@ TEST_F(StoreTest, SamplesOfAnEightBitSourceAreTheBytesMinus128) {
   EXPECT_EQ(s.BlockSample(k, 15), 0);
   EXPECT_EQ(s.Block(k).Kind, BlockKind::Source);
   EXPECT_EQ(s.Block(k).Stamp, 0);
-  EXPECT_EQ(s.CachedSourceIndex(), src);
+  EXPECT_TRUE(s.SourceFileIsOpen(src));
 }
 
 TEST_F(StoreTest, ReadingTheLastRightChannelSamplesStopsAtTheFilesLastByte) {
@@ -281,7 +281,7 @@ TEST_F(StoreTest, AMissingOrShortenedFileEndsTheReadWithTheProjectError) {
   std::filesystem::remove(Path("m.raw"));
   s.CloseSourceFile(src);
   EXPECT_THROW(s.BlockSample(k, 2), qv::ProjectError);
-  EXPECT_EQ(s.CachedSourceIndex(), 0) << "a failed open leaves nothing cached";
+  EXPECT_FALSE(s.SourceFileIsOpen(src)) << "a failed open leaves nothing open";
   qvtest::WriteFile(Path("m.raw"), storetest::Pcm16({1, 2, 3, 4}));
   EXPECT_EQ(s.BlockSample(k, 2), 2) << "the next read opens again";
 }
@@ -301,6 +301,6 @@ TEST_F(StoreTest, FreeingTheLastBlockOfATempFileInsideTheInstanceFolderDeletesIt
     s.BlockFree(b);
     EXPECT_EQ(std::filesystem::exists(p), p == Path("tm7.wav") ? false : true) << p;
     EXPECT_EQ(s.SourceFile(src).Path, "");
-    EXPECT_EQ(s.CachedSourceIndex(), 0);
+    EXPECT_FALSE(s.SourceFileIsOpen(src));
   }
 }

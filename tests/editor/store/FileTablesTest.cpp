@@ -20,13 +20,13 @@ TEST_F(StoreTest, RegisteringReusesTheLastFreeEntryAndSweepsEveryFreeOne) {
   s.BlockSample(blocks[4], 1);  // entry 5 is the cached file
   // Entries 2 and 5 fall free without being released (their counts are lowered by hand).
   for (int32_t e : {2, 5}) {
-    s.EditBlock(blocks[static_cast<size_t>(e - 1)]).Kind = BlockKind::Silence;
-    s.EditSourceFile(e).References = 0;
+    StoreTestAccess::Block(s, blocks[static_cast<size_t>(e - 1)]).Kind = BlockKind::Silence;
+    StoreTestAccess::Source(s, e).References = 0;
   }
-  EXPECT_EQ(s.CachedSourceIndex(), 5);
+  EXPECT_TRUE(s.SourceFileIsOpen(5));
   const std::string user = qvtest::MakeTempSubdir("user") + "/new.wav";
   EXPECT_EQ(s.RegisterSourceFile(user, 2, 8), 5);
-  EXPECT_EQ(s.CachedSourceIndex(), 0);
+  EXPECT_FALSE(s.SourceFileIsOpen(5));
   EXPECT_FALSE(std::filesystem::exists(Path("tm2.wav")));
   EXPECT_FALSE(std::filesystem::exists(Path("tm5.wav")));
   EXPECT_EQ(s.SourceFile(2).Path, Path("tm2.wav")) << "a swept entry keeps its path";
@@ -84,7 +84,7 @@ TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
   EXPECT_EQ(s.Block(4).Samples, (std::vector<int16_t>{-4, -5, -6, -7}));
   EXPECT_EQ(s.SourceFile(src).References, 0);
   EXPECT_EQ(s.SourceFile(src).Path, "");
-  EXPECT_EQ(s.CachedSourceIndex(), 0);
+  EXPECT_FALSE(s.SourceFileIsOpen(src));
   EXPECT_TRUE(std::filesystem::exists(user));
   EXPECT_EQ(bar.visibility, (std::vector<bool>{true, false}));
   ASSERT_EQ(bar.progress.size(), 3u);
@@ -123,8 +123,8 @@ TEST_F(StoreTest, GarbageCollectionDeletesUnreferencedSwapAndTempFilesOnly) {
     SourceBlock(s.RegisterSourceFile(p, 1, 16), 1, 1);
   }
   for (int32_t e : {1, 2}) {  // both entries fall free without being released
-    s.EditBlock(s.BlockCount() - 2 + e).Kind = BlockKind::Silence;
-    s.EditSourceFile(e).References = 0;
+    StoreTestAccess::Block(s, s.BlockCount() - 2 + e).Kind = BlockKind::Silence;
+    StoreTestAccess::Source(s, e).References = 0;
   }
   s.CollectGarbageFiles();
   EXPECT_TRUE(std::filesystem::exists(keptFile));
@@ -146,24 +146,39 @@ TEST_F(StoreTest, ShutdownDeletesEverySwapFileAndNoSourceFile) {
   s.BlockStoreShutdown();
   EXPECT_FALSE(std::filesystem::exists(swap));
   EXPECT_TRUE(std::filesystem::exists(Path("tm60.wav")));
-  EXPECT_EQ(s.CachedSourceIndex(), 0);
-  EXPECT_EQ(s.CachedSwapIndex(), 0);
+  EXPECT_EQ(s.OpenFileCount(), 0);
   EXPECT_EQ(s.SwapFile(1).Path, "");
 }
 
-TEST_F(StoreTest, OneReadHandlePerTableFollowsTheReads) {
-  const int32_t a = ResidentBlock({1, 2});
-  const int32_t b = ResidentBlock({3, 4});
-  s.BlockEvict(a);
-  s.BlockEvict(b);
-  EXPECT_EQ(s.BlockSample(a, 2), 2);
-  EXPECT_EQ(s.CachedSwapIndex(), s.Block(a).FileIndex);
-  EXPECT_EQ(s.BlockSample(b, 1), 3);
-  EXPECT_EQ(s.CachedSwapIndex(), s.Block(b).FileIndex);
-  s.CloseSwapFile(s.Block(a).FileIndex);  // not the cached one: nothing
-  EXPECT_EQ(s.CachedSwapIndex(), s.Block(b).FileIndex);
-  s.CloseSwapFile(s.Block(b).FileIndex);
-  EXPECT_EQ(s.CachedSwapIndex(), 0);
+TEST_F(StoreTest, FilesReadInTurnStayOpenUpToTheLimitAndTheLeastRecentlyReadCloses) {
+  std::vector<int32_t> ids;
+  for (int16_t v : {1, 2, 3}) {
+    ids.push_back(ResidentBlock({v, v}));
+    s.BlockEvict(ids.back());
+  }
+  const auto entry = [&](size_t i) { return s.Block(ids[i]).FileIndex; };
+  EXPECT_GE(s.OpenFileLimit(), 4);
+  // Alternate reads keep both files open: a file removed behind an open one still reads.
+  EXPECT_EQ(s.BlockSample(ids[0], 1), 1);
+  EXPECT_EQ(s.BlockSample(ids[1], 1), 2);
+  std::filesystem::remove(s.SwapFile(entry(0)).Path);
+  EXPECT_EQ(s.BlockSample(ids[0], 2), 1);
+  EXPECT_TRUE(s.SwapFileIsOpen(entry(0)));
+  EXPECT_TRUE(s.SwapFileIsOpen(entry(1)));
+
+  s.SetOpenFileLimit(2);
+  EXPECT_EQ(s.BlockSample(ids[2], 1), 3);  // the third file closes the least recently read
+  EXPECT_EQ(s.OpenFileCount(), 2);
+  EXPECT_FALSE(s.SwapFileIsOpen(entry(1)));
+  EXPECT_TRUE(s.SwapFileIsOpen(entry(0)));
+  EXPECT_EQ(s.BlockSample(ids[1], 1), 2);  // now the first file is the least recently read
+  EXPECT_FALSE(s.SwapFileIsOpen(entry(0)));
+  EXPECT_THROW(s.BlockSample(ids[0], 1), qv::ProjectError) << "closed, the removed file is gone";
+
+  s.CloseSwapFile(entry(2));
+  EXPECT_FALSE(s.SwapFileIsOpen(entry(2)));
+  s.BlockStoreShutdown();
+  EXPECT_EQ(s.OpenFileCount(), 0);
 }
 
 TEST_F(StoreTest, ThePlaybackComponentsStoreForgetsFilesWithoutDeletingThem) {
@@ -172,13 +187,8 @@ TEST_F(StoreTest, ThePlaybackComponentsStoreForgetsFilesWithoutDeletingThem) {
   const int32_t entry = component.NewSwapFile();
   EXPECT_EQ(component.SwapFile(entry).Path, "");
   qvtest::WriteFile(Path("tm1.tmp"), storetest::Pcm16({7, 8}));
-  component.EditSwapFile(entry).Path = Path("tm1.tmp");
-  component.EditSwapFile(entry).References = 1;
-  const int32_t id = component.BlockNew(2, BlockKind::Silence);
-  component.EditBlock(id).Kind = BlockKind::Swap;
-  component.EditBlock(id).FileIndex = entry;
-  component.EditBlock(id).Offset = 1;
-  component.EditBlock(id).Start = 1;
+  StoreTestAccess::Swap(component, entry).Path = Path("tm1.tmp");
+  const int32_t id = component.BlockNewInSwap(entry, 1, 2, 1);
   EXPECT_EQ(component.BlockSample(id, 2), 8);
   component.BlockFree(id);
   component.CollectGarbageFiles();

@@ -42,17 +42,17 @@ TEST_F(StoreTest, OneByteOverTheBudgetEvictsTheLeastRecentlyStampedBlockOnly) {
 
 TEST_F(StoreTest, EvictionStopsUnderTheBudgetOrAtFourBlocksAndTakesTheHighestIdAmongEqualStamps) {
   for (int i = 0; i < 8; ++i) ResidentBlock(Ramp(10, 0));
-  for (int32_t id = 1; id <= 8; ++id) s.EditBlock(id).Stamp = id <= 4 ? 3 : 10 + id;
+  for (int32_t id = 1; id <= 8; ++id) StoreTestAccess::Block(s, id).Stamp = id <= 4 ? 3 : 10 + id;
   s.SetMemoryBudget(8 * 20 - 39);  // the second eviction brings it under
   s.TrimMemory();
   std::vector<int32_t> kinds;
-  for (int32_t id = 1; id <= 8; ++id) kinds.push_back(s.Block(id).Kind);
+  for (int32_t id = 1; id <= 8; ++id) kinds.push_back(KindNumber(s.Block(id).Kind));
   EXPECT_EQ(kinds, (std::vector<int32_t>{2, 2, 3, 3, 2, 2, 2, 2}));
 
   s.SetMemoryBudget(1);  // far over: stops with four resident blocks, the most recent
   s.TrimMemory();
   kinds.clear();
-  for (int32_t id = 1; id <= 8; ++id) kinds.push_back(s.Block(id).Kind);
+  for (int32_t id = 1; id <= 8; ++id) kinds.push_back(KindNumber(s.Block(id).Kind));
   EXPECT_EQ(kinds, (std::vector<int32_t>{3, 3, 3, 3, 2, 2, 2, 2}));
 }
 
@@ -89,6 +89,52 @@ TEST_F(StoreTest, ACopyOfAStereoBlockLoadsItsOwnChannelAlone) {
   EXPECT_EQ(s.Block(l).Kind, BlockKind::Source);
   EXPECT_EQ(s.Block(r).Kind, BlockKind::Source);
   EXPECT_EQ(s.SourceFile(src).References, 2);
+}
+
+TEST_F(StoreTest, CopiesOfBothBlocksOfAStereoPairPairUpAndLoadInOnePass) {
+  std::vector<int16_t> frames;
+  for (int i = 0; i < 6; ++i) frames.insert(frames.end(), {static_cast<int16_t>(i), static_cast<int16_t>(50 + i)});
+  qvtest::WriteFile(Path("pair.raw"), storetest::Pcm16(frames));
+  const int32_t src = s.RegisterSourceFile(Path("pair.raw"), 2, 16);
+  for (bool leftFirst : {true, false}) {
+    auto [l, r] = StereoPairBlocks(src, 1, 1, 6);
+    const int32_t cl = leftFirst ? s.BlockCopy(l) : 0;
+    const int32_t cr = s.BlockCopy(r);
+    const int32_t left = leftFirst ? cl : s.BlockCopy(l);
+    EXPECT_EQ(s.StereoPartner(left), cr) << leftFirst;
+    EXPECT_EQ(s.StereoPartner(l), r);
+    s.BlockFree(l);
+    s.BlockFree(r);  // the originals go; their copies stay a pair
+    EXPECT_EQ(s.StereoPartner(cr), left);
+    std::filesystem::rename(Path("pair.raw"), Path("kept.raw"));
+    std::filesystem::copy_file(Path("kept.raw"), Path("pair.raw"));
+    s.BlockLoad(left);
+    std::filesystem::remove(Path("pair.raw"));  // the right copy must not need the file again
+    EXPECT_EQ(s.Block(cr).Kind, BlockKind::Resident);
+    EXPECT_EQ(s.Block(left).Samples, Ramp(6, 0));
+    EXPECT_EQ(s.Block(cr).Samples, Ramp(6, 50));
+    std::filesystem::rename(Path("kept.raw"), Path("pair.raw"));
+    s.BlockFree(left);
+    s.BlockFree(cr);
+    EXPECT_EQ(s.StereoPairCount(), 0);
+  }
+}
+
+TEST_F(StoreTest, ACopyWaitingForItsPartnerPairsOnlyWithACopyOfThatPartner) {
+  std::vector<int16_t> frames(16, 3);
+  qvtest::WriteFile(Path("pair.raw"), storetest::Pcm16(frames));
+  const int32_t src = s.RegisterSourceFile(Path("pair.raw"), 2, 16);
+  auto [l, r] = StereoPairBlocks(src, 1, 1, 4);
+  auto [l2, r2] = StereoPairBlocks(src, 17, 5, 4);
+  const int32_t cl = s.BlockCopy(l);
+  const int32_t cr2 = s.BlockCopy(r2);  // another pair's right block
+  EXPECT_EQ(s.StereoPartner(cl), 0);
+  EXPECT_EQ(s.StereoPartner(cr2), 0);
+  const int32_t cr = s.BlockCopy(r);
+  EXPECT_EQ(s.StereoPartner(cl), cr);
+  const int32_t again = s.BlockCopy(r);  // its partner's copy is taken: this one waits
+  EXPECT_EQ(s.StereoPartner(again), 0);
+  EXPECT_EQ(s.StereoPartner(l2), r2);
 }
 
 TEST_F(StoreTest, WritingSilenceToSwapLeavesItResidentAndClean) {
@@ -133,8 +179,8 @@ TEST_F(StoreTest, AFailedEvictionKeepsTheBlockAndLeavesTheFileToBeCollected) {
   const std::string bad = folder + "/missing/tm1.tmp";
   BlockStore store(folder, 10000000,
                    {[&](const std::string& p) { deleted.push_back(p); return true; }, [&] { return bad; }, {}});
-  const int32_t id = store.BlockNew(4, BlockKind::Resident);
-  store.EditBlock(id).Samples = {1, 2, 3, 4};
+  const int16_t samples[] = {1, 2, 3, 4};
+  const int32_t id = store.BlockNewFrom(samples, 4, 0);
   EXPECT_THROW(store.BlockEvict(id), qv::ProjectError);
   EXPECT_EQ(store.Block(id).Kind, BlockKind::Resident);
   EXPECT_EQ(store.Block(id).Samples, (std::vector<int16_t>{1, 2, 3, 4}));

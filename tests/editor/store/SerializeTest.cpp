@@ -27,7 +27,7 @@ Tables Snapshot(const BlockStore& s) {
 
 TEST_F(StoreTest, OneSilenceBlockSerializesToElevenElements) {
   const int32_t z = s.BlockNew(100, BlockKind::Silence);
-  s.EditBlock(z).Start = 1;
+  s.BlockSetStart(z, 1);
   SerializedBlockList list;
   s.BlocksSerialize({0, z}, list);
   EXPECT_EQ(list, (SerializedBlockList{10, 1, 2, 1, 32, 100, 5, 1, 0, 0, 0}));
@@ -46,7 +46,7 @@ TEST_F(StoreTest, ResidentCleanBlocksAreWrittenAsSwapEntriesAndChannelsFollowThe
   s.BlockWriteToSwap(swapBefore);  // kind 1
   auto [l, r] = StereoPairBlocks(src, 1, 1, 4);
   const int32_t swapAfter = s.BlockNew(2, BlockKind::Swap);
-  s.EditBlock(swapAfter).Start = 5;
+  s.BlockSetStart(swapAfter, 5);
   SerializedBlockList list;
   s.BlocksSerialize({0, swapBefore, l, swapAfter}, list);
   EXPECT_EQ(list[1], 3);
@@ -99,12 +99,52 @@ TEST_F(StoreTest, KnownFilesAreSharedWithOrWithoutTakeCopy) {
   }
 }
 
+TEST_F(StoreTest, ReadingBackAFileThatAFreeEntryStillNamesTakesThatEntry) {
+  const int32_t a = ResidentBlock({1, 2}, 1);
+  const int32_t b = ResidentBlock({3, 4}, 1);
+  s.BlockEvict(a);  // tm1
+  s.BlockEvict(b);  // tm2
+  SerializedBlockList list;
+  s.BlocksSerialize({0, b}, list);
+  const int32_t entry = s.Block(b).FileIndex;
+  const std::string file = s.SwapFile(entry).Path;
+  s.BlockFree(a);
+  s.BlockFree(b);  // both entries free, their files not yet collected
+
+  std::vector<int32_t> ids;
+  s.BlocksDeserialize(list, ids, false);
+  EXPECT_EQ(s.Block(ids[1]).FileIndex, entry);
+  s.CollectGarbageFiles();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(Samples(ids[1]), (std::vector<int16_t>{3, 4}));
+  for (int32_t i = 1; i <= s.SwapFileCount(); ++i)
+    if (i != entry) EXPECT_NE(s.SwapFile(i).Path, file) << "no other entry answers for the file";
+}
+
+TEST_F(StoreTest, AStaleSourceEntryNamingAFileInUseNeverDeletesIt) {
+  std::vector<int32_t> blocks;
+  for (const char* name : {"tm80.wav", "tm81.wav"}) {
+    qvtest::WriteFile(Path(name), storetest::Pcm16({4, 5}));
+    blocks.push_back(SourceBlock(s.RegisterSourceFile(Path(name), 1, 16), 1, 2));
+  }
+  for (int32_t e : {1, 2}) {  // both entries fall free without being released
+    StoreTestAccess::Block(s, blocks[static_cast<size_t>(e - 1)]).Kind = BlockKind::Silence;
+    StoreTestAccess::Source(s, e).References = 0;
+  }
+  // Entering tm80 again takes the last free entry, 2; entry 1 must not answer for tm80 any more.
+  const int32_t again = s.RegisterSourceFile(Path("tm80.wav"), 1, 16);
+  EXPECT_EQ(again, 2);
+  const int32_t block = SourceBlock(again, 1, 2);
+  s.CollectGarbageFiles();
+  EXPECT_TRUE(std::filesystem::exists(Path("tm80.wav")));
+  EXPECT_EQ(Samples(block), (std::vector<int16_t>{4, 5}));
+}
+
 TEST_F(StoreTest, TakeCopyReadsAnotherEditorsFileAndForgetsIt) {
   const std::string other = qvtest::MakeTempSubdir("qv6000");
   BlockStore editor2(other, 10000000);
-  const int32_t w = editor2.BlockNew(4, BlockKind::Resident);
-  editor2.EditBlock(w).Samples = {11, -12, 13, -14};
-  editor2.EditBlock(w).Start = 1;
+  const int16_t samples[] = {11, -12, 13, -14};
+  const int32_t w = editor2.BlockNewFrom(samples, 4, 1);
   editor2.BlockWriteToSwap(w);
   SerializedBlockList list;
   editor2.BlocksSerialize({0, w}, list);
@@ -116,7 +156,7 @@ TEST_F(StoreTest, TakeCopyReadsAnotherEditorsFileAndForgetsIt) {
   EXPECT_EQ(s.Block(ids[1]).Kind, BlockKind::Resident);
   EXPECT_EQ(s.Block(ids[1]).Samples, (std::vector<int16_t>{11, -12, 13, -14}));
   for (int32_t i = 1; i <= s.SwapFileCount(); ++i) EXPECT_NE(s.SwapFile(i).Path, file);
-  EXPECT_EQ(s.CachedSwapIndex(), 0);
+  EXPECT_EQ(s.OpenFileCount(), 0);
   s.CollectGarbageFiles();
   EXPECT_TRUE(std::filesystem::exists(file));
 }
@@ -124,9 +164,8 @@ TEST_F(StoreTest, TakeCopyReadsAnotherEditorsFileAndForgetsIt) {
 TEST_F(StoreTest, ATakeCopyThatFailsForgetsAnotherEditorsFileWithoutDeletingIt) {
   const std::string other = qvtest::MakeTempSubdir("qv6001");
   BlockStore editor2(other, 10000000);
-  const int32_t w = editor2.BlockNew(4, BlockKind::Resident);
-  editor2.EditBlock(w).Samples = {1, 2, 3, 4};
-  editor2.EditBlock(w).Start = 1;
+  const int16_t samples[] = {1, 2, 3, 4};
+  const int32_t w = editor2.BlockNewFrom(samples, 4, 1);
   editor2.BlockWriteToSwap(w);
   SerializedBlockList list;
   editor2.BlocksSerialize({0, w}, list);
@@ -154,7 +193,7 @@ TEST_F(StoreTest, ARoundTripThroughTheComponentsStoreGivesTheSameSamples) {
   BlkCarrBuffClass left(s);
   const int32_t tail = ResidentBlock(std::vector<int16_t>(20, 5), 31);
   const int32_t gap = s.BlockNew(10, BlockKind::Silence);
-  s.EditBlock(gap).Start = 51;
+  s.BlockSetStart(gap, 51);
   left.BuffBlocksPutFresh({0, l, tail, gap});
   left.WaveLR(2, 1234);  // the first block is now resident and private
   std::vector<int32_t> ids;
@@ -191,7 +230,7 @@ TEST_F(StoreTest, AnEntryOfAnotherKindBecomesSilence) {
 TEST_F(StoreTest, DamagedListsChangeNothing) {
   qvtest::WriteFile(Path("tm90.tmp"), storetest::Pcm16({1, 2, 3, 4}));
   const int32_t w = s.BlockNew(2, BlockKind::Swap);
-  s.EditBlock(w).Start = 1;
+  s.BlockSetStart(w, 1);
   SerializedBlockList good;
   s.BlocksSerialize({0, w, w}, good);
   const std::vector<int32_t> path = editor::core::TextToLongArray(Path("tm90.tmp"));

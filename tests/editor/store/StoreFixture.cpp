@@ -54,14 +54,7 @@ StoreTest::~StoreTest() {
 }
 
 int32_t StoreTest::SourceBlock(int32_t source, int32_t offset, int32_t length, int32_t start) {
-  const int32_t id = s.BlockNew(length, BlockKind::Silence);
-  auto& b = s.EditBlock(id);
-  b.Kind = BlockKind::Source;
-  b.FileIndex = source;
-  b.Offset = offset;
-  b.Start = start;
-  s.EditSourceFile(source).References += 1;
-  return id;
+  return s.BlockNewInSource(source, offset, length, start);
 }
 
 std::pair<int32_t, int32_t> StoreTest::StereoPairBlocks(int32_t source, int32_t dataStart, int32_t firstFrame,
@@ -75,11 +68,7 @@ std::pair<int32_t, int32_t> StoreTest::StereoPairBlocks(int32_t source, int32_t 
 }
 
 int32_t StoreTest::ResidentBlock(const std::vector<int16_t>& values, int32_t start) {
-  const int32_t id = s.BlockNew(static_cast<int32_t>(values.size()), BlockKind::Resident);
-  auto& b = s.EditBlock(id);
-  b.Samples = values;
-  b.Start = start;
-  return id;
+  return s.BlockNewFrom(values.data(), static_cast<int32_t>(values.size()), start);
 }
 
 std::vector<int16_t> StoreTest::Samples(int32_t id) {

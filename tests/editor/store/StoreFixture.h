@@ -11,6 +11,15 @@
 #include "fakes/UiFakes.h"
 #include "support/TempDir.h"
 
+namespace editor::store {
+// Direct writes to the store's records, for tests that stage tables no caller can make.
+struct StoreTestAccess {
+  static BlockRecord& Block(BlockStore& s, int32_t id) { return s.EditBlock(id); }
+  static SourceFileRecord& Source(BlockStore& s, int32_t index) { return s.EditSourceFile(index); }
+  static SwapFileRecord& Swap(BlockStore& s, int32_t index) { return s.EditSwapFile(index); }
+};
+}  // namespace editor::store
+
 namespace storetest {
 
 // PCM bytes of interleaved frames: 16-bit little-endian, or 8-bit unsigned (values + 128).
@@ -26,8 +35,7 @@ class StoreTest : public ::testing::Test {
   StoreTest();
   ~StoreTest() override;
 
-  // Makes a kind-4 block over Source as the loaders do: BlockNew(length, 5), then kind, file
-  // index, offset and start set, and one reference added.
+  // Makes a kind-4 block over Source as the loaders do (BlockNewInSource).
   int32_t SourceBlock(int32_t source, int32_t offset, int32_t length, int32_t start = 1);
   // A stereo pair of kind-4 blocks over Frames frames from frame FirstFrame of a two-channel
   // source whose data begins at byte DataStart; registered as a pair.

@@ -38,16 +38,17 @@ std::unique_ptr<BlkCarrBuffClass> DocumentTest::Carrier(const std::vector<Stretc
   std::vector<int32_t> ids(1, 0);
   int32_t start = 1;
   for (const Stretch& p : stretches) {
-    const int32_t id = store->BlockNew(p.length, p.kind == BlockKind::Silence ? 5 : 2);
-    if (p.kind != BlockKind::Silence) {
-      BlockRecord& b = store->EditBlock(id);
-      for (int32_t i = 0; i < p.length; ++i) b.Samples[static_cast<size_t>(i)] = static_cast<int16_t>(p.first + i);
-      if (p.kind == BlockKind::Swap) {
+    const bool silence = p.kind == KindNumber(BlockKind::Silence);
+    const int32_t id = store->BlockNew(p.length, silence ? BlockKind::Silence : BlockKind::Resident);
+    if (!silence) {
+      int16_t* samples = store->BlockWritableSamples(id);
+      for (int32_t i = 0; i < p.length; ++i) samples[i] = static_cast<int16_t>(p.first + i);
+      if (p.kind == KindNumber(BlockKind::Swap)) {
         store->BlockWriteToSwap(id);
         store->BlockEvict(id);
       }
     }
-    store->EditBlock(id).Start = start;
+    store->BlockSetStart(id, start);
     start += p.length;
     ids.push_back(id);
   }
@@ -79,7 +80,7 @@ std::vector<int16_t> DocumentTest::Expected(const std::vector<Stretch>& stretche
   std::vector<int16_t> v;
   for (const Stretch& p : stretches)
     for (int32_t i = 0; i < p.length; ++i)
-      v.push_back(p.kind == BlockKind::Silence ? 0 : static_cast<int16_t>(p.first + i));
+      v.push_back(p.kind == KindNumber(BlockKind::Silence) ? 0 : static_cast<int16_t>(p.first + i));
   return v;
 }
 

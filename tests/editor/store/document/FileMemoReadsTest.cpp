@@ -57,7 +57,7 @@ TEST_F(Reads, BuffersReadAcrossBlocksAndGiveZerosOutsideTheChannel) {
   // The drawing path makes nothing resident.
   auto kinds = [&] {
     std::vector<int32_t> k;
-    for (int32_t id : doc->ChannelBlocks(1)) k.push_back(store->Block(id).Kind);
+    for (int32_t id : doc->ChannelBlocks(1)) k.push_back(KindNumber(store->Block(id).Kind));
     return k;
   };
   EXPECT_EQ(kinds(), (std::vector<int32_t>{2, 5, 3}));
@@ -112,7 +112,10 @@ TEST_F(Reads, ForPlayBacksEveryBlockByAFileAndLeavesSilenceAlone) {
   Fill(2, {{5, 30}, {2, 30, 1}, {3, 30, 500}}, {{5, 90}});
   std::unique_ptr<BlkCarrBuffClass> l, r;
   doc->WaveCollectData_ForPlay(10, 80, 0, l, r);
-  auto fileBacked = [&](int32_t kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 5; };
+  auto fileBacked = [&](BlockKind k) {
+    const int32_t kind = KindNumber(k);
+    return kind == 1 || kind == 3 || kind == 4 || kind == 5;
+  };
   for (BlkCarrBuffClass* c : {l.get(), r.get()}) {
     std::vector<int32_t> ids;
     c->BuffBlocksGet(ids);
@@ -170,10 +173,10 @@ TEST_F(Reads, AGapBetweenBlocksReadsZero) {
   Fill(1, {{2, 10, 1}, {2, 10, 11}});
   // Take the middle block's samples away behind the document's back: its position reads 0.
   const int32_t second = doc->ChannelBlocks(1)[1];
-  store->EditBlock(second).Start = 100;
+  store->BlockSetStart(second, 100);
   EXPECT_EQ(doc->WaveL(15), 0);
   EXPECT_EQ(doc->WaveL(5), 5);
-  store->EditBlock(second).Start = 11;
+  store->BlockSetStart(second, 11);
 }
 
 TEST_F(Reads, StorageResetOfAnEmptyDocumentFreesNothing) {
