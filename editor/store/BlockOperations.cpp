@@ -428,7 +428,8 @@ void BlockStore::BlockReadRangeInto(int32_t id, int32_t from, int32_t to, int16_
 }
 
 void BlockStore::ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest) {
-  ReadInt16At(OpenHandle(BlockKind::Swap, swapIndex), position, dest, static_cast<size_t>(count));
+  ReadFileAt(BlockKind::Swap, swapIndex, position, dest, 2 * static_cast<size_t>(count));
+  FromLittleEndian(dest, static_cast<size_t>(count));
 }
 
 // Reads Count samples of one channel, Stride samples apart, at Position of the source file: the
@@ -437,16 +438,16 @@ void BlockStore::ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count
 void BlockStore::ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t stride, int32_t count,
                                 int16_t* dest) {
   if (count <= 0) return;
-  const RawFile& file = OpenHandle(BlockKind::Source, sourceIndex);
   const auto& entry = sources_[static_cast<size_t>(sourceIndex)];
   const size_t width = entry.Bits == 8 ? 1 : 2;
   const size_t values = static_cast<size_t>(count - 1) * static_cast<size_t>(stride) + 1;
   if (width == 2 && stride == 1) {
-    ReadInt16At(file, position, dest, static_cast<size_t>(count));
+    ReadFileAt(BlockKind::Source, sourceIndex, position, dest, 2 * static_cast<size_t>(count));
+    FromLittleEndian(dest, static_cast<size_t>(count));
     return;
   }
   scratch_.resize(values * width);
-  file.ReadAt(position, scratch_.data(), scratch_.size());
+  ReadFileAt(BlockKind::Source, sourceIndex, position, scratch_.data(), scratch_.size());
   const uint8_t* p = scratch_.data();
   const size_t step = static_cast<size_t>(stride) * width;
   if (width == 1) {

@@ -119,12 +119,13 @@ int32_t BlockStore::WriteNewSwapFile(const int16_t* samples, int32_t length) {
   const int32_t entry = NewSwapFile();
   // Until the file is whole the entry keeps references 0, so a failed write leaves a partial
   // file that garbage collection, the next NewSwapFile or the shutdown deletes.
-  RawFile out = RawFile::OpenWrite(swaps_[static_cast<size_t>(entry)].Path);
+  File out = File::OpenWrite(swaps_[static_cast<size_t>(entry)].Path);
   if (samples)
     WriteInt16At(out, 1, samples, static_cast<size_t>(length));
   else
-    out.WriteZerosAt(1, 2 * static_cast<int64_t>(length));
-  out.Close();
+    WriteZerosAt(out, 1, 2 * static_cast<int64_t>(length));
+  if (!out.Close())
+    throw qv::ProjectError("Device I/O error: " + swaps_[static_cast<size_t>(entry)].Path + " (closing)", 57);
   swaps_[static_cast<size_t>(entry)].References = 1;
   return entry;
 }

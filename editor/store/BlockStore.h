@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/store/BlockRecords.h"
-#include "editor/store/RawFile.h"
+#include "editor/store/SampleFile.h"
 #include "editor/store/StoreHooks.h"
 
 namespace editor::core {
@@ -187,8 +187,12 @@ class BlockStore {
   void PairCopy(int32_t original, int32_t copy);
   // True when a referenced entry of either table names Path: its file must stay.
   bool PathInUse(const std::string& path) const;
-  // The open descriptor of an entry (Swap or Source table), opening it when needed.
-  RawFile& OpenHandle(BlockKind table, int32_t index);
+  struct OpenFile;
+  // The open file of an entry (Swap or Source table), opening it when needed.
+  OpenFile& OpenHandle(BlockKind table, int32_t index);
+  // Reads exactly Bytes at Position (from 1) of an entry's file. Small reads go through the
+  // file's read-ahead buffer: the store's files do not change while they are open.
+  void ReadFileAt(BlockKind table, int32_t index, int64_t position, void* dest, size_t bytes);
   void CloseHandle(BlockKind table, int32_t index);
   std::string NextTempName();
   void LoadDetachingBlocks(int32_t index, editor::core::ProgressDisplay* progress);
@@ -213,8 +217,11 @@ class BlockStore {
   struct OpenFile {
     BlockKind table;
     int32_t index;
-    RawFile file;
+    File file;
     uint64_t lastUse;
+    int64_t size;                // bytes, taken when opened
+    std::vector<uint8_t> ahead;  // bytes from offset aheadAt (0-based) of the file
+    int64_t aheadAt = 0;
   };
   std::vector<OpenFile> openFiles_;
   int32_t openFileLimit_;

@@ -7,7 +7,6 @@
 
 #include "editor/core/base/FileRoutines.h"
 #include "editor/store/BlockStore.h"
-#include "editor/store/RawFile.h"
 #include "platform/error/ProjectError.h"
 #include "platform/ui/Clock.h"
 
@@ -26,7 +25,7 @@ FileCarrBuffClass::FileCarrBuffClass(BlockStore& store) : store_(store) {
 }
 
 FileCarrBuffClass::~FileCarrBuffClass() {
-  if (!fileName_.empty()) DeleteFileQuiet(fileName_);
+  if (ownsFile_ && !fileName_.empty()) DeleteFileQuiet(fileName_);
 }
 
 void FileCarrBuffClass::DeleteFileQuiet(const std::string& path) { editor::core::DeleteFileSafe(path); }
@@ -35,20 +34,43 @@ void FileCarrBuffClass::OutOfLimit(const std::string& numbers) {
   store_.Message("Out of limit - Error" + (numbers.empty() ? std::string() : "\r\n" + numbers));
 }
 
-void FileCarrBuffClass::CreateTempFile() {
+std::string FileCarrBuffClass::FreeTempName() const {
   double n = std::nearbyint(platform::ui::SecondsSinceMidnight());
   std::string name;
   do {
     n += 1;
     name = store_.InstanceFolder() + "/tm" + std::to_string(static_cast<int64_t>(n)) + ".tmp";
   } while (std::filesystem::exists(std::filesystem::path(name)));
-  fileName_ = name;
+  return name;
+}
+
+void FileCarrBuffClass::CreateTempFile() {
+  fileName_ = FreeTempName();
+  ownsFile_ = false;
   if (WaveINos == 0) {
-    RawFile f = RawFile::OpenWrite(name);
+    File f = File::OpenWrite(fileName_);
+    ownsFile_ = true;
     const int16_t zero = 0;
     WriteInt16At(f, 1, &zero, 1);
     WaveINos = 1;
   }
+}
+
+void FileCarrBuffClass::MakeOwnFile() {
+  if (ownsFile_ && !fileName_.empty()) return;
+  // The name chosen at the release may have been taken since (the store names its swap files
+  // the same way): a file of that name is someone else's.
+  if (fileName_.empty() || editor::core::FileExists(fileName_)) fileName_ = FreeTempName();
+  File f = File::OpenWrite(fileName_);
+  ownsFile_ = true;
+  if (WaveINos > 0) WriteZerosAt(f, 1, 2 * static_cast<int64_t>(WaveINos));
+}
+
+File FileCarrBuffClass::OpenOwnFile() {
+  MakeOwnFile();
+  if (!platform::system::RegularFileExists(fileName_))
+    throw qv::ProjectError("File not found: " + fileName_, 53);
+  return File::OpenUpdate(fileName_);
 }
 
 bool FileCarrBuffClass::Covers(int64_t first, int64_t last) const {
@@ -57,7 +79,7 @@ bool FileCarrBuffClass::Covers(int64_t first, int64_t last) const {
 
 void FileCarrBuffClass::FlushWindow() {
   if (!windowDirty_) return;
-  RawFile f = RawFile::OpenUpdate(fileName_);
+  File f = OpenOwnFile();
   WriteInt16At(f, 2 * static_cast<int64_t>(windowStart_) + 1, windowSamples_.data() + 1,
                static_cast<size_t>(windowLength_));
   windowDirty_ = false;
@@ -76,7 +98,8 @@ void FileCarrBuffClass::MovePointer(int32_t NewZeroPtr, int32_t NewRange) {
       std::clamp<int64_t>(static_cast<int64_t>(WaveINos) - windowStart_, 0, buffLength_));
   std::vector<int16_t> window(static_cast<size_t>(length) + 1, 0);
   if (length > 0) {
-    RawFile f = RawFile::OpenRead(fileName_);
+    MakeOwnFile();
+    const File f = File::OpenRead(fileName_);
     ReadInt16At(f, 2 * static_cast<int64_t>(windowStart_) + 1, window.data() + 1, static_cast<size_t>(length));
   }
   windowSamples_ = std::move(window);
@@ -152,11 +175,11 @@ void FileCarrBuffClass::ReDimSize(int32_t NewSz, bool DoInitilize) {
     throw qv::ProjectError("A recording buffer can not have a negative size (" + std::to_string(NewSz) + ")", 5);
   if (fileName_.empty()) CreateTempFile();
   if (NewSz > WaveINos) {
-    RawFile f = RawFile::OpenUpdate(fileName_);
+    File f = OpenOwnFile();
     if (DoInitilize) {
       for (int64_t first = static_cast<int64_t>(WaveINos) + 1; first <= NewSz; first += buffLength_) {
         const int64_t count = std::min<int64_t>(buffLength_, NewSz - first + 1);
-        f.WriteZerosAt(2 * (first - 1) + 1, 2 * count);
+        WriteZerosAt(f, 2 * (first - 1) + 1, 2 * count);
       }
     } else {
       const int16_t zero = 0;
@@ -164,6 +187,7 @@ void FileCarrBuffClass::ReDimSize(int32_t NewSz, bool DoInitilize) {
     }
   } else {
     if (NewSz < static_cast<int64_t>(windowStart_) + windowLength_) MovePointer(0, 0);
+    OpenOwnFile();
     editor::core::SetFileLength(fileName_, 2 * static_cast<int64_t>(NewSz));
   }
   WaveINos = NewSz;
@@ -184,10 +208,11 @@ std::string FileCarrBuffClass::FileName1() {
 
 void FileCarrBuffClass::FileName1(const std::string& NewName) {
   // The own file goes first; named again, it is kept (adopted) or deleted once copied.
-  const std::string old = fileName_;
+  const std::string old = ownsFile_ ? fileName_ : std::string();
   const bool same = !old.empty() && NewName == old;
   if (!old.empty() && !same) DeleteFileQuiet(old);
   fileName_.clear();
+  ownsFile_ = false;
   WaveINos = 0;
   windowStart_ = 0;
   windowLength_ = 0;
@@ -197,6 +222,7 @@ void FileCarrBuffClass::FileName1(const std::string& NewName) {
   if (FileNameUseItNotCopy) {
     if (!exists) return;
     fileName_ = NewName;
+    ownsFile_ = true;
   } else {
     CreateTempFile();
     if (!exists) return;
@@ -205,7 +231,7 @@ void FileCarrBuffClass::FileName1(const std::string& NewName) {
     if (same) DeleteFileQuiet(old);
     if (ec) throw qv::ProjectError("Path/File access error: can not copy " + NewName + " (" + ec.message() + ")", 75);
   }
-  RawFile f = RawFile::OpenRead(fileName_);
+  const File f = File::OpenRead(fileName_);
   WaveINos = static_cast<int32_t>(std::min<int64_t>(f.Size() / 2, std::numeric_limits<int32_t>::max()));
   windowDirty_ = false;
   MovePointer(0, 0);
@@ -214,6 +240,7 @@ void FileCarrBuffClass::FileName1(const std::string& NewName) {
 void FileCarrBuffClass::FileRelease() {
   FlushWindow();
   fileName_.clear();
+  ownsFile_ = false;
   CreateTempFile();
 }
 

@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "editor/store/SampleFile.h"
+
 namespace editor::store {
 
 class BlockStore;
 
 // One channel of a recording take: headerless signed 16-bit little-endian samples in a temp file
 // of the instance folder (sample k at byte offset 2 × (k − 1)), written and read through a window
-// of consecutive samples held in memory. The object owns its file and deletes it when it ends,
-// unless the file was handed over with FileRelease. Positions count from 1; position 0 is a
+// of consecutive samples held in memory. The object owns the file it made or adopted and deletes
+// it when it ends, unless the file was handed over with FileRelease; it never deletes or writes a
+// file it does not own. Once made, its file must stay: a file removed behind the object is the
+// project error "File not found", never made again. Positions count from 1; position 0 is a
 // value of its own (SampleZero) that never reaches the file. Sample arrays are indexed from 1.
 //
 // Positions outside the buffer, a negative start or an array longer than the window show
@@ -32,7 +36,8 @@ class FileCarrBuffClass {
   int32_t BuffLength() const { return buffLength_; }
   // Writes the window back and reloads it from the start with NewVal samples at most.
   void BuffLength(int32_t NewVal);
-  // Forgets the file without deleting it (the caller now owns it).
+  // Forgets the file without deleting it (the caller now owns it). Only a name is chosen for the
+  // next file; the object makes it when it next needs one.
   void FileRelease();
   // Grows (zero-filled with DoInitilize, else extended by the file system) or cuts the buffer.
   void ReDimSize(int32_t NewSz, bool DoInitilize);
@@ -56,7 +61,12 @@ class FileCarrBuffClass {
 
  private:
   void FlushWindow();
+  std::string FreeTempName() const;
   void CreateTempFile();
+  // Makes the object's own file when it has none (after FileRelease), holding WaveINos zeros.
+  void MakeOwnFile();
+  // The own file opened for writing; a file removed behind the object throws "File not found".
+  File OpenOwnFile();
   static void DeleteFileQuiet(const std::string& path);
   bool Covers(int64_t first, int64_t last) const;
   void OutOfLimit(const std::string& numbers = "");
@@ -67,6 +77,7 @@ class FileCarrBuffClass {
   int32_t windowLength_ = 0;
   std::vector<int16_t> windowSamples_{0};  // elements 1..windowLength_
   std::string fileName_;
+  bool ownsFile_ = false;  // fileName_ names a file this object made or adopted and still owns
   int16_t sampleZero_ = 0;
   int32_t buffLength_ = 0;
 };

@@ -1,6 +1,7 @@
 // The tables of source files, swap files and stereo pairs, their open read descriptors, and the
 // release of files nobody refers to.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "editor/core/base/Progress.h"
@@ -157,24 +158,53 @@ void BlockStore::DetachSourceFileByName(const std::string& path) {
   }
 }
 
-RawFile& BlockStore::OpenHandle(BlockKind table, int32_t index) {
+BlockStore::OpenFile& BlockStore::OpenHandle(BlockKind table, int32_t index) {
   for (auto& f : openFiles_)
     if (f.table == table && f.index == index) {
       f.lastUse = ++openUseCounter_;
-      return f.file;
+      return f;
     }
   const bool swap = table == BlockKind::Swap;
   const char* what = swap ? "Swap file entry " : "Source file entry ";
   const std::string path = swap ? SwapFile(index).Path : SourceFile(index).Path;
   if (index == 0) throw qv::ProjectError(std::string(what) + "0 names no file", 52);
-  RawFile file = RawFile::OpenRead(path);
+  File file = File::OpenRead(path);
   if (static_cast<int32_t>(openFiles_.size()) >= openFileLimit_) {
     auto oldest = std::min_element(openFiles_.begin(), openFiles_.end(),
                                    [](const OpenFile& a, const OpenFile& b) { return a.lastUse < b.lastUse; });
     openFiles_.erase(oldest);
   }
-  openFiles_.push_back({table, index, std::move(file), ++openUseCounter_});
-  return openFiles_.back().file;
+  const int64_t size = file.Size();
+  openFiles_.push_back({table, index, std::move(file), ++openUseCounter_, size, {}, 0});
+  return openFiles_.back();
+}
+
+namespace {
+constexpr int64_t kReadAhead = 64 * 1024;  // bytes read at once for the small reads of short blocks
+}  // namespace
+
+void BlockStore::ReadFileAt(BlockKind table, int32_t index, int64_t position, void* dest, size_t bytes) {
+  OpenFile& f = OpenHandle(table, index);
+  const int64_t at = position - 1;
+  const auto n = static_cast<int64_t>(bytes);
+  if (position >= 1 && n < kReadAhead / 4 && at + n <= f.size) {
+    const auto held = static_cast<int64_t>(f.ahead.size());
+    if (at < f.aheadAt || at + n > f.aheadAt + held) {
+      const int64_t count = std::min(kReadAhead, f.size - at);
+      f.ahead.resize(static_cast<size_t>(count));
+      f.aheadAt = at;
+      try {
+        f.file.ReadAt(at, f.ahead.data(), f.ahead.size());
+      } catch (const std::exception&) {
+        f.ahead.clear();  // the file changed after all: read just the range, as asked
+        ReadBytesAt(f.file, position, dest, bytes);
+        return;
+      }
+    }
+    std::memcpy(dest, f.ahead.data() + (at - f.aheadAt), bytes);
+    return;
+  }
+  ReadBytesAt(f.file, position, dest, bytes);
 }
 
 void BlockStore::CloseHandle(BlockKind table, int32_t index) {

@@ -1,5 +1,6 @@
 // The recording buffer file: a temp file of 16-bit samples behind a sliding window.
 #include <filesystem>
+#include <functional>
 
 #include "StoreFixture.h"
 #include "editor/store/FileCarrBuffClass.h"
@@ -168,4 +169,62 @@ TEST_F(StoreTest, AFileRemovedBehindTheBufferEndsTheReadWithTheProjectError) {
   buf.ReDimSize(600000, true);
   std::filesystem::remove(buf.FileName1());
   EXPECT_THROW(buf.WaveLR(550000), qv::ProjectError);
+}
+
+TEST_F(StoreTest, AFileRemovedBehindTheBufferIsNeverMadeAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(FileCarrBuffClass&)> write;
+  };
+  const std::vector<Case> cases = {
+      {"write-back", [](FileCarrBuffClass& b) { b.FileName1(); }},
+      {"growing", [](FileCarrBuffClass& b) { b.ReDimSize(40, false); }},
+      {"growing with zeros", [](FileCarrBuffClass& b) { b.ReDimSize(40, true); }},
+      {"cutting", [](FileCarrBuffClass& b) { b.ReDimSize(2, false); }},
+  };
+  for (const Case& c : cases) {
+    FileCarrBuffClass buf(s);
+    buf.BuffPut(1, OneBased({1, 2, 3, 4}));
+    const std::string file = buf.FileName1();
+    buf.WaveLR(2, 9);  // the window is dirty again
+    std::filesystem::remove(file);
+    try {
+      c.write(buf);
+      ADD_FAILURE() << c.what << " went on without its file";
+    } catch (const qv::ProjectError& e) {
+      EXPECT_EQ(e.Number(), 53) << c.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.what;
+  }
+}
+
+TEST_F(StoreTest, AReleasedBufferNeverDeletesOrWritesAFileItDidNotMake) {
+  std::string next;  // the name the store gives its next swap file
+  BlockStore store(folder, 10000000, {{}, [&] { return next; }, {}});
+  ui.clock.secondsSinceMidnight = 100;
+  int32_t swap = 0;
+  std::string name;
+  {
+    FileCarrBuffClass buf(store);
+    buf.BuffPut(1, OneBased({1, 2, 3}));
+    const std::string taken = buf.FileName1();
+    buf.FileRelease();  // the caller owns the file now; the buffer only chose a name
+    EXPECT_TRUE(std::filesystem::exists(taken));
+    name = buf.FileName1();
+    EXPECT_NE(name, taken);
+    EXPECT_FALSE(std::filesystem::exists(name));
+    // The store happens to make a swap file of that very name.
+    next = name;
+    swap = store.BlockNewFrom(std::vector<int16_t>{7, 8}.data(), 2, 1);
+    store.BlockWriteToSwap(swap);
+    store.BlockEvict(swap);
+    ASSERT_EQ(store.SwapFile(store.Block(swap).FileIndex).Path, name);
+    buf.WaveLR(1, 5);  // the buffer writes into a file of its own, not the store's
+    EXPECT_NE(buf.FileName1(), name);
+    EXPECT_EQ(buf.WaveLR(1), 5);
+    std::filesystem::remove(taken);
+  }
+  EXPECT_TRUE(std::filesystem::exists(name));
+  EXPECT_EQ(store.BlockSample(swap, 1), 7);
+  EXPECT_EQ(store.BlockSample(swap, 2), 8);
 }
