@@ -96,32 +96,31 @@ void CheckRegion(int64_t offset, int32_t length) {
 }
 }  // namespace
 
-int32_t BlockStore::BlockNewInSource(int32_t source, int64_t offset, int32_t length, int32_t start) {
+int32_t BlockStore::BlockNewInFile(BlockKind kind, int32_t entry, int64_t offset, int32_t length,
+                                   int32_t start) {
   CheckRegion(offset, length);
-  if (source == 0 || SourceFile(source).Path.empty())
-    throw qv::ProjectError("Source file entry " + std::to_string(source) + " names no file", 52);
+  const bool swap = kind == BlockKind::Swap;
+  const std::string& path = swap ? SwapFile(entry).Path : SourceFile(entry).Path;
+  if (entry == 0 || path.empty())
+    throw qv::ProjectError(std::string(swap ? "Swap" : "Source") + " file entry " + std::to_string(entry) +
+                               " names no file",
+                           52);
   const int32_t id = BlockNew(length, BlockKind::Silence);
   auto& b = blocks_[static_cast<size_t>(id)];
-  b.Kind = BlockKind::Source;
-  b.FileIndex = source;
-  b.Offset = static_cast<int32_t>(offset);
-  b.Start = start;
-  ++sources_[static_cast<size_t>(source)].References;
-  return id;
-}
-
-int32_t BlockStore::BlockNewInSwap(int32_t entry, int64_t offset, int32_t length, int32_t start) {
-  CheckRegion(offset, length);
-  if (entry == 0 || SwapFile(entry).Path.empty())
-    throw qv::ProjectError("Swap file entry " + std::to_string(entry) + " names no file", 52);
-  const int32_t id = BlockNew(length, BlockKind::Silence);
-  auto& b = blocks_[static_cast<size_t>(id)];
-  b.Kind = BlockKind::Swap;
+  b.Kind = kind;
   b.FileIndex = entry;
   b.Offset = static_cast<int32_t>(offset);
   b.Start = start;
-  ++swaps_[static_cast<size_t>(entry)].References;
+  ++(swap ? swaps_[static_cast<size_t>(entry)].References : sources_[static_cast<size_t>(entry)].References);
   return id;
+}
+
+int32_t BlockStore::BlockNewInSource(int32_t source, int64_t offset, int32_t length, int32_t start) {
+  return BlockNewInFile(BlockKind::Source, source, offset, length, start);
+}
+
+int32_t BlockStore::BlockNewInSwap(int32_t entry, int64_t offset, int32_t length, int32_t start) {
+  return BlockNewInFile(BlockKind::Swap, entry, offset, length, start);
 }
 
 void BlockStore::BlockSetStart(int32_t id, int32_t start) { EditBlock(id).Start = start; }

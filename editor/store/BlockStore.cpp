@@ -125,13 +125,6 @@ const StereoPairRecord& BlockStore::StereoPair(int32_t index) const {
   return pairs_[static_cast<size_t>(index)];
 }
 
-// A free record taken for a new block: no longer free once the caller gives it a kind.
-int32_t BlockStore::TakeRecord() {
-  const int32_t id = FindFreeRecord();
-  freeIds_.erase(id);
-  return id;
-}
-
 int32_t BlockStore::FindFreeRecord() {
   while (!freeIds_.empty()) {
     const int32_t id = *freeIds_.begin();

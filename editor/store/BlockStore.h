@@ -171,7 +171,7 @@ class BlockStore {
   void GiveSamples(BlockRecord& b, std::vector<int16_t> samples);
   void ReleaseSamples(BlockRecord& b);
   int32_t FindFreeRecord();
-  int32_t TakeRecord();
+  int32_t BlockNewInFile(BlockKind kind, int32_t entry, int64_t offset, int32_t length, int32_t start);
   void MarkFree(int32_t id);
   void CheckId(int32_t id) const;
   void StampIfListed(int32_t id);
