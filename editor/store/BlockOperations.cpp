@@ -14,23 +14,8 @@ int32_t BlockStore::BlockNew(int32_t length, BlockKind kind) {
   const int32_t id = FindFreeRecord();
   auto& b = blocks_[static_cast<size_t>(id)];
   switch (kind) {
-    case BlockKind::Resident: {
-      GiveSamples(b, std::vector<int16_t>(static_cast<size_t>(length), 0));
-      b.Length = length;
-      b.Start = 0;
-      b.FileIndex = 0;
-      b.Offset = 0;
-      b.Kind = BlockKind::Resident;
-      b.Stamp = NextAccessStamp();
-      freeIds_.erase(id);
-      try {
-        TrimMemory();
-      } catch (...) {
-        BlockFree(id);  // the caller never sees the id: leave no block behind
-        throw;
-      }
-      return id;
-    }
+    case BlockKind::Resident:
+      return NewResidentBlock(id, std::vector<int16_t>(static_cast<size_t>(length), 0), 0);
     case BlockKind::Swap: {
       const int32_t entry = WriteNewSwapFile(nullptr, length);
       b.Length = length;
@@ -68,23 +53,31 @@ int32_t BlockStore::BlockNew(int32_t length, BlockKind kind) {
 int32_t BlockStore::BlockNewFrom(const int16_t* samples, int32_t length, int32_t start) {
   if (length < 0)
     throw qv::ProjectError("A block can not have a negative length (" + std::to_string(length) + ")", 5);
-  const int32_t id = FindFreeRecord();
+  return NewResidentBlock(FindFreeRecord(), std::vector<int16_t>(samples, samples + length), start);
+}
+
+int32_t BlockStore::NewResidentBlock(int32_t id, std::vector<int16_t> samples, int32_t start) {
   auto& b = blocks_[static_cast<size_t>(id)];
-  GiveSamples(b, std::vector<int16_t>(samples, samples + length));
-  b.Length = length;
+  b.Length = static_cast<int32_t>(samples.size());
+  GiveSamples(b, std::move(samples));
   b.Start = start;
   b.FileIndex = 0;
   b.Offset = 0;
   b.Kind = BlockKind::Resident;
   b.Stamp = NextAccessStamp();
   freeIds_.erase(id);
+  TrimOrDrop(id);
+  return id;
+}
+
+// TrimMemory after Id was made; when it fails the caller never sees Id, so it goes.
+void BlockStore::TrimOrDrop(int32_t id) {
   try {
     TrimMemory();
   } catch (...) {
     BlockFree(id);
     throw;
   }
-  return id;
 }
 
 namespace {
@@ -158,12 +151,7 @@ int32_t BlockStore::BlockCopy(int32_t id) {
       if (dst.Kind == BlockKind::ResidentClean) ++swaps_[static_cast<size_t>(dst.FileIndex)].References;
       dst.Stamp = NextAccessStamp();
       freeIds_.erase(copy);
-      try {
-        TrimMemory();
-      } catch (...) {
-        BlockFree(copy);
-        throw;
-      }
+      TrimOrDrop(copy);
       return copy;
     case BlockKind::Swap:
       dst = src;

@@ -171,6 +171,8 @@ class BlockStore {
   void GiveSamples(BlockRecord& b, std::vector<int16_t> samples);
   void ReleaseSamples(BlockRecord& b);
   int32_t FindFreeRecord();
+  int32_t NewResidentBlock(int32_t id, std::vector<int16_t> samples, int32_t start);
+  void TrimOrDrop(int32_t id);
   int32_t BlockNewInFile(BlockKind kind, int32_t entry, int64_t offset, int32_t length, int32_t start);
   void MarkFree(int32_t id);
   void CheckId(int32_t id) const;
