@@ -161,7 +161,7 @@ class FailedEdits : public DocumentTest {
     for (int32_t id = 1; id <= store->BlockCount(); ++id) {
       const BlockRecord& b = store->Block(id);
       if (b.Kind == BlockKind::Free) continue;
-      std::vector<int64_t> r{id, b.Kind, b.FileIndex, b.Offset, b.Start, b.Length};
+      std::vector<int64_t> r{id, KindNumber(b.Kind), b.FileIndex, b.Offset, b.Start, b.Length};
       r.insert(r.end(), b.Samples.begin(), b.Samples.end());
       s.blocks.push_back(std::move(r));
     }
