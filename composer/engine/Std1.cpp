@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -22,17 +24,6 @@ namespace {
 
 bool IsBlank(const std::string& s) {
   return s.find_first_not_of(' ') == std::string::npos;
-}
-
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -59,6 +50,34 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string FileTimeText(const std::string& path) {
+  const std::string file = ResolveFile(path);
+  struct stat st{};
+  if (file.empty() || ::stat(file.c_str(), &st) != 0) return {};
+  std::tm local{};
+  const time_t seconds = st.st_mtim.tv_sec;
+  if (!::localtime_r(&seconds, &local)) return {};
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d,%02d:%02d:%02d", local.tm_mon + 1,
+                local.tm_mday, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+bool IsSafeStoredName(const std::string& name) {
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos && name != "..";
+}
 
 std::string ComposerIni() {
   std::string folder = ProgramFolder.empty() ? platform::system::ProgramFolder() : ProgramFolder;
@@ -103,7 +122,7 @@ std::string ResolveFile(const std::string& path) {
   for (const auto& entry : it) {
     std::string candidate = entry.path().filename().string();
     if (candidate.empty() || candidate[0] == '.') continue;
-    if (!EqualsIgnoringAsciiCase(candidate, name)) continue;
+    if (!SameTextIgnoringCase(candidate, name)) continue;
     if (!IsRegularFile(entry.path().string())) continue;
     if (best.empty() || candidate < best) best = candidate;
   }

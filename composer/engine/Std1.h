@@ -46,6 +46,15 @@ void InitTempFolder();
 // Files already there are kept; links are not followed. On an error shows it (titled
 // "Error message") and answers false.
 bool CopyFolder(const std::string& source, const std::string& destination);
+// The modification time of the file Path names (through ResolveFile) in local time, truncated to
+// seconds, as "mm/dd/yyyy,hh:mm:ss" (month first, 24-hour, fixed separators); blank when there is
+// no such file.
+std::string FileTimeText(const std::string& path);
+// False for a name stored in a song or tune file that could reach outside its folder: one holding
+// "/", "\" or NUL, or "..".
+bool IsSafeStoredName(const std::string& name);
+// A and B equal ignoring ASCII letter case.
+bool SameTextIgnoringCase(const std::string& a, const std::string& b);
 // Bytes free for this user on TempFolder's file system; 0 on failure.
 int64_t GetTempFreeSpace();
 
