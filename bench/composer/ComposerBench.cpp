@@ -5,11 +5,20 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/BenchCommon.h"
+#include "composer/engine/Globals.h"
 #include "composer/engine/Mixer.h"
+#include "composer/engine/SongMixdown.h"
+#include "composer/engine/SongModel.h"
+#include "composer/engine/StepWaves.h"
 #include "composer/engine/WavFile.h"
+#include "platform/system/System.h"
+#include "services/service5/Service5.h"
 
 using namespace composer::engine;
 
@@ -44,6 +53,63 @@ WaveRec StepWave(int n) {
   return w;
 }
 
+// The real system with the build's program folder, where QuilvatoneService5.so lies.
+class BuildFolderSystem : public platform::system::System {
+ public:
+  std::string ProgramFolder() override { return QV_BIN_DIR; }
+  std::string ProgramName() override { return real_->ProgramName(); }
+  std::string TempPath() override { return real_->TempPath(); }
+  int64_t FreeBytes(const std::string& path) override { return real_->FreeBytes(path); }
+  platform::system::MemoryStatus Memory() override { return real_->Memory(); }
+  std::string OsVersion() override { return real_->OsVersion(); }
+  std::optional<int> StartProgram(const std::string& program, const std::vector<std::string>& args) override {
+    return real_->StartProgram(program, args);
+  }
+  platform::system::WaitResult WaitProgram(int pid, int timeoutMs) override {
+    return real_->WaitProgram(pid, timeoutMs);
+  }
+  bool OpenWithDefault(const std::string& target) override { return real_->OpenWithDefault(target); }
+
+ private:
+  std::unique_ptr<platform::system::System> real_ = platform::system::MakeRealSystem();
+};
+
+// A 1280-slot song of 8 tune tracks, every slot painted, 16 steps all on with ready distinct waves.
+void FullSong() {
+  NewSong();
+  OpenSong.TrackCount = 8;
+  OpenSong.Tracks.resize(9);
+  for (int t = 1; t <= 8; ++t) {
+    ResetTrack(t);
+    TrackRec& track = OpenSong.Tracks[static_cast<size_t>(t)];
+    for (int s = 1; s <= 1280; ++s) track.Slots[static_cast<size_t>(s)] = 1;
+    for (int i = 1; i <= 16; ++i) {
+      StepRec& step = track.Tune.Steps[static_cast<size_t>(i)];
+      step.On = 1;
+      step.Pitch = i;
+      step.BeatNo = t;
+      step.StepWave = StepWave(t * 16 + i);
+      step.StepWaveValid = true;
+    }
+  }
+}
+
+double PitchJobsMs() {
+  std::vector<int16_t> in(5 * 44100);
+  for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * i / 44100.0));
+  double total = 0;
+  for (auto [pitch, tempo] : {std::pair{1.0f, 2.0f}, std::pair{2.0f, 0.5f}}) {
+    total += MedianMs(3, [&] {
+      int32_t handle = 0, count = 0;
+      if (services::service5::Service02(&handle, pitch, tempo, 44100, static_cast<int32_t>(in.size()), in.data(), &count) == 1) {
+        std::vector<int16_t> out(static_cast<size_t>(count));
+        services::service5::Service02a(handle, &count, out.data());
+      }
+    });
+  }
+  return total / 2;
+}
+
 }  // namespace
 
 int main() {
@@ -67,6 +133,48 @@ int main() {
   const double loadMs = MedianMs(5, [&] { frames = LoadWaveFile(wav).Count; });
   qvbench::PrintFigure("composer_wav_load_60s_ms", loadMs, "ms");
 
+  platform::system::Install(std::make_unique<BuildFolderSystem>());
+  FullSong();
+  const double songMs = MedianMs(3, [] {
+    OpenSong.SongWaveValid = false;
+    MixSong();
+  });
+  const int32_t songFrames = OpenSong.SongWave.Count;
+  qvbench::PrintFigure("composer_mixdown_1280_slots_ms", songMs, "ms");
+
+  // 16 distinct pitch and duration pairs of a 1 s stereo beat, through the real library.
+  OpenSong = SongRec{};
+  OpenSong.Tempo = 320;
+  OpenSong.BeatCount = 1;
+  OpenSong.Beats.resize(2);
+  OpenSong.Beats[1].Name = "Tone";
+  OpenSong.Beats[1].Loaded = true;
+  OpenSong.Beats[1].Wave = StepWave(3);
+  TuneRec tune;
+  ResetTune(tune);
+  const double tuneMs = MedianMs(3, [&] {
+    for (int i = 1; i <= 16; ++i) {
+      StepRec& step = tune.Steps[static_cast<size_t>(i)];
+      step.On = 1;
+      step.BeatNo = 1;
+      step.Pitch = i - 8;
+      step.Duration = 50 + 10 * i;
+      step.StepWaveValid = false;
+    }
+    RenderTrackTune(tune);
+  });
+  qvbench::PrintFigure("composer_tune_render_16_steps_ms", tuneMs, "ms");
+  qvbench::PrintFigure("pitch_tempo_job_5s_ms", PitchJobsMs(), "ms");
+
+  if (songFrames <= 0 || tune.TuneWave.Count <= 132301) {
+    std::fprintf(stderr, "the song (%d frames) or the tune (%d frames) did not render\n", songFrames,
+                 tune.TuneWave.Count);
+    return 1;
+  }
+  if (songMs > 1000.0) {
+    std::fprintf(stderr, "composer_mixdown_1280_slots_ms %.1f passes the limit of 1000 ms\n", songMs);
+    return 1;
+  }
   if (frames != 60 * 44100) {
     std::fprintf(stderr, "the 60 s file loaded as %d frames\n", frames);
     return 1;

@@ -26,5 +26,6 @@ std::string DocumentsFolder;
 std::string ProductName = "Quilvatone Pimb Composer";
 std::string BrandWord = "Quilvatone";
 std::string VersionText = "Dec 2010";
+int32_t SongFirstSlot = -1;
 
 }  // namespace composer::engine

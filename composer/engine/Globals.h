@@ -42,5 +42,7 @@ extern std::string DocumentsFolder;
 extern std::string ProductName;  // "Quilvatone Pimb Composer"
 extern std::string BrandWord;    // "Quilvatone"
 extern std::string VersionText;  // "Dec 2010"
+// The slot at which OpenSong.SongWave begins; -1 when no track took part in the last mixdown.
+extern int32_t SongFirstSlot;
 
 }  // namespace composer::engine

@@ -93,7 +93,7 @@ void MixWaveList(std::vector<WaveRec>& waves, const std::vector<WavePlacement>& 
   int64_t length = 0;
   for (size_t i = 1; i < placements.size(); ++i) {
     const WavePlacement& p = placements[i];
-    if (p.WaveIndex < 1 || static_cast<size_t>(p.WaveIndex) >= waves.size())
+    if (p.WaveIndex < 0 || static_cast<size_t>(p.WaveIndex) >= waves.size())
       throw qv::ProjectError("Subscript out of range", kSubscriptOutOfRange);
     if (p.Position < 0) throw qv::ProjectError("Invalid procedure call or argument", kInvalidCall);
     const WaveRec& w = waves[static_cast<size_t>(p.WaveIndex)];

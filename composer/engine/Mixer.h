@@ -10,7 +10,8 @@ namespace composer::engine {
 // Waves (1..n) are converted in place to two channels and the working format (then panned by Pan
 // when it is not 0). Each placement adds its wave, times Gain percent, from result sample
 // Position + 1 on; the sums are clipped once at Clip percent of full scale. Waves with Count 0
-// take no part. A WaveIndex outside 1..n or a negative Position raises a project error; so does
+// take no part. A WaveIndex outside the list (element 0 may be placed, though it is not
+// converted) or a negative Position raises a project error; so does
 // a result beyond the 32-bit range or larger than physical memory allows ("Out of memory", 7),
 // before anything large is allocated.
 void MixWaveList(std::vector<WaveRec>& waves, const std::vector<WavePlacement>& placements,

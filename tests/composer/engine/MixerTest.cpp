@@ -87,7 +87,7 @@ TEST_F(MixerTest, EmptyListsGiveTheEmptyResult) {
 TEST_F(MixerTest, BadPlacementsAndHugeResultsRaise) {
   WaveRec w = MakeWave(16, 44100, {1});
   EXPECT_THROW(Mix({w}, {{0, 2}}, 100), qv::ProjectError);
-  EXPECT_THROW(Mix({w}, {{0, 0}}, 100), qv::ProjectError);
+  EXPECT_THROW(Mix({w}, {{0, -1}}, 100), qv::ProjectError);
   EXPECT_THROW(Mix({w}, {{-1, 1}}, 100), qv::ProjectError);
   ui.system.memory.totalBytes = 1ull << 30;
   try {
