@@ -12,33 +12,14 @@
 #include <QCoreApplication>
 
 #include "common/BenchCommon.h"
+#include "common/BuildFolderSystem.h"
 #include "editor/core/PlayDllClassProxy.h"
 #include "editor/core/base/PackedString.h"
 #include "platform/system/System.h"
 
 namespace {
 
-// The real system, with the build's program folder (the benchmark runs from bench/bin).
-class BuildFolderSystem final : public platform::system::System {
- public:
-  BuildFolderSystem() : real_(platform::system::MakeRealSystem()) {}
-  std::string ProgramFolder() override { return QV_BIN_DIR; }
-  std::string ProgramName() override { return real_->ProgramName(); }
-  std::string TempPath() override { return real_->TempPath(); }
-  int64_t FreeBytes(const std::string& p) override { return real_->FreeBytes(p); }
-  platform::system::MemoryStatus Memory() override { return real_->Memory(); }
-  std::string OsVersion() override { return real_->OsVersion(); }
-  std::optional<int> StartProgram(const std::string& p, const std::vector<std::string>& a) override {
-    return real_->StartProgram(p, a);
-  }
-  platform::system::WaitResult WaitProgram(int pid, int ms) override {
-    return real_->WaitProgram(pid, ms);
-  }
-  bool OpenWithDefault(const std::string& t) override { return real_->OpenWithDefault(t); }
-
- private:
-  std::unique_ptr<platform::system::System> real_;
-};
+using qvbench::BuildFolderSystem;
 
 constexpr int32_t kBlocks = 10000;
 constexpr int32_t kBlockSamples = 441;  // 10 ms at 44.1 kHz

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/BenchCommon.h"
+#include "common/BuildFolderSystem.h"
 #include "composer/engine/Globals.h"
 #include "composer/engine/Mixer.h"
 #include "composer/engine/SongMixdown.h"
@@ -52,27 +53,6 @@ WaveRec StepWave(int n) {
   }
   return w;
 }
-
-// The real system with the build's program folder, where QuilvatoneService5.so lies.
-class BuildFolderSystem : public platform::system::System {
- public:
-  std::string ProgramFolder() override { return QV_BIN_DIR; }
-  std::string ProgramName() override { return real_->ProgramName(); }
-  std::string TempPath() override { return real_->TempPath(); }
-  int64_t FreeBytes(const std::string& path) override { return real_->FreeBytes(path); }
-  platform::system::MemoryStatus Memory() override { return real_->Memory(); }
-  std::string OsVersion() override { return real_->OsVersion(); }
-  std::optional<int> StartProgram(const std::string& program, const std::vector<std::string>& args) override {
-    return real_->StartProgram(program, args);
-  }
-  platform::system::WaitResult WaitProgram(int pid, int timeoutMs) override {
-    return real_->WaitProgram(pid, timeoutMs);
-  }
-  bool OpenWithDefault(const std::string& target) override { return real_->OpenWithDefault(target); }
-
- private:
-  std::unique_ptr<platform::system::System> real_ = platform::system::MakeRealSystem();
-};
 
 // A 1280-slot song of 8 tune tracks, every slot painted, 16 steps all on with ready distinct waves.
 void FullSong() {
@@ -133,7 +113,7 @@ int main() {
   const double loadMs = MedianMs(5, [&] { frames = LoadWaveFile(wav).Count; });
   qvbench::PrintFigure("composer_wav_load_60s_ms", loadMs, "ms");
 
-  platform::system::Install(std::make_unique<BuildFolderSystem>());
+  platform::system::Install(std::make_unique<qvbench::BuildFolderSystem>());
   FullSong();
   const double songMs = MedianMs(3, [] {
     OpenSong.SongWaveValid = false;

@@ -91,13 +91,23 @@ void ApplyStepWaveRule(TuneRec& tune) {
   }
 }
 
-void MixTrack(int32_t n) {
+namespace {
+
+// Renders track N of OpenSong with Render unless its render is valid: busy feedback, an empty wave
+// on a trapped failure, and the valid flag in every outcome.
+void RenderTrack(int32_t n, const std::function<void(TrackRec&)>& render) {
   if (n < 1 || n > OpenSong.TrackCount || n >= static_cast<int32_t>(OpenSong.Tracks.size())) return;
   TrackRec& track = OpenSong.Tracks[static_cast<size_t>(n)];
   if (track.TrackWaveValid) return;
   BusyFeedback busy;
-  RunTrapped(
-      [&] {
+  RunTrapped([&] { render(track); }, [&] { track.TrackWave = NewWave(); });
+  track.TrackWaveValid = true;
+}
+
+}  // namespace
+
+void MixTrack(int32_t n) {
+  RenderTrack(n, [](TrackRec& track) {
         track.FirstSlot = FirstPaintedSlot(track, OpenSong.SlotsPerTrack);
         if (track.FirstSlot == 0) {
           track.TrackWave = NewWave();
@@ -116,18 +126,11 @@ void MixTrack(int32_t n) {
           return;
         }
         MixWaveList(list, placements, 100, 0, 85, track.TrackWave);
-      },
-      [&] { track.TrackWave = NewWave(); });
-  track.TrackWaveValid = true;
+  });
 }
 
 void RenderAudioTrack(int32_t n) {
-  if (n < 1 || n > OpenSong.TrackCount || n >= static_cast<int32_t>(OpenSong.Tracks.size())) return;
-  TrackRec& track = OpenSong.Tracks[static_cast<size_t>(n)];
-  if (track.TrackWaveValid) return;
-  BusyFeedback busy;
-  RunTrapped(
-      [&] {
+  RenderTrack(n, [](TrackRec& track) {
         const WaveRec& rec = track.AudioWave;
         if (rec.Count <= 0) {
           track.TrackWave = NewWave();
@@ -175,9 +178,7 @@ void RenderAudioTrack(int32_t n) {
         }
         if (b > 0) closeRun();
         MixWaveList(pieces, placements, 100, 0, 85, track.TrackWave);
-      },
-      [&] { track.TrackWave = NewWave(); });
-  track.TrackWaveValid = true;
+  });
 }
 
 }  // namespace composer::engine
