@@ -7,6 +7,7 @@
 
 #include "editor/store/BlkCarrBuffClass.h"
 #include "playback/engine/PlaybackEngine.h"
+#include "playback/interface/PlayDll.h"
 
 namespace playback {
 
@@ -36,40 +37,35 @@ void InstallComponentStore(std::function<void(const std::string&)> onMessage);
 // Members with an error trap report their failure through MsgBoxOb and return normally; the
 // others (PlayAgain, PlayAgainRev, PlayRunningDx7State, PlayUTurn, PlayAtPos, PlayAtPosRev,
 // ReleaseFiles and the write-only properties) let the error (qv::ProjectError) go to the caller.
-class PlayDllClass {
+class PlayDllClass final : public PlayDll {
  public:
   explicit PlayDllClass(EngineFactories engines = EngineFactories::Default());
-  ~PlayDllClass();
-  PlayDllClass(const PlayDllClass&) = delete;
-  PlayDllClass& operator=(const PlayDllClass&) = delete;
-
-  // The event. Raised synchronously: the member that raises it goes on when the handler returns.
-  std::function<void(std::string& Msg, std::string& Ttl)> MsgBoxOb;
+  ~PlayDllClass() override;
 
   // Which engine is bound: 0 none, 1 StreamDx7Class, 2 PlayApiClass, 3 StreamDx9Class.
   int32_t BoundEngine() const { return boundEngine_; }
 
-  // Members in interface order.
-  void DxObj(int32_t& MFrmHwnd);
-  int32_t PlayCurrentPosition();
-  void PlayAgain();
-  void PlayAgainRev();
-  int32_t PlayRunningDx7State();
-  void PlayUTurn();
-  void PlayAtPos(int32_t& Pos);
-  void PlayAtPosRev(int32_t& Pos);
-  void ReleaseFiles();
-  void StopPlay();
-  void PlayContinue();
-  void UpdatePlayPosition();
-  void PlayPause();
+  // PlayDll's members; the event MsgBoxOb is PlayDll's too.
+  void DxObj(int32_t& MFrmHwnd) override;
+  int32_t PlayCurrentPosition() override;
+  void PlayAgain() override;
+  void PlayAgainRev() override;
+  int32_t PlayRunningDx7State() override;
+  void PlayUTurn() override;
+  void PlayAtPos(int32_t& Pos) override;
+  void PlayAtPosRev(int32_t& Pos) override;
+  void ReleaseFiles() override;
+  void StopPlay() override;
+  void PlayContinue() override;
+  void UpdatePlayPosition() override;
+  void PlayPause() override;
   void WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t& FmtFriq, int32_t& WaveNos,
-                     std::vector<int32_t>& BlkInLstL, std::vector<int32_t>& BlkInLstR);
-  void MemorySizeToUse(int32_t bytes);
-  void LoopPlayON(bool on);
-  void PlayTempoFor(float factor);
-  void PlayTempoRev(float factor);
-  void AppTmpDir(const std::string& folder);
+                     std::vector<int32_t>& BlkInLstL, std::vector<int32_t>& BlkInLstR) override;
+  void MemorySizeToUse(int32_t bytes) override;
+  void LoopPlayON(bool on) override;
+  void PlayTempoFor(float factor) override;
+  void PlayTempoRev(float factor) override;
+  void AppTmpDir(const std::string& folder) override;
 
   // The end of the instance, when the editor releases it: DxObj with 0, ReleaseFiles, and every
   // engine reference cleared. The process ends afterwards (the program's part).

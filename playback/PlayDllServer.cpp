@@ -3,6 +3,7 @@
 #include "editor/store/BlockStore.h"
 #include "platform/ui/Messages.h"
 #include "playback/interface/PlayDllInterface.h"
+#include "playback/interface/PlayDllMembers.h"
 
 namespace playback {
 
@@ -25,36 +26,6 @@ class EventMessages final : public platform::ui::MessagePresenter {
   PlayDllClass& object_;
 };
 
-std::optional<Value> Dispatch(PlayDllClass& o, uint16_t member, std::vector<Value>& a) {
-  auto L = [&a](size_t i) -> int32_t& { return std::get<int32_t>(a[i]); };
-  switch (member) {
-    case kDxObj: o.DxObj(L(0)); break;
-    case kPlayCurrentPosition: return o.PlayCurrentPosition();
-    case kPlayAgain: o.PlayAgain(); break;
-    case kPlayAgainRev: o.PlayAgainRev(); break;
-    case kPlayRunningDx7State: return o.PlayRunningDx7State();
-    case kPlayUTurn: o.PlayUTurn(); break;
-    case kPlayAtPos: o.PlayAtPos(L(0)); break;
-    case kPlayAtPosRev: o.PlayAtPosRev(L(0)); break;
-    case kReleaseFiles: o.ReleaseFiles(); break;
-    case kStopPlay: o.StopPlay(); break;
-    case kPlayContinue: o.PlayContinue(); break;
-    case kUpdatePlayPosition: o.UpdatePlayPosition(); break;
-    case kPlayPause: o.PlayPause(); break;
-    case kWriteWaveMemo:
-      o.WriteWaveMemo(L(0), L(1), L(2), L(3), std::get<std::vector<int32_t>>(a[4]),
-                      std::get<std::vector<int32_t>>(a[5]));
-      break;
-    case kMemorySizeToUse: o.MemorySizeToUse(L(0)); break;
-    case kLoopPlayON: o.LoopPlayON(std::get<bool>(a[0])); break;
-    case kPlayTempoFor: o.PlayTempoFor(std::get<float>(a[0])); break;
-    case kPlayTempoRev: o.PlayTempoRev(std::get<float>(a[0])); break;
-    case kAppTmpDir: o.AppTmpDir(std::get<std::string>(a[0])); break;
-    default: break;  // the server answers unknown numbers itself
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 PlayDllServer::PlayDllServer(int fd, std::unique_ptr<PlayDllClass> object)
@@ -66,7 +37,7 @@ PlayDllServer::PlayDllServer(int fd, std::unique_ptr<PlayDllClass> object)
   });
   server_ = std::make_unique<platform::rpc::LocalServer>(
       fd, PlayDllInterface(),
-      [this](uint16_t member, std::vector<Value>& a) { return Dispatch(*object_, member, a); });
+      [this](uint16_t member, std::vector<Value>& a) { return DispatchPlayDll(*object_, member, a); });
   object_->MsgBoxOb = [this](std::string& Msg, std::string& Ttl) {
     std::vector<Value> a{Msg, Ttl};
     if (server_->RaiseEvent(kMsgBoxOb, a)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rpc/RpcError.h"
+#include "playback/interface/RemotePlayDll.h"
 
 namespace platform::rpc {
 class LocalServerClient;
@@ -26,45 +27,20 @@ using PlayDllError = platform::rpc::RpcError;
 // (the status texts of WriteWaveMemo, for one) and, between calls, from the Qt event loop (the
 // statuses an engine reports while playing). The handler may show a message box and the editor
 // may call the component meanwhile; the component waits until the handler returns.
-class PlayDllClassProxy {
+class PlayDllClassProxy final : public playback::RemotePlayDll {
  public:
   // Msg "S2": a play status, the text in Ttl; any other Msg: the text of a message box titled
   // Ttl. Both by reference, as the event declares them.
-  using MsgBoxObHandler = std::function<void(std::string& Msg, std::string& Ttl)>;
+  using MsgBoxObHandler = playback::PlayDll::MsgBoxObHandler;
 
   // Throws PlayDllError (429) with the system's text when the program is missing or cannot
   // start, or when it does not identify itself as PlayDllClass version 2.0.
   explicit PlayDllClassProxy(MsgBoxObHandler onMsgBoxOb = {});
-  ~PlayDllClassProxy();
-  PlayDllClassProxy(const PlayDllClassProxy&) = delete;
-  PlayDllClassProxy& operator=(const PlayDllClassProxy&) = delete;
+  ~PlayDllClassProxy() override;
 
-  // The handler of the event; may be replaced at any time.
-  MsgBoxObHandler MsgBoxOb;
-
-  // Members in interface order. Arguments passed by reference come back as the component left
-  // them. Every member throws PlayDllError when the component answers with an error.
-  void DxObj(int32_t& MFrmHwnd);
-  int32_t PlayCurrentPosition();
-  void PlayAgain();
-  void PlayAgainRev();
-  int32_t PlayRunningDx7State();
-  void PlayUTurn();
-  void PlayAtPos(int32_t& Pos);
-  void PlayAtPosRev(int32_t& Pos);
-  void ReleaseFiles();
-  void StopPlay();
-  void PlayContinue();
-  void UpdatePlayPosition();
-  void PlayPause();
-  void WriteWaveMemo(int32_t& FmtBits, int32_t& FmtChannal, int32_t& FmtFriq, int32_t& WaveNos,
-                     std::vector<int32_t>& BlkInLstL, std::vector<int32_t>& BlkInLstR);
-  // Write-only properties.
-  void MemorySizeToUse(int32_t bytes);
-  void LoopPlayON(bool on);
-  void PlayTempoFor(float factor);
-  void PlayTempoRev(float factor);
-  void AppTmpDir(const std::string& folder);
+  // PlayDll's members (RemotePlayDll makes each a call of the component). The handler of the
+  // event, MsgBoxOb, may be replaced at any time. Arguments passed by reference come back as the
+  // component left them. Every member throws PlayDllError when the component answers with an error.
 
   // Releases the object now (the destructor does it otherwise); later calls fail with 462.
   void Release();
@@ -76,6 +52,9 @@ class PlayDllClassProxy {
   bool WaitComponentExit(int timeoutMs, int* exitCode = nullptr);
 
  private:
+  std::vector<platform::rpc::Value> CallMember(uint16_t number,
+                                               const std::vector<platform::rpc::Value>& args) override;
+
   std::unique_ptr<platform::rpc::LocalServerClient> client_;
 };
 

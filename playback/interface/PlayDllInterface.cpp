@@ -1,36 +1,48 @@
 #include "playback/interface/PlayDllInterface.h"
 
+#include "playback/interface/PlayDllMembers.h"
+
 namespace playback {
+namespace {
+
+template <size_t... I>
+std::vector<platform::rpc::MemberSignature> MemberSignatures(std::index_sequence<I...>) {
+  return {SignatureOf(std::tuple_element_t<I, PlayDllMemberTable>::name,
+                      std::tuple_element_t<I, PlayDllMemberTable>::method)...};
+}
+
+template <size_t... I>
+std::optional<platform::rpc::Value> Dispatch(PlayDll& object, uint16_t number,
+                                             std::vector<platform::rpc::Value>& args,
+                                             std::index_sequence<I...>) {
+  std::optional<platform::rpc::Value> result;
+  auto row = [&]<size_t Row>(std::integral_constant<size_t, Row>) {
+    using Entry = std::tuple_element_t<Row, PlayDllMemberTable>;
+    if (Entry::number != number) return false;
+    result = [&]<class R, class... A>(R (PlayDll::*m)(A...)) {
+      return InvokeWithValues(object, m, args, std::index_sequence_for<A...>{});
+    }(Entry::method);
+    return true;
+  };
+  (row(std::integral_constant<size_t, I>{}) || ...);
+  return result;
+}
+
+}  // namespace
 
 platform::rpc::InterfaceDescription PlayDllInterface() {
-  using platform::rpc::ArgType;
-  constexpr auto L = ArgType::Long;
   platform::rpc::InterfaceDescription d;
   d.identity = {kPlayDllClassId, kPlayDllInterfaceId, kPlayDllEventInterfaceId,
                 kPlayDllVersionMajor, kPlayDllVersionMinor};
-  d.members = {
-      {"DxObj", {L}, std::nullopt},
-      {"PlayCurrentPosition", {}, L},
-      {"PlayAgain", {}, std::nullopt},
-      {"PlayAgainRev", {}, std::nullopt},
-      {"PlayRunningDx7State", {}, L},
-      {"PlayUTurn", {}, std::nullopt},
-      {"PlayAtPos", {L}, std::nullopt},
-      {"PlayAtPosRev", {L}, std::nullopt},
-      {"ReleaseFiles", {}, std::nullopt},
-      {"StopPlay", {}, std::nullopt},
-      {"PlayContinue", {}, std::nullopt},
-      {"UpdatePlayPosition", {}, std::nullopt},
-      {"PlayPause", {}, std::nullopt},
-      {"WriteWaveMemo", {L, L, L, L, ArgType::LongArray, ArgType::LongArray}, std::nullopt},
-      {"MemorySizeToUse", {L}, std::nullopt},
-      {"LoopPlayON", {ArgType::Bool}, std::nullopt},
-      {"PlayTempoFor", {ArgType::Single}, std::nullopt},
-      {"PlayTempoRev", {ArgType::Single}, std::nullopt},
-      {"AppTmpDir", {ArgType::String}, std::nullopt},
-  };
-  d.events = {{"MsgBoxOb", {ArgType::String, ArgType::String}, std::nullopt}};
+  d.members = MemberSignatures(std::make_index_sequence<kPlayDllTableSize>{});
+  d.events = {{"MsgBoxOb", {platform::rpc::ArgType::String, platform::rpc::ArgType::String},
+               std::nullopt}};
   return d;
+}
+
+std::optional<platform::rpc::Value> DispatchPlayDll(PlayDll& object, uint16_t number,
+                                                    std::vector<platform::rpc::Value>& args) {
+  return Dispatch(object, number, args, std::make_index_sequence<kPlayDllTableSize>{});
 }
 
 }  // namespace playback

@@ -15,8 +15,8 @@ inline constexpr int32_t kPlayDllVersionMinor = 0;
 // File name of the component program in the program folder.
 inline constexpr const char* kPlayDllProgram = "QuilvatoneAudioEditorDll";
 
-// Members of _PlayDllClass, numbered in interface order. Every argument is by reference: the
-// reply carries it back after the result.
+// Numbers of PlayDll's members on the wire, in interface order (PlayDllMembers.h ties each to its
+// member). Every argument is by reference: the reply carries it back after the result.
 enum PlayDllMember : uint16_t {
   kDxObj = 1,               // (Long MFrmHwnd)
   kPlayCurrentPosition,     // () -> Long
@@ -48,6 +48,7 @@ inline constexpr uint16_t kMsgBoxOb = 1;  // (String Msg, String Ttl)
 // the text of a message box titled Ttl (an empty Ttl: the program's title).
 inline constexpr const char* kStatusMsg = "S2";
 
+// The wire description, made from the member table.
 platform::rpc::InterfaceDescription PlayDllInterface();
 
 }  // namespace playback

@@ -3,14 +3,19 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <unistd.h>
 
+#include "fakes/FakePlayDll.h"
 #include "playback/ComponentSession.h"
 #include "support/TempDir.h"
 
 using editor::core::PlayDllClassProxy;
 using editor::core::PlayDllError;
+using platform::rpc::Value;
 using qvtest::ComponentSession;
+using qvtest::FakePlayDll;
 using qvtest::MsgBoxObEvent;
 using qvtest::StatusEvent;
 
@@ -47,9 +52,48 @@ TEST(PlayDllClassProxy, PlayAgainBeforeAnyAudioIsNotReady) {
   EXPECT_EQ(s.Take().front(), StatusEvent("Play Again Rev. - Failed"));
 }
 
-TEST(PlayDllClassProxy, WithoutADriverTheTransportReportsDriverIsOff) {
+// The component without a sound driver, as a FakePlayDll tells it.
+void ScriptWithoutADriver(FakePlayDll& f) {
+  auto bound = std::make_shared<bool>(false);
+  f.On("DxObj", [&f, bound](std::vector<Value>& a) {
+    int32_t& window = std::get<int32_t>(a[0]);
+    if (window >= 1) {
+      window = 1;  // the service engine
+      *bound = true;
+    } else if (std::exchange(*bound, false)) {
+      f.RaiseStatus("Stopped");
+    }
+  });
+  const std::pair<const char*, std::vector<const char*>> statuses[] = {
+      {"PlayPause", {"Driver is Off"}},
+      {"StopPlay", {"Driver is Off"}},
+      {"PlayUTurn", {"Driver is Off", "U-Turn Failed"}},
+      {"PlayAtPos", {"Driver is Off", "Play at.. failed"}},
+      {"PlayContinue", {"Nothing to Continue"}},
+      {"ReleaseFiles", {"Driver is Off"}},
+  };
+  for (const auto& [member, texts] : statuses)
+    f.On(member, [&f, texts](std::vector<Value>&) {
+      for (const char* t : texts) f.RaiseStatus(t);
+    });
+}
+
+// Editor-side code is written against playback::PlayDll: the same test runs on the real
+// component through the proxy and on a FakePlayDll scripted as the component without a driver.
+class WithoutADriver : public ::testing::TestWithParam<bool> {
+ protected:
+  playback::PlayDll& Dll() {
+    if (!GetParam()) return s.Start();
+    ScriptWithoutADriver(fake);
+    fake.MsgBoxOb = [this](std::string& Msg, std::string& Ttl) { s.events.push_back({Msg, Ttl}); };
+    return fake;
+  }
   ComponentSession s;
-  auto& dll = s.Start();
+  FakePlayDll fake;
+};
+
+TEST_P(WithoutADriver, TheTransportReportsDriverIsOff) {
+  auto& dll = Dll();
   int32_t w = 5;
   dll.DxObj(w);
   EXPECT_EQ(w, 1) << "the service engine takes any window";
@@ -81,6 +125,9 @@ TEST(PlayDllClassProxy, WithoutADriverTheTransportReportsDriverIsOff) {
   EXPECT_EQ(dll.PlayCurrentPosition(), 0);
   EXPECT_EQ(dll.PlayRunningDx7State(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayDll, WithoutADriver, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "FakePlayDll" : "Component"; });
 
 TEST(PlayDllClassProxy, AnErrorInsideTheComponentComesBackAsATypedError) {
   ComponentSession s;
