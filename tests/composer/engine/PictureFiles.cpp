@@ -7,7 +7,7 @@
 namespace qvtest {
 
 namespace {
-void Put(std::string& s, uint32_t v, int bytes) {
+void Put(std::string& s, uint32_t v, int bytes) {  // Bytes ≤ 4
   for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 }  // namespace
@@ -27,7 +27,8 @@ void WriteBmp(const std::string& path, int width, int height, uint32_t rgb) {
   Put(b, static_cast<uint32_t>(row * height), 4);
   Put(b, 2835, 4);
   Put(b, 2835, 4);
-  Put(b, 0, 8);
+  Put(b, 0, 4);  // colours used
+  Put(b, 0, 4);  // important colours
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       b.push_back(static_cast<char>(rgb & 0xFF));

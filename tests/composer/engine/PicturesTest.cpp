@@ -37,7 +37,8 @@ TEST_F(PicturesTest, APictureIsDrawnAtTheTopLeftOfWhite) {
   QImage jpeg(10, 10, QImage::Format_RGB32);
   jpeg.fill(QColor(0, 0, 0));
   ASSERT_TRUE(jpeg.save(QString::fromStdString(dir + "/small.jpg"), "JPEG", 100));
-  const Picture& j = *LoadPictureOrBlank(dir + "/small.jpg");
+  const PicturePtr jp = LoadPictureOrBlank(dir + "/small.jpg");
+  const Picture& j = *jp;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const bool inside = x < 10 && y < 10;
