@@ -20,6 +20,16 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"MotherFrm", "ProgBarPic", "Bottom panel", 537, 17, InnerUnit::Pixels},
       // Panel behind the arrows and the text box of the numeric up-down.
       {"NumericUpDown", "picPnl", "NumericUpDown", 75, 22, InnerUnit::Pixels},
+      // The selection-confirmation dialog: its background and the panel of each situation.
+      {"SelConfFrm", "Picture", "Window", 450, 310, InnerUnit::Pixels},
+      {"SelConfFrm", "picOneZero", "Option panels", 410, 130, InnerUnit::Pixels},
+      {"SelConfFrm", "picOneTwo", "Option panels", 410, 130, InnerUnit::Pixels},
+      {"SelConfFrm", "picTwoZero", "Option panels", 410, 130, InnerUnit::Pixels},
+      {"SelConfFrm", "picTwoOne", "Option panels", 410, 130, InnerUnit::Pixels},
+      {"SelConfFrm", "picThreeZero", "Option panels", 410, 130, InnerUnit::Pixels},
+      // Backgrounds of the two tip windows.
+      {"UserGuideFrm", "Picture", "Window", 425, 180, InnerUnit::Pixels},
+      {"UserGuideFrmImg", "Picture", "Window", 391, 320, InnerUnit::Pixels},
   };
   return table;
 }

@@ -1,6 +1,6 @@
 #include "editor/program/EditorStartup.h"
 
-#include "editor/program/SlotWindows.h"
+#include "editor/program/ui/SlotWindows.h"
 
 #include <sys/stat.h>
 

@@ -51,5 +51,6 @@ void AddListRecipes(RecipeBook& book);
 void AddMeterRecipes(RecipeBook& book);
 void AddEqualizerRecipes(RecipeBook& book);
 void AddPanelRecipes(RecipeBook& book);
+void AddWindowRecipes(RecipeBook& book);
 
 }  // namespace skingen

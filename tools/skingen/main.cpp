@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   skingen::AddMeterRecipes(book);
   skingen::AddEqualizerRecipes(book);
   skingen::AddPanelRecipes(book);
+  skingen::AddWindowRecipes(book);
 
   Output out{QDir(outDir), {}};
   if (!QDir().mkpath(outDir)) return Fail("cannot make " + outDir);

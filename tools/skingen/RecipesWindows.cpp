@@ -1,0 +1,65 @@
+// Backgrounds of the windows drawn whole on a skin picture: the selection-confirmation dialog
+// with its option panels, and the two tip windows.
+#include <QLinearGradient>
+
+#include "Recipes.h"
+
+namespace skingen {
+namespace {
+
+constexpr int kStripHeight = 25;  // the title strip (375 twips)
+
+// A frameless window: Body flat where the controls sit (they paint their own background in that
+// colour), a darker title strip with an accent line under it, a dark outer edge and a light inner
+// one.
+QImage WindowBackground(int w, int h, QColor body, QColor stripTop, QColor stripBottom) {
+  QImage img = Canvas(w, h, body);
+  QPainter p(&img);
+  QLinearGradient strip(0, 0, 0, kStripHeight);
+  strip.setColorAt(0, stripTop);
+  strip.setColorAt(1, stripBottom);
+  p.fillRect(QRect(0, 0, w, kStripHeight), strip);
+  p.setPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 150));
+  p.drawLine(1, kStripHeight, w - 2, kStripHeight);
+  p.setPen(body.lighter(118));
+  p.drawLine(1, kStripHeight + 1, w - 2, kStripHeight + 1);
+  p.setPen(kEdge);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(0, 0, w - 1, h - 1);
+  p.setPen(QColor(255, 255, 255, 36));
+  p.drawLine(1, 1, w - 2, 1);
+  p.drawLine(1, 1, 1, h - 2);
+  return img;
+}
+
+// An option panel: a groove around a flat inside in the dialog's colour.
+QImage OptionPanel(int w, int h) {
+  QImage img = Canvas(w, h, kBack);
+  QPainter p(&img);
+  Smooth(p);
+  const QRectF r(0.5, 0.5, w - 1, h - 1);
+  p.setPen(QPen(QColor(34, 34, 36), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r, 5, 5);
+  p.setPen(QPen(QColor(255, 255, 255, 30), 1));
+  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+  return img;
+}
+
+}  // namespace
+
+void AddWindowRecipes(RecipeBook& book) {
+  book.Add("SelConfFrm", "Picture", [](int w, int h) {
+    return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+  });
+  for (const char* panel : {"picOneZero", "picOneTwo", "picTwoZero", "picTwoOne", "picThreeZero"})
+    book.Add("SelConfFrm", panel, [](int w, int h) { return OptionPanel(w, h); });
+  // The tip windows share the blue grey of their check boxes.
+  const QColor guide(91, 114, 138);
+  for (const char* store : {"UserGuideFrm", "UserGuideFrmImg"})
+    book.Add(store, "Picture", [guide](int w, int h) {
+      return WindowBackground(w, h, guide, QColor(70, 90, 112), QColor(52, 68, 86));
+    });
+}
+
+}  // namespace skingen
