@@ -105,7 +105,10 @@ TEST_F(SkinStoreTest, ArialIsDrawnWithItsMetricTwin) {
   EXPECT_EQ(f.families().value(0), "Liberation Sans");
   EXPECT_EQ(f.pointSizeF(), 11.25);
   EXPECT_TRUE(f.bold());
-  EXPECT_EQ(editor::controls::skins::SkinFont({"Tahoma", 8, false}).families(), QStringList{"Tahoma"});
+  // Verdana and Tahoma are drawn with DejaVu Sans; other families are asked for by name.
+  EXPECT_EQ(editor::controls::skins::SkinFont({"Tahoma", 8, false}).families(), (QStringList{"DejaVu Sans", "Tahoma"}));
+  EXPECT_EQ(editor::controls::skins::SkinFont({"Verdana", 9.75, true}).families().value(0), "DejaVu Sans");
+  EXPECT_EQ(editor::controls::skins::SkinFont({"Courier New", 8, false}).families(), QStringList{"Courier New"});
 }
 
 #ifdef NDEBUG
