@@ -1,7 +1,6 @@
 // The selection-confirmation window, clicked for real (offscreen).
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "editor/core/MainWindowState.h"
@@ -18,20 +17,13 @@
 #include "fakes/FakeSystem.h"
 #include "platform/help/Help.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "support/QtTempFolder.h"
 #include "support/Screenshot.h"
 
 using namespace editor::core;
 using editor::editing::SelConfFrm;
 
 namespace {
-
-// A new folder in the test's own temp folder (removed when the program ends).
-std::string NewFolder(const char* name) {
-  static QTemporaryDir root;
-  const QString path = root.filePath(name);
-  QDir().mkpath(path);
-  return path.toStdString();
-}
 
 const char* kGroupNames[] = {"OneZero", "OneTwo", "TwoZero", "TwoOne", "ThreeZero"};
 const std::pair<int, int> kSituations[] = {{1, 0}, {1, 2}, {2, 0}, {2, 1}, {3, 0}};
@@ -66,12 +58,12 @@ class SelConfFrmTest : public QObject {
  private slots:
   void initTestCase() {
     auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = NewFolder("program");
-    sys->tempPath = NewFolder("temp");
+    sys->programFolder = qvtest::NewQtTestFolder("program");
+    sys->tempPath = qvtest::NewQtTestFolder("temp");
     system_ = sys.get();
     platform::system::Install(std::move(sys));
-    InstanceTempFolder = NewFolder("instance");
-    TempBaseFolder = NewFolder("base");
+    InstanceTempFolder = qvtest::NewQtTestFolder("instance");
+    TempBaseFolder = qvtest::NewQtTestFolder("base");
     MemoryBudget = 10'000'000;
     editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(InstanceTempFolder, MemoryBudget));
     editor::program::InstallSlotWindowsAndHelp();

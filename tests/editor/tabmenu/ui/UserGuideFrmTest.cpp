@@ -1,5 +1,4 @@
 // The two tip windows, clicked for real (offscreen), driven by ShowUserGuide.
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "editor/core/Guides.h"
@@ -8,6 +7,7 @@
 #include "fakes/FakeSystem.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "support/QtTempFolder.h"
 #include "support/Screenshot.h"
 
 using namespace editor::core;
@@ -15,14 +15,6 @@ using editor::tabmenu::UserGuideFrm;
 using editor::tabmenu::UserGuideFrmImg;
 
 namespace {
-
-// A new folder in the test's own temp folder (removed when the program ends).
-std::string NewFolder(const char* name) {
-  static QTemporaryDir root;
-  const QString path = root.filePath(name);
-  QDir().mkpath(path);
-  return path.toStdString();
-}
 
 const char* kTip =
     "Select a range with the mouse, then choose an effect; the selection shows which part of the "
@@ -41,8 +33,8 @@ class UserGuideFrmTest : public QObject {
  private slots:
   void initTestCase() {
     auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = NewFolder("program");
-    sys->tempPath = NewFolder("temp");
+    sys->programFolder = qvtest::NewQtTestFolder("program");
+    sys->tempPath = qvtest::NewQtTestFolder("temp");
     platform::system::Install(std::move(sys));
     editor::tabmenu::InstallUserGuideWindows();
     main_ = new QWidget;
