@@ -64,6 +64,15 @@ void BlkCarrBuffClass::QuickBuffGet(int32_t FromPos, int16_t* dest, int32_t coun
   }
 }
 
+void BlkCarrBuffClass::QuickBuffGetStereo(const BlkCarrBuffClass& Right, int32_t FromPos, int16_t* destL,
+                                          int16_t* destR, int32_t count) {
+  if (count < 1) return;
+  const std::vector<int32_t> left(ids_.begin() + 1, ids_.begin() + count_ + 1);
+  const std::vector<int32_t> right(Right.ids_.begin() + 1, Right.ids_.begin() + Right.count_ + 1);
+  const auto to = static_cast<int32_t>(std::min<int64_t>(int64_t{FromPos} + count - 1, std::numeric_limits<int32_t>::max()));
+  store_.BlocksReadStereoRangeInto(left, right, FromPos, to, destL, destR);
+}
+
 bool BlkCarrBuffClass::InCurrent(int32_t position) const {
   const auto& b = store_.Block(current_);
   return current_ != 0 && position >= b.Start && static_cast<int64_t>(position) < static_cast<int64_t>(b.Start) + b.Length;

@@ -35,6 +35,10 @@ class BlkCarrBuffClass {
   void QuickBuffGet(int32_t FromPos, std::vector<int16_t>& QBuff);
   // The same into Dest[0 .. Count − 1] for positions FromPos..FromPos + Count − 1.
   void QuickBuffGet(int32_t FromPos, int16_t* dest, int32_t count);
+  // The same for this list as the left channel and Right as the right one, into DestL and DestR:
+  // the frames the two share in a stereo source file are read once for both.
+  void QuickBuffGetStereo(const BlkCarrBuffClass& Right, int32_t FromPos, int16_t* destL, int16_t* destR,
+                          int32_t count);
   // Grows the list with silence or cuts it to NewSz samples. 0 is refused with a message; a
   // negative size throws the project error. Nothing changes then.
   void ReDimSize(int32_t NewSz);

@@ -445,4 +445,84 @@ void BlockStore::ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t s
   }
 }
 
+bool BlockStore::SameFrames(const BlockRecord& left, const BlockRecord& right) const {
+  if (left.Kind != BlockKind::Source || right.Kind != BlockKind::Source || left.FileIndex != right.FileIndex ||
+      left.Start != right.Start || left.Length != right.Length)
+    return false;
+  const auto& entry = sources_[static_cast<size_t>(left.FileIndex)];
+  return entry.Channels == 2 && static_cast<int64_t>(right.Offset) == int64_t{left.Offset} + entry.Bits / 8;
+}
+
+void BlockStore::BlocksReadStereoRangeInto(const std::vector<int32_t>& left, const std::vector<int32_t>& right,
+                                           int32_t from, int32_t to, int16_t* destL, int16_t* destR) {
+  if (to < from) return;
+  auto overlaps = [&](int32_t id) {
+    const auto& b = Block(id);
+    return id != 0 && b.Length > 0 && b.Start <= to && int64_t{b.Start} + b.Length - 1 >= from;
+  };
+  auto readOne = [&](int32_t id, int16_t* dest) {
+    const auto& b = blocks_[static_cast<size_t>(id)];
+    const int32_t a = std::max(from, b.Start);
+    const auto z = static_cast<int32_t>(std::min<int64_t>(to, int64_t{b.Start} + b.Length - 1));
+    BlockReadRangeInto(id, a, z, dest + (a - from));
+  };
+  // Right blocks that may share their frames with a left block, by start.
+  std::vector<std::pair<int32_t, int32_t>> sources;  // (start, id)
+  for (int32_t id : right)
+    if (overlaps(id)) {
+      if (blocks_[static_cast<size_t>(id)].Kind == BlockKind::Source)
+        sources.emplace_back(blocks_[static_cast<size_t>(id)].Start, id);
+      else
+        readOne(id, destR);
+    }
+  std::sort(sources.begin(), sources.end());
+  std::vector<bool> done(sources.size(), false);
+  for (int32_t id : left) {
+    if (!overlaps(id)) continue;
+    const auto& l = blocks_[static_cast<size_t>(id)];
+    size_t k = 0;
+    if (l.Kind == BlockKind::Source) {
+      auto it = std::lower_bound(sources.begin(), sources.end(), std::make_pair(l.Start, 0));
+      for (; it != sources.end() && it->first == l.Start; ++it) {
+        const auto i = static_cast<size_t>(it - sources.begin());
+        if (!done[i] && SameFrames(l, blocks_[static_cast<size_t>(it->second)])) {
+          k = i + 1;
+          break;
+        }
+      }
+    }
+    if (k == 0) {
+      readOne(id, destL);
+      continue;
+    }
+    done[k - 1] = true;
+    // Both channels' samples lie interleaved in one run of the file: one read for the two.
+    const auto& entry = sources_[static_cast<size_t>(l.FileIndex)];
+    const int32_t a = std::max(from, l.Start);
+    const auto z = static_cast<int32_t>(std::min<int64_t>(to, int64_t{l.Start} + l.Length - 1));
+    const int32_t n = z - a + 1;
+    const int64_t frame = entry.Channels * (entry.Bits / 8);
+    const int64_t position = l.Offset + frame * (a - l.Start);
+    const size_t width = entry.Bits == 8 ? 1 : 2;
+    scratch_.resize(static_cast<size_t>(n) * 2 * width);
+    ReadFileAt(BlockKind::Source, l.FileIndex, position, scratch_.data(), scratch_.size());
+    const uint8_t* p = scratch_.data();
+    int16_t* outL = destL + (a - from);
+    int16_t* outR = destR + (a - from);
+    if (width == 1) {
+      for (int32_t i = 0; i < n; ++i, p += 2) {
+        outL[i] = static_cast<int16_t>(p[0] - 128);
+        outR[i] = static_cast<int16_t>(p[1] - 128);
+      }
+    } else {
+      for (int32_t i = 0; i < n; ++i, p += 4) {
+        outL[i] = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+        outR[i] = static_cast<int16_t>(static_cast<uint16_t>(p[2] | (p[3] << 8)));
+      }
+    }
+  }
+  for (size_t i = 0; i < sources.size(); ++i)
+    if (!done[i]) readOne(sources[i].second, destR);
+}
+
 }  // namespace editor::store

@@ -98,6 +98,14 @@ class BlockStore {
   void BlockReadRange(int32_t id, int32_t from, int32_t to, std::vector<int16_t>& samples);
   // The same into Dest[0 .. To − From], which the caller sizes.
   void BlockReadRangeInto(int32_t id, int32_t from, int32_t to, int16_t* dest);
+  // Samples From..To of two channels, given as lists of block ids in any order (0 ignored), into
+  // DestL and DestR[0 .. To − From]; positions no block covers keep their values. A left and a
+  // right block over the same frames of one stereo source file are read in one pass. Residency
+  // and stamps stay.
+  void BlocksReadStereoRangeInto(const std::vector<int32_t>& left, const std::vector<int32_t>& right,
+                                 int32_t from, int32_t to, int16_t* destL, int16_t* destR);
+  // Bytes read from files so far (swap and source files, read-ahead included).
+  int64_t BytesReadFromFiles() const { return bytesRead_; }
 
   // --- Residency ------------------------------------------------------------------------------
   int32_t NextAccessStamp() { return ++accessCounter_; }
@@ -179,6 +187,8 @@ class BlockStore {
   void StampIfListed(int32_t id);
   void ReadSourceInto(int32_t sourceIndex, int64_t position, int32_t stride, int32_t count,
                       int16_t* dest);
+  // True when Left and Right read the same frames of one two-channel source file.
+  bool SameFrames(const BlockRecord& left, const BlockRecord& right) const;
   void ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest);
   void LoadSourceBlock(int32_t id);
   // Writes Samples (null: zeros) to a new swap file; returns its entry with references 1.
@@ -213,6 +223,7 @@ class BlockStore {
   std::deque<SwapFileRecord> swaps_;
   std::deque<StereoPairRecord> pairs_;
   int64_t residentBytes_ = 0;
+  int64_t bytesRead_ = 0;
   int32_t accessCounter_ = 0;
   int32_t trimCounter_ = 0;
   int32_t tempCounter_ = 0;

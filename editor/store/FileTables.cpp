@@ -193,6 +193,7 @@ void BlockStore::ReadFileAt(BlockKind table, int32_t index, int64_t position, vo
       const int64_t count = std::min(kReadAhead, f.size - at);
       f.ahead.resize(static_cast<size_t>(count));
       f.aheadAt = at;
+      bytesRead_ += count;
       try {
         f.file.ReadAt(at, f.ahead.data(), f.ahead.size());
       } catch (const std::exception&) {
@@ -204,6 +205,7 @@ void BlockStore::ReadFileAt(BlockKind table, int32_t index, int64_t position, vo
     std::memcpy(dest, f.ahead.data() + (at - f.aheadAt), bytes);
     return;
   }
+  bytesRead_ += n;
   ReadBytesAt(f.file, position, dest, bytes);
 }
 

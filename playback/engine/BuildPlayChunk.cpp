@@ -90,8 +90,14 @@ bool BuildPlayChunk(int32_t& h) {
   const bool stereo = s.PlayChannels == 2;
   std::vector<int16_t>& l = ScratchL();
   std::vector<int16_t>& r = ScratchR();
-  ReadChannel(s.PlayCarrierL.get(), first, count, l);
-  if (stereo) ReadChannel(s.PlayCarrierR.get(), first, count, r);
+  if (stereo && s.PlayCarrierL && s.PlayCarrierR) {
+    l.assign(static_cast<size_t>(count) + 1, 0);
+    r.assign(static_cast<size_t>(count) + 1, 0);
+    s.PlayCarrierL->QuickBuffGetStereo(*s.PlayCarrierR, first, l.data() + 1, r.data() + 1, count);
+  } else {
+    ReadChannel(s.PlayCarrierL.get(), first, count, l);
+    if (stereo) ReadChannel(s.PlayCarrierR.get(), first, count, r);
+  }
 
   int16_t* out = s.PlayChunk.data() + base;
   const bool eight = s.PlayBits == 8;

@@ -65,6 +65,12 @@ void FileMemoClass::QuickBuffGet(int32_t FromPos, int32_t BuffSz, int32_t WorkCh
     }
   };
   QBuffR.assign(static_cast<size_t>(BuffSz) + 1, 0);
+  if (LeftTouched(WorkChn) && RightTouched(WorkChn) && BuffSz > 0) {
+    QBuffL.assign(static_cast<size_t>(BuffSz) + 1, 0);
+    store.BlocksReadStereoRangeInto(channels_[0].Blocks, channels_[1].Blocks, FromPos, static_cast<int32_t>(to),
+                                    QBuffL.data() + 1, QBuffR.data() + 1);
+    return;
+  }
   if (LeftTouched(WorkChn)) read(channels_[0], QBuffL);
   if (RightTouched(WorkChn)) read(channels_[1], QBuffR);
 }

@@ -304,3 +304,44 @@ TEST_F(StoreTest, FreeingTheLastBlockOfATempFileInsideTheInstanceFolderDeletesIt
     EXPECT_FALSE(s.SourceFileIsOpen(src));
   }
 }
+
+TEST_F(StoreTest, AStereoRangeOfOneSourceFileIsReadOnceForBothChannels) {
+  constexpr int32_t kFrames = 20000;  // past the read-ahead: every byte counted is read for the range
+  std::vector<int16_t> frames;
+  for (int32_t i = 0; i < kFrames; ++i)
+    frames.insert(frames.end(), {static_cast<int16_t>(i), static_cast<int16_t>(-i)});
+  qvtest::WriteFile(Path("st.raw"), storetest::Pcm16(frames));
+  const int32_t src = s.RegisterSourceFile(Path("st.raw"), 2, 16);
+  auto [l1, r1] = StereoPairBlocks(src, 1, 1, 12000);
+  auto [l2, r2] = StereoPairBlocks(src, 1, 12001, kFrames - 12000);
+  const int32_t from = 101, to = 19900, n = to - from + 1;
+  std::vector<int16_t> left(n, 7), right(n, 7);
+  const int64_t before = s.BytesReadFromFiles();
+  s.BlocksReadStereoRangeInto({0, l2, l1}, {r1, r2}, from, to, left.data(), right.data());
+  EXPECT_EQ(s.BytesReadFromFiles() - before, 4 * int64_t{n}) << "each frame is read once";
+  for (int32_t k = 0; k < n; ++k) {
+    ASSERT_EQ(left[static_cast<size_t>(k)], static_cast<int16_t>(from - 1 + k)) << k;
+    ASSERT_EQ(right[static_cast<size_t>(k)], static_cast<int16_t>(-(from - 1 + k))) << k;
+  }
+  for (int32_t id : {l1, r1, l2, r2}) EXPECT_EQ(s.Block(id).Kind, BlockKind::Source);
+}
+
+TEST_F(StoreTest, AStereoRangeOfUnmatchedBlocksReadsEachChannelOnItsOwn) {
+  qvtest::WriteFile(Path("st8.raw"), storetest::Pcm8({1, -1, 2, -2, 3, -3, 4, -4}));
+  const int32_t src = s.RegisterSourceFile(Path("st8.raw"), 2, 8);
+  auto [l, r] = StereoPairBlocks(src, 1, 1, 4);
+  const int32_t resident = ResidentBlock({50, 60}, 3);
+  const int32_t firstRight = s.BlockSubRange(r, 1, 2);
+  struct Case {
+    std::vector<int32_t> left, right;
+    std::vector<int16_t> wantL, wantR;
+  };
+  for (const Case& c : {Case{{l}, {r}, {1, 2, 3, 4}, {-1, -2, -3, -4}},
+                        Case{{l}, {firstRight, resident}, {1, 2, 3, 4}, {-1, -2, 50, 60}},
+                        Case{{resident}, {}, {9, 9, 50, 60}, {9, 9, 9, 9}}}) {
+    std::vector<int16_t> left(4, 9), right(4, 9);
+    s.BlocksReadStereoRangeInto(c.left, c.right, 1, 4, left.data(), right.data());
+    EXPECT_EQ(left, c.wantL);
+    EXPECT_EQ(right, c.wantR);
+  }
+}
