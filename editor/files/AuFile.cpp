@@ -171,28 +171,16 @@ bool OpenSaveClass::FileWriteAuSndPart(FileMemoClass& doc, int32_t from, int32_t
   PutBe32(spec.header, static_cast<uint32_t>(plan->fileChannels));
   spec.bytesPerFrame = bytesPerSample * plan->fileChannels;
   spec.errorTitle = "Sound Clip (.au) file write error";
-  const int32_t channels = plan->fileChannels;
-  return WriteRange(doc, from, *plan, path, blockSize_, spec,
-                    [=](const std::vector<int16_t>& l, const std::vector<int16_t>& r, int32_t n,
-                        std::vector<uint8_t>& out) {
-                      for (int32_t i = 1; i <= n; ++i) {
-                        for (int32_t c = 0; c < channels; ++c) {
-                          int32_t v = (c == 0 ? l : r)[static_cast<size_t>(i)];
-                          // A remembered encoding that does not fit the document's bits is
-                          // converted: 8-bit values to 16 bits (× 256), 16 to 8 (shift right).
-                          if (docBits == 8 && encoding != 2) v *= 256;
-                          if (docBits == 16 && encoding == 2) v >>= 8;
-                          if (encoding == 1) {
-                            out.push_back(MuLawEncode(static_cast<int16_t>(v)));
-                          } else if (encoding == 2) {
-                            out.push_back(static_cast<uint8_t>(static_cast<int8_t>(v)));
-                          } else {
-                            out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-                            out.push_back(static_cast<uint8_t>(v & 0xFF));
-                          }
-                        }
-                      }
-                    });
+  // A remembered encoding that does not fit the document's bits is converted: 8-bit values to
+  // 16 bits (× 256), 16 to 8 (shift right).
+  SampleLayout layout;
+  layout.channels = plan->fileChannels;
+  layout.coding = encoding == 3   ? SampleCoding::Big16
+                  : encoding == 2 ? SampleCoding::Signed8
+                                  : SampleCoding::MuLaw;
+  if (docBits == 8 && encoding != 2) layout.shift = 8;
+  if (docBits == 16 && encoding == 2) layout.shift = -8;
+  return WriteRange(doc, from, *plan, path, blockSize_, spec, layout);
 }
 
 }  // namespace editor::files

@@ -95,7 +95,7 @@ bool OpenSaveClass::FileWriteRawPart(FileMemoClass& doc, int32_t from, int32_t t
   RangeWrite spec;
   spec.bytesPerFrame = bits / 8 * plan->fileChannels;
   spec.errorTitle = "Wave file write error";
-  return WriteRange(doc, from, *plan, path, blockSize_, spec, PcmEncoder(bits, plan->fileChannels));
+  return WriteRange(doc, from, *plan, path, blockSize_, spec, PcmLayout(bits, plan->fileChannels));
 }
 
 }  // namespace editor::files

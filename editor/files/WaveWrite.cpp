@@ -60,7 +60,7 @@ bool OpenSaveClass::FileWriteWavePart(FileMemoClass& doc, int32_t from, int32_t 
   spec.bytesPerFrame = align;
   spec.progressScale = editor::core::ProgressBase;
   spec.errorTitle = "Wave file write error";
-  return WriteRange(doc, from, *plan, path, blockSize_, spec, PcmEncoder(bits, plan->fileChannels));
+  return WriteRange(doc, from, *plan, path, blockSize_, spec, PcmLayout(bits, plan->fileChannels));
 }
 
 }  // namespace editor::files

@@ -1,7 +1,10 @@
 #include "editor/files/WriterFrame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
+#include "editor/core/base/ErrorTrap.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
@@ -45,25 +48,110 @@ std::optional<RangePlan> PlanRange(FileMemoClass& doc, int32_t from, int32_t to,
   return plan;
 }
 
+namespace {
+
+// Bytes encoded and written at a time: small enough that the encoded piece is still in the
+// processor's cache when the system copies it (larger writes were measured to be slower).
+constexpr int32_t kPieceBytes = 64 * 1024;
+
+int32_t BytesPerSample(SampleCoding coding) {
+  return coding == SampleCoding::Little16 || coding == SampleCoding::Big16 ? 2 : 1;
+}
+
+template <typename Store>
+void EncodeWith(const SampleLayout& layout, const int16_t* left, const int16_t* right, int32_t n,
+                uint8_t* out, Store store) {
+  const int32_t width = BytesPerSample(layout.coding);
+  auto scaled = [shift = layout.shift](int16_t v) {
+    const int32_t x = v;
+    return shift > 0 ? x * (1 << shift) : shift < 0 ? x >> -shift : x;
+  };
+  if (layout.channels == 2) {
+    for (int32_t i = 0; i < n; ++i) {
+      store(out + 2 * width * i, scaled(left[i]));
+      store(out + 2 * width * i + width, scaled(right[i]));
+    }
+  } else {
+    for (int32_t i = 0; i < n; ++i) store(out + width * i, scaled(left[i]));
+  }
+}
+
+}  // namespace
+
+SampleLayout PcmLayout(int32_t bits, int32_t channels) {
+  return {bits == 8 ? SampleCoding::Unsigned8 : SampleCoding::Little16, channels, 0};
+}
+
+void EncodeFrames(const SampleLayout& layout, const int16_t* left, const int16_t* right, int32_t n,
+                  uint8_t* out) {
+  // The common case, 16-bit samples as held on a little-endian machine, is a plain copy or
+  // interleave.
+  if constexpr (std::endian::native == std::endian::little) {
+    if (layout.coding == SampleCoding::Little16 && layout.shift == 0) {
+      if (layout.channels != 2) {
+        std::memcpy(out, left, static_cast<size_t>(n) * 2);
+        return;
+      }
+      for (int32_t i = 0; i < n; ++i) {
+        const uint32_t frame = static_cast<uint16_t>(left[i]) |
+                               (static_cast<uint32_t>(static_cast<uint16_t>(right[i])) << 16);
+        std::memcpy(out + 4 * static_cast<size_t>(i), &frame, 4);
+      }
+      return;
+    }
+  }
+  switch (layout.coding) {
+    case SampleCoding::Unsigned8:
+      return EncodeWith(layout, left, right, n, out,
+                        [](uint8_t* p, int32_t v) { *p = static_cast<uint8_t>(v + 128); });
+    case SampleCoding::Signed8:
+      return EncodeWith(layout, left, right, n, out,
+                        [](uint8_t* p, int32_t v) { *p = static_cast<uint8_t>(v); });
+    case SampleCoding::Little16:
+      return EncodeWith(layout, left, right, n, out, [](uint8_t* p, int32_t v) {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+      });
+    case SampleCoding::Big16:
+      return EncodeWith(layout, left, right, n, out, [](uint8_t* p, int32_t v) {
+        p[0] = static_cast<uint8_t>(v >> 8);
+        p[1] = static_cast<uint8_t>(v);
+      });
+    case SampleCoding::MuLaw:
+      return EncodeWith(layout, left, right, n, out, [](uint8_t* p, int32_t v) {
+        *p = MuLawEncode(static_cast<int16_t>(v));
+      });
+  }
+}
+
 bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::string& path,
-                int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode) {
+                int32_t blockSize, const RangeWrite& spec, const SampleLayout& layout) {
   try {
+    if (BytesPerSample(layout.coding) * layout.channels != spec.bytesPerFrame)
+      throw editor::core::ProjectError("Format not Known to write wave file");
     if (spec.detach) editor::store::Store().DetachSourceFileByName(path);
     ReplacingWriter file(path);
     file.WriteAt(0, spec.header.data(), spec.header.size());
     const int32_t perChunk = FramesPerBlock(blockSize, spec.bytesPerFrame);
+    const int32_t perPiece = std::max(1, kPieceBytes / spec.bytesPerFrame);
     std::vector<int16_t> left, right;
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> piece(static_cast<size_t>(perPiece) * static_cast<size_t>(spec.bytesPerFrame));
     for (int32_t done = 0; done < plan.frames;) {
       plan.progress.Set(spec.progressScale * static_cast<float>(done) / static_cast<float>(plan.frames));
       const int32_t n = std::min(perChunk, plan.frames - done);
-      doc.WaveCollectBuff(from + done, from + done + n - 1, plan.selector, left, right);
-      bytes.clear();
+      // Read in place: a save passes over the whole range once, so making each block resident
+      // would only push the document through swap files on its way to the target.
+      doc.QuickBuffGet(from + done, n, plan.selector, left, right);
       // A right channel written alone arrives in the right array; the file holds it as its one.
-      encode(plan.selector == 2 ? right : left, right, n, bytes);
-      file.WriteAt(static_cast<int64_t>(spec.header.size()) +
-                       static_cast<int64_t>(spec.bytesPerFrame) * done,
-                   bytes.data(), bytes.size());
+      const int16_t* first = (plan.selector == 2 ? right : left).data() + 1;
+      const int16_t* second = right.data() + 1;
+      for (int32_t at = 0; at < n; at += perPiece) {
+        const int32_t m = std::min(perPiece, n - at);
+        EncodeFrames(layout, first + at, layout.channels == 2 ? second + at : nullptr, m, piece.data());
+        file.WriteAt(static_cast<int64_t>(spec.header.size()) +
+                         static_cast<int64_t>(spec.bytesPerFrame) * (done + at),
+                     piece.data(), static_cast<size_t>(m) * static_cast<size_t>(spec.bytesPerFrame));
+      }
       done += n;
     }
     file.Commit();
@@ -74,24 +162,6 @@ bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::st
   }
   plan.progress.Hide();
   return true;
-}
-
-ChunkEncoder PcmEncoder(int32_t bits, int32_t channels) {
-  return [bits, channels](const std::vector<int16_t>& l, const std::vector<int16_t>& r, int32_t n,
-                          std::vector<uint8_t>& out) {
-    out.reserve(static_cast<size_t>(n) * static_cast<size_t>(channels * bits / 8));
-    for (int32_t i = 1; i <= n; ++i) {
-      for (int32_t c = 0; c < channels; ++c) {
-        const int16_t v = (c == 0 ? l : r)[static_cast<size_t>(i)];
-        if (bits == 8) {
-          out.push_back(static_cast<uint8_t>(v + 128));
-        } else {
-          out.push_back(static_cast<uint8_t>(v & 0xFF));
-          out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-        }
-      }
-    }
-  };
 }
 
 void ShowTooLargeNotice() { MsgBox("This wav file is too large\r\nOnly about 2GB will be opened"); }

@@ -21,7 +21,7 @@ using platform::system::InFile;
 struct RangePlan {
   int32_t frames = 0;        // frames to write
   int32_t fileChannels = 1;  // 1 or 2
-  int32_t selector = 1;      // WaveCollectBuff's channel selector
+  int32_t selector = 1;      // the document's channel selector (0 both, 1 left, 2 right)
   // The bar for the write, shown until the plan ends (or WriteRange ends the display).
   editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
 };
@@ -32,14 +32,28 @@ struct RangePlan {
 std::optional<RangePlan> PlanRange(FileMemoClass& doc, int32_t from, int32_t to, int32_t workChn,
                                    const std::string& path, bool checkBits);
 
-// Converts N collected frames (Left and Right indexed from 1) into the file's bytes.
-using ChunkEncoder = std::function<void(const std::vector<int16_t>& left,
-                                        const std::vector<int16_t>& right, int32_t n,
-                                        std::vector<uint8_t>& out)>;
+// How a file holds the samples of a range: frames of Channels samples (left first), each sample
+// scaled by Shift bits first (8: × 256, −8: an arithmetic shift right) and then stored as:
+enum class SampleCoding {
+  Unsigned8,  // one byte, the value + 128 (PCM WAV and headerless 8-bit)
+  Signed8,    // one byte, two's complement
+  Little16,   // two bytes, little-endian
+  Big16,      // two bytes, big-endian
+  MuLaw,      // one byte, G.711 μ-law
+};
+struct SampleLayout {
+  SampleCoding coding = SampleCoding::Little16;
+  int32_t channels = 1;
+  int32_t shift = 0;
+};
 
-// Samples as PCM files hold them: 8-bit as the byte sample + 128, 16-bit little-endian,
-// Channels interleaved (left first).
-ChunkEncoder PcmEncoder(int32_t bits, int32_t channels);
+// Samples as PCM files hold them: 8-bit as the byte sample + 128, 16-bit little-endian.
+SampleLayout PcmLayout(int32_t bits, int32_t channels);
+
+// Encodes N frames from Left and Right (the right only for two channels) into Out, which holds
+// N × the layout's bytes per frame.
+void EncodeFrames(const SampleLayout& layout, const int16_t* left, const int16_t* right, int32_t n,
+                  uint8_t* out);
 
 struct RangeWrite {
   std::vector<uint8_t> header;   // written at offset 0
@@ -50,10 +64,11 @@ struct RangeWrite {
 };
 
 // Steps 8 to 10: writes the header and the frames chunk by chunk (2 × BlockSize bytes each) into
-// a file beside Path and puts it in Path's place when complete. A failure shows its description
+// a file beside Path and puts it in Path's place when complete. Each chunk is encoded and written
+// in pieces that stay in the processor's cache. A failure shows its description
 // under ErrorTitle and leaves an existing target untouched. The plan's bar is hidden at the end.
 bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::string& path,
-                int32_t blockSize, const RangeWrite& spec, const ChunkEncoder& encode);
+                int32_t blockSize, const RangeWrite& spec, const SampleLayout& layout);
 
 // Largest data size of a file with a 32-bit size field: a range reaching it is refused.
 constexpr int64_t kMaxDataBytes = 2147483612;

@@ -51,6 +51,25 @@ TEST_F(FilesTest, ThreeFrameStereoDocumentSavesAs56Bytes) {
   EXPECT_FALSE(bar.visible);
 }
 
+// A file larger than the memory budget, saved chunk by chunk: the bytes are exactly the source's,
+// a channel saved alone holds that channel, and the save reads the document in place without
+// pushing it through swap files.
+TEST_F(FilesTest, ALongDocumentOpenedInPlaceSavesByteForByteWithoutSwapFiles) {
+  const int frames = 3000000;  // 12 MB of samples, several chunks
+  const std::string source = Write("long.wav", Stereo16Wav(frames));
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, source));
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("copy.wav")));
+  EXPECT_EQ(ReadFile(Path("copy.wav")), ReadFile(source));
+  ASSERT_TRUE(OpenSaveClass().FileWriteWavePart(doc, 11, frames, 2, Path("right.wav")));
+  const std::vector<int16_t> right = Pcm16Samples(ReadFile(Path("right.wav")).substr(44));
+  ASSERT_EQ(right.size(), static_cast<size_t>(frames - 10));
+  for (int i : {0, 1, 65535, 1000000, frames - 11}) EXPECT_EQ(right[i], static_cast<int16_t>(-(i + 10) * 7)) << i;
+  EXPECT_EQ(store.SwapFileCount(), 0);
+  for (int ch : {1, 2}) {
+    for (const auto& b : Blocks(doc, ch)) EXPECT_EQ(b.Kind, BlockKind::Source);
+  }
+}
+
 TEST_F(FilesTest, SavingThroughALinkRewritesTheFileItNamesAndKeepsTheLink) {
   Fill(doc, 1, 8000, 16, {1, 2, 3});
   const std::string real = Path("real.wav"), link = Path("link.wav");
