@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "fakes/UiFakes.h"
+#include "platform/dynlib/DynLib.h"
+#include "platform/mp3/Mp3Api.h"
+#include "platform/mp3/fixtures/Mp3Fixtures.h"
+#include "support/TempDir.h"
+
+namespace m = platform::mp3;
+using platform::dynlib::LookupAs;
+using namespace qvtest;
+
+namespace {
+
+std::vector<int32_t> progressCalls;  // bytes consumed, per call
+int32_t lastFileSize = 0;
+int32_t RecordProgress(int32_t, int32_t consumed, int32_t size) {
+  progressCalls.push_back(consumed);
+  lastFileSize = size;
+  return 0;
+}
+
+class Mp3LibrariesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.system.programFolder = std::getenv("QV_BIN_DIR");
+    progressCalls.clear();
+  }
+  std::vector<uint8_t> Config(int32_t rate, int32_t kbps, int32_t mode = 1) {
+    std::vector<uint8_t> c(m::config::kSize, 0);
+    auto put = [&](size_t at, int32_t v) { std::memcpy(&c[at], &v, 4); };
+    put(m::config::kKind, 256);
+    put(m::config::kVersion, 1);
+    put(m::config::kStructSize, 331);
+    put(m::config::kSampleRate, rate);
+    put(m::config::kMode, mode);
+    put(m::config::kBitRate, kbps);
+    return c;
+  }
+  int32_t Init(const std::vector<uint8_t>& c, int32_t* chunk = nullptr, int32_t* h = nullptr) {
+    int32_t a = 0, b = 0, hh = 0;
+    const int32_t r = LookupAs<m::BeInitStreamFn>(m::kEncoderLibrary, "beInitStream")(c.data(), &a, &b, &hh);
+    if (chunk) *chunk = a;
+    if (h) *h = hh;
+    else if (hh) Close(hh);
+    return r;
+  }
+  int32_t Close(int32_t h) { return LookupAs<m::BeCloseStreamFn>(m::kEncoderLibrary, "beCloseStream")(h); }
+  int32_t Decode(const std::string& in, const std::string& out, char* status = nullptr) {
+    char local[8] = "status";
+    return LookupAs<m::CbMpegAudioDecoderFn>(m::kDecoderLibrary, "CbMpegAudioDecoder")(
+        in.c_str(), out.c_str(), 1, status ? status : local, &RecordProgress);
+  }
+  std::string Path(const std::string& name) { return dir + "/" + name; }
+
+  UiFakes ui;
+  std::string dir = MakeTempSubdir("mp3lib");
+};
+
+TEST_F(Mp3LibrariesTest, InitResultsFollowTheRecord) {
+  struct Case {
+    const char* what;
+    size_t offset;
+    int32_t value;
+    int32_t result;
+  } cases[] = {
+      {"kind 255", m::config::kKind, 255, m::kBeInvalidFormat},
+      {"size 330", m::config::kStructSize, 330, m::kBeInvalidFormat},
+      {"bit rate 100", m::config::kBitRate, 100, m::kBeInvalidFormatParameters},
+      {"bit rate 0", m::config::kBitRate, 0, m::kBeInvalidFormatParameters},
+      {"bit rate 144 (low list)", m::config::kBitRate, 144, m::kBeOk},
+      {"bit rate 320 (high list)", m::config::kBitRate, 320, m::kBeOk},
+  };
+  for (const Case& c : cases) {
+    auto rec = Config(44100, 128);
+    std::memcpy(&rec[c.offset], &c.value, 4);
+    EXPECT_EQ(Init(rec), c.result) << c.what;
+  }
+}
+
+TEST_F(Mp3LibrariesTest, ChunksHoldSixteenFramesAndHandlesIndexTheTable) {
+  int32_t chunk = 0, h = 0;
+  ASSERT_EQ(Init(Config(44100, 128), &chunk, &h), 0);
+  EXPECT_EQ(chunk, 2 * 16 * 1152);
+  EXPECT_EQ(Close(h), 0);
+  EXPECT_EQ(Close(h), m::kBeInvalidHandle);
+  ASSERT_EQ(Init(Config(22050, 64), &chunk, &h), 0);
+  EXPECT_EQ(chunk, 2 * 16 * 576);
+  Close(h);
+
+  int32_t produced = 7;
+  uint8_t out[16];
+  EXPECT_EQ(LookupAs<m::BeEncodeChunkFn>(m::kEncoderLibrary, "beEncodeChunk")(99, 0, nullptr, out, &produced),
+            m::kBeInvalidHandle);
+  EXPECT_EQ(produced, 0);
+  EXPECT_EQ(LookupAs<m::BeDeinitStreamFn>(m::kEncoderLibrary, "beDeinitStream")(0, out, &produced),
+            m::kBeInvalidHandle);
+
+  std::vector<int32_t> handles;
+  for (int i = 0; i < 16; ++i) {
+    ASSERT_EQ(Init(Config(44100, 128), nullptr, &h), 0);
+    handles.push_back(h);
+  }
+  EXPECT_EQ(Init(Config(44100, 128), nullptr, &h), m::kBeNoMoreHandles);
+  EXPECT_EQ(h, 0);
+  for (int32_t x : handles) EXPECT_EQ(Close(x), 0);
+}
+
+TEST_F(Mp3LibrariesTest, VersionRecordNamesTheEngine) {
+  uint8_t rec[m::version::kSize];
+  std::memset(rec, 0xee, sizeof rec);
+  ASSERT_EQ(LookupAs<m::BeVersionFn>(m::kEncoderLibrary, "beVersion")(rec), 0);
+  EXPECT_EQ(rec[m::version::kEngineMajor], 3);
+  EXPECT_GT(std::strlen(reinterpret_cast<char*>(rec + m::version::kHomePage)), 0u);
+  EXPECT_EQ(rec[m::version::kSize - 1], 0);
+}
+
+TEST_F(Mp3LibrariesTest, StereoRoundTripKeepsRateLengthAndTones) {
+  const int32_t frames = 44100;
+  WriteFile(Path("in.wav"), SineWav(44100, 2, 16, frames, {1000, 440}, 0.5));
+  EncodeWithLibrary(Path("in.wav"), Path("out.mp3"), 128, 44100);
+  char status[8] = "keep";
+  ASSERT_EQ(Decode(Path("out.mp3"), Path("out.wav"), status), 1);
+  EXPECT_STREQ(status, "keep");
+  const PcmWav w = ReadPcmWav(Path("out.wav"));
+  EXPECT_EQ(w.rate, 44100);
+  EXPECT_EQ(w.channels, 2);
+  EXPECT_GE(w.frames(), frames);
+  EXPECT_LE(w.frames(), frames + 3 * 1152);
+  EXPECT_GT(ToneLevel(w.Channel(0), 44100, 1000), 0.4);
+  EXPECT_LT(ToneLevel(w.Channel(0), 44100, 440), 0.02);
+  EXPECT_GT(ToneLevel(w.Channel(1), 44100, 440), 0.4);
+  ASSERT_FALSE(progressCalls.empty());
+  EXPECT_EQ(progressCalls.back(), static_cast<int32_t>(std::filesystem::file_size(Path("out.mp3"))));
+  EXPECT_EQ(lastFileSize, progressCalls.back());
+}
+
+TEST_F(Mp3LibrariesTest, MonoModeMixesTheStereoInput) {
+  WriteFile(Path("in.wav"), SineWav(22050, 2, 16, 22050, {440, 440}, 0.5));
+  EncodeWithLibrary(Path("in.wav"), Path("mono.mp3"), 64, 22050, 3);
+  ASSERT_EQ(Decode(Path("mono.mp3"), Path("mono.wav")), 1);
+  const PcmWav w = ReadPcmWav(Path("mono.wav"));
+  EXPECT_EQ(w.rate, 22050);
+  EXPECT_EQ(w.channels, 1);
+  EXPECT_GT(ToneLevel(w.samples, 22050, 440), 0.4);
+}
+
+TEST_F(Mp3LibrariesTest, TagsAroundTheAudioDoNotChangeItsLength) {
+  WriteFile(Path("in.wav"), SineWav(44100, 2, 16, 30000, {440, 660}, 0.3));
+  ASSERT_TRUE(RunLame({"--quiet", "-b", "128", Path("in.wav"), Path("plain.mp3")}));
+  const std::string plain = ReadFile(Path("plain.mp3"));
+  WriteFile(Path("tagged.mp3"), Id3v2Tag("Title") + plain + Id3v1Trailer("Title"));
+  ASSERT_EQ(Decode(Path("plain.mp3"), Path("plain.wav")), 1);
+  ASSERT_EQ(Decode(Path("tagged.mp3"), Path("tagged.wav")), 1);
+  const PcmWav a = ReadPcmWav(Path("plain.wav"));
+  const PcmWav b = ReadPcmWav(Path("tagged.wav"));
+  EXPECT_EQ(a.frames(), b.frames());
+  EXPECT_EQ(a.samples, b.samples);
+  // The Info frame lame writes first is not audio: at most the encoder's delay and padding added.
+  EXPECT_LE(a.frames(), 30000 + 3 * 1152);
+}
+
+TEST_F(Mp3LibrariesTest, DamagedInputLeavesNoFile) {
+  WriteFile(Path("in.wav"), SineWav(44100, 2, 16, 20000, {440}, 0.3));
+  EncodeWithLibrary(Path("in.wav"), Path("good.mp3"), 128, 44100);
+  const std::string good = ReadFile(Path("good.mp3"));
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"cut to 100 bytes", good.substr(0, 100)},
+      {"zero-filled", std::string(good.size(), '\0')},
+      {"text", std::string(5000, 'a')},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path("bad.mp3"), c.bytes);
+    EXPECT_EQ(Decode(Path("bad.mp3"), Path("bad.wav")), 0) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.wav"))) << c.name;
+  }
+  EXPECT_EQ(Decode(Path("missing.mp3"), Path("bad.wav")), 0);
+  EXPECT_EQ(Decode(Path("good.mp3"), Path("no-such-folder/out.wav")), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
+}
+
+}  // namespace
