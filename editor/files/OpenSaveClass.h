@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace editor::store {
@@ -13,6 +14,10 @@ using editor::store::FileMemoClass;
 // The AU encoding the next AU save writes without asking: 0 ask, 1 μ-law, 2 8-bit linear,
 // 3 16-bit linear. One value for the whole program.
 extern int32_t AuSaveEncoding;
+
+// What a whole-file MP3 save came to: Cancelled when the parameter dialog was cancelled, Failed
+// after a failure message; neither leaves the file counted as saved.
+enum class Mp3Save { Written, Cancelled, Failed };
 
 // The editor's audio-file loaders and writers over a document and the process-wide block store
 // (editor::store::Store()). Make one per operation; its only state is the block size taken from
@@ -38,6 +43,34 @@ class OpenSaveClass {
                          int32_t WorkChn, const std::string& FileName1);
   bool FileWriteRawPart(FileMemoClass& FilMemOb, int32_t SavFromPos, int32_t SavToPos,
                         int32_t WorkChn, const std::string& FileName1);
+
+  // MP3: decoded by madlldlib.so into an intermediate WAV file in InstanceTempFolder, which is
+  // then read in place (the decoder fills the bar to 0.85, the WAV loader the rest).
+  bool FileLoadMp3(FileMemoClass& FilMemOb, const std::string& FileName1);
+  // The whole document through AppLameEncoder; the caller sets ProgressShare (the encoder's part
+  // of the bar). blnUsePrevPrm lets remembered parameters that fit the document's rate be used
+  // without the dialog. The target changes only when the MP3 file is complete.
+  Mp3Save FileWriteMp3(FileMemoClass& FilMemOb, const std::string& FileName1, bool blnUsePrevPrm);
+  // A range through the command-line encoder (the dialog always opens); true when the target was
+  // written. A failed encoder leaves the target as it was.
+  bool FileWriteMp3Part(FileMemoClass& FilMemOb, int32_t SavFromPos, int32_t SavToPos,
+                        int32_t WorkChn, const std::string& FileName1);
+  // Encodes an existing WAV file with the command-line encoder, then deletes the WAV file.
+  bool ConvertWaveFileToMp3File(const std::string& WavFileName1, const std::string& Mp3FileName1,
+                                bool blnUsePrevPrm);
+
+  // The path of command-line encoder WhichEncoder (1 MP3, 2 WMA), asking through EncChoseAppFrm
+  // when the stored one is missing; empty when none is available.
+  std::string FindEncoderExe(int32_t WhichEncoder);
+  // Bit rate and stereo mode from the settings, or from Mp3ParamFrm when UsePrevious is false or
+  // the remembered rate does not fit Rate. False when the dialog was cancelled; confirming it
+  // stores both settings and sets Confirmed.
+  bool AskMp3Params(int32_t rate, bool usePrevious, int32_t& bitRate, int32_t& stereoMode,
+                    bool& confirmed);
+
+  // Whether a whole-file MP3 save may put a new file at Target (its folder is writable). Tests
+  // replace it.
+  static std::function<bool(const std::string& target)> TargetReplaceable;
 
  private:
   int32_t blockSize_;
