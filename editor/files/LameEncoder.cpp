@@ -4,7 +4,6 @@
 
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Progress.h"
-#include "editor/files/AppBar.h"
 #include "platform/system/File.h"
 #include "editor/files/Mp3Writer.h"
 #include "editor/files/WavReader.h"
@@ -120,6 +119,7 @@ void cLameEncoder::Run(ReplacingWriter* out) {
   using editor::core::ProgressBase;
   using editor::core::ProgressShare;
   OpenLameStream();
+  auto progress = editor::core::ProgressDisplay::Join();
   if (stream_ == 0) RaiseLameError("lameConvert", 1, false);
   std::unique_ptr<cWavReader> reader;
   std::unique_ptr<cMp3Writer> writer;
@@ -147,7 +147,7 @@ void cLameEncoder::Run(ReplacingWriter* out) {
                      encode(stream_, 2 * n, reader->ReadBufferPtr(), writer->BufferPointer(), &produced), true);
       writer->WriteBufferToFile(produced);
       done += 2 * n;
-      appbar::Set(ProgressBase + static_cast<float>(static_cast<double>(done) / static_cast<double>(total)) *
+      progress.Set(ProgressBase + static_cast<float>(static_cast<double>(done) / static_cast<double>(total)) *
                                      ProgressShare);
     }
     RaiseLameError("lameConvert", deinit(stream_, writer->BufferPointer(), &produced), true);

@@ -7,7 +7,6 @@
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/slots/MonkSlot.h"
-#include "editor/files/AppBar.h"
 #include "editor/files/EncChoseAppModel.h"
 #include "editor/files/LameEncoder.h"
 #include "editor/files/Mp3Intermediate.h"
@@ -121,19 +120,18 @@ std::function<bool(const std::string&)> OpenSaveClass::TargetReplaceable = [](co
 bool OpenSaveClass::FileLoadMp3(FileMemoClass& doc, const std::string& fileName1) {
   namespace m = platform::mp3;
   const std::string intermediate = IntermediateWaveName();
+  auto progress = editor::core::ProgressDisplay::At(0);
   try {
-    appbar::Show(true);
-    appbar::Set(0);
     editor::core::ProgressShare = 0.85f;
     std::error_code ec;
     const auto size = fs::file_size(fileName1, ec);
-    DecodeSourceBytes = ec ? 0 : static_cast<int32_t>(std::min<uintmax_t>(size, INT32_MAX));
+    editor::core::DecodeSourceBytes = ec ? 0 : static_cast<int32_t>(std::min<uintmax_t>(size, INT32_MAX));
     auto decode = platform::dynlib::LookupAs<m::CbMpegAudioDecoderFn>(m::kDecoderLibrary, "CbMpegAudioDecoder");
     char status[256] = {};
-    decode(fileName1.c_str(), intermediate.c_str(), 1, status, &Mp3DecodeProgress);
-    appbar::Show(false);
+    decode(fileName1.c_str(), intermediate.c_str(), 1, status, &editor::core::Mp3DecodeProgress);
+    progress.Hide();
   } catch (const std::exception& e) {
-    appbar::Show(false);
+    progress.Hide();
     editor::core::DeleteFileSafe(intermediate);
     MsgBox(e.what());
     return false;
@@ -158,19 +156,19 @@ Mp3Save OpenSaveClass::FileWriteMp3(FileMemoClass& doc, const std::string& fileN
   editor::core::ProgressBase = 1 - editor::core::ProgressShare;
   const std::string intermediate = IntermediateWaveName();
   const bool stereo = doc.WavFmtChannel == 2;
-  appbar::Show(true);
+  auto progress = editor::core::ProgressDisplay::At(0);
   if (doc.WavWaveINos < 1 ||
-      !WriteIntermediateWav(doc, 1, doc.WavWaveINos, stereo ? 0 : 1, 2, intermediate,
+      !WriteIntermediateWav(doc, 1, doc.WavWaveINos, stereo ? 0 : 1, 2, intermediate, progress,
                             editor::core::ProgressBase) ||
       !platform::system::RegularFileExists(intermediate)) {
-    appbar::Show(false);
+    progress.Hide();
     MsgBox("Error writing intermediate wave file");
     return Mp3Save::Failed;
   }
   if (bitRate == 0) bitRate = 128;
-  appbar::Set(editor::core::ProgressBase);
+  progress.Set(editor::core::ProgressBase);
   auto fail = [&](const std::string& text) {
-    appbar::Show(false);
+    progress.Hide();
     editor::core::DeleteFileSafe(intermediate);
     if (!text.empty()) MsgBox(text);
     return Mp3Save::Failed;
@@ -193,7 +191,7 @@ Mp3Save OpenSaveClass::FileWriteMp3(FileMemoClass& doc, const std::string& fileN
   } catch (const std::exception& e) {
     return fail(e.what());
   }
-  appbar::Show(false);
+  progress.Hide();
   editor::core::DeleteFileSafe(intermediate);
   return Mp3Save::Written;
 }
@@ -207,12 +205,12 @@ bool OpenSaveClass::FileWriteMp3Part(FileMemoClass& doc, int32_t savFromPos, int
   if (!AskMp3Params(doc.WavFmtFreq, false, bitRate, stereoMode, flag.value)) return false;
   flag.Store();
 
-  const auto plan = PlanRange(doc, savFromPos, savToPos, workChn, fileName1, false);
-  appbar::Show(false);
+  auto plan = PlanRange(doc, savFromPos, savToPos, workChn, fileName1, false);
   if (!plan) return false;
+  plan->progress.Hide();  // the command-line encoder shows no progress
   const std::string intermediate = IntermediateWaveName();
   if (!WriteIntermediateWav(doc, savFromPos, savToPos, plan->selector, plan->fileChannels,
-                            intermediate, 0.0f) ||
+                            intermediate, plan->progress, 0.0f) ||
       !platform::system::RegularFileExists(intermediate)) {
     MsgBox("Error writing intermediate wave file");
     return false;

@@ -7,7 +7,6 @@
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
-#include "editor/files/AppBar.h"
 #include "editor/files/FormatRoutines.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/error/ProjectError.h"
@@ -16,16 +15,6 @@
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
-
-int32_t DecodeSourceBytes = 0;
-
-int32_t Mp3DecodeProgress(int32_t, int32_t bytesConsumed, int32_t) {
-  if (DecodeSourceBytes > 0) {
-    appbar::Set(static_cast<float>(static_cast<double>(bytesConsumed) / DecodeSourceBytes) *
-                editor::core::ProgressShare);
-  }
-  return 0;
-}
 
 std::string IntermediateWaveName() {
   auto n = static_cast<int64_t>(std::nearbyint(platform::ui::SecondsSinceMidnight())) + 1;
@@ -36,7 +25,8 @@ std::string IntermediateWaveName() {
 }
 
 bool WriteIntermediateWav(FileMemoClass& doc, int32_t from, int32_t to, int32_t selector,
-                          int32_t channels, const std::string& path, float progressScale) {
+                          int32_t channels, const std::string& path,
+                          editor::core::ProgressDisplay& progress, float progressScale) {
   const int32_t frames = to - from + 1;
   const int64_t dataBytes = int64_t{frames} * channels * 2;
   try {
@@ -72,7 +62,7 @@ bool WriteIntermediateWav(FileMemoClass& doc, int32_t from, int32_t to, int32_t 
     const int32_t perChunk = 65536;
     std::vector<int16_t> left, right;
     for (int32_t done = 0; done < frames;) {
-      appbar::Set(progressScale * static_cast<float>(done) / static_cast<float>(frames));
+      progress.Set(progressScale * static_cast<float>(done) / static_cast<float>(frames));
       const int32_t n = std::min(perChunk, frames - done);
       doc.WaveCollectBuff(from + done, from + done + n - 1, selector, left, right);
       const std::vector<int16_t>& first = selector == 2 ? right : left;

@@ -13,6 +13,10 @@ namespace editor::core {
 extern float ProgressShare;
 extern float ProgressBase;
 
+// Length in bytes of the MP3 file being decoded: the divisor of Mp3DecodeProgress. Set by the MP3
+// loader.
+extern int32_t DecodeSourceBytes;
+
 // The one status-bar progress bar shared by all long operations. A long operation owns a
 // sub-range of it. None of the members reports a failure.
 class ProgressBarClass {
@@ -133,5 +137,9 @@ class ProgressDisplay {
   bool hide_ = true;
   std::optional<int32_t> savedColor_;  // a colour to give back at the end
 };
+
+// The MPEG decoder's progress callback: sets the application's bar to BytesConsumed /
+// DecodeSourceBytes × ProgressShare. The other arguments and the result are not used.
+int32_t Mp3DecodeProgress(int32_t frames, int32_t bytesConsumed, int32_t fileSize);
 
 }  // namespace editor::core
