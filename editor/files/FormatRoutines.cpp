@@ -107,4 +107,36 @@ void RefuseLoad(const std::string& text, const std::string& title) {
   throw LoadRefused{};
 }
 
+namespace {
+
+void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
+}  // namespace
+
+std::vector<uint8_t> WaveHeader(int32_t channels, int32_t rate, int32_t bits, uint32_t dataBytes) {
+  const uint32_t align = static_cast<uint32_t>(channels * bits / 8);
+  std::vector<uint8_t> h;
+  h.reserve(44);
+  PutTag(h, "RIFF");
+  PutLe(h, dataBytes + 36, 4);
+  PutTag(h, "WAVE");
+  PutTag(h, "fmt ");
+  PutLe(h, 16, 4);
+  PutLe(h, 1, 2);
+  PutLe(h, static_cast<uint32_t>(channels), 2);
+  PutLe(h, static_cast<uint32_t>(rate), 4);
+  PutLe(h, align * static_cast<uint32_t>(rate), 4);
+  PutLe(h, align, 2);
+  PutLe(h, static_cast<uint32_t>(bits), 2);
+  PutTag(h, "data");
+  PutLe(h, dataBytes, 4);
+  return h;
+}
+
 }  // namespace editor::files

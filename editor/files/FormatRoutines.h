@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::system {
 class InFile;
@@ -31,6 +32,9 @@ struct ChunkPlace {
 // past the region gives the bytes from the data to the region's end; callers bound the frames
 // by the file's length.
 ChunkPlace FindRiffChunk(const std::string& id, const InFile& file, int64_t start, int64_t length);
+
+// The canonical 44-byte header of a PCM WAV file holding DataBytes of samples.
+std::vector<uint8_t> WaveHeader(int32_t channels, int32_t rate, int32_t bits, uint32_t dataBytes);
 
 // The G.711 μ-law decode table indexed by code 0..255 (codes 127 and 255 decode to 0).
 const std::array<int16_t, 256>& BuildMuLawTable();

@@ -34,28 +34,8 @@ bool WriteIntermediateWav(FileMemoClass& doc, int32_t from, int32_t to, int32_t 
       throw qv::ProjectError("The audio to write is too large for a wave file");
     }
     platform::system::File file = platform::system::File::OpenWrite(path);
-    std::vector<uint8_t> bytes;
-    auto put = [&](uint32_t v, int n) {
-      for (int i = 0; i < n; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&](const char* t) {
-      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(t[i]));
-    };
-    const auto rate = static_cast<uint32_t>(doc.WavFmtFreq);
     const auto align = static_cast<uint32_t>(channels * 2);
-    tag("RIFF");
-    put(static_cast<uint32_t>(dataBytes + 36), 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);
-    put(static_cast<uint32_t>(channels), 2);
-    put(rate, 4);
-    put(rate * align, 4);
-    put(align, 2);
-    put(16, 2);
-    tag("data");
-    put(static_cast<uint32_t>(dataBytes), 4);
+    std::vector<uint8_t> bytes = WaveHeader(channels, doc.WavFmtFreq, 16, static_cast<uint32_t>(dataBytes));
     file.WriteAt(0, bytes.data(), bytes.size());
 
     const int32_t scale = doc.WavFmtBits == 8 ? 256 : 1;

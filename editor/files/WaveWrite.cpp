@@ -6,35 +6,6 @@
 #include "platform/ui/Messages.h"
 
 namespace editor::files {
-namespace {
-
-void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
-// The canonical 44-byte header of a PCM WAV file holding DataBytes of samples.
-std::vector<uint8_t> WaveHeader(int32_t channels, int32_t rate, int32_t bits, uint32_t dataBytes) {
-  const uint32_t align = static_cast<uint32_t>(channels * bits / 8);
-  std::vector<uint8_t> h;
-  PutTag(h, "RIFF");
-  PutLe(h, dataBytes + 36, 4);
-  PutTag(h, "WAVE");
-  PutTag(h, "fmt ");
-  PutLe(h, 16, 4);
-  PutLe(h, 1, 2);
-  PutLe(h, static_cast<uint32_t>(channels), 2);
-  PutLe(h, static_cast<uint32_t>(rate), 4);
-  PutLe(h, align * static_cast<uint32_t>(rate), 4);
-  PutLe(h, align, 2);
-  PutLe(h, static_cast<uint32_t>(bits), 2);
-  PutTag(h, "data");
-  PutLe(h, dataBytes, 4);
-  return h;
-}
-
-}  // namespace
 
 bool OpenSaveClass::FileWriteWave(FileMemoClass& doc, const std::string& path) {
   return FileWriteWavePart(doc, 1, doc.WavWaveINos, 0, path);

@@ -30,15 +30,7 @@ class Mp3LibrariesTest : public ::testing::Test {
     progressCalls.clear();
   }
   std::vector<uint8_t> Config(int32_t rate, int32_t kbps, int32_t mode = 1) {
-    std::vector<uint8_t> c(m::config::kSize, 0);
-    auto put = [&](size_t at, int32_t v) { std::memcpy(&c[at], &v, 4); };
-    put(m::config::kKind, 256);
-    put(m::config::kVersion, 1);
-    put(m::config::kStructSize, 331);
-    put(m::config::kSampleRate, rate);
-    put(m::config::kMode, mode);
-    put(m::config::kBitRate, kbps);
-    return c;
+    return EncoderConfig(rate, kbps, mode);
   }
   int32_t Init(const std::vector<uint8_t>& c, int32_t* chunk = nullptr, int32_t* h = nullptr) {
     int32_t a = 0, b = 0, hh = 0;
