@@ -115,11 +115,10 @@ std::optional<SourceList> RecordingSources() {
   return RecordingSources(*mixer);
 }
 
-std::optional<SourceList> RecordingSources(Backend& m) {
-  Backend* mixer = &m;
+std::optional<SourceList> RecordingSources(Backend& mixer) {
   SourceList list;
-  for (const SourceRef& r : SourceRefs(*mixer, list.selected)) {
-    const auto& elements = mixer->Elements();
+  for (const SourceRef& r : SourceRefs(mixer, list.selected)) {
+    const auto& elements = mixer.Elements();
     const Element& e = elements[r.element];
     Source s;
     s.name = r.item >= 0 ? e.captureItems[static_cast<size_t>(r.item)] : e.name;
@@ -134,19 +133,18 @@ bool SelectRecordingSource(int32_t index) {
   return mixer && SelectRecordingSource(*mixer, index);
 }
 
-bool SelectRecordingSource(Backend& m, int32_t index) {
-  Backend* mixer = &m;
+bool SelectRecordingSource(Backend& mixer, int32_t index) {
   int32_t selected = -1;
-  const auto refs = SourceRefs(*mixer, selected);
+  const auto refs = SourceRefs(mixer, selected);
   if (index < 0 || index >= static_cast<int32_t>(refs.size())) return false;
   const SourceRef& chosen = refs[static_cast<size_t>(index)];
-  if (chosen.item >= 0) return mixer->Set(chosen.element, Field::kCaptureItem, chosen.item);
-  if (mixer->Elements()[chosen.element].captureSwitch < 0) return false;
-  if (!mixer->Set(chosen.element, Field::kCaptureSwitch, 1)) return false;
+  if (chosen.item >= 0) return mixer.Set(chosen.element, Field::kCaptureItem, chosen.item);
+  if (mixer.Elements()[chosen.element].captureSwitch < 0) return false;
+  if (!mixer.Set(chosen.element, Field::kCaptureSwitch, 1)) return false;
   bool ok = true;
   for (const SourceRef& r : refs)
-    if (r.element != chosen.element && mixer->Elements()[r.element].captureSwitch >= 0)
-      ok = mixer->Set(r.element, Field::kCaptureSwitch, 0) && ok;
+    if (r.element != chosen.element && mixer.Elements()[r.element].captureSwitch >= 0)
+      ok = mixer.Set(r.element, Field::kCaptureSwitch, 0) && ok;
   return ok;
 }
 
@@ -155,14 +153,13 @@ bool SetRecordingVolume(int32_t index, int32_t volume) {
   return mixer && SetRecordingVolume(*mixer, index, volume);
 }
 
-bool SetRecordingVolume(Backend& m, int32_t index, int32_t volume) {
+bool SetRecordingVolume(Backend& mixer, int32_t index, int32_t volume) {
   if (!IsLevel(volume)) return false;
-  Backend* mixer = &m;
   int32_t selected = -1;
-  const auto refs = SourceRefs(*mixer, selected);
+  const auto refs = SourceRefs(mixer, selected);
   if (index < 0 || index >= static_cast<int32_t>(refs.size())) return false;
   const long target = refs[static_cast<size_t>(index)].volumeElement;
-  return target >= 0 && mixer->Set(static_cast<size_t>(target), Field::kCaptureVolume, volume);
+  return target >= 0 && mixer.Set(static_cast<size_t>(target), Field::kCaptureVolume, volume);
 }
 
 std::optional<std::vector<PlaybackControl>> PlaybackControls() {
@@ -171,11 +168,10 @@ std::optional<std::vector<PlaybackControl>> PlaybackControls() {
   return PlaybackControls(*mixer);
 }
 
-std::optional<std::vector<PlaybackControl>> PlaybackControls(Backend& m) {
-  Backend* mixer = &m;
+std::optional<std::vector<PlaybackControl>> PlaybackControls(Backend& mixer) {
   std::vector<PlaybackControl> list;
-  for (size_t e : PlaybackRefs(*mixer)) {
-    const Element& en = mixer->Elements()[e];
+  for (size_t e : PlaybackRefs(mixer)) {
+    const Element& en = mixer.Elements()[e];
     list.push_back({en.name, en.playbackVolume, en.playbackSwitch < 0 ? -1 : (en.playbackSwitch == 0 ? 1 : 0)});
   }
   return list;
@@ -186,18 +182,17 @@ bool SetPlaybackControl(int32_t index, int32_t volume, int32_t mute) {
   return mixer && SetPlaybackControl(*mixer, index, volume, mute);
 }
 
-bool SetPlaybackControl(Backend& m, int32_t index, int32_t volume, int32_t mute) {
+bool SetPlaybackControl(Backend& mixer, int32_t index, int32_t volume, int32_t mute) {
   if (volume != -1 && !IsLevel(volume)) return false;
   if (mute < -1 || mute > 1) return false;
-  Backend* mixer = &m;
-  const auto refs = PlaybackRefs(*mixer);
+  const auto refs = PlaybackRefs(mixer);
   if (index < 0 || index >= static_cast<int32_t>(refs.size())) return false;
   const size_t e = refs[static_cast<size_t>(index)];
-  const Element& en = mixer->Elements()[e];
+  const Element& en = mixer.Elements()[e];
   if ((volume >= 0 && en.playbackVolume < 0) || (mute >= 0 && en.playbackSwitch < 0)) return false;
   bool ok = true;
-  if (volume >= 0) ok = mixer->Set(e, Field::kPlaybackVolume, volume);
-  if (ok && mute >= 0) ok = mixer->Set(e, Field::kPlaybackSwitch, mute == 1 ? 0 : 1);
+  if (volume >= 0) ok = mixer.Set(e, Field::kPlaybackVolume, volume);
+  if (ok && mute >= 0) ok = mixer.Set(e, Field::kPlaybackSwitch, mute == 1 ? 0 : 1);
   return ok;
 }
 
@@ -207,12 +202,11 @@ std::optional<std::vector<Control>> Controls() {
   return Controls(*mixer);
 }
 
-std::optional<std::vector<Control>> Controls(Backend& m) {
-  Backend* mixer = &m;
-  const auto refs = ControlRefs(*mixer);
+std::optional<std::vector<Control>> Controls(Backend& mixer) {
+  const auto refs = ControlRefs(mixer);
   std::vector<Control> list;
   for (size_t i = 0; i < refs.size(); ++i) {
-    const Element& en = mixer->Elements()[refs[i].element];
+    const Element& en = mixer.Elements()[refs[i].element];
     Control c;
     c.id = static_cast<int32_t>(i) + 1;
     c.mute = IsMute(refs[i].field);
@@ -230,13 +224,12 @@ bool SetControl(int32_t id, uint32_t value) {
   return mixer && SetControl(*mixer, id, value);
 }
 
-bool SetControl(Backend& m, int32_t id, uint32_t value) {
-  Backend* mixer = &m;
-  const auto refs = ControlRefs(*mixer);
+bool SetControl(Backend& mixer, int32_t id, uint32_t value) {
+  const auto refs = ControlRefs(mixer);
   if (id < 1 || id > static_cast<int32_t>(refs.size())) return false;
   const ControlRef& r = refs[static_cast<size_t>(id - 1)];
-  if (IsMute(r.field)) return value <= 1 && mixer->Set(r.element, r.field, value == 1 ? 0 : 1);
-  return value <= static_cast<uint32_t>(kFull) && mixer->Set(r.element, r.field, static_cast<int32_t>(value));
+  if (IsMute(r.field)) return value <= 1 && mixer.Set(r.element, r.field, value == 1 ? 0 : 1);
+  return value <= static_cast<uint32_t>(kFull) && mixer.Set(r.element, r.field, static_cast<int32_t>(value));
 }
 
 int32_t ToLevel(long raw, long min, long max) {

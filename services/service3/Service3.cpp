@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstdlib>
