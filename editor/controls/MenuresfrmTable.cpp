@@ -27,6 +27,9 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"SelConfFrm", "picTwoZero", "Option panels", 410, 130, InnerUnit::Pixels},
       {"SelConfFrm", "picTwoOne", "Option panels", 410, 130, InnerUnit::Pixels},
       {"SelConfFrm", "picThreeZero", "Option panels", 410, 130, InnerUnit::Pixels},
+      // The MP3 parameter dialog: its background and the strip under the bit-rate thumb.
+      {"Mp3ParamFrm", "Picture", "Window", 420, 260, InnerUnit::Pixels},
+      {"Mp3ParamFrm", "picSlider", "Strip", 290, 21, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.
       {"UserGuideFrm", "Picture", "Window", 425, 180, InnerUnit::Pixels},
       {"UserGuideFrmImg", "Picture", "Window", 391, 320, InnerUnit::Pixels},

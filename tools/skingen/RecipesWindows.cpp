@@ -1,5 +1,6 @@
 // Backgrounds of the windows drawn whole on a skin picture: the selection-confirmation dialog
-// with its option panels, and the two tip windows.
+// with its option panels, the MP3 parameter dialog with its bit-rate strip, and the two tip
+// windows.
 #include <QLinearGradient>
 
 #include "Recipes.h"
@@ -46,6 +47,22 @@ QImage OptionPanel(int w, int h) {
   return img;
 }
 
+// The bit-rate strip: a groove through the 14 thumb centres (6 px in, 21 px apart) with a tick
+// under each.
+QImage BitRateStrip(int w, int h) {
+  QImage img = Canvas(w, h, kBack);
+  QPainter p(&img);
+  Smooth(p);
+  const double mid = h / 2.0;
+  p.setPen(QPen(QColor(24, 24, 26), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(6, mid), QPointF(6 + 13 * 21, mid));
+  p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+  p.drawLine(QPointF(6, mid + 2), QPointF(6 + 13 * 21, mid + 2));
+  p.setPen(QPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 170), 1));
+  for (int i = 0; i < 14; ++i) p.drawLine(QPointF(6 + 21 * i + 0.5, h - 4), QPointF(6 + 21 * i + 0.5, h - 1));
+  return img;
+}
+
 }  // namespace
 
 void AddWindowRecipes(RecipeBook& book) {
@@ -54,6 +71,10 @@ void AddWindowRecipes(RecipeBook& book) {
   });
   for (const char* panel : {"picOneZero", "picOneTwo", "picTwoZero", "picTwoOne", "picThreeZero"})
     book.Add("SelConfFrm", panel, [](int w, int h) { return OptionPanel(w, h); });
+  book.Add("Mp3ParamFrm", "Picture", [](int w, int h) {
+    return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+  });
+  book.Add("Mp3ParamFrm", "picSlider", [](int w, int h) { return BitRateStrip(w, h); });
   // The tip windows share the blue grey of their check boxes.
   const QColor guide(91, 114, 138);
   for (const char* store : {"UserGuideFrm", "UserGuideFrmImg"})

@@ -1,0 +1,208 @@
+#include "editor/files/ui/Mp3ParamFrm.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPainter>
+
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/MouseCapture.h"
+#include "platform/ui/widgets/TitleDrag.h"
+#include "platform/ui/widgets/WidgetServices.h"
+
+namespace editor::files::ui {
+namespace {
+
+using editor::controls::FontSpec;
+using editor::controls::skins::ResourceFrm;
+using editor::controls::skins::SkinFont;
+using editor::controls::skins::StoreNamed;
+
+constexpr int kStripLeft = 60, kStripTop = 76;
+
+}  // namespace
+
+BitRateStrip::BitRateStrip(QWidget* parent) : QWidget(parent) {
+  setObjectName("picSlider");
+  const QImage& strip = StoreNamed("Mp3ParamFrm").Picture("picSlider");
+  setFixedSize(strip.size());
+  new platform::ui::CapturedMouse(this, {
+      [this](QPointF pos) {
+        if (!model_) return;
+        const bool inside = rect().contains(pos.toPoint());
+        if (inside && platform::ui::GetCapture() != this) platform::ui::SetCapture(this);
+        if (!inside && !held_) {
+          platform::ui::ReleaseCapture();
+          model_->StripMouseLeave();
+        } else {
+          model_->StripMouseMove(pos.x(), held_);
+        }
+        Refresh();
+      },
+      [this](Qt::MouseButton button, QPointF pos) {
+        if (!model_ || button != Qt::LeftButton) return;
+        held_ = true;
+        platform::ui::SetCapture(this);
+        model_->StripMouseDown(pos.x());
+        Refresh();
+      },
+      [this](Qt::MouseButton button, QPointF) {
+        if (!model_ || button != Qt::LeftButton) return;
+        held_ = false;
+        platform::ui::ReleaseCapture();
+        model_->StripMouseUp();
+        Refresh();
+      },
+  });
+}
+
+void BitRateStrip::Refresh() {
+  setCursor(ResourceFrm().Pointer(model_->pointerPicture));
+  update();
+  emit Moved();
+}
+
+void BitRateStrip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, StoreNamed("Mp3ParamFrm").Picture("picSlider"));
+  if (!model_) return;
+  const QImage& thumb = ResourceFrm().Picture(model_->thumbPicture);
+  p.drawImage(QPointF(model_->ThumbLeft(), (height() - thumb.height()) / 2.0), thumb);
+}
+
+Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
+  setObjectName("Mp3ParamFrm");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setWindowTitle(Mp3ParamModel::kCaption);
+  setFixedSize(StoreNamed("Mp3ParamFrm").Picture("Picture").size());
+
+  TitleLbl = NewLabel(Mp3ParamModel::kCaption, 12, 5, 11.25, true, "rgb(255, 255, 255)");
+  lbldrag = new QLabel(this);
+  lbldrag->setObjectName("lbldrag");
+  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
+  lbldrag->setGeometry(0, 0, width() - 34, 25);
+  new platform::ui::TitleDrag(lbldrag);
+  WinClosebtn1 = new WinClosebtn(this);
+  WinClosebtn1->setObjectName("WinClosebtn1");
+  WinClosebtn1->setGeometry(width() - 31, 3, 27, 20);
+
+  Label1 = NewLabel("Bit Rate", 20, 44, 9, true, "rgb(204, 204, 204)");
+  BitRateLbl = NewLabel("", kStripLeft + 220, 44, 9, true, "rgb(255, 153, 51)");
+  BitRateLbl->setObjectName("BitRateLbl");
+  BitRateLbl->setFixedWidth(70);
+  BitRateLbl->setAlignment(Qt::AlignRight);
+  picSlider = new BitRateStrip(this);
+  picSlider->move(kStripLeft, kStripTop);
+  PoorLbl = NewLabel("Poor Quality Smaller Size", kStripLeft - 6, kStripTop + 26, 8, false, "rgb(192, 192, 192)");
+  BestLbl = NewLabel("Best Quality Larger Size", 0, kStripTop + 26, 8, false, "rgb(192, 192, 192)");
+  BestLbl->move(kStripLeft + picSlider->width() + 6 - BestLbl->width(), kStripTop + 26);
+
+  Label2 = NewLabel("Stereo Mode", 20, 132, 9, true, "rgb(204, 204, 204)");
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName("ListBox1");
+  QFont listFont = Label1->font();  // the first caption's font, not bold
+  listFont.setBold(false);
+  ListBox1->setFont(listFont);
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setStyleSheet("QListWidget { background-color: rgb(97, 97, 97); color: rgb(204, 204, 204); }");
+  for (const std::string& row : Mp3ParamModel::StereoModes()) ListBox1->addItem(QString::fromStdString(row));
+  ListBox1->setGeometry(20, 152, 220, 92);
+
+  const char* captions[3] = {"OK", "Cancel", "Help"};
+  userButton** buttons[3] = {&btnOk, &btnCancel, &btnHelp};
+  for (int i = 0; i < 3; ++i) {
+    *buttons[i] = new userButton(this);
+    (*buttons[i])->setObjectName(QString("btn") + captions[i]);
+    (*buttons[i])->setGeometry(width() - 120, 152 + 32 * i, 100, 25);
+    (*buttons[i])->Update(captions[i]);
+  }
+
+  connect(picSlider, &BitRateStrip::Moved, this, &Mp3ParamFrm::ShowModel);
+  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (model_) model_->ListClick(ListBox1->row(item));
+  });
+  connect(btnOk, &userButton::Click, this, [this] {
+    if (model_) model_->OkBtnClick();
+    hide();
+  });
+  connect(btnCancel, &userButton::Click, this, &Mp3ParamFrm::Cancel);
+  connect(WinClosebtn1, &WinClosebtn::Click, this, &Mp3ParamFrm::Cancel);
+  connect(btnHelp, &userButton::Click, this, [this] {
+    if (model_) model_->HelpBtnClick();
+  });
+  lbldrag->raise();
+  WinClosebtn1->raise();
+}
+
+QLabel* Mp3ParamFrm::NewLabel(const QString& text, int x, int y, double points, bool bold, const char* colour) {
+  auto* l = new QLabel(text, this);
+  l->setFont(SkinFont(FontSpec{"Arial", points, bold}));
+  l->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+void Mp3ParamFrm::Bind(Mp3ParamModel& model) {
+  model_ = &model;
+  picSlider->Bind(model_);
+  if (isVisible()) {
+    model_->FormActivate();
+    ShowModel();
+  }
+}
+
+void Mp3ParamFrm::ShowModel() {
+  if (!model_) return;
+  BitRateLbl->setText(QString::fromStdString(model_->BitRateLbl));
+  if (ListBox1->currentRow() != model_->stereoRow) ListBox1->setCurrentRow(model_->stereoRow);
+  picSlider->update();
+}
+
+void Mp3ParamFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (model_) model_->FormActivate();
+  ShowModel();
+  btnOk->setFocus();
+}
+
+void Mp3ParamFrm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, StoreNamed("Mp3ParamFrm").Picture("Picture"));
+}
+
+void Mp3ParamFrm::Cancel() {
+  if (model_) model_->CancelBtnClick();
+  hide();
+}
+
+void Mp3ParamFrm::closeEvent(QCloseEvent* event) {
+  if (model_) model_->CancelBtnClick();
+  QDialog::closeEvent(event);
+}
+
+void Mp3ParamFrm::reject() {
+  if (model_) model_->CancelBtnClick();
+  QDialog::reject();
+}
+
+namespace {
+
+class QtMp3ParamDialog final : public Mp3ParamDialog {
+ public:
+  void ShowModal(Mp3ParamModel& model) override {
+    Mp3ParamFrm dialog(platform::ui::OwnerWindow());
+    dialog.Bind(model);
+    if (QWidget* owner = dialog.parentWidget()) {
+      dialog.move(owner->frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+    platform::ui::RunModal(dialog);
+  }
+};
+
+}  // namespace
+
+void InstallMp3ParamDialog() { Mp3ParamDialogs::Install(std::make_unique<QtMp3ParamDialog>()); }
+
+}  // namespace editor::files::ui

@@ -1,0 +1,82 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+
+#include "editor/controls/ui/PushButtons.h"
+#include "editor/files/Mp3ParamModel.h"
+
+class QListWidget;
+
+namespace editor::files::ui {
+
+using editor::controls::ui::userButton;
+using editor::controls::ui::WinClosebtn;
+
+class BitRateStrip;
+
+// " Select Mp3 Compressing Parameters": a frameless modal dialog over an Mp3ParamModel, drawn on
+// its skin background. The strip picSlider shows the bit-rate thumb and hands the mouse to the
+// model; ListBox1 lists the stereo modes (a plain list until the skinned one exists). OK, Cancel
+// and the close box hide the dialog after the model's handler; lbldrag drags it.
+class Mp3ParamFrm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Mp3ParamFrm(QWidget* parent = nullptr);
+
+  // Shows Model and acts on it until the next Bind (the model's InitilizeForm has run).
+  void Bind(Mp3ParamModel& model);
+
+  QLabel* TitleLbl;
+  QLabel* lbldrag;
+  WinClosebtn* WinClosebtn1;
+  QLabel* Label1;  // "Bit Rate"
+  QLabel* BitRateLbl;
+  BitRateStrip* picSlider;
+  QLabel* PoorLbl;
+  QLabel* BestLbl;
+  QLabel* Label2;  // "Stereo Mode"
+  QListWidget* ListBox1;
+  userButton* btnOk;
+  userButton* btnCancel;
+  userButton* btnHelp;
+
+  // Redraws the model's thumb, label and list row.
+  void ShowModel();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  QLabel* NewLabel(const QString& text, int x, int y, double points, bool bold, const char* colour);
+  void Cancel();
+
+  Mp3ParamModel* model_ = nullptr;
+};
+
+// The strip of bit-rate positions: the model's thumb picture on the strip picture, the model's
+// pointer, and the mouse handed to the model in strip pixels.
+class BitRateStrip : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BitRateStrip(QWidget* parent);
+  void Bind(Mp3ParamModel* model) { model_ = model; }
+
+ signals:
+  void Moved();  // the model's position or thumb may have changed
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Refresh();
+  Mp3ParamModel* model_ = nullptr;
+  bool held_ = false;
+};
+
+// Makes Mp3ParamFrm the dialog AskMp3Params shows (call once after the QApplication exists).
+void InstallMp3ParamDialog();
+
+}  // namespace editor::files::ui
