@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "composer/engine/Records.h"
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace composer::engine {
 

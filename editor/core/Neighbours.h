@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/files/OpenSaveClass.h"
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 // What the slot procedures, the view controller and the selection confirmation call in the
 // windows, the display, the transport and the file and bookmark commands. Each is a replaceable

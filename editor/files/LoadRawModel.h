@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace editor::files {
 

@@ -149,25 +149,15 @@ void BlockStore::ReleaseSamples(BlockRecord& b) {
   std::vector<int16_t>().swap(b.Samples);
 }
 
-namespace {
-std::unique_ptr<BlockStore>& StoreSlot() {
-  static std::unique_ptr<BlockStore> store;
-  return store;
+std::unique_ptr<BlockStore> BlockStore::MakeDefault() {
+  return std::make_unique<BlockStore>(editor::core::InstanceTempFolder, editor::core::MemoryBudget,
+                                      EditorStoreHooks());
 }
-}  // namespace
 
-BlockStore& Store() {
-  auto& s = StoreSlot();
-  if (!s)
-    s = std::make_unique<BlockStore>(editor::core::InstanceTempFolder, editor::core::MemoryBudget,
-                                     EditorStoreHooks());
-  return *s;
-}
+BlockStore& Store() { return Stores::Get(); }
 
 std::unique_ptr<BlockStore> InstallStore(std::unique_ptr<BlockStore> next) {
-  auto old = std::move(StoreSlot());
-  StoreSlot() = std::move(next);
-  return old;
+  return Stores::Install(std::move(next));
 }
 
 }  // namespace editor::store

@@ -9,6 +9,7 @@
 #include "editor/store/BlockRecords.h"
 #include "editor/store/SampleFile.h"
 #include "editor/store/StoreHooks.h"
+#include "platform/service/Service.h"
 
 namespace editor::core {
 class ProgressDisplay;
@@ -45,6 +46,9 @@ class BlockStore {
   ~BlockStore();
   BlockStore(const BlockStore&) = delete;
   BlockStore& operator=(const BlockStore&) = delete;
+  // The process-wide store's default: over editor::core::InstanceTempFolder and MemoryBudget
+  // with the editor's hooks.
+  static std::unique_ptr<BlockStore> MakeDefault();
 
   // --- Settings -------------------------------------------------------------------------------
   int32_t MemoryBudget() const { return memoryBudget_; }
@@ -242,8 +246,8 @@ class BlockStore {
   std::vector<uint8_t> scratch_;
 };
 
-// The process-wide store. Until a program installs its own, the first call makes one over
-// editor::core::InstanceTempFolder and MemoryBudget with the editor's hooks.
+// The process-wide store. Until a program installs its own, the first call makes the default.
+using Stores = platform::ui::Service<BlockStore>;
 BlockStore& Store();
 // Installs Next as the process-wide store (nullptr: the next Store() makes a new one); returns
 // the previous one.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 #include "platform/ui/Timers.h"
 
 namespace editor::store {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio/LoopBuffer.h"
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace platform::audio {
 

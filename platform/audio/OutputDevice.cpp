@@ -1,17 +1,7 @@
 #include "platform/audio/OutputDevice.h"
 
-#include <mutex>
 
 namespace platform::audio {
-namespace {
-
-std::mutex g_mu;
-std::unique_ptr<OutputDevice>& Current() {
-  static std::unique_ptr<OutputDevice> device;
-  return device;
-}
-
-}  // namespace
 
 OutputDevice::OutputDevice(int rate) : core_(std::make_shared<MixerCore>(rate)) {}
 
@@ -28,17 +18,12 @@ std::unique_ptr<LoopBuffer> OutputDevice::CreateBuffer(int channels, int rate, u
   return buffer;
 }
 
-OutputDevice* Output() {
-  std::lock_guard<std::mutex> lock(g_mu);
-  if (!Current()) Current() = OpenSdlOutput();
-  return Current().get();
-}
+std::unique_ptr<OutputDevice> OutputDevice::MakeDefault() { return OpenSdlOutput(); }
+
+OutputDevice* Output() { return Outputs::Find(); }
 
 std::unique_ptr<OutputDevice> InstallOutput(std::unique_ptr<OutputDevice> device) {
-  std::lock_guard<std::mutex> lock(g_mu);
-  auto old = std::move(Current());
-  Current() = std::move(device);
-  return old;
+  return Outputs::Install(std::move(device));
 }
 
 }  // namespace platform::audio

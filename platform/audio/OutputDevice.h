@@ -4,6 +4,7 @@
 
 #include "platform/audio/LoopBuffer.h"
 #include "platform/audio/MixerCore.h"
+#include "platform/service/Service.h"
 
 namespace platform::audio {
 
@@ -20,10 +21,16 @@ class OutputDevice {
   // out of range, Bytes is not a whole number of frames, or ten buffers exist.
   std::unique_ptr<LoopBuffer> CreateBuffer(int channels, int rate, uint32_t bytes);
 
+  // The default of the process's device: the SDL output (OpenSdlOutput).
+  static std::unique_ptr<OutputDevice> MakeDefault();
+
  protected:
   explicit OutputDevice(int rate);
   std::shared_ptr<MixerCore> core_;
 };
+
+// The holder of the process's output device.
+using Outputs = platform::ui::Service<OutputDevice>;
 
 // The process's output device, opened on first use: the installed one, else the default SDL
 // output device (S16 stereo 44100 Hz; SDL converts to the hardware). Null when none can be

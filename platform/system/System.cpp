@@ -137,21 +137,16 @@ class RealSystem final : public System {
   }
 };
 
-std::unique_ptr<System>& Slot() {
-  static std::unique_ptr<System> current = MakeRealSystem();
-  return current;
-}
-
 }  // namespace
 
 std::unique_ptr<System> MakeRealSystem() { return std::make_unique<RealSystem>(); }
 
-System& Current() { return *Slot(); }
+std::unique_ptr<System> System::MakeDefault() { return MakeRealSystem(); }
+
+System& Current() { return Systems::Get(); }
 
 std::unique_ptr<System> Install(std::unique_ptr<System> service) {
-  auto old = std::move(Slot());
-  Slot() = service ? std::move(service) : MakeRealSystem();
-  return old;
+  return Systems::Install(std::move(service));
 }
 
 }  // namespace platform::system

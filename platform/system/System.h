@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/service/Service.h"
+
 namespace platform::system {
 
 struct MemoryStatus {
@@ -23,6 +25,8 @@ struct WaitResult {
 class System {
  public:
   virtual ~System() = default;
+  // The default service: the real one (MakeRealSystem).
+  static std::unique_ptr<System> MakeDefault();
 
   // Folder of the running program, without a trailing "/".
   virtual std::string ProgramFolder() = 0;
@@ -46,6 +50,8 @@ class System {
   virtual bool OpenWithDefault(const std::string& target) = 0;
 };
 
+// The holder of the current service; its default is the real one.
+using Systems = platform::ui::Service<System>;
 // The current service; a real one unless a test installed another.
 System& Current();
 // Installs Service as current (nullptr restores the real one). Returns the previous one.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace platform::ui {
 

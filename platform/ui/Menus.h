@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace platform::ui {
 

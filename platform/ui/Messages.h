@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace platform::ui {
 

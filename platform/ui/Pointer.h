@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace platform::ui {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace editor::core {
 
@@ -38,19 +38,11 @@ class ProgressBarClass {
   virtual float CurrentProgress() const = 0;
 };
 
-// The holder of the program's bar. Its default holds none: before start-up makes the bar (and in
-// processes without windows) long operations show no progress.
-struct AppProgressBarSlot {
-  ProgressBarClass* bar = nullptr;
-  static std::unique_ptr<AppProgressBarSlot> MakeDefault() {
-    return std::make_unique<AppProgressBarSlot>();
-  }
-};
-using AppProgressBars = platform::ui::Service<AppProgressBarSlot>;
-
-// The program's bar, set by the start-up once the main window exists; null before.
-inline ProgressBarClass* AppProgressBar() { return AppProgressBars::Get().bar; }
-inline void SetAppProgressBar(ProgressBarClass* bar) { AppProgressBars::Get().bar = bar; }
+// The program's bar, set by the start-up once the main window exists; null before (and in
+// processes without windows), where long operations show no progress.
+using AppProgressBars = platform::ui::Service<platform::ui::Borrowed<ProgressBarClass>>;
+inline ProgressBarClass* AppProgressBar() { return AppProgressBars::Get().item; }
+inline void SetAppProgressBar(ProgressBarClass* bar) { AppProgressBars::Get().item = bar; }
 
 // The application's progress bar for one run of a long operation: the bar is shown when the
 // display is made and hidden when it ends, on every exit (or earlier by Hide). No bar, no display.

@@ -1,9 +1,6 @@
 #include "editor/store/document/UndoMenu.h"
 
 namespace editor::store {
-namespace {
-UndoMenuSink* g_sink = nullptr;
-}  // namespace
 
 UndoMenuState MakeUndoMenuState(bool undoOptionOn, int32_t undoReleasedNo, int32_t unDoListNo,
                                 const std::string& newestUndoName) {
@@ -24,8 +21,5 @@ UndoMenuState MakeUndoMenuState(bool undoOptionOn, int32_t undoReleasedNo, int32
   }
   return s;
 }
-
-UndoMenuSink* GetUndoMenuSink() { return g_sink; }
-void SetUndoMenuSink(UndoMenuSink* sink) { g_sink = sink; }
 
 }  // namespace editor::store

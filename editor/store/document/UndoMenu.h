@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/service/Service.h"
+
 namespace editor::store {
 
 // A picture of the tab menu's picture store: Index is -1 for a single picture ("picUndoDis"),
@@ -39,7 +41,8 @@ class UndoMenuSink {
 };
 
 // The process's sink; null (the default) when no window shows undo items.
-UndoMenuSink* GetUndoMenuSink();
-void SetUndoMenuSink(UndoMenuSink* sink);
+using UndoMenuSinks = platform::ui::Service<platform::ui::Borrowed<UndoMenuSink>>;
+inline UndoMenuSink* GetUndoMenuSink() { return UndoMenuSinks::Get().item; }
+inline void SetUndoMenuSink(UndoMenuSink* sink) { UndoMenuSinks::Get().item = sink; }
 
 }  // namespace editor::store

@@ -2,12 +2,16 @@
 
 #include <QCloseEvent>
 
+#include "platform/service/Service.h"
+
 namespace platform::ui {
 namespace {
-ModalRunner& Runner() {
-  static ModalRunner runner;
-  return runner;
-}
+// The process's runner; empty (exec) by default.
+struct ModalRunners {
+  ModalRunner run;
+  static std::unique_ptr<ModalRunners> MakeDefault() { return std::make_unique<ModalRunners>(); }
+};
+ModalRunner& Runner() { return Service<ModalRunners>::Get().run; }
 }  // namespace
 
 ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent) {}
