@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace editor::files {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Service.h"
+#include "platform/service/Service.h"
 
 namespace editor::files {
 
