@@ -97,10 +97,12 @@ int32_t TakeSlot() {
   MonkSlot& s = MonkSlots[static_cast<size_t>(no)];
   s.SlotFree = false;
   s.FileMemo = std::make_shared<FileMemoClass>();
-  s.WavBox = std::make_shared<WavBoxController>();
+  auto box = std::make_shared<WavBoxController>();
+  s.WavBox = box;
   s.FileMemo->ThisMonkNo = no;
-  s.WavBox->ThisMonkNo = no;
-  s.WavBox->InitializeBox();
+  box->ThisMonkNo = no;
+  box->WatchDocument(*s.FileMemo);
+  box->InitializeBox();
   s.SlotFree = false;
   return no;
 }
@@ -138,14 +140,15 @@ void NewFileSlot(int32_t& MonkNo, int32_t Rate, int32_t Bits, int32_t Channels, 
   if (MonkNo == 0) MonkNo = TakeSlot();
   MonkSlot* slot = FindMonkSlot(MonkNo);
   if (!slot) return;
-  if (!slot->FileMemo) {
+  if (!slot->FileMemo || !slot->WavBox) {
+    // A slot number whose objects are gone (a closed slot named directly) gets both anew.
     slot->FileMemo = std::make_shared<FileMemoClass>();
     slot->FileMemo->ThisMonkNo = MonkNo;
-  }
-  if (!slot->WavBox) {
-    slot->WavBox = std::make_shared<WavBoxController>();
-    slot->WavBox->ThisMonkNo = MonkNo;
-    slot->WavBox->InitializeBox();
+    auto box = std::make_shared<WavBoxController>();
+    slot->WavBox = box;
+    box->ThisMonkNo = MonkNo;
+    box->WatchDocument(*slot->FileMemo);
+    box->InitializeBox();
   }
   slot->SlotFree = false;
   const EditorSettings& defaults = Settings();

@@ -37,7 +37,32 @@ int32_t RoundToInt(double v) {
 
 }  // namespace
 
+WavBoxController::WavBoxController() = default;
+WavBoxController::~WavBoxController() = default;
+
 MonkSlot* WavBoxController::Slot() const { return FindMonkSlot(ThisMonkNo); }
+
+// --- Change notices ---------------------------------------------------------------------------
+
+void WavBoxController::WatchDocument(editor::store::FileMemoClass& document) {
+  std::weak_ptr<bool> alive = alive_;
+  document.AddChangeListener([this, alive](const editor::store::FileMemoChange&) {
+    if (alive.lock()) DocumentChanged();
+  });
+}
+
+void WavBoxController::DocumentChanged() {
+  if (!ThisMonkVisible) return;
+  if (!redraw_) redraw_ = platform::ui::NewTimer(0, [this] { PendingRedrawTick(); }, true);
+  if (!redraw_->Enabled()) redraw_->SetEnabled(true);
+}
+
+bool WavBoxController::RedrawPending() const { return redraw_ && redraw_->Enabled(); }
+
+void WavBoxController::PendingRedrawTick() {
+  if (redraw_) redraw_->SetEnabled(false);
+  if (ThisMonkVisible) Display().RedrawWaveWindow();
+}
 
 void WavBoxController::MakeInvisible() {
   if (ThisMonkVisible) ThisMonkVisible = false;
@@ -119,7 +144,9 @@ void WavBoxController::ShowFormatOnStatusBar() {
   if (ThisMonkVisible) WaveEditor().ShowFormatOnStatusBar();
 }
 void WavBoxController::RefreshView() {
-  if (ThisMonkVisible) Display().RedrawWaveWindow();
+  if (!ThisMonkVisible) return;
+  if (redraw_) redraw_->SetEnabled(false);  // drawn now: the pending request is dropped
+  Display().RedrawWaveWindow();
 }
 
 // --- History rings ----------------------------------------------------------------------------

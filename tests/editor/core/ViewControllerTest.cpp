@@ -1,11 +1,13 @@
 // The view controller of a slot: histories, showing, the play cursor and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CoreFixture.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/SlotProcedures.h"
+#include "editor/core/WavBoxController.h"
 #include "editor/core/base/TimeText.h"
 #include "editor/core/slots/PlayContext.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -299,6 +301,43 @@ TEST_F(ViewController, ThePlayCursorFollowsThePlayPosition) {
   PlayingMonkNo = 0;
   Box(no).PlayCursorPositioning();
   EXPECT_EQ(core.editor->scrollMarker, 5);
+}
+
+TEST_F(ViewController, ChangesOfTheShownFileRedrawOnceOnTheNextTurn) {
+  const int32_t shown = NewSlot(1000);
+  const int32_t hidden = NewSlot(1000);
+  Box(shown).MakeVisible();
+  auto& box = static_cast<WavBoxController&>(Box(shown));
+  auto redraws = [this] { return std::count(core.log.begin(), core.log.end(), "RedrawWaveWindow"); };
+  auto deleteSome = [this](int32_t no) {
+    Slot(no).FileMemo->WaveDataDelete(10, 0, 5, "Delete", true);
+  };
+
+  core.log.clear();
+  deleteSome(shown);
+  deleteSome(shown);
+  EXPECT_EQ(redraws(), 0);  // asked for, not drawn yet
+  EXPECT_TRUE(box.RedrawPending());
+  ui.timers.FireAll();
+  EXPECT_EQ(redraws(), 1);  // one redraw for both notices
+  EXPECT_FALSE(box.RedrawPending());
+  EXPECT_EQ(ui.timers.FireAll(), 0);
+
+  // An explicit refresh in the same turn draws at once and drops the request.
+  core.log.clear();
+  deleteSome(shown);
+  box.RefreshView();
+  EXPECT_EQ(redraws(), 1);
+  EXPECT_FALSE(box.RedrawPending());
+  ui.timers.FireAll();
+  EXPECT_EQ(redraws(), 1);
+
+  // A hidden slot draws nothing.
+  core.log.clear();
+  deleteSome(hidden);
+  EXPECT_FALSE(static_cast<WavBoxController&>(Box(hidden)).RedrawPending());
+  ui.timers.FireAll();
+  EXPECT_EQ(redraws(), 0);
 }
 
 }  // namespace
