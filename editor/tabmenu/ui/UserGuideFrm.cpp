@@ -1,6 +1,7 @@
 #include "editor/tabmenu/ui/UserGuideFrm.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <cmath>
 #include <QGuiApplication>
 #include <QPainter>
@@ -153,6 +154,11 @@ void UserGuideFrm::UnloadRequest() {
 bool UserGuideFrm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == GuideLbl && event->type() == QEvent::MouseMove && model_) model_->MouseOverTextWindow();
   return GuideWindowBase::eventFilter(watched, event);
+}
+
+void UserGuideFrm::mouseMoveEvent(QMouseEvent* event) {
+  if (model_) model_->MouseOverTextWindow();
+  GuideWindowBase::mouseMoveEvent(event);
 }
 
 // --- Picture window -----------------------------------------------------------------------------

@@ -61,6 +61,7 @@ class UserGuideFrm : public GuideWindowBase {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // The picture tip window (5865 x 4800 twips): the picture of UserGuideImgList whose tag is the
