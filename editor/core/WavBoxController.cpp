@@ -328,6 +328,7 @@ bool WavBoxController::QueryCanUnload(int32_t QuestionState, int32_t& AnsweredSt
     s->FileMemo.reset();
     doc->StorageReset();
   }
+  if (redraw_) redraw_->SetEnabled(false);  // nothing is left to draw
   s = Slot();
   s->SlotFree = true;
   WaveEditor().SetFreqDispTimerEnabled(false);
