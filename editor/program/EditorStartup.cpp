@@ -11,7 +11,6 @@
 #include "editor/store/document/DocumentHooks.h"
 #include "editor/store/document/ui/UndoClearFrm.h"
 #include "editor/store/ui/ChkDskSpcFrm.h"
-#include "platform/help/Help.h"
 #include "platform/system/File.h"
 #include "platform/system/System.h"
 
@@ -41,7 +40,7 @@ void FinishEditorProcess() {
   // Every swap file goes before the instance folder is emptied and removed.
   editor::store::Store().BlockStoreShutdown();
   CleanTempFolders();
-  platform::help::HelpFileClear();
+  ReleaseSlotWindowsAndHelp();
 }
 
 }  // namespace editor::program

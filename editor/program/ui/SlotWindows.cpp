@@ -1,5 +1,8 @@
 #include "editor/program/ui/SlotWindows.h"
 
+#include "editor/core/Guides.h"
+#include "editor/core/MainWindowState.h"
+#include "editor/core/SelConfModel.h"
 #include "editor/editing/ui/SelConfFrm.h"
 #include "editor/store/document/UndoClearModel.h"
 #include "editor/tabmenu/ui/UserGuideFrm.h"
@@ -13,6 +16,14 @@ void InstallSlotWindowsAndHelp() {
   editor::tabmenu::InstallUserGuideWindows();
   platform::help::HelpFileSet();
   editor::store::SetUndoClearHelpHook([] { platform::help::ShowHelpTopic(platform::help::kTopicUndoClearFrm); });
+}
+
+void ReleaseSlotWindowsAndHelp() {
+  editor::core::SelConfPresenters::Install(nullptr);
+  editor::core::UserGuidePresenters::Install(nullptr);
+  editor::core::ResetPlayPosTimer();
+  editor::store::SetUndoClearHelpHook({});
+  platform::help::HelpFileClear();
 }
 
 }  // namespace editor::program

@@ -6,5 +6,8 @@ namespace editor::program {
 // two tip windows, the help pages (HelpFileSet) and the Help button of the Clear Undo Data dialog.
 // Call once after the QApplication exists.
 void InstallSlotWindowsAndHelp();
+// Releases those windows and the play-position timer while the QApplication still exists, and
+// clears the help: the last exit step.
+void ReleaseSlotWindowsAndHelp();
 
 }  // namespace editor::program

@@ -72,7 +72,8 @@ class SelConfFrmTest : public QObject {
   void cleanupTestCase() {
     ResetMonkSlots();
     editor::store::InstallStore(nullptr);
-    platform::help::HelpFileClear();
+    editor::program::ReleaseSlotWindowsAndHelp();
+    QVERIFY(platform::help::HelpFolder().empty());
     platform::system::Install(nullptr);
   }
 
