@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Progress.h"
@@ -58,168 +59,209 @@ void ShowCodecFailure(int16_t tag) {
          "Codec Description = " + desc);
 }
 
-}  // namespace
+// Where a RIFF file's chunks are: the region the chunk walk covers (from position 13) and the
+// format chunk; Length is the file's length as far as it is loaded.
+struct RiffPlan {
+  int64_t length = 0;
+  int64_t regionLength = 0;
+  ChunkPlace fmt;
+};
 
-bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName1) {
+// The samples a checked file holds, read in place from Path.
+struct SamplePlan {
+  std::string path;
+  int64_t dataPos = 0;  // 1-based position of the first sample byte
+  int64_t frames = 0;
+  int32_t rate = 0, channels = 0, bits = 0;
+};
+
+// The length to load: past kLoadLimitBytes with its notice; refused without twice its size free.
+int64_t LoadableLength(int64_t length) {
+  if (length > kLoadLimitBytes) {
+    ShowTooLargeNotice();
+    length = kLoadLimitBytes;
+  }
+  editor::core::CheckFreeDisk(2 * length);
+  return length;
+}
+
+// The checks of the file the user named, up to its format chunk.
+RiffPlan PlanRiff(const InFile& file, const std::string& titled) {
+  RiffPlan plan;
+  plan.length = file.Length();
+  if (plan.length < 45) RefuseLoad("No wave Data found in file", titled);
+  if (!IdIs(file, 0, "riff")) RefuseLoad("\"RIFF\" chunk is not found in this file", titled);
+  const int32_t riffSize = ReadI32(file, 5);
+  if (riffSize <= 12) {
+    plan.regionLength = 2147483647 - 13 + 1;
+  } else {
+    plan.regionLength = int64_t{riffSize} - 4;
+    if (riffSize > plan.length) {
+      MsgBox("\"RIFF\" chunk is shown as bigger then the file size.\r\n"
+             "If loading this file failes you can try renaming it to .raw file",
+             MsgButtons::Ok, MsgIcon::None, titled);
+    }
+  }
+  if (!IdIs(file, 8, "wave")) RefuseLoad("\"RIFF\" chunk is not starting with \"WAVE\" in this file", titled);
+  plan.fmt = FindRiffChunk("fmt ", file, 13, plan.regionLength);
+  if (plan.fmt.dataPos == 0) RefuseLoad("Format chunk is not found in this file", titled);
+  if (plan.fmt.dataLength < 16) RefuseLoad("Format chunk is smaller then required in this file", titled);
+  return plan;
+}
+
+// The checks of the decoder's PCM copy, up to its format chunk.
+RiffPlan PlanDecodedRiff(const InFile& file, const std::string& titled) {
+  RiffPlan plan;
+  plan.length = file.Length();
+  if (plan.length < 45) RefuseLoad("No wave Data found in file", titled);
+  plan.length = LoadableLength(plan.length);
+  plan.regionLength = int64_t{ReadI32(file, 5)} - 4;
+  plan.fmt = FindRiffChunk("fmt ", file, 13, plan.regionLength);
+  if (plan.fmt.dataPos == 0) RefuseLoad("Format chunk is not found in the decoded file", "Error Loading ");
+  if (plan.fmt.dataLength < 16) RefuseLoad("Format chunk is smaller then required in the decoded file", "Error Loading ");
+  return plan;
+}
+
+// The checks of the PCM data: the data chunk, rate, channels, bits and the frames present.
+SamplePlan PlanSamples(const InFile& file, const RiffPlan& riff, const std::string& path,
+                       const std::string& titled) {
+  const ChunkPlace data = FindRiffChunk("data", file, 13, riff.regionLength);
+  if (data.dataPos == 0) RefuseLoad("Data chunk is not found in this file", titled);
+  SamplePlan plan;
+  plan.path = path;
+  plan.dataPos = data.dataPos;
+  plan.rate = ReadI32(file, riff.fmt.dataPos + 4);
+  if (plan.rate < 1000 || plan.rate > 200000) {
+    RefuseLoad("Sampling rate " + std::to_string(plan.rate) + " Hz is not supported", "");
+  }
+  const std::string readTitle = LoadErrorTitle(path);
+  uint8_t channelByte = 0;
+  file.ReadExactly(riff.fmt.dataPos + 1, &channelByte, 1);
+  plan.channels = channelByte;
+  if (plan.channels != 1 && plan.channels != 2) RefuseLoad("Channel info invalid at byte location 23", readTitle);
+  plan.bits = ReadI16(file, riff.fmt.dataPos + 14);
+  if (plan.bits != 8 && plan.bits != 16) {
+    RefuseLoad("Bits per sample " + std::to_string(plan.bits) +
+                   " is invalid or not supported (at byte location 35)",
+               readTitle);
+  }
+  const int32_t align = plan.bits / 8 * plan.channels;
+  if (data.dataLength < align) RefuseLoad("Data chunk is too small in this file", titled);
+  const int64_t headerFrames = data.dataLength / align;
+  const int64_t fileFrames = std::max<int64_t>(0, (riff.length - data.dataPos + 1) / align);
+  plan.frames = headerFrames;
+  if (headerFrames > fileFrames) {
+    ShowSizeMismatchNotice(headerFrames, fileFrames, plan.rate);
+    plan.frames = fileFrames;
+  }
+  return plan;
+}
+
+// Decodes a compressed file into a PCM WAV file of the instance temp folder: its name, or nothing
+// when the decoding failed (its message shown, the bar hidden, no file left).
+std::optional<std::string> DecodeToTempWave(const std::string& fileName1, int16_t tag,
+                                            editor::core::ProgressDisplay& progress) {
+  editor::store::Store().DetachSourceFileByName(fileName1);
+  const std::string temp = editor::core::MakeTempFileName();
+  auto acm = std::make_unique<OpenSaveAcmClass>();
+  if (!acm->HandleReady) return std::nullopt;
+  auto codecFailure = [&] {
+    acm.reset();
+    editor::core::DeleteFileSafe(temp);
+    progress.Hide();
+    ShowCodecFailure(tag);
+    return std::nullopt;
+  };
+  if (!acm->AcmDecodeFile(fileName1, temp, 0.8f)) return codecFailure();
+  if (!RegularFileExists(temp)) {
+    MsgBox("There was some problem opening this compressed wave file.\r\n"
+           "The decodeing was started but could not continue.\r\n"
+           "If the free space in the disk is low, you can try again by freeing up the space.");
+    return codecFailure();
+  }
+  return temp;
+}
+
+// The blocks of the samples read in place from Source, each channel's list in Blocks; the bar
+// goes from ProgressShare to 1. A stereo file's blocks are registered as pairs.
+void MakeInPlaceBlocks(int32_t source, const SamplePlan& plan, int32_t blockSize,
+                       editor::core::ProgressDisplay& progress, LoadedBlocks& blocks) {
   using editor::core::ProgressBase;
   using editor::core::ProgressShare;
   editor::store::BlockStore& store = editor::store::Store();
+  const int32_t align = plan.bits / 8 * plan.channels;
+  const int32_t perBlock = FramesPerBlock(blockSize, align);
+  // Positions stay below 2^31: the data is cut at kLoadLimitBytes.
+  for (int64_t f = 0; f < plan.frames;) {
+    progress.Set(ProgressShare + ProgressBase * static_cast<float>(f) / static_cast<float>(plan.frames));
+    const auto n = static_cast<int32_t>(std::min<int64_t>(perBlock, plan.frames - f));
+    const int64_t pos = plan.dataPos + f * align;
+    const auto start = static_cast<int32_t>(f + 1);
+    const int32_t l = store.BlockNewInSource(source, pos, n, start);
+    blocks.left.push_back(l);
+    if (plan.channels == 2) {
+      const int32_t r = store.BlockNewInSource(source, pos + plan.bits / 8, n, start);
+      blocks.right.push_back(r);
+      store.RegisterStereoPair(l, r);
+    }
+    f += n;
+  }
+}
+
+}  // namespace
+
+bool OpenSaveClass::FileLoadWave(FileMemoClass& doc, const std::string& fileName1) {
+  editor::core::ProgressBase = 1 - editor::core::ProgressShare;
   const std::string titled = LoadErrorTitle(fileName1);
   std::unique_ptr<InFile> file;
   std::string decodedPath;  // the decoder's output until the store owns it
-  auto progress = editor::core::ProgressDisplay::At(ProgressShare);
-  auto failureEnding = [&] {
+  auto progress = editor::core::ProgressDisplay::At(editor::core::ProgressShare);
+  auto endWith = [&](const std::string& text, const std::string& title) {
     file.reset();
     if (!decodedPath.empty()) editor::core::DeleteFileSafe(decodedPath);
     progress.Hide();
-    MsgBox("Wave file loading failed");
+    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
     return false;
   };
   try {
-    ProgressBase = 1 - ProgressShare;
-
-    std::string trimmed = fileName1;
-    trimmed.erase(0, trimmed.find_first_not_of(" \t"));
-    if (trimmed.empty() || !RegularFileExists(fileName1)) return failureEnding();
+    if (fileName1.find_first_not_of(" \t") == std::string::npos || !RegularFileExists(fileName1)) {
+      return endWith("Wave file loading failed", "");
+    }
     file = std::make_unique<InFile>(fileName1);
-    int64_t length = file->Length();
-    if (length < 45) RefuseLoad("No wave Data found in file", titled);
-    if (!IdIs(*file, 0, "riff")) RefuseLoad("\"RIFF\" chunk is not found in this file", titled);
-
-    const int32_t riffSize = ReadI32(*file, 5);
-    int64_t regionLength;  // the chunk region starts at position 13
-    if (riffSize <= 12) {
-      regionLength = 2147483647 - 13 + 1;
-    } else {
-      regionLength = int64_t{riffSize} - 4;
-      if (riffSize > length) {
-        MsgBox("\"RIFF\" chunk is shown as bigger then the file size.\r\n"
-               "If loading this file failes you can try renaming it to .raw file",
-               MsgButtons::Ok, MsgIcon::None, titled);
-      }
-    }
-    if (!IdIs(*file, 8, "wave")) RefuseLoad("\"RIFF\" chunk is not starting with \"WAVE\" in this file", titled);
-
-    ChunkPlace fmt = FindRiffChunk("fmt ", *file, 13, regionLength);
-    if (fmt.dataPos == 0) RefuseLoad("Format chunk is not found in this file", titled);
-    if (fmt.dataLength < 16) RefuseLoad("Format chunk is smaller then required in this file", titled);
-
+    RiffPlan riff = PlanRiff(*file, titled);
     std::string sourcePath = fileName1;
-    const int16_t tag = ReadI16(*file, fmt.dataPos);
+    const int16_t tag = ReadI16(*file, riff.fmt.dataPos);
     if (tag != 1) {
-      // Decode to a PCM WAV file in the instance temp folder, then read that in place.
       file.reset();
-      store.DetachSourceFileByName(fileName1);
-      const std::string temp = editor::core::MakeTempFileName();
-      auto acm = std::make_unique<OpenSaveAcmClass>();
-      if (!acm->HandleReady) return false;
-      auto codecFailure = [&] {
-        acm.reset();
-        editor::core::DeleteFileSafe(temp);
-        progress.Hide();
-        ShowCodecFailure(tag);
-        return false;
-      };
-      if (!acm->AcmDecodeFile(fileName1, temp, 0.8f)) return codecFailure();
-      if (!RegularFileExists(temp)) {
-        MsgBox("There was some problem opening this compressed wave file.\r\n"
-               "The decodeing was started but could not continue.\r\n"
-               "If the free space in the disk is low, you can try again by freeing up the space.");
-        return codecFailure();
-      }
-      decodedPath = temp;
-      sourcePath = temp;
-      file = std::make_unique<InFile>(temp);
-      length = file->Length();
-      if (length < 45) RefuseLoad("No wave Data found in file", titled);
-      if (length > kLoadLimitBytes) {
-        ShowTooLargeNotice();
-        length = kLoadLimitBytes;
-      }
-      editor::core::CheckFreeDisk(2 * length);
-      regionLength = int64_t{ReadI32(*file, 5)} - 4;
-      fmt = FindRiffChunk("fmt ", *file, 13, regionLength);
-      if (fmt.dataPos == 0) RefuseLoad("Format chunk is not found in the decoded file", "Error Loading ");
-      if (fmt.dataLength < 16) RefuseLoad("Format chunk is smaller then required in the decoded file", "Error Loading ");
-      acm.reset();
+      const auto decoded = DecodeToTempWave(fileName1, tag, progress);
+      if (!decoded) return false;
+      decodedPath = sourcePath = *decoded;
+      file = std::make_unique<InFile>(sourcePath);
+      riff = PlanDecodedRiff(*file, titled);
     } else {
-      if (length > kLoadLimitBytes) {
-        ShowTooLargeNotice();
-        length = kLoadLimitBytes;
-      }
-      editor::core::CheckFreeDisk(2 * length);
+      riff.length = LoadableLength(riff.length);
     }
-
-    const ChunkPlace data = FindRiffChunk("data", *file, 13, regionLength);
-    if (data.dataPos == 0) RefuseLoad("Data chunk is not found in this file", titled);
-
-    const int32_t rate = ReadI32(*file, fmt.dataPos + 4);
-    if (rate < 1000 || rate > 200000) {
-      RefuseLoad("Sampling rate " + std::to_string(rate) + " Hz is not supported", "");
-    }
-    doc.StorageReset();
-    doc.WavFmtFreq = rate;
-
-    const std::string readTitle = LoadErrorTitle(sourcePath);
-    uint8_t channelByte = 0;
-    file->ReadExactly(fmt.dataPos + 1, &channelByte, 1);
-    const int32_t channels = channelByte;
-    if (channels != 1 && channels != 2) RefuseLoad("Channel info invalid at byte location 23", readTitle);
-    doc.WavFmtChannel = channels;
-    const int32_t bits = ReadI16(*file, fmt.dataPos + 14);
-    if (bits != 8 && bits != 16) {
-      RefuseLoad("Bits per sample " + std::to_string(bits) +
-                 " is invalid or not supported (at byte location 35)",
-             readTitle);
-    }
-    const int32_t align = bits / 8 * channels;
-    if (data.dataLength < align) RefuseLoad("Data chunk is too small in this file", titled);
-
-    const int64_t headerFrames = data.dataLength / align;
-    const int64_t fileFrames = std::max<int64_t>(0, (length - data.dataPos + 1) / align);
-    int64_t frames = headerFrames;
-    if (headerFrames > fileFrames) {
-      ShowSizeMismatchNotice(headerFrames, fileFrames, rate);
-      frames = fileFrames;
-    }
-    AuSaveEncoding = 0;
-
-    const int32_t source = store.RegisterSourceFile(sourcePath, channels, bits);
-    doc.OrgRoFileInUse = source;
-    doc.WavFmtBits = bits;
-
-    // Blocks read in place: made as silence (no storage), then given the file region.
-    LoadedBlocks blocks;
-    // pos stays below 2^31: the data is cut at kLoadLimitBytes.
-    auto inPlace = [&](int32_t n, int64_t pos, int64_t f) {
-      return store.BlockNewInSource(source, pos, n, static_cast<int32_t>(f + 1));
-    };
-    const int32_t perBlock = FramesPerBlock(blockSize_, align);
-    for (int64_t f = 0; f < frames;) {
-      progress.Set(ProgressShare + ProgressBase * static_cast<float>(f) / static_cast<float>(frames));
-      const auto n = static_cast<int32_t>(std::min<int64_t>(perBlock, frames - f));
-      const int64_t pos = data.dataPos + f * align;
-      const int32_t l = inPlace(n, pos, f);
-      blocks.left.push_back(l);
-      if (channels == 2) {
-        const int32_t r = inPlace(n, pos + bits / 8, f);
-        blocks.right.push_back(r);
-        store.RegisterStereoPair(l, r);
-      }
-      f += n;
-    }
+    const SamplePlan plan = PlanSamples(*file, riff, sourcePath, titled);
     file.reset();
+
+    // Every check has passed: the blocks are made, then the document takes them.
+    editor::store::BlockStore& store = editor::store::Store();
+    const int32_t source = store.RegisterSourceFile(plan.path, plan.channels, plan.bits);
+    LoadedBlocks blocks;
+    MakeInPlaceBlocks(source, plan, blockSize_, progress, blocks);
+    AuSaveEncoding = 0;
+    doc.StorageReset();
+    doc.WavFmtFreq = plan.rate;
+    doc.WavFmtChannel = plan.channels;
+    doc.WavFmtBits = plan.bits;
+    doc.OrgRoFileInUse = source;
     blocks.HandTo(doc);
     decodedPath.clear();  // the document's source now: the store deletes it once nothing reads it
     return true;
   } catch (const LoadRefused&) {
-    return failureEnding();
+    return endWith("Wave file loading failed", "");
   } catch (const std::exception& e) {
-    file.reset();
-    if (!decodedPath.empty()) editor::core::DeleteFileSafe(decodedPath);
-    progress.Hide();
-    MsgBox(e.what(), MsgButtons::Ok, MsgIcon::None, "Wave file load error");
-    return false;
+    return endWith(e.what(), "Wave file load error");
   }
 }
 

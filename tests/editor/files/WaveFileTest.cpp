@@ -271,10 +271,14 @@ TEST_F(FilesTest, WavRefusalsShowTheirMessageThenTheClosingOne) {
   EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Write("r.wav", RiffFile({{"fmt ", PcmFormatBytes(1, 999, 16)}, {"data", samples}}))));
   EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{9, 9}));
   EXPECT_EQ(doc.WavFmtFreq, 44100);
-  // Refusals after it leave the document empty.
-  ui.messages.Allow(2);
-  EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Path("ch3.wav")));
-  EXPECT_EQ(doc.WavWaveINos, 0);
+  // So do refusals after it: the document is touched only once every check has passed.
+  for (const char* name : {"ch3.wav", "bits24.wav", "tiny.wav"}) {
+    ui.messages.Allow(2);
+    EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Path(name))) << name;
+    EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{9, 9})) << name;
+    EXPECT_EQ(doc.WavFmtFreq, 44100) << name;
+    EXPECT_EQ(doc.WavFmtChannel, 1) << name;
+  }
   // A missing file ends with the closing message alone.
   ui.messages.Allow();
   EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, Path("absent.wav")));
