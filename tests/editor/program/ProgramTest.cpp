@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "platform/ini/Ini.h"
@@ -48,6 +49,58 @@ TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
   const std::string ini = prog + "/QuilvatoneAudioEditor.ini";
   EXPECT_EQ(platform::ini::GetString(ini, "General", "InstalledPath", ""), prog);
   EXPECT_NE(platform::ini::GetString(ini, "General", "PhyMemorySz", ""), "");
+}
+
+// An editor killed outright leaves its instance folder; the next editor to start removes it, and
+// leaves a folder whose lock a running editor holds.
+TEST(EditorProgram, StartUpRemovesTheInstanceFolderOfAnEditorThatWasKilled) {
+  const char* bin = QV_BIN_DIR;
+  const std::string prog = qvtest::MakeTempSubdir("prog");
+  fs::copy_file(std::string(bin) + "/QuilvatoneAudioEditor", prog + "/QuilvatoneAudioEditor");
+  const std::string tmp = qvtest::MakeTempSubdir("tmp");
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto sys = platform::system::MakeRealSystem();
+  const fs::path base = fs::path(tmp) / "RiRaMay2011";
+
+  auto waitForFolder = [&](const std::set<fs::path>& known) {
+    for (int i = 0; i < 500; ++i) {
+      std::error_code ec;
+      for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind("qv", 0) == 0 && !known.count(it->path()) &&
+            fs::exists(it->path() / "instance.lock"))
+          return it->path();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return fs::path();
+  };
+  auto first = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+  ASSERT_TRUE(first);
+  const fs::path killed = waitForFolder({});
+  ASSERT_FALSE(killed.empty());
+  qvtest::WriteFile((killed / "tm1.tmp").string(), "a swap file");
+  ::kill(*first, SIGKILL);
+  sys->WaitProgram(*first, 10000);
+  ASSERT_TRUE(fs::exists(killed / "tm1.tmp"));
+
+  auto second = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+  ASSERT_TRUE(second);
+  for (int i = 0; i < 500 && fs::exists(killed / "tm1.tmp"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const fs::path running = waitForFolder({});  // it may take the freed name again
+  auto third = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+  ASSERT_TRUE(third);
+  const fs::path another = waitForFolder({running});
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  EXPECT_FALSE(running.empty());
+  EXPECT_FALSE(another.empty());
+  EXPECT_FALSE(fs::exists(killed / "tm1.tmp"));
+  EXPECT_TRUE(fs::exists(running));  // the second editor still runs while the third starts
+  for (int pid : {*second, *third}) {
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(sys->WaitProgram(pid, 10000).exited);
+  }
 }
 
 }  // namespace
