@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "editor/controls/skins/SkinFont.h"
@@ -210,6 +211,11 @@ void SelConfFrm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void SelConfFrm::mouseMoveEvent(QMouseEvent* event) {
+  if (model_) model_->MouseOverBackground();
+  QDialog::mouseMoveEvent(event);
 }
 
 void SelConfFrm::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/SelConfModel.h"
 #include "editor/core/base/Settings.h"
@@ -181,6 +182,9 @@ class SelConfFrmTest : public QObject {
     QApplication::sendEvent(d.HowToSelLbl, &enter);
     QCOMPARE(MainWindow().StatusGuidsLbl, std::string("Click for help about selecting methods."));
     QApplication::sendEvent(d.NeedLbl, &enter);
+    QCOMPARE(MainWindow().StatusGuidsLbl, std::string(""));
+    ShowStatusGuide("something");
+    QTest::mouseMove(&d, QPoint(440, 60));  // the background
     QCOMPARE(MainWindow().StatusGuidsLbl, std::string(""));
   }
 
