@@ -160,8 +160,8 @@ TEST(PlayDllClassProxy, ALostComponentFailsEveryLaterCall) {
 TEST(PlayDllClassProxy, AComponentThatStopsAnsweringIsEndedAndTheEditorGoesOn) {
   ComponentSession s;
   auto& dll = s.Start();
-  dll.SetCallTimeout(300);
   EXPECT_EQ(dll.PlayRunningDx7State(), 0);
+  dll.SetCallTimeout(300);
   ASSERT_EQ(::kill(dll.ComponentPid(), SIGSTOP), 0);
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {

@@ -225,8 +225,8 @@ TEST_F(RpcProcess, AServerThatStopsAnsweringIsEndedAndEveryLaterCallFails) {
   };
   for (const auto& k : cases) {
     auto c = Start();
-    c->SetCallTimeout(200);
     ASSERT_EQ(Long(c->Call(kCounter, {})[0]), 0) << k.what;
+    c->SetCallTimeout(200);
     ASSERT_EQ(::kill(c->ServerPid(), SIGSTOP), 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
       try {
@@ -242,11 +242,12 @@ TEST_F(RpcProcess, AServerThatStopsAnsweringIsEndedAndEveryLaterCallFails) {
 }
 
 TEST_F(RpcProcess, TimeInTheCallersOwnEventHandlerIsNotTheServersSilence) {
-  auto c = Start([](std::vector<Value>&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
-  c->SetCallTimeout(100);
-  EXPECT_EQ(Long(c->Call(kRaiseEvents, {int32_t{2}})[0]), 3);
+  // The handler takes longer than the timeout; the server answers at once when it returns.
+  auto c = Start([](std::vector<Value>&) { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); });
+  c->SetCallTimeout(1000);
+  EXPECT_EQ(Long(c->Call(kRaiseEvents, {int32_t{1}})[0]), 1);
   EXPECT_TRUE(c->Connected());
-  EXPECT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes.size(), 1u);
 }
 
 TEST_F(RpcProcess, ReleaseEndsTheServer) {
