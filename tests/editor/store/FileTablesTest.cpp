@@ -1,5 +1,6 @@
 // Source files, swap files, stereo pairs, their cached handles and their release.
 #include <filesystem>
+#include <sys/resource.h>
 
 #include "StoreFixture.h"
 #include "fakes/RecordingProgressBarClass.h"
@@ -157,7 +158,12 @@ TEST_F(StoreTest, FilesReadInTurnStayOpenUpToTheLimitAndTheLeastRecentlyReadClos
     s.BlockEvict(ids.back());
   }
   const auto entry = [&](size_t i) { return s.Block(ids[i]).FileIndex; };
+  rlimit descriptors{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &descriptors), 0);
   EXPECT_GE(s.OpenFileLimit(), 4);
+  EXPECT_LE(s.OpenFileLimit(), 64);
+  if (descriptors.rlim_cur != RLIM_INFINITY && descriptors.rlim_cur >= 64)
+    EXPECT_LE(static_cast<rlim_t>(s.OpenFileLimit()), descriptors.rlim_cur / 16) << "well inside the process's limit";
   // Alternate reads keep both files open: a file removed behind an open one still reads.
   EXPECT_EQ(s.BlockSample(ids[0], 1), 1);
   EXPECT_EQ(s.BlockSample(ids[1], 1), 2);
