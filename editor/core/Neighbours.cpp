@@ -60,15 +60,6 @@ class ClosedSaveDialog final : public SaveDialogPresenter {
   int32_t Ask(const std::string&) override { return 0; }
 };
 
-class NoMp3Loader final : public Mp3LoadHook {
- public:
-  bool FileLoadMp3(editor::store::FileMemoClass&, const std::string&) override {
-    platform::ui::MsgBox("MP3 files can not be opened in this build.", platform::ui::MsgButtons::Ok,
-                         platform::ui::MsgIcon::Exclamation, "Open Wave Error");
-    return false;
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<WaveEditorWindow> WaveEditorWindow::MakeDefault() {
@@ -83,6 +74,5 @@ std::unique_ptr<MainMenuHook> MainMenuHook::MakeDefault() { return std::make_uni
 std::unique_ptr<SaveDialogPresenter> SaveDialogPresenter::MakeDefault() {
   return std::make_unique<ClosedSaveDialog>();
 }
-std::unique_ptr<Mp3LoadHook> Mp3LoadHook::MakeDefault() { return std::make_unique<NoMp3Loader>(); }
 
 }  // namespace editor::core

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "editor/files/OpenSaveClass.h"
 #include "platform/service/Service.h"
 
 // What the slot procedures, the view controller and the selection confirmation call in the
@@ -108,15 +107,5 @@ class SaveDialogPresenter {
   static std::unique_ptr<SaveDialogPresenter> MakeDefault();  // closed: 0
 };
 using SaveDialogPresenters = platform::ui::Service<SaveDialogPresenter>;
-
-// The MP3 loader (decodes, then loads the decoded audio into the document).
-class Mp3LoadHook {
- public:
-  virtual ~Mp3LoadHook() = default;
-  virtual bool FileLoadMp3(editor::store::FileMemoClass& FilMemOb, const std::string& FileName1) = 0;
-  // Without the MP3 decoder: says so and answers false.
-  static std::unique_ptr<Mp3LoadHook> MakeDefault();
-};
-using Mp3LoadHooks = platform::ui::Service<Mp3LoadHook>;
 
 }  // namespace editor::core

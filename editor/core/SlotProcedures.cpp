@@ -127,7 +127,7 @@ bool LoadByExtension(FileMemoClass& doc, const std::string& path, const std::str
   }
   if (ext == "mp3") {
     ProgressShare = 0.95f;
-    return Mp3LoadHooks::Get().FileLoadMp3(doc, path);
+    return loader.FileLoadMp3(doc, path);
   }
   if (ext == "au") return loader.FileLoadAuSnd(doc, path);
   if (ext == "raw" || ext == "snd") return loader.FileLoadRaw(doc, path);

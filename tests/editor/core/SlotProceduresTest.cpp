@@ -1,6 +1,7 @@
 // Making, loading and testing open-file slots with the real loaders and block store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
+#include "platform/mp3/fixtures/Mp3Fixtures.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,6 +20,8 @@ using namespace editor::core;
 using qvtest::Be32;
 
 class SlotProcedures : public qvtest::CoreTest {};
+
+constexpr int kMp3FailureMessages = 1;
 
 std::vector<int16_t> Ramp(int n) {
   std::vector<int16_t> v;
@@ -138,52 +142,35 @@ TEST_F(SlotProcedures, AFailedLoadLeavesADefaultUntitledFileInTheFailedFilesFold
   EXPECT_EQ(ui.messages.shown.size(), 2u);
 }
 
-TEST_F(SlotProcedures, AnMp3FileWithoutTheDecoderSaysSoAndTheSlotStaysUntitled) {
+TEST_F(SlotProcedures, AnOpenedMp3FileCarriesItsTrailer) {
+  // The decoder library beside the program, an MP3 file made by lame with a trailer appended.
+  std::filesystem::create_symlink(std::string(QV_BIN_DIR) + "/madlldlib.so", ui.system.programFolder + "/madlldlib.so");
   const std::string sub = qvtest::MakeTempSubdir("mp3");
-  std::ofstream(sub + "/song.mp3", std::ios::binary) << std::string(300, 'x');
+  std::ofstream(sub + "/in.wav", std::ios::binary) << qvtest::SineWav(22050, 1, 16, 22050, {440}, 0.3);
+  ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", sub + "/in.wav", sub + "/plain.mp3"}));
+  std::ofstream(sub + "/song.MP3", std::ios::binary) << qvtest::ReadFile(sub + "/plain.mp3")
+                                                     << qvtest::Id3v1Trailer("A title");
   ASSERT_EQ(NewSlot(), 1);
-  core.log.clear();
-  editor::core::Mp3LoadHooks::Install(nullptr);  // the program's own, without a decoder
-  ui.messages.Allow();
-  OpenFileIntoSlot(sub, "song.mp3", 1);
-  EXPECT_EQ(ui.messages.shown.at(0).text, "MP3 files can not be opened in this build.");
-  EXPECT_EQ(Slot(1).Title, "_new");
+  OpenFileIntoSlot(sub, "song.MP3", 1);
+  EXPECT_EQ(Slot(1).Title, "song.MP3");
+  EXPECT_EQ(Slot(1).FileMemo->WavFmtFreq, 22050);
+  EXPECT_TRUE(Slot(1).HasMp3Tag);
+  EXPECT_EQ(std::string(Slot(1).Mp3Tag.Marker.data(), 3), "TAG");
+  EXPECT_EQ(std::string(Slot(1).Mp3Tag.Title.data(), 7), "A title");
+  OpenFileIntoSlot(sub, "plain.mp3", 1);
+  EXPECT_EQ(Slot(1).Title, "plain.mp3");
   EXPECT_FALSE(Slot(1).HasMp3Tag);
 }
 
-// An MP3 loader that puts a second of silence in the document.
-class SilentMp3 : public Mp3LoadHook {
- public:
-  bool FileLoadMp3(editor::store::FileMemoClass& doc, const std::string&) override {
-    doc.WavFmtChannel = 1;
-    doc.WavFmtBits = 16;
-    doc.WavFmtFreq = 8000;
-    editor::store::BlkCarrBuffClass left;
-    left.ReDimSize(8000);
-    doc.SwitchUndoOff = true;
-    doc.WaveDataInsert(1, 1, &left, nullptr, "", false);
-    doc.SwitchUndoOff = false;
-    doc.DataChanged = false;
-    return true;
-  }
-};
-
-TEST_F(SlotProcedures, AnOpenedMp3FileCarriesItsTrailer) {
-  std::string trailer = "TAG" + std::string("Title") + std::string(25, ' ') + std::string(92, '\0');
-  trailer.resize(128, '\0');
-  trailer[127] = 17;
+TEST_F(SlotProcedures, AnMp3FileThatDoesNotDecodeLeavesTheSlotUntitled) {
   const std::string sub = qvtest::MakeTempSubdir("mp3");
-  std::ofstream(sub + "/song.MP3", std::ios::binary) << std::string(500, 'x') + trailer;
-  std::ofstream(sub + "/plain.mp3", std::ios::binary) << std::string(500, 'x');
-  auto previous = Mp3LoadHooks::Install(std::make_unique<SilentMp3>());
+  std::ofstream(sub + "/song.mp3", std::ios::binary) << std::string(300, 'x');
   ASSERT_EQ(NewSlot(), 1);
-  OpenFileIntoSlot(sub, "song.MP3", 1);
-  EXPECT_TRUE(Slot(1).HasMp3Tag);
-  EXPECT_EQ(std::string(Slot(1).Mp3Tag.Title.data(), 5), "Title");
-  EXPECT_EQ(Slot(1).Mp3Tag.Genre, 17);
-  OpenFileIntoSlot(sub, "plain.mp3", 1);
+  ui.messages.Allow(kMp3FailureMessages);  // the loader's own
+  OpenFileIntoSlot(sub, "song.mp3", 1);
+  EXPECT_EQ(Slot(1).Title, "_new");
+  EXPECT_EQ(Slot(1).FullPath, sub + "/_new");
   EXPECT_FALSE(Slot(1).HasMp3Tag);
-  Mp3LoadHooks::Install(std::move(previous));
 }
 
 TEST_F(SlotProcedures, OnlyAnUntouchedDefaultNewFileIsBlank) {
