@@ -6,6 +6,7 @@
 #include "editor/core/base/Progress.h"
 #include "platform/system/File.h"
 #include "editor/files/Mp3Writer.h"
+#include "editor/files/ProgressSteps.h"
 #include "editor/files/WavReader.h"
 #include "platform/dynlib/DynLib.h"
 #include "platform/error/ProjectError.h"
@@ -119,7 +120,8 @@ void cLameEncoder::Run(ReplacingWriter* out) {
   using editor::core::ProgressBase;
   using editor::core::ProgressShare;
   OpenLameStream();
-  auto progress = editor::core::ProgressDisplay::Join();
+  auto display = editor::core::ProgressDisplay::Join();
+  ProgressSteps progress(display);
   if (stream_ == 0) RaiseLameError("lameConvert", 1, false);
   std::unique_ptr<cWavReader> reader;
   std::unique_ptr<cMp3Writer> writer;
@@ -148,7 +150,8 @@ void cLameEncoder::Run(ReplacingWriter* out) {
       writer->WriteBufferToFile(produced);
       done += 2 * n;
       progress.Set(ProgressBase + static_cast<float>(static_cast<double>(done) / static_cast<double>(total)) *
-                                     ProgressShare);
+                                      ProgressShare,
+                   done == total);
     }
     RaiseLameError("lameConvert", deinit(stream_, writer->BufferPointer(), &produced), true);
     writer->WriteBufferToFile(produced);

@@ -8,6 +8,7 @@
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/FormatRoutines.h"
+#include "editor/files/ProgressSteps.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/error/ProjectError.h"
 #include "platform/system/File.h"
@@ -41,8 +42,9 @@ bool WriteIntermediateWav(FileMemoClass& doc, int32_t from, int32_t to, int32_t 
     const int32_t scale = doc.WavFmtBits == 8 ? 256 : 1;
     const int32_t perChunk = 65536;
     std::vector<int16_t> left, right;
+    ProgressSteps steps(progress);
     for (int32_t done = 0; done < frames;) {
-      progress.Set(progressScale * static_cast<float>(done) / static_cast<float>(frames));
+      steps.Set(progressScale * static_cast<float>(done) / static_cast<float>(frames));
       const int32_t n = std::min(perChunk, frames - done);
       doc.WaveCollectBuff(from + done, from + done + n - 1, selector, left, right);
       const std::vector<int16_t>& first = selector == 2 ? right : left;

@@ -64,6 +64,16 @@ MPEG_mode ModeOf(int32_t mode) {
   }
 }
 
+// LAME's SSE code runs far slower while code the caller ran before (drawing, for one) has left
+// the upper halves of the AVX registers in use; those halves are cleared before each encoding
+// call on processors that have them.
+void ClearUpperVectorState() {
+#if defined(__x86_64__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) __asm__ volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 }  // namespace
 
 QV_EXPORT int32_t beInitStream(const uint8_t* config, int32_t* samplesPerChunk,
@@ -140,6 +150,7 @@ QV_EXPORT int32_t beEncodeChunk(int32_t handle, int32_t samples, const int16_t* 
     return kBeInvalidFormatParameters;
   }
   if (samples == 0) return kBeOk;
+  ClearUpperVectorState();
   const int n = lame_encode_buffer_interleaved(s->lame, const_cast<short*>(pcm), samples / 2,
                                                output, s->outputBytes);
   if (n == -1) return kBeBufferTooSmall;
@@ -154,6 +165,7 @@ QV_EXPORT int32_t beDeinitStream(int32_t handle, uint8_t* output, int32_t* produ
   Stream* s = Find(handle);
   if (!s) return kBeInvalidHandle;
   if (!output || !produced) return kBeInvalidFormatParameters;
+  ClearUpperVectorState();
   const int n = lame_encode_flush(s->lame, output, s->outputBytes);
   if (n == -1) return kBeBufferTooSmall;
   if (n < 0) return kBeInvalidFormatParameters;
