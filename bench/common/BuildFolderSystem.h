@@ -1,10 +1,12 @@
 #pragma once
 // The real system with the build's program folder (benchmarks run from bench/bin), so that
-// service libraries are found where the build puts them. The including target defines QV_BIN_DIR
+// service libraries are found where the build puts them, or with a program folder of the
+// benchmark's own. The including target defines QV_BIN_DIR
 // and links platform_system.
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/system/System.h"
@@ -13,8 +15,9 @@ namespace qvbench {
 
 class BuildFolderSystem final : public platform::system::System {
  public:
-  BuildFolderSystem() : real_(platform::system::MakeRealSystem()) {}
-  std::string ProgramFolder() override { return QV_BIN_DIR; }
+  explicit BuildFolderSystem(std::string folder = QV_BIN_DIR)
+      : real_(platform::system::MakeRealSystem()), folder_(std::move(folder)) {}
+  std::string ProgramFolder() override { return folder_; }
   std::string ProgramName() override { return real_->ProgramName(); }
   std::string TempPath() override { return real_->TempPath(); }
   int64_t FreeBytes(const std::string& p) override { return real_->FreeBytes(p); }
@@ -30,6 +33,7 @@ class BuildFolderSystem final : public platform::system::System {
 
  private:
   std::unique_ptr<platform::system::System> real_;
+  std::string folder_;
 };
 
 }  // namespace qvbench

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/BenchCommon.h"
+#include "common/BuildFolderSystem.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
@@ -35,29 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int32_t kBudget = 67108864;
 constexpr int kRounds = 5;
-
-// The real system with the bench's own program folder.
-class BenchSystem : public platform::system::System {
- public:
-  explicit BenchSystem(std::string folder) : real_(platform::system::MakeRealSystem()), folder_(std::move(folder)) {}
-  std::string ProgramFolder() override { return folder_; }
-  std::string ProgramName() override { return "QuilvatoneAudioEditor"; }
-  std::string TempPath() override { return real_->TempPath(); }
-  int64_t FreeBytes(const std::string& path) override { return real_->FreeBytes(path); }
-  platform::system::MemoryStatus Memory() override { return real_->Memory(); }
-  std::string OsVersion() override { return real_->OsVersion(); }
-  std::optional<int> StartProgram(const std::string& program, const std::vector<std::string>& args) override {
-    return real_->StartProgram(program, args);
-  }
-  platform::system::WaitResult WaitProgram(int pid, int timeoutMs) override {
-    return real_->WaitProgram(pid, timeoutMs);
-  }
-  bool OpenWithDefault(const std::string& target) override { return real_->OpenWithDefault(target); }
-
- private:
-  std::unique_ptr<platform::system::System> real_;
-  std::string folder_;
-};
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -108,7 +86,7 @@ int main(int argc, char** argv) {
   fs::create_directories(instance);
   const fs::path bin = fs::path(QV_BIN_DIR);
   for (const char* lib : {"lameencshim.so", "madlldlib.so"}) fs::copy_file(bin / lib, fs::path(program) / lib);
-  platform::system::Install(std::make_unique<BenchSystem>(program));
+  platform::system::Install(std::make_unique<qvbench::BuildFolderSystem>(program));
   editor::core::TempBaseFolder = root;
   editor::core::InstanceTempFolder = instance;
   editor::core::MemoryBudget = kBudget;
