@@ -50,6 +50,16 @@ TEST_F(PicturesTest, APictureIsDrawnAtTheTopLeftOfWhite) {
     }
 }
 
+TEST_F(PicturesTest, TransparentPixelsAreWhite) {
+  QImage png(2, 1, QImage::Format_ARGB32);
+  png.setPixel(0, 0, qRgba(255, 0, 0, 0));
+  png.setPixel(1, 0, qRgba(0, 0, 0, 128));
+  ASSERT_TRUE(png.save(QString::fromStdString(dir + "/alpha.png"), "PNG"));
+  PicturePtr p = LoadPictureOrBlank(dir + "/alpha.png");
+  EXPECT_EQ(p->At(0, 0), 0x00FFFFFFu);
+  EXPECT_EQ(p->At(1, 0), 0x007F7F7Fu);
+}
+
 TEST_F(PicturesTest, FailuresGiveTheHostsBlankPicture) {
   WriteFile(dir + "/damaged.bmp", "BM not really a picture");
   for (const std::string& path : {dir + "/none.bmp", dir + "/damaged.bmp", std::string(), dir})

@@ -64,6 +64,14 @@ TEST_F(Std1Test, FilesAreFoundIgnoringCaseButFoldersAndDotFilesAreNot) {
   EXPECT_FALSE(FileExists(dir + "/missing/none.wav"));
 }
 
+TEST_F(Std1Test, StoredNamesStayInsideTheirFolder) {
+  for (const char* safe : {"Drum", "Acoustic Guitar High", "..x", "x..", "a.b"})
+    EXPECT_TRUE(IsSafeStoredName(safe)) << safe;
+  for (const std::string& unsafe : {std::string(".."), std::string("../x"), std::string("a/b"),
+                                   std::string("a\\b"), std::string("a\0b", 3), std::string("/etc/x")})
+    EXPECT_FALSE(IsSafeStoredName(unsafe)) << unsafe;
+}
+
 TEST_F(Std1Test, DeleteFileSafeActsOnTheExactName) {
   const std::string dir = MakeTempSubdir("del");
   WriteFile(dir + "/A.wav", "a");
