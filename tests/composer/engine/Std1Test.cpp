@@ -92,6 +92,9 @@ TEST_F(Std1Test, NewTempFileNameSkipsAndDeletesWhatIsThere) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(TempFolder + "/QvkTmp2.wav")));
   EXPECT_EQ(ReadFile(outside), "keep");  // the link was removed, its target kept
   EXPECT_EQ(NewTempFileName("tmp"), TempFolder + "/QvkTmp1.tmp");
+  WriteFile(TempFolder + "/QvkTmp1.wav", "stale again");
+  EXPECT_EQ(NewTempFileName("wav"), TempFolder + "/QvkTmp2.wav");
+  EXPECT_FALSE(fs::exists(TempFolder + "/QvkTmp1.wav"));
 }
 
 TEST_F(Std1Test, ReplaceInvalidFileCharsKeepsTheLength) {
