@@ -8,11 +8,6 @@
 namespace editor::files {
 namespace {
 
-std::unique_ptr<LoadRawModel>& Slot() {
-  static std::unique_ptr<LoadRawModel> instance;
-  return instance;
-}
-
 class CancelledDialog final : public RawFormatDialog {
  public:
   void ShowModal(LoadRawModel& model) override { model.OkClicked = false; }
@@ -36,12 +31,11 @@ std::unique_ptr<NumberQuestion> NumberQuestion::MakeDefault() {
   return std::make_unique<CancelledQuestion>();
 }
 
-LoadRawModel& LoadRawModel::Instance() {
-  if (!Slot()) Slot() = std::make_unique<LoadRawModel>();
-  return *Slot();
-}
+std::unique_ptr<LoadRawModel> LoadRawModel::MakeDefault() { return std::make_unique<LoadRawModel>(); }
 
-void LoadRawModel::Unload() { Slot().reset(); }
+LoadRawModel& LoadRawModel::Instance() { return platform::ui::Service<LoadRawModel>::Get(); }
+
+void LoadRawModel::Unload() { platform::ui::Service<LoadRawModel>::Install(nullptr); }
 
 int32_t LoadRawModel::Rate() const {
   switch (freqOption) {

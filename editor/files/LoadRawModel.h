@@ -19,6 +19,8 @@ class LoadRawModel {
   static LoadRawModel& Instance();
   // Drops the instance (the close box): the next load starts from the defaults.
   static void Unload();
+  // The instance the process-wide holder makes: the defaults.
+  static std::unique_ptr<LoadRawModel> MakeDefault();
 
   bool OkClicked = false;
   int32_t OtherFreqEntered = 0;  // the last rate entered through "Other"; 0 until one is
