@@ -5,7 +5,8 @@
 
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Settings.h"
-#include "editor/files/HelpHook.h"
+#include "platform/help/Help.h"
+#include "platform/help/HelpTopics.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Messages.h"
 
@@ -34,8 +35,8 @@ bool EndsWithNoCase(const std::string& text, const std::string& end) {
 
 const EncoderProgram& EncoderProgramOf(int32_t whichEncoder) {
   static const EncoderProgram programs[] = {
-      {"Mp3", "ExeName", "/usr/bin/lame", "lame", "lamewin32.exe", 350},
-      {"Wma", "WM8EUTILExe", "", "WM8EUTIL.exe", "wm8eutil_setup.exe", 360},
+      {"Mp3", "ExeName", "/usr/bin/lame", "lame", "lamewin32.exe", platform::help::kTopicMp3Encoding},
+      {"Wma", "WM8EUTILExe", "", "WM8EUTIL.exe", "wm8eutil_setup.exe", platform::help::kTopicWmaEncoder},
   };
   return programs[whichEncoder == 2 ? 1 : 0];
 }
@@ -99,6 +100,6 @@ void EncChoseAppModel::OkBtnClick() {
   Visible = false;
 }
 
-void EncChoseAppModel::HelpBtnClick() { RequestHelp(HelpTopic()); }
+void EncChoseAppModel::HelpBtnClick() { platform::help::ShowHelpTopic(HelpTopic()); }
 
 }  // namespace editor::files

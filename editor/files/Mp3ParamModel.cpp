@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "editor/files/HelpHook.h"
+#include "platform/help/Help.h"
 
 namespace editor::files {
 namespace {
@@ -23,8 +23,6 @@ std::vector<int32_t> ParseList(const char* text) {
 }
 
 }  // namespace
-
-std::function<void(int32_t)> ShowHelpTopic;
 
 std::unique_ptr<Mp3ParamDialog> Mp3ParamDialog::MakeDefault() {
   return std::make_unique<CancelledDialog>();
@@ -129,6 +127,6 @@ void Mp3ParamModel::CancelBtnClick() {
   OkClicked = false;
 }
 
-void Mp3ParamModel::HelpBtnClick() { RequestHelp(kHelpTopic); }
+void Mp3ParamModel::HelpBtnClick() { platform::help::ShowHelpTopic(kHelpTopic); }
 
 }  // namespace editor::files

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/help/HelpTopics.h"
 #include "platform/service/Service.h"
 
 namespace editor::files {
@@ -17,7 +18,7 @@ class Mp3ParamModel {
   static constexpr const char* kCaption = " Select Mp3 Compressing Parameters";
   static constexpr const char* kLowRates = "8,16,24,32,40,48,56,64,80,96,112,128,144,160";
   static constexpr const char* kHighRates = "32,40,48,56,64,80,96,112,128,160,192,224,256,320";
-  static constexpr int32_t kHelpTopic = 350;
+  static constexpr int32_t kHelpTopic = platform::help::kTopicMp3Encoding;
   // Strip geometry in pixels: thumb centres stand kStep apart from kFirstCentre in.
   static constexpr int32_t kFirstCentre = 6;
   static constexpr int32_t kStep = 21;

@@ -6,6 +6,8 @@
 // resources/help/QuilvatoneAudioEditor/<number>.html.
 namespace platform::help {
 
+inline constexpr int32_t kTopicMp3Encoding = 350;  // MP3 parameters and the MP3 encoder's location
+inline constexpr int32_t kTopicWmaEncoder = 360;   // the WMA encoder's location
 inline constexpr int32_t kTopicSelConfFrm = 900;   // Confirm Selection
 inline constexpr int32_t kTopicUndoClearFrm = 901;  // Clear Undo Data
 

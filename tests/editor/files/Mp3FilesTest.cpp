@@ -284,4 +284,14 @@ TEST_F(Mp3RangeSave, WithNoStoredEncoderTheSystemsLameIsUsed) {
   EXPECT_GT(ToneLevel(Samples(*back, 2), 44100, 660), 0.25);
 }
 
+TEST_F(Mp3RangeSave, ConvertingAWavFileEncodesItAndDeletesIt) {
+  editor::core::SetIniValue("Mp3", "ExeName", encoder);
+  const std::string wav = Write("take.wav", SineWav(44100, 2, 16, 1000, {440}, 0.2));
+  const std::string bytes = ReadFile(wav);
+  EXPECT_TRUE(OpenSaveClass().ConvertWaveFileToMp3File(wav, Path("take.mp3"), true));
+  EXPECT_FALSE(fs::exists(wav));
+  EXPECT_EQ(ReadFile(Path("take.mp3")), bytes);  // the stand-in copies its input
+  EXPECT_EQ(Argv()[3], wav);
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "Mp3Fixture.h"
 #include "editor/core/base/Settings.h"
-#include "editor/files/HelpHook.h"
+#include "platform/help/Help.h"
 
 namespace {
 
@@ -73,8 +73,7 @@ TEST_F(Mp3Models, StripPressesStepAndDragsFollowThePointer) {
 }
 
 TEST_F(Mp3Models, ButtonsOfTheParameterDialog) {
-  std::vector<int32_t> topics;
-  editor::files::ShowHelpTopic = [&](int32_t t) { topics.push_back(t); };
+  platform::help::HelpFileSet();
   Mp3ParamModel m;
   m.InitilizeForm();
   m.FormActivate();
@@ -86,8 +85,8 @@ TEST_F(Mp3Models, ButtonsOfTheParameterDialog) {
   EXPECT_FALSE(m.Visible);
   m.OkBtnClick();
   EXPECT_TRUE(m.OkClicked);
-  editor::files::ShowHelpTopic = nullptr;
-  EXPECT_EQ(topics, std::vector<int32_t>{350});
+  EXPECT_EQ(ui.system.opened, std::vector<std::string>{platform::help::HelpFolder() + "/350.html"});
+  platform::help::HelpFileClear();
 }
 
 TEST_F(Mp3Models, EncoderDialogTextsAndOk) {

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "editor/core/base/Settings.h"
-#include "editor/files/HelpHook.h"
+#include "platform/help/Help.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/ui/EncChoseAppFrm.h"
 #include "fakes/UiFakes.h"
@@ -23,7 +23,7 @@ class EncChoseAppFrmTest : public QObject {
   void cleanup() {
     platform::ui::SetModalRunner({});
     editor::files::EncChoseAppDialogs::Install(nullptr);
-    editor::files::ShowHelpTopic = nullptr;
+    platform::help::HelpFileClear();
     ui.reset();
   }
 
@@ -33,8 +33,7 @@ class EncChoseAppFrmTest : public QObject {
     const std::string exe = folder + "/my lame";
     qvtest::WriteFile(exe, "#!/bin/sh\n");
     editor::core::SetIniValue("Mp3", "ExeName", missing);
-    std::vector<int32_t> topics;
-    editor::files::ShowHelpTopic = [&](int32_t t) { topics.push_back(t); };
+    platform::help::HelpFileSet();
     ui->messages.Allow();
     platform::ui::SetModalRunner([&](QDialog& shown) {
       auto& d = static_cast<EncChoseAppFrm&>(shown);
@@ -47,7 +46,7 @@ class EncChoseAppFrmTest : public QObject {
       QVERIFY(d.isVisible());
       QCOMPARE(ui->messages.Texts(), std::vector<std::string>{"File Not found\r\n" + missing});
       qvtest::ClickSkinned(d.HelpBtn);
-      QCOMPARE(topics, std::vector<int32_t>{350});
+      QCOMPARE(ui->system.opened, std::vector<std::string>{platform::help::HelpFolder() + "/350.html"});
       d.FileNameTxt->setText(QString::fromStdString(exe));
       qvtest::ClickSkinned(d.OkBtn);
       QVERIFY(!d.isVisible());
