@@ -58,8 +58,8 @@ class StatusProgressBar final : public editor::core::ProgressBarClass {
   bool labelPhase_ = false;
 };
 
-// Makes the shared instance and installs it as the store's AppProgressBar(): start-up does this
-// once, right after the main window is loaded (the panel must outlive it).
+// Makes the shared instance and installs it as the application's AppProgressBar(): start-up
+// does this once, right after the main window is loaded (the panel must outlive it).
 StatusProgressBar& CreateAppProgressBar(ProgressPanel& panel);
 
 }  // namespace editor::controls

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 
 #include "FilesFixture.h"
 #include "editor/files/FormatRoutines.h"
@@ -393,4 +394,45 @@ TEST_F(FilesTest, FindRiffChunkWalk) {
   EXPECT_EQ(editor::files::SwapLongBytes(static_cast<int32_t>(0x80BB0000u)), 48000);
   EXPECT_EQ(editor::files::SwapLongBytes(-1), -1);
   EXPECT_EQ(editor::files::SwapIntegerBytes(0x0102), 0x0201);
+}
+
+// Damaged headers (bytes changed, files cut short) never crash the loaders: each load either
+// opens the file whole or is refused with the document as it was, and the bar is hidden either
+// way. The format tag keeps its value, so no file goes to the decoding service.
+TEST_F(FilesTest, DamagedWavHeadersAreRefusedOrOpenWithoutHarm) {
+  std::vector<std::string> bases = {
+      Stereo16Wav(40, {{"LIST", "odd"}}),
+      RiffFile({{"fmt ", PcmFormatBytes(1, 8000, 8)}, {"data", std::string(33, '\x90')}})};
+  std::mt19937 random(20261217);
+  int opened = 0, refused = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes = bases[static_cast<size_t>(round) % bases.size()];
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int k = 0; k < changes; ++k) {
+      size_t at = random() % 64;
+      if (at == 20 || at == 21) at = 4;  // the format tag stays PCM
+      bytes[at] = static_cast<char>(random() % 256);
+    }
+    if (random() % 4 == 0) bytes.resize(random() % bytes.size());
+    Fill(doc, 1, 44100, 16, {9, 9});
+    ui.messages.shown.clear();
+    ui.messages.Allow(4);
+    const bool ok = OpenSaveClass().FileLoadWave(doc, Write("damaged.wav", bytes));
+    EXPECT_FALSE(bar.visible) << round;
+    if (ok) {
+      ++opened;
+      ASSERT_GE(doc.WavWaveINos, 1) << round;
+      EXPECT_EQ(Samples(doc, 1).size(), static_cast<size_t>(doc.WavWaveINos)) << round;
+    } else {
+      ++refused;
+      EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{9, 9})) << round;
+      EXPECT_EQ(doc.WavFmtFreq, 44100) << round;
+    }
+    // Answers this load did not need are used up, so none is left at the end.
+    while (ui.messages.Pending() > 0) {
+      ui.messages.Show("", "", platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None);
+    }
+  }
+  EXPECT_GT(opened, 20);
+  EXPECT_GT(refused, 20);
 }
