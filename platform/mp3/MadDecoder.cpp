@@ -75,9 +75,12 @@ class WavOutput {
     channels_ = channels;
     return Write(Header(0).data(), 44);
   }
+  // Whether Samples would take the data past what the header can describe.
+  bool Full(const std::vector<int16_t>& samples) const {
+    return dataBytes_ + static_cast<int64_t>(samples.size()) * 2 > kMaxDataBytes;
+  }
   bool Add(const std::vector<int16_t>& samples) {
     const int64_t bytes = static_cast<int64_t>(samples.size()) * 2;
-    if (dataBytes_ + bytes > kMaxDataBytes) return false;
     std::vector<uint8_t> le(static_cast<size_t>(bytes));
     for (size_t i = 0; i < samples.size(); ++i) {
       const auto v = static_cast<uint16_t>(samples[i]);
@@ -282,6 +285,7 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
     }
     mad_synth_frame(&synth, &frame);
     Interleave(synth.pcm, out.channels(), samples);
+    if (out.Full(samples)) break;  // the file ends with the audio a WAV file can hold
     if (!out.Add(samples)) {
       failed = true;
       break;

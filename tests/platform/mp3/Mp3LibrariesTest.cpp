@@ -178,4 +178,48 @@ TEST_F(Mp3LibrariesTest, DamagedInputLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
 }
 
+TEST_F(Mp3LibrariesTest, EveryMpegVersionOfLayerThreeDecodes) {
+  struct Case {
+    int32_t rate, channels;
+    const char* kbps;
+  } cases[] = {{48000, 2, "192"}, {44100, 1, "64"}, {24000, 2, "64"}, {16000, 1, "32"},
+               {11025, 2, "32"}, {8000, 1, "16"}};
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.rate) + "-" + std::to_string(c.channels);
+    WriteFile(Path(name + ".wav"), SineWav(c.rate, c.channels, 16, c.rate, {440, 550}, 0.4));
+    ASSERT_TRUE(RunLame({"--quiet", "-b", c.kbps, Path(name + ".wav"), Path(name + ".mp3")})) << name;
+    ASSERT_EQ(Decode(Path(name + ".mp3"), Path(name + "-out.wav")), 1) << name;
+    const PcmWav w = ReadPcmWav(Path(name + "-out.wav"));
+    EXPECT_EQ(w.rate, c.rate) << name;
+    EXPECT_EQ(w.channels, c.channels) << name;
+    EXPECT_GE(w.frames(), c.rate) << name;
+    EXPECT_GT(ToneLevel(w.Channel(0), c.rate, 440), 0.3) << name;
+  }
+}
+
+TEST_F(Mp3LibrariesTest, TheFirstFrameFixesRateAndChannels) {
+  WriteFile(Path("a.wav"), SineWav(44100, 2, 16, 11025, {440, 880}, 0.4));
+  WriteFile(Path("c.wav"), SineWav(22050, 2, 16, 22050, {440}, 0.4));
+  EncodeWithLibrary(Path("a.wav"), Path("stereo.mp3"), 128, 44100);
+  EncodeWithLibrary(Path("a.wav"), Path("mono.mp3"), 128, 44100, 3);
+  EncodeWithLibrary(Path("c.wav"), Path("low.mp3"), 64, 22050);
+  ASSERT_EQ(Decode(Path("stereo.mp3"), Path("stereo.wav")), 1);
+  ASSERT_EQ(Decode(Path("mono.mp3"), Path("mono.wav")), 1);
+  const PcmWav stereo = ReadPcmWav(Path("stereo.wav")), mono = ReadPcmWav(Path("mono.wav"));
+  WriteFile(Path("mixed.mp3"), ReadFile(Path("stereo.mp3")) + ReadFile(Path("mono.mp3")) + ReadFile(Path("low.mp3")));
+  progressCalls.clear();
+  ASSERT_EQ(Decode(Path("mixed.mp3"), Path("mixed.wav")), 1);
+  const PcmWav mixed = ReadPcmWav(Path("mixed.wav"));
+  EXPECT_EQ(mixed.rate, 44100);
+  EXPECT_EQ(mixed.channels, 2);
+  // The mono part is on both sides; the 22050 Hz part is left out.
+  EXPECT_EQ(mixed.frames(), stereo.frames() + mono.frames());
+  const auto tail = std::vector<int16_t>(mixed.samples.end() - 2000, mixed.samples.end());
+  for (size_t i = 0; i < tail.size(); i += 2) EXPECT_EQ(tail[i], tail[i + 1]);
+  ASSERT_FALSE(progressCalls.empty());
+  const auto size = static_cast<int32_t>(std::filesystem::file_size(Path("mixed.mp3")));
+  EXPECT_EQ(progressCalls.back(), size);
+  for (size_t i = 1; i + 1 < progressCalls.size(); ++i) EXPECT_GE(progressCalls[i] - progressCalls[i - 1], 65536);
+}
+
 }  // namespace

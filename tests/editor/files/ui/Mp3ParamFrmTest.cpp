@@ -109,6 +109,27 @@ class Mp3ParamFrmTest : public QObject {
     QCOMPARE(Setting("StereoMode"), std::string("2"));
   }
 
+  void draggingTheThumbFollowsThePointer() {
+    editor::core::SetIniValue("Mp3", "BitRate", "32");
+    int32_t bitRate = 0;
+    Ask(44100, [&](Mp3ParamFrm& d) {
+      const double y = d.picSlider->height() / 2.0;
+      const QPointF thumb(6, y);  // position 0's centre
+      qvtest::SendMouse(d.picSlider, QEvent::MouseMove, thumb);
+      qvtest::SendMouse(d.picSlider, QEvent::MouseButtonPress, thumb, Qt::LeftButton, Qt::LeftButton);
+      qvtest::SendMouse(d.picSlider, QEvent::MouseMove, QPointF(6 + 4 * 21, y), Qt::NoButton, Qt::LeftButton);
+      QCOMPARE(d.BitRateLbl->text(), QString("64kbs"));
+      // Held beyond the strip's end: the last position.
+      qvtest::SendMouse(d.picSlider, QEvent::MouseMove, QPointF(d.picSlider->width() + 50, y), Qt::NoButton,
+                        Qt::LeftButton);
+      QCOMPARE(d.BitRateLbl->text(), QString("320kbs"));
+      qvtest::SendMouse(d.picSlider, QEvent::MouseButtonRelease, QPointF(d.picSlider->width() + 50, y),
+                        Qt::LeftButton, Qt::NoButton);
+      qvtest::ClickSkinned(d.btnOk);
+    }, &bitRate);
+    QCOMPARE(bitRate, 320);
+  }
+
  private:
   std::unique_ptr<qvtest::UiFakes> ui;
 };
