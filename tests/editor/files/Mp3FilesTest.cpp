@@ -136,6 +136,18 @@ TEST_F(Mp3Files, MissingDecoderLibraryShowsItsDescription) {
   EXPECT_FALSE(bar.visible);
 }
 
+TEST_F(Mp3Files, MissingEncoderLibraryFailsTheSaveWithItsDescription) {
+  FillSine(doc, 44100, 2, 16, 1000, {440}, 0.3);
+  Write("song.mp3", "old");
+  fs::remove(programFolder + "/lameencshim.so");
+  ui.messages.Allow();
+  EXPECT_EQ(OpenSaveClass().FileWriteMp3(doc, Path("song.mp3"), true), Mp3Save::Failed);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].first.rfind("File not found: lameencshim.so", 0), 0u) << Shown()[0].first;
+  EXPECT_EQ(ReadFile(Path("song.mp3")), "old");
+  EXPECT_TRUE(Intermediates().empty());
+}
+
 TEST_F(Mp3Files, FailedEncodeKeepsTheOldTargetAndTheDocumentChanged) {
   FillSine(doc, 44100, 2, 16, 200000, {440, 660}, 0.3);
   doc.DataChanged = true;
