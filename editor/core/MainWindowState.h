@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,17 @@ struct LastFileMenuItem {
   bool operator==(const LastFileMenuItem&) const = default;
 };
 
+// Name of the picture store's player-panel picture Index (0 to 9), normal or disabled.
+inline std::string PlayCtrlPicture(int index, bool disabled = false) {
+  return (disabled ? "picPlayCtrlDis " : "picPlayCtrl ") + std::to_string(index);
+}
+inline const char* const kPauseContinuePicture = "picPauseContinue";
+inline std::array<std::string, 10> PlayCtrlPictures() {
+  std::array<std::string, 10> names;
+  for (int i = 0; i < 10; ++i) names[static_cast<size_t>(i)] = PlayCtrlPicture(i);
+  return names;
+}
+
 // What the core shows in the main window, kept as plain state; the main window binds its widgets
 // to it and repaints them from OnChange.
 struct MainWindowState {
@@ -30,6 +42,16 @@ struct MainWindowState {
   std::string StatusGuidsLbl = "See tips here";
   // The player panel's position read-out.
   std::string PlayPosLbl;
+  // The player panel's status read-out: the component's status texts.
+  std::string PlayStatusLbl;
+  // Set by the transport when a play of the file starts; the player panel's buttons set the
+  // other two.
+  bool IsPlayStart = false;
+  bool IsStopPressed = false;
+  bool IsPausePressed = false;
+  // The player panel's ten buttons, 0 to 9, by the name of the picture each shows: the picture
+  // store's "picPlayCtrl <i>", "picPlayCtrlDis <i>" or "picPauseContinue".
+  std::array<std::string, 10> picPlayCtrl = PlayCtrlPictures();
   // Called after any of the above changed (empty: nobody listens).
   std::function<void()> OnChange;
 

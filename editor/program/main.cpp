@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "editor/core/PlaybackStartup.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/program/EditorStartup.h"
 #include "platform/ui/Messages.h"
@@ -53,14 +54,24 @@ int main(int argc, char** argv) {
     platform::ui::MsgBox(e.Description(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::Critical);
     return 1;
   }
+  // The playback component starts once the block store is ready; without it the editor ends.
+  try {
+    editor::core::StartPlayback();
+  } catch (const editor::core::ProjectError& e) {
+    platform::ui::MsgBox(e.Description(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::Critical);
+    editor::program::FinishEditorProcess();
+    return 1;
+  }
 
   QMainWindow window;
   window.setWindowTitle("Quilvatone Audio Editor");
   window.resize(1024, 700);
   platform::ui::SetOwnerWindow(&window);
   window.show();
+  editor::core::SwitchSoundOutputOn();
   const int rc = app.exec();
 
+  editor::core::StopPlaybackAtExit();
   editor::program::FinishEditorProcess();
   return rc == 0 ? 1 : rc;  // the editor ends with exit code 1, as its callers expect
 }

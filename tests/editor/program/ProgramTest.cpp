@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "platform/ini/Ini.h"
@@ -16,10 +18,41 @@
 namespace {
 namespace fs = std::filesystem;
 
+// A program folder of the editor with the playback component and its output library beside it.
+void CopyProgram(const std::string& prog) {
+  const std::string bin = QV_BIN_DIR;
+  for (const char* name : {"QuilvatoneAudioEditor", "QuilvatoneAudioEditorDll", "QuilvatoneService2.so"})
+    fs::copy_file(bin + "/" + name, prog + "/" + name);
+}
+
+// Process ids whose parent is Pid, with the program file each runs.
+std::vector<std::pair<int, std::string>> Children(int pid) {
+  std::vector<std::pair<int, std::string>> out;
+  std::error_code ec;
+  for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(it->path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state;
+    int ppid = 0;
+    rest >> state >> ppid;
+    if (ppid != pid) continue;
+    std::error_code e2;
+    out.emplace_back(std::stoi(name), fs::read_symlink(it->path() / "exe", e2).string());
+  }
+  return out;
+}
+
+bool Alive(int pid) { return ::kill(pid, 0) == 0; }
+
 TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
-  const char* bin = QV_BIN_DIR;
   const std::string prog = qvtest::MakeTempSubdir("prog");
-  fs::copy_file(std::string(bin) + "/QuilvatoneAudioEditor", prog + "/QuilvatoneAudioEditor");
+  CopyProgram(prog);
   const std::string tmp = qvtest::MakeTempSubdir("tmp");
   ::setenv("TMPDIR", tmp.c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -54,9 +87,8 @@ TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
 // An editor killed outright leaves its instance folder; the next editor to start removes it, and
 // leaves a folder whose lock a running editor holds.
 TEST(EditorProgram, StartUpRemovesTheInstanceFolderOfAnEditorThatWasKilled) {
-  const char* bin = QV_BIN_DIR;
   const std::string prog = qvtest::MakeTempSubdir("prog");
-  fs::copy_file(std::string(bin) + "/QuilvatoneAudioEditor", prog + "/QuilvatoneAudioEditor");
+  CopyProgram(prog);
   const std::string tmp = qvtest::MakeTempSubdir("tmp");
   ::setenv("TMPDIR", tmp.c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -101,6 +133,39 @@ TEST(EditorProgram, StartUpRemovesTheInstanceFolderOfAnEditorThatWasKilled) {
     ::kill(pid, SIGTERM);
     EXPECT_TRUE(sys->WaitProgram(pid, 10000).exited);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The editor starts the playback component from its program folder as its own child; a
+// terminate signal ends the editor the ordinary way, and the component with it.
+TEST(EditorProgram, RunsThePlaybackComponentAsItsChildAndEndsItAtExit) {
+  const std::string prog = qvtest::MakeTempSubdir("prog");
+  CopyProgram(prog);
+  const std::string tmp = qvtest::MakeTempSubdir("tmp");
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto sys = platform::system::MakeRealSystem();
+  auto pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  ASSERT_TRUE(pid);
+  int component = 0;
+  for (int i = 0; i < 500 && component == 0; ++i) {
+    for (const auto& [child, exe] : Children(*pid))
+      if (exe == prog + "/QuilvatoneAudioEditorDll") component = child;
+    if (component == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_NE(component, 0) << "the component is not running as the editor's child";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::kill(*pid, SIGTERM);
+  auto r = sys->WaitProgram(*pid, 10000);
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exitCode, 1);
+  // The component, reparented once the editor is gone, ends about 300 ms after its release.
+  for (int i = 0; i < 250 && Alive(component); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(Alive(component));
 }
 
 }  // namespace

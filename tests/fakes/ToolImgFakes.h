@@ -1,0 +1,46 @@
+#pragma once
+// Header only; link editor_core. The tool-button picture manager recorded call by call.
+#include <string>
+#include <vector>
+
+#include "editor/core/ToolImgClass.h"
+
+namespace qvtest {
+
+// Keeps each button's state like the program's state-only manager, and logs every call in order
+// as "Enable(<button>)", "Disable(<button>)" or "Picture(<button>,<picture>)".
+class RecordingToolImg : public editor::core::ToolImgState {
+ public:
+  std::vector<std::string> calls;
+  void ChangePictureToEnabledByName(const std::string& b) override {
+    calls.push_back("Enable(" + b + ")");
+    ToolImgState::ChangePictureToEnabledByName(b);
+  }
+  void ChangePictureToDisabledByName(const std::string& b) override {
+    calls.push_back("Disable(" + b + ")");
+    ToolImgState::ChangePictureToDisabledByName(b);
+  }
+  void ChangePictureByName(const std::string& b, const std::string& p) override {
+    calls.push_back("Picture(" + b + "," + p + ")");
+    ToolImgState::ChangePictureByName(b, p);
+  }
+};
+
+// Installs a RecordingToolImg for its lifetime and restores the previous manager.
+class ScopedToolImg {
+ public:
+  ScopedToolImg() {
+    auto r = std::make_unique<RecordingToolImg>();
+    fake = r.get();
+    previous_ = editor::core::ToolImages::Install(std::move(r));
+  }
+  ~ScopedToolImg() { editor::core::ToolImages::Install(std::move(previous_)); }
+  ScopedToolImg(const ScopedToolImg&) = delete;
+  ScopedToolImg& operator=(const ScopedToolImg&) = delete;
+  RecordingToolImg* fake;
+
+ private:
+  std::unique_ptr<editor::core::ToolImgClass> previous_;
+};
+
+}  // namespace qvtest
