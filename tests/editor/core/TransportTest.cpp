@@ -91,7 +91,9 @@ TEST_F(DispatcherTest, SoundDriverInitKeepsWhatTheComponentAnswersAndSaysWhenItF
       EXPECT_EQ(ui.messages.shown[0].title,
                 c.title == "<program>" ? platform::ui::ProgramTitle() : c.title);
     }
-    if (!c.lost) EXPECT_EQ(passed, std::vector<int32_t>{c.flag == -1 ? 1 : 0});
+    if (!c.lost) {
+      EXPECT_EQ(passed, std::vector<int32_t>{c.flag == -1 ? 1 : 0});
+    }
   }
   SoundDriverState = 7;
   SoundDriverInit(1);  // neither True nor False
@@ -241,7 +243,9 @@ TEST_F(DispatcherTest, EachModeChoosesItsRangeChannelAndCall) {
     EXPECT_EQ(PlayContext.PlayChannelCode, c.wantCode) << what;
     EXPECT_EQ(PlayContext.PlayChannels, c.wantChannels) << what;
     EXPECT_EQ(PlayContext.PlayDirection, c.wantDirection) << what;
-    if (c.mode == 13 || c.mode == 14) EXPECT_EQ(atPos, c.arg) << what;
+    if (c.mode == 13 || c.mode == 14) {
+      EXPECT_EQ(atPos, c.arg) << what;
+    }
     if (c.mode >= 11 && c.mode <= 14) {
       EXPECT_EQ(s.RulerPlayStart, c.rulerStart) << "the ruler range is not written";
     } else {
