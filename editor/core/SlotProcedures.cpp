@@ -107,18 +107,6 @@ int32_t TakeSlot() {
   return no;
 }
 
-// The pointer shows the hourglass while a file loads, and comes back also when a loader throws.
-class WaitPointer {
- public:
-  WaitPointer() {
-    platform::ui::Pointers::Get().Remember();
-    platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait);
-  }
-  ~WaitPointer() { platform::ui::Pointers::Get().Restore(); }
-  WaitPointer(const WaitPointer&) = delete;
-  WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
 bool LoadByExtension(FileMemoClass& doc, const std::string& path, const std::string& ext) {
   editor::files::OpenSaveClass loader;
   if (ext == "wav") {
@@ -202,7 +190,7 @@ void OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, in
 
   bool loaded = false;
   {
-    WaitPointer wait;
+    platform::ui::WaitPointerScope wait;
     auto doc = slot->FileMemo;  // kept alive through the load
     loaded = LoadByExtension(*doc, path, ext);
   }

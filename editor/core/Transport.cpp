@@ -24,17 +24,6 @@ namespace {
 using editor::store::BlkCarrBuffClass;
 using editor::store::FileMemoClass;
 
-// The hourglass while the audio is collected and sent, back to what it was on every way out.
-class BusyPointer {
- public:
-  BusyPointer() {
-    platform::ui::Pointers::Get().Remember();
-    platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait);
-  }
-  ~BusyPointer() { platform::ui::Pointers::Get().Restore(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 std::vector<int32_t> SerializeBuffer(const BlkCarrBuffClass* buffer) {
   std::vector<int32_t> ids{0};
@@ -101,7 +90,7 @@ bool Send(playback::PlayDll& dll, FileMemoClass& doc, int32_t start, int32_t end
   PlayContext.PlayStart = start;
   PlayContext.PlayEnd = end;
   PlayContext.PlayLength = end - start + 1;
-  BusyPointer busy;
+  platform::ui::WaitPointerScope busy;
   PlayBufferL.reset();
   PlayBufferR.reset();
   switch (code) {

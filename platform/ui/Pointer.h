@@ -29,4 +29,16 @@ class PointerService {
 };
 using Pointers = Service<PointerService>;
 
+// The hourglass for the life of the object; the shape before it comes back on every way out.
+class WaitPointerScope {
+ public:
+  WaitPointerScope() {
+    Pointers::Get().Remember();
+    Pointers::Get().Set(PointerShape::Wait);
+  }
+  ~WaitPointerScope() { Pointers::Get().Restore(); }
+  WaitPointerScope(const WaitPointerScope&) = delete;
+  WaitPointerScope& operator=(const WaitPointerScope&) = delete;
+};
+
 }  // namespace platform::ui

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -50,15 +52,24 @@ std::vector<std::pair<int, std::string>> Children(int pid) {
 
 bool Alive(int pid) { return ::kill(pid, 0) == 0; }
 
-TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
-  const std::string prog = qvtest::MakeTempSubdir("prog");
-  CopyProgram(prog);
-  const std::string tmp = qvtest::MakeTempSubdir("tmp");
-  ::setenv("TMPDIR", tmp.c_str(), 1);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+// A program folder copied from the build, and the editor started from it offscreen with Tmp as
+// its system temp folder.
+struct StartedEditor {
+  std::string prog = qvtest::MakeTempSubdir("prog");
+  std::string tmp = qvtest::MakeTempSubdir("tmp");
+  std::unique_ptr<platform::system::System> sys = platform::system::MakeRealSystem();
+  std::optional<int> pid;
+  StartedEditor() {
+    CopyProgram(prog);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+  }
+};
 
-  auto sys = platform::system::MakeRealSystem();
-  auto pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
+  StartedEditor editor;
+  auto& [prog, tmp, sys, pid] = editor;
   ASSERT_TRUE(pid);
   const fs::path base = fs::path(tmp) / "RiRaMay2011";
   fs::path instance;
@@ -142,13 +153,8 @@ namespace {
 // The editor starts the playback component from its program folder as its own child; a
 // terminate signal ends the editor the ordinary way, and the component with it.
 TEST(EditorProgram, RunsThePlaybackComponentAsItsChildAndEndsItAtExit) {
-  const std::string prog = qvtest::MakeTempSubdir("prog");
-  CopyProgram(prog);
-  const std::string tmp = qvtest::MakeTempSubdir("tmp");
-  ::setenv("TMPDIR", tmp.c_str(), 1);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  auto sys = platform::system::MakeRealSystem();
-  auto pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+  StartedEditor editor;
+  auto& [prog, tmp, sys, pid] = editor;
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
   ASSERT_TRUE(pid);
   int component = 0;
