@@ -10,5 +10,8 @@ inline constexpr int32_t kTopicMp3Encoding = 350;  // MP3 parameters and the MP3
 inline constexpr int32_t kTopicWmaEncoder = 360;   // the WMA encoder's location
 inline constexpr int32_t kTopicSelConfFrm = 900;   // Confirm Selection
 inline constexpr int32_t kTopicUndoClearFrm = 901;  // Clear Undo Data
+inline constexpr int32_t kTopicBokMrkChosFrm = 320;  // Adding New Bookmarks (loaded into a list)
+inline constexpr int32_t kTopicFileNewFrm = 910;     // Create New Wave File
+inline constexpr int32_t kTopicLoadRawFrm = 911;     // Raw file format
 
 }  // namespace platform::help

@@ -20,6 +20,13 @@ class RealClock final : public Clock {
     frac -= static_cast<double>(static_cast<int64_t>(frac));
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
   }
+  LocalDateTime LocalNow() override {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+            local.tm_sec};
+  }
   int64_t MonotonicMs() override {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();

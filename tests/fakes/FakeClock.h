@@ -12,6 +12,9 @@ class FakeClock : public platform::ui::Clock {
   double secondsSinceMidnight = 0;
   int64_t monotonicMs = 1000000;
   int64_t waitedMs = 0;  // total of all waits
+  platform::ui::LocalDateTime localNow{2026, 12, 16, 9, 8, 31};  // not moved by waits
+
+  platform::ui::LocalDateTime LocalNow() override { return localNow; }
 
   double SecondsSinceMidnight() override { return secondsSinceMidnight; }
   int64_t MonotonicMs() override { return monotonicMs; }

@@ -52,4 +52,14 @@ float TimeTextToSeconds(const std::string& text) {
   }
 }
 
+std::string DateTimeStampText(const platform::ui::LocalDateTime& when) {
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int month = when.Month >= 1 && when.Month <= 12 ? when.Month - 1 : 0;
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d-%s-%04d/%02d:%02d:%02d", when.Day, kMonths[month],
+                when.Year, when.Hour, when.Minute, when.Second);
+  return text;
+}
+
 }  // namespace editor::core

@@ -24,6 +24,11 @@ TEST(TimeText, SecondsToTimeText) {
   EXPECT_EQ(SecondsToTimeText(3600.0 * 3e9), "Error");
 }
 
+TEST(TimeText, DateTimeStampTextUsesEnglishMonthsAndTwoDigitFields) {
+  EXPECT_EQ(DateTimeStampText({2026, 12, 16, 9, 8, 31}), "16-Dec-2026/09:08:31");
+  EXPECT_EQ(DateTimeStampText({2011, 5, 1, 23, 0, 5}), "01-May-2011/23:00:05");
+}
+
 TEST(TimeText, TimeTextToSeconds) {
   struct Case {
     const char* text;

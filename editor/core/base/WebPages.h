@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace editor::core {
+
+// The maker's pages and support address. Each is a setting of section "General" ("HomePage",
+// "SupportPage", "WhatsNewPage", "CdRipperPage", "SupportMail"); a missing or blank one gives a
+// page of the program's help folder (the mail address: a fixed support address).
+enum class WebPage { Home, Support, WhatsNew, CdRipper };
+std::string WebPageAddress(WebPage page);
+std::string SupportMailAddress();
+
+}  // namespace editor::core
