@@ -1,6 +1,7 @@
 // The MP3 loader and writers of OpenSaveClass and the two routines behind their dialogs.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "editor/core/base/FileRoutines.h"
@@ -81,12 +82,16 @@ bool RunEncoder(const std::string& exe, int32_t bitRate, const std::string& wav,
     const auto pid = system.StartProgram(exe, {"-b", std::to_string(bitRate), wav, output.path()});
     bool ok = false;
     if (pid) {
+      // Waits of 500 ms until the encoder ends; a wait that returns early without an end means
+      // the process can no longer be waited for.
       platform::system::WaitResult r;
-      do {
+      for (;;) {
+        const auto t0 = std::chrono::steady_clock::now();
         r = system.WaitProgram(*pid, 500);
-      } while (!r.exited);
+        if (r.exited || std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(400)) break;
+      }
       std::error_code ec;
-      ok = r.exitCode == 0 && fs::file_size(output.path(), ec) > 0 && !ec;
+      ok = r.exited && r.exitCode == 0 && fs::file_size(output.path(), ec) > 0 && !ec;
     }
     if (!ok) {
       MsgBox("Mp3 encoder failed\r\n" + mp3);
