@@ -24,7 +24,7 @@ class cWavReader {
   void fileName(const std::string& soundFile);
   void CloseFile();
   bool OpenFile(const std::string& soundFile);
-  // Reads the next piece (at most the buffer) of the data chunk; false at its end or with no file.
+  // Reads the next bytes (at most the buffer) of the data chunk; false at its end or with no file.
   bool Read();
   int64_t BufferStartPosition() const;  // bytes from the data start to the current position
   int64_t AudioLength() const { return dataLength_ / 4; }  // frames in the data chunk

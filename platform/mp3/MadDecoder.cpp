@@ -238,7 +238,7 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
   while (!failed) {
     if (stream.buffer == nullptr || stream.error == MAD_ERROR_BUFLEN) {
       if (atEnd) break;
-      // Keep the unconsumed bytes and read the next piece behind them.
+      // Keep the unconsumed bytes and read the next bytes behind them.
       const size_t keep = stream.next_frame ? static_cast<size_t>(stream.bufend - stream.next_frame) : 0;
       std::vector<uint8_t> next(keep + kReadSize + MAD_BUFFER_GUARD);
       if (keep) std::memcpy(next.data(), stream.next_frame, keep);
