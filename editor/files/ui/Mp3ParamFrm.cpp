@@ -57,6 +57,12 @@ BitRateStrip::BitRateStrip(QWidget* parent) : QWidget(parent) {
   });
 }
 
+void BitRateStrip::Bind(Mp3ParamModel* model) {
+  model_ = model;
+  if (model_) setCursor(ResourceFrm().Pointer(model_->pointerPicture));
+  update();
+}
+
 void BitRateStrip::Refresh() {
   setCursor(ResourceFrm().Pointer(model_->pointerPicture));
   update();

@@ -62,7 +62,7 @@ class BitRateStrip : public QWidget {
   Q_OBJECT
  public:
   explicit BitRateStrip(QWidget* parent);
-  void Bind(Mp3ParamModel* model) { model_ = model; }
+  void Bind(Mp3ParamModel* model);
 
  signals:
   void Moved();  // the model's position or thumb may have changed
