@@ -1,30 +1,30 @@
 #include "editor/controls/InputBoxModel.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "editor/core/base/Numbers.h"
+
 namespace editor::controls {
 
-void InputBoxModel::TextEdited(const std::string& text) {
+bool InputBoxModel::TextChanged(const std::string& text) {
   Text = text;
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return;
-  const size_t last = text.find_last_not_of(" \t");
-  const char* begin = text.data() + first;
-  if (*begin == '+') ++begin;
-  const char* end = text.data() + last + 1;
-  double v = 0;
-  const auto [ptr, ec] = std::from_chars(begin, end, v);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return;
-  const double clamped = std::clamp(std::nearbyint(v), static_cast<double>(SliderMin),
-                                    static_cast<double>(SliderMax));
-  SliderValue = static_cast<int32_t>(clamped);
+  if (!editor::core::IsWholeNumber(text)) return false;
+  const double v = editor::core::LeadingNumber(text).value;
+  if (!std::isfinite(v)) return false;
+  SliderValue = v;
+  return true;
 }
 
-void InputBoxModel::SliderMoved(int32_t value) {
+void InputBoxModel::ThumbMoved(double value) {
   SliderValue = value;
-  Text = std::to_string(value);
+  Text = ShortestText(value);
+}
+
+std::string InputBoxModel::ShortestText(double value) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
 }  // namespace editor::controls

@@ -30,6 +30,18 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // The MP3 parameter dialog: its background and the strip under the bit-rate thumb.
       {"Mp3ParamFrm", "Picture", "Window", 420, 260, InnerUnit::Pixels},
       {"Mp3ParamFrm", "picSlider", "Strip", 290, 21, InnerUnit::Pixels},
+      // The arrows of the scroll strip of the list box and the combo box's list (240 × 210 twips).
+      {"ListBox", "picUpScroll", "Scroll arrows", 16, 14, InnerUnit::Pixels},
+      {"ListBox", "picDownScroll", "Scroll arrows", 16, 14, InnerUnit::Pixels},
+      // The file list view's four bar arrows and the box in the corner between its two bars.
+      {"FileListView", "picUpScroll", "Scroll arrows", 18, 18, InnerUnit::Pixels},
+      {"FileListView", "picDownScroll", "Scroll arrows", 18, 18, InnerUnit::Pixels},
+      {"FileListView", "picLeftScroll", "Scroll arrows", 18, 18, InnerUnit::Pixels},
+      {"FileListView", "picRightScroll", "Scroll arrows", 18, 18, InnerUnit::Pixels},
+      {"FileListView", "picScrollBox", "Scroll arrows", 18, 18, InnerUnit::Pixels},
+      // Backgrounds of the two input boxes: frame, title strip and panel.
+      {"InputBoxFrm", "Picture", "Window", 425, 190, InnerUnit::Pixels},
+      {"InputBoxSliderFrm", "Picture", "Window", 400, 190, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.
       {"UserGuideFrm", "Picture", "Window", 425, 180, InnerUnit::Pixels},
       {"UserGuideFrmImg", "Picture", "Window", 391, 320, InnerUnit::Pixels},

@@ -138,6 +138,15 @@ void AddListRecipes(RecipeBook& book) {
     p.drawRoundedRect(QRectF(0, 0, w, h), 2, 2);
     return img;
   });
+  // The strip arrows of the list box and the combo list, and the file list view's bar arrows with
+  // the corner box between its bars.
+  book.Add("ListBox", "picUpScroll", [](int w, int h) { return PlateGlyph(w, h, Look::Normal, 3, 7); });
+  book.Add("ListBox", "picDownScroll", [](int w, int h) { return PlateGlyph(w, h, Look::Normal, 1, 7); });
+  const std::pair<const char*, int> barArrows[] = {
+      {"picUpScroll", 3}, {"picDownScroll", 1}, {"picLeftScroll", 2}, {"picRightScroll", 0}};
+  for (const auto& [name, direction] : barArrows)
+    book.Add("FileListView", name, [d = direction](int w, int h) { return PlateGlyph(w, h, Look::Normal, d, 8); });
+  book.Add("FileListView", "picScrollBox", [](int w, int h) { return Canvas(w, h, kGroove); });
   const auto looks = {std::pair<std::string_view, Look>{"", Look::Normal}, {"Up", Look::Up}, {"Down", Look::Down}};
   book.AddLooks(kStore, "picUpArrow", looks, [](int w, int h, Look l) { return PlateGlyph(w, h, l, 3, 8); });
   book.AddLooks(kStore, "picDownArrow", looks, [](int w, int h, Look l) { return PlateGlyph(w, h, l, 1, 8); });

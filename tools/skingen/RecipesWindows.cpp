@@ -75,6 +75,10 @@ void AddWindowRecipes(RecipeBook& book) {
     return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
   });
   book.Add("Mp3ParamFrm", "picSlider", [](int w, int h) { return BitRateStrip(w, h); });
+  for (const char* store : {"InputBoxFrm", "InputBoxSliderFrm"})
+    book.Add(store, "Picture", [](int w, int h) {
+      return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+    });
   // The tip windows share the blue grey of their check boxes.
   const QColor guide(91, 114, 138);
   for (const char* store : {"UserGuideFrm", "UserGuideFrmImg"})

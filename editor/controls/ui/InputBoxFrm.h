@@ -9,34 +9,67 @@
 
 namespace editor::controls::ui {
 
-// The window of an InputBoxModel: a frameless skinned box with the title strip as its drag
-// handle, the prompt, the text box Text1, the skinned Slider1 beside it (hidden for a text-only
-// box), the skinned btnOk and btnCancel and the close box WinClosebtn1. The controls act on the
-// model themselves: typing writes Text (and moves the slider as the model says), dragging the
-// slider writes its value, OK sets OkClicked and hides the box, Cancel and the close box hide it.
-// Show it with platform::ui::RunModal; the model holds the answer afterwards.
-class InputBoxFrm : public QDialog {
+// What the two skinned input boxes share: a frameless tool window on its background picture,
+// the title lblCaption, the prompt lbl (it grows downward to fit; the box keeps its size), the
+// text box Text1, the skinned btnOk and btnCancel, the close box WinClosebtn1 and the drag handle
+// lbldrag over the title strip. OK (also Enter in Text1) sets OkClicked and hides the box;
+// Cancel, Escape and the close box hide it. The box opens centred on its owner; a new one is made
+// for each question.
+class InputBoxWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit InputBoxFrm(InputBoxModel& model, QWidget* parent = nullptr);
-
   QLabel* lblCaption;
   QLabel* lbl;
   QLabel* lbldrag;
   QLineEdit* Text1;
-  Slider* Slider1;
   userButton* btnOk;
   userButton* btnCancel;
   WinClosebtn* WinClosebtn1;
+  bool& OkClicked;
+
+  InputBoxModel& Model() { return model_; }
+
+ protected:
+  // Store: the picture store of the background ("InputBoxFrm", "InputBoxSliderFrm").
+  InputBoxWindow(InputBoxModel& model, const char* store, int widthTwips, int dragWidthTwips, QWidget* parent);
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void reject() override;
+  // Shows the title and the prompt of the model.
+  void ShowTexts();
+
+  InputBoxModel& model_;
+
+ private:
+  const char* store_;
+};
+
+// The text question: Text1 across the box, the focus in it when the box opens (425 × 190 px).
+class InputBoxFrm : public InputBoxWindow {
+  Q_OBJECT
+ public:
+  explicit InputBoxFrm(InputBoxModel& model, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
+};
+
+// The number question: Slider1 beside a short Text1, kept in step (400 × 190 px). Text that
+// wholly reads as a number moves the thumb and stays as it is; moving the thumb writes its value
+// into Text1 in the shortest form. No focus is set when it opens.
+class InputBoxSliderFrm : public InputBoxWindow {
+  Q_OBJECT
+ public:
+  explicit InputBoxSliderFrm(InputBoxModel& model, QWidget* parent = nullptr);
+  Slider* Slider1;
 
  private:
-  // Every control shows the model again (the text box only when its text differs).
-  void ShowModel();
-
-  InputBoxModel& model_;
+  bool writingText_ = false;
 };
+
+// Asks the model's question modally in the box it needs (InputBoxSliderFrm when it has a
+// slider range, else InputBoxFrm), owned by Owner (null: the program's main window); the model
+// holds the answer afterwards.
+void AskInputBox(InputBoxModel& model, QWidget* owner = nullptr);
 
 }  // namespace editor::controls::ui

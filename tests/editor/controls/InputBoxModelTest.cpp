@@ -16,25 +16,33 @@ TEST(InputBoxModel, StartsWithItsDesignTexts) {
   EXPECT_FALSE(m.OkClicked);
 }
 
-TEST(InputBoxModel, TypedTextStaysAsTypedAndANumberMovesTheSlider) {
+TEST(InputBoxModel, TextStaysAsItIsAndANumberMovesTheSlider) {
   InputBoxModel m;
   m.SliderMin = 1000;
   m.SliderMax = 200000;
   m.SliderValue = 44100;
   struct Case {
-    const char* typed;
-    int32_t slider;
+    const char* text;
+    double slider;
   };
-  const Case cases[] = {{"007000", 7000}, {"300000", 200000}, {"12.5e3", 12500}, {"1~2", 12500},
-                        {"", 12500},      {" +8000 ", 8000},   {"10", 1000},      {"inf", 1000}};
+  const Case cases[] = {{"007", 7},          {"1.", 1},        {"1.5", 1.5},      {"-", 1.5},
+                        {"120~10", 1.5},     {"", 1.5},        {"300000", 300000}, {" 8000 ", 8000},
+                        {"12.5x", 8000}};
   for (const Case& c : cases) {
-    m.TextEdited(c.typed);
-    EXPECT_EQ(m.Text, c.typed);
-    EXPECT_EQ(m.SliderValue, c.slider) << c.typed;
+    m.TextChanged(c.text);
+    EXPECT_EQ(m.Text, c.text);
+    EXPECT_EQ(m.SliderValue, c.slider) << c.text;
   }
-  m.SliderMoved(150000);
-  EXPECT_EQ(m.Text, "150000");
-  EXPECT_EQ(m.SliderValue, 150000);
+}
+
+TEST(InputBoxModel, ThumbMovesWriteTheShortestText) {
+  InputBoxModel m;
+  for (auto [value, text] : {std::pair{20.0, "20"}, std::pair{12.5, "12.5"}, std::pair{0.1, "0.1"},
+                             std::pair{-3.0, "-3"}}) {
+    m.ThumbMoved(value);
+    EXPECT_EQ(m.Text, text);
+    EXPECT_EQ(m.SliderValue, value);
+  }
 }
 
 TEST(InputBoxModel, OnlyOkSetsOkClicked) {
