@@ -56,9 +56,10 @@ LoadRawFrm::LoadRawFrm(LoadRawModel& model, QWidget* parent)
   optBits[1] = NewOption(" 8 Bits", 4440, 1320, [this] { model_.sixteenBits = false; });
 
   platform::ui::PlaceTwips(NewLabel("Data read offset:", this, false), 240, 2910);
-  DataOffsetCmb = new QComboBox(this);
-  DataOffsetCmb->addItems({"No Offset", "Offset 1 byte", "Offset 2 bytes", "Offset 3 bytes"});
-  platform::ui::PlaceTwips(DataOffsetCmb, 1800, 2850, 2100, 330);
+  DataOffsetCmb = new ComboBox(this);
+  DataOffsetCmb->setObjectName("DataOffsetCmb");
+  platform::ui::PlaceTwips(DataOffsetCmb, 1800, 2850, 2100, 300);
+  for (const char* text : {"No Offset", "Offset 1 byte", "Offset 2 bytes", "Offset 3 bytes"}) DataOffsetCmb->Add(text);
   auto* label3 = NewLabel(
       "Data read offset can be zero in case of normal raw/snd audio file. But if you are trying to "
       "load other (any binary) file as audio file, you can play with read offset to look for audio data.",
@@ -71,8 +72,9 @@ LoadRawFrm::LoadRawFrm(LoadRawModel& model, QWidget* parent)
   btnHelp = NewButton("Help", 4740, 4260);
 
   ShowModel();
-  connect(DataOffsetCmb, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) model_.offset = index;
+  connect(DataOffsetCmb, &ComboBox::ItemChosen, this, [this] {
+    const int index = DataOffsetCmb->SelectedIndex;
+    if (index >= 0 && index < DataOffsetCmb->ItemCount) model_.offset = index;
   });
   connect(btnOK, &userButton::Click, this, [this] {
     model_.OKBtnClick();
@@ -126,13 +128,21 @@ void LoadRawFrm::ShowModel() {
   show(optChn[1], !model_.stereo, "Mono");
   show(optBits[2], model_.sixteenBits, "16 Bits");
   show(optBits[1], !model_.sixteenBits, " 8 Bits");
-  if (DataOffsetCmb->currentIndex() != model_.offset) DataOffsetCmb->setCurrentIndex(model_.offset);
+  if (DataOffsetCmb->SelectedIndex != model_.offset) {
+    DataOffsetCmb->SelectedIndex = static_cast<int16_t>(model_.offset);
+    DataOffsetCmb->updateCombo();
+  }
 }
 
 void LoadRawFrm::closeEvent(QCloseEvent* event) {
   closedByBox_ = true;
   model_.OkClicked = false;
   QDialog::closeEvent(event);
+}
+
+void LoadRawFrm::mousePressEvent(QMouseEvent* event) {
+  DataOffsetCmb->HideList();
+  QDialog::mousePressEvent(event);
 }
 
 void LoadRawFrm::reject() {
@@ -156,14 +166,14 @@ class WidgetNumberQuestion final : public NumberQuestion {
   std::optional<std::string> Ask(const std::string& prompt, const std::string& caption, int32_t min,
                                  int32_t max, int32_t value) override {
     editor::controls::InputBoxModel box;
+    box.HasSlider = true;
     box.SliderMax = max;
     box.SliderMin = min;
     box.Prompt = prompt;
     box.Caption = caption;
     box.Text = std::to_string(value);
     box.SliderValue = value;
-    editor::controls::ui::InputBoxFrm frm(box, platform::ui::OwnerWindow());
-    platform::ui::RunModal(frm);
+    editor::controls::ui::AskInputBox(box);
     if (!box.OkClicked) return std::nullopt;
     return box.Text;
   }

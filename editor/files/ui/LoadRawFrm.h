@@ -1,24 +1,26 @@
 #pragma once
-#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <functional>
 #include <memory>
 
+#include "editor/controls/ui/ComboBox.h"
 #include "editor/controls/ui/PushButtons.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/files/LoadRawModel.h"
 
 namespace editor::files::ui {
 
+using editor::controls::ui::ComboBox;
 using editor::controls::ui::OptionBtn;
 using editor::controls::ui::userButton;
 
 // The window of LoadRawModel: a fixed-border dialog whose skinned option buttons and push buttons
 // act on the model themselves. A press on an option writes its choice into the model and every
-// option shows the model again; OK, Cancel and Other run the model's handlers; the offset list (a
-// standard drop-down) writes its index into the model as it changes. Escape answers Cancel;
-// closing with the close box answers Cancel and unloads the model.
+// option shows the model again; OK, Cancel and Other run the model's handlers; the skinned offset
+// list writes the chosen index into the model. Escape answers Cancel (an Escape that closes the
+// open offset list only closes it); a press on the background closes the open list; closing with
+// the close box answers Cancel and unloads the model.
 class LoadRawFrm : public QDialog {
   Q_OBJECT
  public:
@@ -27,7 +29,7 @@ class LoadRawFrm : public QDialog {
   OptionBtn* optFreq[4];       // 11,025, 22,050, 44,100 Hz and the entered rate
   OptionBtn* optChn[3] = {};   // (2) "Stereo", (1) "Mono"; (0) unused
   OptionBtn* optBits[3] = {};  // (2) "16 Bits", (1) " 8 Bits"; (0) unused
-  QComboBox* DataOffsetCmb;
+  ComboBox* DataOffsetCmb;
   userButton* btnOther;
   userButton* btnOK;
   userButton* btnCancel;
@@ -38,6 +40,7 @@ class LoadRawFrm : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Escape answers Cancel
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // Every control shows the model's state.
@@ -51,7 +54,7 @@ class LoadRawFrm : public QDialog {
 };
 
 // The program's forms of the services: the dialog above, and the number question asked through
-// InputBoxFrm.
+// the skinned input box with a slider.
 std::unique_ptr<RawFormatDialog> MakeWidgetRawFormatDialog();
 std::unique_ptr<NumberQuestion> MakeWidgetNumberQuestion();
 

@@ -57,7 +57,7 @@ class LoadRawFrmTest : public QObject {
     QVERIFY(d.optBits[2]->checked && !d.optBits[1]->checked);
     QCOMPARE(d.btnOK->Caption(), QString("OK"));
     QCOMPARE(d.btnOther->Caption(), QString("Other"));
-    QCOMPARE(d.DataOffsetCmb->currentText(), QString("No Offset"));
+    QCOMPARE(d.DataOffsetCmb->Logic().Items()[d.DataOffsetCmb->SelectedIndex], std::string("No Offset"));
     // A click on an option writes the choice and unchecks the rest of its group.
     qvtest::ClickSkinned(d.optFreq[0]);
     QCOMPARE(m.freqOption, 0);
@@ -67,7 +67,16 @@ class LoadRawFrmTest : public QObject {
     QVERIFY(!m.stereo && d.optChn[1]->checked && !d.optChn[2]->checked);
     qvtest::ClickSkinned(d.optBits[1]);
     QVERIFY(!m.sixteenBits);
-    d.DataOffsetCmb->setCurrentIndex(2);
+    // "Offset 2 bytes" picked in the skinned list: a click opens it, a click on the row chooses.
+    qvtest::ClickSkinned(d.DataOffsetCmb->Box());
+    QVERIFY(d.DataOffsetCmb->Logic().ListVisible());
+    QVERIFY(!qvtest::SaveScreenshot(&d, "LoadRawFrm-offset").isEmpty());
+    const double rowPx = d.DataOffsetCmb->Logic().RowHeight() / d.DataOffsetCmb->Box()->TwipsPerPixel();
+    const QPointF row2(20, rowPx * 2.5);
+    qvtest::SendMouse(d.DataOffsetCmb->List(), QEvent::MouseMove, row2);
+    qvtest::SendMouse(d.DataOffsetCmb->List(), QEvent::MouseButtonPress, row2, Qt::LeftButton, Qt::LeftButton);
+    qvtest::SendMouse(d.DataOffsetCmb->List(), QEvent::MouseButtonRelease, row2, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!d.DataOffsetCmb->Logic().ListVisible());
     QCOMPARE(m.offset, 2);
     QVERIFY(!qvtest::SaveScreenshot(&d, "LoadRawFrm").isEmpty());
     qvtest::ClickSkinned(d.btnOK);
@@ -77,6 +86,25 @@ class LoadRawFrmTest : public QObject {
     QCOMPARE(m.Channels(), 1);
     QCOMPARE(m.Bits(), 8);
     QCOMPARE(m.offset, 2);
+  }
+
+  void escapeClosingTheOffsetListLeavesTheDialogOpen() {
+    LoadRawModel& m = LoadRawModel::Instance();
+    LoadRawFrm d(m);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    qvtest::ClickSkinned(d.DataOffsetCmb->Box());
+    QVERIFY(d.DataOffsetCmb->Logic().ListVisible());
+    d.DataOffsetCmb->setFocus();
+    QTest::keyClick(d.DataOffsetCmb, Qt::Key_Escape);
+    QVERIFY(!d.DataOffsetCmb->Logic().ListVisible());
+    QVERIFY(d.isVisible());
+    // A press on the background closes an open list.
+    qvtest::ClickSkinned(d.DataOffsetCmb->Box());
+    qvtest::SendMouse(&d, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(!d.DataOffsetCmb->Logic().ListVisible());
+    QTest::keyClick(d.DataOffsetCmb, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
   }
 
   void cancelAndEscapeAnswerCancel() {
@@ -121,7 +149,7 @@ class LoadRawFrmTest : public QObject {
       QString shownPrompt, shownCaption, shownText;
       int min = 0, max = 0, value = 0;
       platform::ui::SetModalRunner([&](QDialog& d) {
-        auto& box = dynamic_cast<editor::controls::ui::InputBoxFrm&>(d);
+        auto& box = dynamic_cast<editor::controls::ui::InputBoxSliderFrm&>(d);
         shownPrompt = box.lbl->text();
         shownCaption = box.lblCaption->text();
         shownText = box.Text1->text();
@@ -131,7 +159,7 @@ class LoadRawFrmTest : public QObject {
         box.Text1->selectAll();
         QTest::keyClicks(box.Text1, "8000");
         QCOMPARE(static_cast<int>(box.Slider1->Value), 8000);  // the slider follows the typing
-        if (ok) QVERIFY(!qvtest::SaveScreenshot(&box, "InputBoxFrm_sampling_rate").isEmpty());
+        if (ok) QVERIFY(!qvtest::SaveScreenshot(&box, "InputBoxSliderFrm_sampling_rate").isEmpty());
         qvtest::ClickSkinned(ok ? static_cast<QWidget*>(box.btnOk) : box.btnCancel);
       });
       const auto answer = question->Ask("Enter the other frequency (Hz) for sampling rate",
