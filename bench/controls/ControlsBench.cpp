@@ -1,18 +1,36 @@
-// The first access to the shared skin (every picture decoded) and one write of the progress bar
-// on the offscreen bottom panel (a full redraw and two synchronous repaints).
+// The first access to the shared skin (every picture decoded), one write of the progress bar
+// on the offscreen bottom panel (a full redraw and two synchronous repaints), and the Update that
+// a down-arrow click runs on a filled list box and file list view (median of 20).
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "common/BenchCommon.h"
 #include "editor/controls/StatusProgressBar.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/controls/skins/SkinStore.h"
+#include "editor/controls/ui/FileListView.h"
+#include "editor/controls/ui/ListBox.h"
 
 namespace {
 double Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
+// Median of 20 runs of Step, in milliseconds.
+template <typename F>
+double MedianMs(F step) {
+  std::vector<double> ms;
+  for (int i = 0; i < 20; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    ms.push_back(Since(start) / 1000.0);
+  }
+  std::sort(ms.begin(), ms.end());
+  return (ms[9] + ms[10]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,5 +56,21 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= kWrites; ++i) bar.CurrentProgress(static_cast<float>(i) / kWrites);
   qvbench::PrintFigure("progress_write_us", Since(start) / kWrites, "us");
   bar.MakeVisible(false);
+
+  QWidget lists;
+  lists.resize(700, 300);
+  auto* list = new editor::controls::ui::ListBox(&lists);
+  list->setGeometry(0, 0, 300, 250);
+  auto* files = new editor::controls::ui::FileListView(&lists);
+  files->setGeometry(320, 0, 324, 250);
+  lists.show();
+  QApplication::processEvents();
+  for (int i = 0; i < 1000; ++i) list->Add(QString("Bookmark %1 at 0:%2").arg(i + 1).arg(i % 60));
+  list->Update();
+  qvbench::PrintFigure("listbox_update_1000_ms", MedianMs([&] { list->Logic().ArrowClick(+1); }), "ms");
+  files->Clear();
+  for (int i = 0; i < 5000; ++i) files->Add(QString("/home/user/Music/session %1/take %1.wav").arg(i + 1));
+  files->Update();
+  qvbench::PrintFigure("filelist_update_5000_ms", MedianMs([&] { files->Logic().ArrowClick(true, +1); }), "ms");
   return 0;
 }

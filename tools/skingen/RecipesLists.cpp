@@ -123,10 +123,17 @@ void AddListRecipes(RecipeBook& book) {
 
   book.Add(kStore, "picTimerBG", [](int w, int h) { return Panel(w, h, kField); });
   book.Add(kStore, "picTimeBG", [](int w, int h) { return Panel(w, h, kField); });
+  // The spin picture at rest: both arrows on one plate.
   book.Add(kStore, "picTimeArrow", [](int w, int h) {
     QImage img = Canvas(w, h);
     QPainter p(&img);
     Plate(p, QRectF(0, 0, w, h), Look::Normal, 2.5);
+    const double size = 8;
+    for (int half = 0; half < 2; ++half) {
+      const double cy = h / 4.0 + half * h / 2.0;
+      const QRectF g(w / 2.0 - size / 2, cy - size * 0.35, size, size * 0.7);
+      FillGlyph(p, TrianglePath(g, half == 0 ? 3 : 1), GlyphColour(Look::Normal));
+    }
     return img;
   });
   book.Add(kStore, "picSelBG", [](int w, int h) {

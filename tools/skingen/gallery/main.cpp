@@ -5,15 +5,22 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "editor/controls/StatusProgressBar.h"
 #include "editor/controls/ui/BottomPanelItems.h"
+#include "editor/controls/ui/ComboBox.h"
+#include "editor/controls/ui/FileListView.h"
+#include "editor/controls/ui/InputBoxFrm.h"
+#include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/NumericUpDown.h"
 #include "editor/controls/ui/PushButtons.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/controls/ui/Slider.h"
+#include "editor/controls/ui/Tab.h"
+#include "editor/controls/ui/TimeBoxes.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "platform/ui/widgets/MouseCapture.h"
 
@@ -71,6 +78,137 @@ void AddTo(QWidget* row, QWidget* w, const QString& note = {}) {
 }
 
 void EndRow(QWidget* row) { static_cast<QHBoxLayout*>(row->layout())->addStretch(1); }
+
+// Each section adds its row to the page and returns what brings its controls into their looks
+// once the window is shown.
+using Drive = std::function<void()>;
+
+Drive AddListSection(QVBoxLayout* page, QWidget* window) {
+  page->addWidget(Caption("ListBox, ComboBox (closed, open, fixed height)", window));
+  QWidget* row = Row(window);
+  auto* list = new ListBox;
+  list->setFixedSize(180, 110);
+  AddTo(row, list, "hovered and selected rows");
+  auto* scrolled = new ListBox;
+  scrolled->setFixedSize(180, 110);
+  scrolled->isFontChange = true;
+  scrolled->fontNameU = "Arial";
+  scrolled->fontSizeU = 9;
+  AddTo(row, scrolled, "scroll bar");
+  ComboBox* combos[3];
+  for (int i = 0; i < 3; ++i) {
+    // Open lists grow over what lies below them: each combo gets room of its own.
+    auto* holder = new QWidget;
+    holder->setFixedSize(150, 130);
+    combos[i] = new ComboBox(holder);
+    combos[i]->setGeometry(0, 0, 150, 20);
+    combos[i]->IsFixedHeight = i == 2;
+    combos[i]->HeightFix = 1400;
+    AddTo(row, holder, i == 0 ? "closed" : i == 1 ? "open, row hovered" : "fixed height");
+  }
+  EndRow(row);
+  page->addWidget(row);
+  return [=] {
+    for (const char* n : {"Line In", "Microphone", "CD Audio", "Stereo Mix"}) list->Add(n);
+    list->SelectIndex = 1;
+    list->Update();
+    Hover(list->List(), QPoint(40, 6 + static_cast<int>(2.5 * (list->Logic().RowHeight() + 15) / 15)));
+    for (int i = 0; i < 25; ++i) scrolled->Add(QString("Bookmark %1").arg(i + 1));
+    scrolled->SelectIndex = 3;
+    scrolled->Update();
+    for (int i = 0; i < 2; ++i) {
+      const QPoint down(8, scrolled->Strip()->height() - 4);
+      Send(scrolled->Strip(), QEvent::MouseButtonPress, down, Qt::LeftButton);
+      Send(scrolled->Strip(), QEvent::MouseButtonRelease, down, Qt::LeftButton);
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < (i == 2 ? 20 : 4); ++k) combos[i]->Add(QString(i == 2 ? "Preset %1" : "Offset %1 bytes").arg(k));
+      combos[i]->updateCombo();
+      if (i == 0) continue;
+      combos[i]->Logic().BoxMouseDown();  // opened without taking the focus from the other
+      combos[i]->Logic().BoxMouseUp(30, 30);
+      Send(combos[i]->List(), QEvent::MouseMove, QPoint(30, 22));
+    }
+  };
+}
+
+Drive AddFileListSection(QVBoxLayout* page, QWidget* window) {
+  page->addWidget(Caption("FileListView (selection, check boxes, both bars), Tab", window));
+  QWidget* row = Row(window);
+  FileListView* views[3];
+  const char* notes[] = {"Ctrl-selected rows", "check-box mode", "both scroll bars"};
+  for (int i = 0; i < 3; ++i) {
+    views[i] = new FileListView;
+    views[i]->setFixedSize(190, 110);
+    views[i]->IsCheckBox = i == 1;
+    AddTo(row, views[i], notes[i]);
+  }
+  auto* tab = new Tab;
+  tab->setFixedSize(420, 29);
+  AddTo(row, tab, "selected, hovered and plain tabs");
+  EndRow(row);
+  page->addWidget(row);
+  return [=] {
+    for (int i = 0; i < 3; ++i) {
+      views[i]->Clear();
+      const int rows = i == 2 ? 30 : 5;
+      for (int k = 0; k < rows; ++k)
+        views[i]->Add(i == 2 ? QString("/home/user/Music/session %1/long take name %1.wav").arg(k + 1)
+                             : QString("take %1.wav").arg(k + 1));
+      views[i]->SetSelectedIndex({1, 3}, 2);
+      views[i]->Update();
+    }
+    Send(views[2]->VStrip(), QEvent::MouseButtonPress, QPoint(9, views[2]->VStrip()->height() - 4), Qt::LeftButton);
+    Send(views[2]->VStrip(), QEvent::MouseButtonRelease, QPoint(9, views[2]->VStrip()->height() - 4), Qt::LeftButton);
+    tab->Add("Play Sound");
+    tab->Add("User Guide");
+    tab->Add("Display");
+    tab->Update();
+    Hover(tab, QPoint(300, 12));
+  };
+}
+
+Drive AddTimeBoxSection(QVBoxLayout* page, QWidget* window) {
+  page->addWidget(Caption("TimerTextBox, DurationTextBox (plain, focused field, pressed arrow); input boxes", window));
+  QWidget* row = Row(window);
+  TimeBoxWidget* boxes[5] = {new TimerTextBox, new TimerTextBox, new TimerTextBox, new DurationTextBox,
+                             new DurationTextBox};
+  const char* notes[] = {"plain", "minutes selected", "upper arrow pressed", "plain", "hours selected"};
+  for (int i = 0; i < 5; ++i) {
+    boxes[i]->setFixedSize(boxes[i]->size());
+    AddTo(row, boxes[i], notes[i]);
+  }
+  // The input boxes as pictures of the real dialogs.
+  for (bool slider : {false, true}) {
+    editor::controls::InputBoxModel m;
+    m.HasSlider = slider;
+    m.Caption = slider ? "Volume" : "Multi-Paste Insert";
+    m.Prompt = slider ? "Enter the volume in percent (or start~end)" : "Enter no of times for Multi-paste.";
+    m.Text = slider ? "120" : "3";
+    m.SliderMax = 300;
+    m.SliderValue = 120;
+    std::unique_ptr<InputBoxWindow> box;
+    if (slider)
+      box = std::make_unique<InputBoxSliderFrm>(m);
+    else
+      box = std::make_unique<InputBoxFrm>(m);
+    box->show();
+    auto* l = new QLabel;
+    l->setPixmap(box->grab().scaled(box->size() * 0.6, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    box->hide();
+    AddTo(row, l, slider ? "InputBoxSliderFrm" : "InputBoxFrm");
+  }
+  EndRow(row);
+  page->addWidget(row);
+  return [=] {
+    for (int i = 0; i < 5; ++i) boxes[i]->setTime(i < 3 ? 13 * 3600 + 25 * 60 + 7 : 2 * 3600 + 30 * 60);
+    const double w = boxes[1]->Logic().FieldWidth() / 15.0;
+    Send(boxes[1]->Face(), QEvent::MouseButtonPress, QPoint(static_cast<int>(1.5 * w), 10), Qt::LeftButton);
+    Hover(boxes[2]->Spin(), QPoint(8, 4));
+    Send(boxes[2]->Spin(), QEvent::MouseButtonPress, QPoint(8, 4), Qt::LeftButton);
+    Send(boxes[4]->Face(), QEvent::MouseButtonPress, QPoint(8, 10), Qt::LeftButton);
+  };
+}
 
 }  // namespace
 
@@ -219,9 +357,11 @@ int main(int argc, char** argv) {
   }
   EndRow(rec);
   page->addWidget(rec);
+  const Drive drives[] = {AddListSection(page, &window), AddFileListSection(page, &window),
+                          AddTimeBoxSection(page, &window)};
   page->addStretch(1);
 
-  window.resize(1000, 560);
+  window.resize(1000, 1000);
   window.setFocusPolicy(Qt::StrongFocus);
   window.show();
   window.setFocus();  // no button has the focus (a focused button shows its hover look)
@@ -242,6 +382,10 @@ int main(int argc, char** argv) {
   Hover(num[1]->Arrow(NumericUpDownLogic::kLeft), QPoint(10, 10));
   Press(num[2]->Arrow(NumericUpDownLogic::kRight), QPoint(10, 10));
   platform::ui::ReleaseCapture();
+  for (const Drive& drive : drives) {
+    drive();
+    platform::ui::ReleaseCapture();
+  }
   QApplication::processEvents();
 
   if (!grab.isEmpty()) return window.grab().save(grab, "PNG") ? 0 : 1;
