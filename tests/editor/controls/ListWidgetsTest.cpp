@@ -11,6 +11,7 @@
 #include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/Tab.h"
 #include "platform/ui/widgets/MouseCapture.h"
+#include "DarkHost.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -36,11 +37,7 @@ class ListWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::EnsureQtApp();
-    window = std::make_unique<QWidget>();
-    window->setObjectName("host");
-    window->setStyleSheet("QWidget#host { background: rgb(65, 65, 65); }");
-    window->setAttribute(Qt::WA_StyledBackground, true);
-    window->resize(360, 300);
+    window = qvtest::DarkHostWindow({360, 300});
   }
   void TearDown() override { platform::ui::ReleaseCapture(); }
   void Shot(QWidget* w, const char* name) { EXPECT_FALSE(qvtest::SaveScreenshot(w, name).isEmpty()) << name; }

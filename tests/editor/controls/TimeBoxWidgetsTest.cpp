@@ -8,6 +8,7 @@
 
 #include "editor/controls/ui/TimeBoxes.h"
 #include "platform/ui/widgets/MouseCapture.h"
+#include "DarkHost.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -26,11 +27,7 @@ class TimeBoxWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::EnsureQtApp();
-    window = std::make_unique<QWidget>();
-    window->setObjectName("host");
-    window->setStyleSheet("QWidget#host { background: rgb(65, 65, 65); }");
-    window->setAttribute(Qt::WA_StyledBackground, true);
-    window->resize(140, 44);
+    window = qvtest::DarkHostWindow({140, 44});
   }
   void TearDown() override { platform::ui::ReleaseCapture(); }
   void Shot(const char* name) { EXPECT_FALSE(qvtest::SaveScreenshot(window.get(), name).isEmpty()) << name; }
