@@ -1,7 +1,6 @@
 #include "editor/files/ui/Mp3ParamFrm.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
 #include <QPainter>
 
 #include "editor/controls/skins/SkinFont.h"
@@ -105,14 +104,13 @@ Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
   BestLbl->move(kStripLeft + picSlider->width() + 6 - BestLbl->width(), kStripTop + 26);
 
   Label2 = NewLabel("Stereo Mode", 20, 132, 9, true, "rgb(204, 204, 204)");
-  ListBox1 = new QListWidget(this);
+  ListBox1 = new editor::controls::ui::ListBox(this);
   ListBox1->setObjectName("ListBox1");
-  QFont listFont = Label1->font();  // the first caption's font, not bold
-  listFont.setBold(false);
-  ListBox1->setFont(listFont);
-  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListBox1->setStyleSheet("QListWidget { background-color: rgb(97, 97, 97); color: rgb(204, 204, 204); }");
-  for (const std::string& row : Mp3ParamModel::StereoModes()) ListBox1->addItem(QString::fromStdString(row));
+  // The first caption's font, not bold: applied when the list is shown.
+  ListBox1->isFontChange = true;
+  ListBox1->fontNameU = "Arial";
+  ListBox1->fontSizeU = 9;
+  ListBox1->IsFontBold = false;
   ListBox1->setGeometry(20, 152, 220, 92);
 
   const char* captions[3] = {"OK", "Cancel", "Help"};
@@ -125,8 +123,9 @@ Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
   }
 
   connect(picSlider, &BitRateStrip::Moved, this, &Mp3ParamFrm::ShowModel);
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (model_) model_->ListClick(ListBox1->row(item));
+  connect(ListBox1, &editor::controls::ui::ListBox::MouseClick, this, [this] {
+    if (model_) model_->ListClick(ListBox1->SelectIndex);  // a press below the rows is ignored
+    ShowModel();
   });
   connect(btnOk, &userButton::Click, this, [this] {
     if (model_) model_->OkBtnClick();
@@ -162,7 +161,11 @@ void Mp3ParamFrm::Bind(Mp3ParamModel& model) {
 void Mp3ParamFrm::ShowModel() {
   if (!model_) return;
   BitRateLbl->setText(QString::fromStdString(model_->BitRateLbl));
-  if (ListBox1->currentRow() != model_->stereoRow) ListBox1->setCurrentRow(model_->stereoRow);
+  if (ListBox1->ItemCount == 0) {
+    for (const std::string& row : Mp3ParamModel::StereoModes()) ListBox1->Add(QString::fromStdString(row));
+  }
+  ListBox1->SelectIndex = static_cast<int16_t>(model_->stereoRow);
+  if (ListBox1->isVisible()) ListBox1->Update();
   picSlider->update();
 }
 

@@ -2,10 +2,10 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/PushButtons.h"
 #include "editor/files/Mp3ParamModel.h"
 
-class QListWidget;
 
 namespace editor::files::ui {
 
@@ -16,7 +16,7 @@ class BitRateStrip;
 
 // " Select Mp3 Compressing Parameters": a frameless modal dialog over an Mp3ParamModel, drawn on
 // its skin background. The strip picSlider shows the bit-rate thumb and hands the mouse to the
-// model; ListBox1 lists the stereo modes (a plain list until the skinned one exists). OK, Cancel
+// model; ListBox1, a skinned list in the first caption's font (not bold), lists the stereo modes. OK, Cancel
 // and the close box hide the dialog after the model's handler; lbldrag drags it.
 class Mp3ParamFrm : public QDialog {
   Q_OBJECT
@@ -35,7 +35,7 @@ class Mp3ParamFrm : public QDialog {
   QLabel* PoorLbl;
   QLabel* BestLbl;
   QLabel* Label2;  // "Stereo Mode"
-  QListWidget* ListBox1;
+  editor::controls::ui::ListBox* ListBox1;
   userButton* btnOk;
   userButton* btnCancel;
   userButton* btnHelp;

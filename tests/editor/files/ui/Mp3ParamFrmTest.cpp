@@ -1,5 +1,5 @@
-#include <QListWidget>
 #include <QtTest>
+#include <cmath>
 
 #include "editor/core/base/Settings.h"
 #include "editor/files/OpenSaveClass.h"
@@ -27,10 +27,16 @@ bool Ask(int32_t rate, const std::function<void(Mp3ParamFrm&)>& act, int32_t* bi
   return ok;
 }
 
-QStringList Rows(QListWidget* list) {
+QStringList Rows(editor::controls::ui::ListBox* list) {
   QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  for (const std::string& row : list->Logic().Items()) rows << QString::fromStdString(row);
   return rows;
+}
+
+QString Selected(editor::controls::ui::ListBox* list) {
+  const auto& items = list->Logic().Items();
+  const int i = list->SelectIndex;
+  return i >= 0 && i < static_cast<int>(items.size()) ? QString::fromStdString(items[i]) : QString();
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ class Mp3ParamFrmTest : public QObject {
       const bool ok = Ask(c.freq, [&](Mp3ParamFrm& d) {
         QCOMPARE(d.windowTitle(), QString(" Select Mp3 Compressing Parameters"));
         QCOMPARE(d.BitRateLbl->text(), c.label);
-        QCOMPARE(d.ListBox1->currentItem()->text(), QString("Default"));
+        QCOMPARE(Selected(d.ListBox1), QString("Default"));
         thumbPositions = static_cast<int32_t>(editor::files::Mp3ParamModel::BitRatesFor(c.freq).size());
         QCOMPARE(editor::files::Mp3ParamModel::BitRatesFor(c.freq).front(), c.first);
         QCOMPARE(editor::files::Mp3ParamModel::BitRatesFor(c.freq).back(), c.last);
@@ -98,8 +104,15 @@ class Mp3ParamFrmTest : public QObject {
       qvtest::SendMouse(d.picSlider, QEvent::MouseButtonPress, right, Qt::LeftButton, Qt::LeftButton);
       qvtest::SendMouse(d.picSlider, QEvent::MouseButtonRelease, right, Qt::LeftButton, Qt::NoButton);
       QCOMPARE(d.BitRateLbl->text(), QString("160kbs"));
-      d.ListBox1->setCurrentRow(2);
-      emit d.ListBox1->itemClicked(d.ListBox1->item(2));
+      // A press on the third row of the skinned list (rows 90 twips down, h + 15 apart).
+      auto* list = d.ListBox1->List();
+      const double pitch = std::nearbyint(d.ListBox1->Logic().RowHeight()) + 15;
+      const QPointF row2(30, (90 + 2.5 * pitch) / list->TwipsPerPixel());
+      qvtest::SendMouse(list, QEvent::MouseButtonPress, row2, Qt::LeftButton, Qt::LeftButton);
+      qvtest::SendMouse(list, QEvent::MouseButtonRelease, row2, Qt::LeftButton, Qt::NoButton);
+      QCOMPARE(Selected(d.ListBox1), QString("Joint Stereo"));
+      QVERIFY(!d.ListBox1->Logic().Font().bold);
+      QCOMPARE(d.ListBox1->Logic().Font().points, 9.0);
       qvtest::ClickSkinned(d.btnOk);
       QVERIFY(!d.isVisible());
     }, &bitRate);
