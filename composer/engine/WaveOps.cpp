@@ -1,8 +1,10 @@
 #include "composer/engine/WaveOps.h"
 
-#include <cmath>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "composer/engine/Globals.h"
 #include "platform/error/ProjectError.h"
@@ -206,6 +208,64 @@ WaveRec ChangeWaveVolume(const WaveRec& wave, int32_t volume, int32_t clip) {
   scale(w.Left);
   if (w.Channels == 2) scale(w.Right);
   else w.Right.assign(1, 0);
+  return w;
+}
+
+static_assert(std::endian::native == std::endian::little,
+              "packed waves copy 16-bit samples straight into little-endian elements");
+
+namespace {
+
+// Elements of one packed run of N samples (none for N = 0).
+int64_t RunElements(int64_t n) { return n > 0 ? n / 2 + 1 : 0; }
+
+// Copies samples 1..N of Channel (0 where it holds fewer) into the run at Dest.
+void PackRun(const std::vector<int16_t>& channel, int64_t n, int32_t* dest) {
+  const int64_t have = std::clamp<int64_t>(static_cast<int64_t>(channel.size()) - 1, 0, n);
+  if (have > 0) std::memcpy(dest, channel.data() + 1, static_cast<size_t>(have) * 2);
+}
+
+}  // namespace
+
+std::vector<int32_t> WaveToLongs(const WaveRec& wave) {
+  const int64_t n = std::max<int32_t>(wave.Count, 0);
+  const int64_t a = RunElements(n);
+  const int64_t b = wave.Channels == 2 ? RunElements(n) : 0;
+  const int64_t last = 4 + a + b;
+  if (last > 0x7FFFFFFF) throw qv::ProjectError("Overflow", kOverflow);
+  std::vector<int32_t> block(static_cast<size_t>(last) + 1, 0);
+  block[0] = static_cast<int32_t>(last);
+  block[1] = wave.Bits;
+  block[2] = wave.Channels;
+  block[3] = wave.Rate;
+  block[4] = wave.Count;
+  if (n > 0) PackRun(wave.Left, n, block.data() + 5);
+  if (b > 0) PackRun(wave.Right, n, block.data() + 5 + a);
+  return block;
+}
+
+WaveRec LongsToWave(const std::vector<int32_t>& block) {
+  if (block.size() <= 1 || block[0] == 0) return NewWave();
+  const int64_t last = static_cast<int64_t>(block.size()) - 1;
+  if (last < 4) throw qv::ProjectError("Subscript out of range", kSubscriptOutOfRange);
+  WaveRec w;
+  w.Bits = block[1];
+  w.Channels = block[2];
+  w.Rate = block[3];
+  const int64_t n = block[4];
+  const int64_t a = RunElements(n);
+  const int64_t b = w.Channels == 2 ? RunElements(n) : 0;
+  if (n < 0 || 4 + a + b > last)
+    throw qv::ProjectError("Subscript out of range", kSubscriptOutOfRange);
+  w.Count = static_cast<int32_t>(n);
+  w.Left.assign(static_cast<size_t>(n) + 1, 0);
+  if (n > 0) std::memcpy(w.Left.data() + 1, block.data() + 5, static_cast<size_t>(n) * 2);
+  if (w.Channels == 2) {
+    w.Right.assign(static_cast<size_t>(n) + 1, 0);
+    if (n > 0) std::memcpy(w.Right.data() + 1, block.data() + 5 + a, static_cast<size_t>(n) * 2);
+  } else {
+    w.Right.assign(1, 0);
+  }
   return w;
 }
 

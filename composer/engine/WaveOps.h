@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "composer/engine/Records.h"
 
@@ -28,6 +29,15 @@ WaveRec PanWave(const WaveRec& wave, int32_t pan);
 
 // Scales every sample by Volume percent and clips at Clip percent of full scale (0 counts as 100).
 WaveRec ChangeWaveVolume(const WaveRec& wave, int32_t volume, int32_t clip);
+
+// The packed form of a wave kept in the composer's files: element 0 the last element number,
+// Bits, Channels, Rate, Count, then Count 16-bit Left samples two to an element (low half
+// first) in Count / 2 + 1 elements, then the Right samples the same way for a two-channel wave.
+// Count 0 packs no samples. Samples the arrays do not hold pack as 0.
+std::vector<int32_t> WaveToLongs(const WaveRec& wave);
+// The wave of a packed block (element 0 first). A block whose element 0 is 0 gives NewWave().
+// A block too short for its Count, or with a negative Count, raises a project error.
+WaveRec LongsToWave(const std::vector<int32_t>& block);
 
 // Limits V to Low..High.
 inline int32_t ClipTo(int64_t v, int32_t low, int32_t high) {
