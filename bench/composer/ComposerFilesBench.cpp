@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/BenchCommon.h"
+#include "composer/Timing.h"
 #include "composer/engine/Globals.h"
 #include "composer/engine/SongFile.h"
 #include "composer/engine/SongModel.h"
@@ -18,18 +19,9 @@
 
 using namespace composer::engine;
 
-namespace {
+using qvbench::MedianMs;
 
-double MedianMs(int runs, const std::function<void()>& work) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    work();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
+namespace {
 
 // Seconds of 44100 Hz 16-bit stereo, a tone of its own for each N.
 WaveRec Tone(double seconds, int n) {

@@ -113,6 +113,22 @@ void MakeTracks(BlockReader& r, SongRec& s, int32_t trackCount) {
   s.TrackCount = trackCount;
 }
 
+// Tracks 1..TrackCount: kind, slots, then a recording or, through ReadTuneTrack(t, tune), the
+// tune part of the file's version; other kinds end after their slots.
+template <typename TuneTrackReader>
+void ReadTracks(BlockReader& r, SongRec& s, int32_t trackCount, TuneTrackReader readTuneTrack) {
+  MakeTracks(r, s, trackCount);
+  for (int32_t t = 1; t <= trackCount; ++t) {
+    TrackRec& track = s.Tracks[static_cast<size_t>(t)];
+    track.Kind = r.Next();
+    ReadSlots(r, s, track);
+    if (track.Kind == TuneTrack)
+      readTuneTrack(t, track.Tune);
+    else if (track.Kind == AudioTrack)
+      track.AudioWave = r.NextWave();
+  }
+}
+
 void ReadTuneContent(BlockReader& r, TuneRec& tune, int valuesPerStep) {
   tune.Identity = r.NextString();
   tune.CreatedBy = r.NextString();
@@ -179,16 +195,7 @@ void ReadSongV2(SongRec& s, BlockReader& r) {
     else
       LoadBeat(beat, name);
   }
-  MakeTracks(r, s, trackCount);
-  for (int32_t t = 1; t <= trackCount; ++t) {
-    TrackRec& track = s.Tracks[static_cast<size_t>(t)];
-    track.Kind = r.Next();
-    ReadSlots(r, s, track);
-    if (track.Kind == TuneTrack)
-      ReadV2Tune(r, s, track.Tune);
-    else if (track.Kind == AudioTrack)
-      track.AudioWave = r.NextWave();
-  }
+  ReadTracks(r, s, trackCount, [&](int32_t, TuneRec& tune) { ReadV2Tune(r, s, tune); });
 }
 
 // The numbers, title and creator of versions 1 and 1.1, then the tracks through ReadTuneTrack.
@@ -201,16 +208,7 @@ void ReadOldSong(SongRec& s, BlockReader& r, TuneTrackReader readTuneTrack) {
   s.CreatedBy = r.NextString();
   s.Beats.assign(1, BeatRec{});
   s.BeatCount = 0;
-  MakeTracks(r, s, trackCount);
-  for (int32_t t = 1; t <= trackCount; ++t) {
-    TrackRec& track = s.Tracks[static_cast<size_t>(t)];
-    track.Kind = r.Next();
-    ReadSlots(r, s, track);
-    if (track.Kind == TuneTrack)
-      readTuneTrack(t, track.Tune);
-    else if (track.Kind == AudioTrack)
-      track.AudioWave = r.NextWave();
-  }
+  ReadTracks(r, s, trackCount, readTuneTrack);
 }
 
 void SetBeatNumbers(TuneRec& tune, int32_t b) {

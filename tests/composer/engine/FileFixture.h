@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "composer/engine/Globals.h"
 #include "composer/engine/Records.h"
+#include "composer/engine/WavFile.h"
 #include "tests/composer/engine/EngineFixture.h"
 
 namespace qvtest {
@@ -93,5 +95,20 @@ inline std::vector<std::string> FilesIn(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// The engine under fakes in UTC, EmbedBeats off.
+class FileTest : public EngineTest {
+ protected:
+  FileTest() {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    composer::engine::EmbedBeats = false;
+  }
+  // A stereo beat file "<name>.wav" of the given samples in the user Beats folder.
+  void PutBeat(const std::string& name, std::vector<int16_t> samples = {1, 2, 3}) {
+    ASSERT_TRUE(composer::engine::SaveWaveFile(
+        MakeWave(16, 44100, samples, samples), composer::engine::UserFolders.Beats + name + ".wav"));
+  }
+};
 
 }  // namespace qvtest

@@ -16,18 +16,9 @@ namespace {
 using namespace composer::engine;
 using Block = std::vector<int32_t>;
 
-class SongFileTest : public EngineTest {
+class SongFileTest : public FileTest {
  protected:
-  SongFileTest() {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    EmbedBeats = false;
-  }
   std::string Song(const std::string& name) { return UserFolders.Songs + name; }
-  void PutBeat(const std::string& name, std::vector<int16_t> samples = {1, 2, 3}) {
-    ASSERT_TRUE(
-        SaveWaveFile(MakeWave(16, 44100, samples, samples), UserFolders.Beats + name + ".wav"));
-  }
   static BeatRec Beat(const std::string& name, const std::string& identity) {
     BeatRec b;
     b.Name = name;

@@ -16,17 +16,9 @@ namespace {
 using namespace composer::engine;
 using Block = std::vector<int32_t>;
 
-class TuneFileTest : public EngineTest {
+class TuneFileTest : public FileTest {
  protected:
-  TuneFileTest() {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    EmbedBeats = false;
-  }
   std::string Tune(const std::string& name) { return UserFolders.Tunes + name; }
-  void PutBeat(const std::string& name, std::vector<int16_t> samples = {1, 2, 3}) {
-    ASSERT_TRUE(SaveWaveFile(MakeWave(16, 44100, samples, samples), UserFolders.Beats + name + ".wav"));
-  }
   static StepRec Step(int32_t on, const std::string& beat, int32_t pitch = 0) {
     StepRec s;
     s.On = on;
