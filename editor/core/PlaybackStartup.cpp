@@ -1,5 +1,6 @@
 #include "editor/core/PlaybackStartup.h"
 
+#include "editor/core/Clipboard.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/Transport.h"
@@ -30,6 +31,7 @@ void StopPlaybackAtExit() {
     } catch (const qv::ProjectError&) {
     }
   }
+  ReleaseClipboardClip();
   if (SoundDriverState != 0) SoundDriverInit(0);
   TransportHooks::Install(nullptr);
   PlaybackHolder.reset();

@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/WidgetServices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Messages.h"
@@ -161,6 +163,16 @@ class QtPointer final : public PointerService {
   PointerShape shape_ = PointerShape::Default;
 };
 
+// The desktop's clipboard through Qt; text in UTF-8.
+class QtClipboard final : public ClipboardService {
+ public:
+  std::string GetText() override { return QGuiApplication::clipboard()->text().toStdString(); }
+  void SetText(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+  void Clear() override { QGuiApplication::clipboard()->clear(); }
+};
+
 double LogicalDpiX(const QWidget* w) {
   if (w) return w->logicalDpiX();
   QScreen* s = QGuiApplication::primaryScreen();
@@ -179,6 +191,7 @@ void InstallWidgetServices() {
   PopupMenus::Install(std::make_unique<QtMenus>());
   CommonDialogs::Install(std::make_unique<QtDialogs>());
   Pointers::Install(std::make_unique<QtPointer>());
+  Clipboards::Install(std::make_unique<QtClipboard>());
 }
 
 void SetOwnerWindow(QWidget* owner) { Owner() = owner; }

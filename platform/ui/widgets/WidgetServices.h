@@ -4,7 +4,8 @@ class QWidget;
 
 namespace platform::ui {
 
-// Installs the Qt Widgets message presenter, pop-up menus, common dialogs and pointer service.
+// Installs the Qt Widgets message presenter, pop-up menus, common dialogs, pointer service and
+// clipboard.
 // Call once after the QApplication exists.
 void InstallWidgetServices();
 

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
@@ -15,6 +17,14 @@ class WidgetsTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { InstallWidgetServices(); }
+
+  void theClipboardHoldsTextUntilCleared() {
+    Clipboards::Get().SetText("QuilvatoneWaveEditorClip,1,2");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("QuilvatoneWaveEditorClip,1,2"));
+    QCOMPARE(Clipboards::Get().GetText(), std::string("QuilvatoneWaveEditorClip,1,2"));
+    Clipboards::Get().Clear();
+    QCOMPARE(Clipboards::Get().GetText(), std::string());
+  }
 
   void okSetsTheFlagAndHides() {
     ModalDialog d;
