@@ -76,6 +76,7 @@ int32_t GenreList::Find(const std::string& text) const {
 void GenreList::SetText(const std::string& text) {
   text_ = text;
   selected_ = -1;
+  if (text.empty()) return;
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].Text == text) {
       selected_ = static_cast<int32_t>(i);

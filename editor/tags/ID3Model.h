@@ -30,7 +30,8 @@ class GenreList {
   // The first entry whose text equals Text without regard to case, or -1.
   int32_t Find(const std::string& text) const;
   const std::string& Text() const { return text_; }
-  // Sets the current text; the entry with that text becomes selected, none when no entry has it.
+  // Sets the current text; the entry with that text becomes selected, none when no entry has it
+  // or the text is empty.
   void SetText(const std::string& text);
   // The selected entry's code; 255 when none is selected.
   uint8_t SelectedCode() const;
