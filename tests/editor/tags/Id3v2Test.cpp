@@ -196,7 +196,9 @@ TEST_F(Id3v2, TheImageGoesInPlaceOrIntoANewRoomOfWhole2048Bytes) {
       EXPECT_EQ(now.substr(c.image, static_cast<size_t>(room) - c.image), std::string(static_cast<size_t>(room) - c.image, '\0'));
       EXPECT_EQ(now.substr(static_cast<size_t>(room)), old);
     }
-    if (c.name == "marker-at-5000" || c.name == "version5") EXPECT_EQ(now.substr(now.size() - old.size()), old);
+    if (c.name == "marker-at-5000" || c.name == "version5") {
+      EXPECT_EQ(now.substr(now.size() - old.size()), old);
+    }
   }
   EXPECT_EQ(FilesIn(dir), cases.size());  // no copy left behind
 }
@@ -282,7 +284,9 @@ TEST_F(Id3v2, DamagedTagsKeepTheFramesBeforeTheDamage) {
     EXPECT_NO_THROW(tag.MP3File(Write(c.name + ".mp3", bytes)));
     EXPECT_TRUE(tag.HasID3v2Tag());
     EXPECT_EQ(tag.FrameCount(), c.frames);
-    if (c.frames) EXPECT_EQ(tag.Title(), "ok");
+    if (c.frames) {
+      EXPECT_EQ(tag.Title(), "ok");
+    }
   }
 }
 
