@@ -103,6 +103,13 @@ class FileMemoClass {
   // WaveR of a mono document is 0.
   int16_t WaveL(int32_t WPosition);
   int16_t WaveR(int32_t WPosition);
+  // Samples First, First + Step, ... up to Last of channel 1 (left) or 2 (right) into Out
+  // (index 0 holds First), in one walk over the channel's blocks in start order: the drawing
+  // path's read of many spread positions. Nothing is made resident or stamped; 0 where no block
+  // covers a position, and for the right channel of a mono document. Step < 1 is a caller's
+  // error; Last < First gives an empty Out.
+  void WaveReadEvery(int32_t Channel, int32_t First, int32_t Step, int32_t Last,
+                     std::vector<int16_t>& Out);
 
   // --- Edits ---------------------------------------------------------------------------------
   // The carriers of the changed channels are required (their starts count from 1) and are not

@@ -139,6 +139,31 @@ int16_t FileMemoClass::SampleAt(const Channel& channel, int32_t position) {
   return 0;
 }
 
+void FileMemoClass::WaveReadEvery(int32_t Channel, int32_t First, int32_t Step, int32_t Last,
+                                  std::vector<int16_t>& Out) {
+  if (Step < 1) throw editor::core::ProjectError("Read step " + std::to_string(Step) + " is below 1");
+  Out.clear();
+  if (Last < First) return;
+  const int64_t count = (int64_t{Last} - First) / Step + 1;
+  Out.assign(static_cast<size_t>(count), 0);
+  if (Channel != 1 && !(Channel == 2 && WavFmtChannel == 2)) return;
+  BlockStore& store = Store();
+  std::vector<int32_t> ids = channels_[Channel - 1].Blocks;
+  std::sort(ids.begin(), ids.end(),
+            [&](int32_t a, int32_t b) { return store.Block(a).Start < store.Block(b).Start; });
+  // Index of the first wanted position at or after Pos.
+  auto indexFrom = [&](int64_t pos) { return pos <= First ? 0 : (pos - First + Step - 1) / Step; };
+  for (int32_t id : ids) {
+    const BlockRecord& b = store.Block(id);
+    const int64_t end = int64_t{b.Start} + b.Length;  // one past the block
+    for (int64_t i = indexFrom(b.Start); i < count; ++i) {
+      const int64_t pos = First + i * Step;
+      if (pos >= end) break;
+      Out[static_cast<size_t>(i)] = store.BlockSample(id, static_cast<int32_t>(pos));
+    }
+  }
+}
+
 int16_t FileMemoClass::WaveL(int32_t WPosition) { return SampleAt(channels_[0], WPosition); }
 
 int16_t FileMemoClass::WaveR(int32_t WPosition) {

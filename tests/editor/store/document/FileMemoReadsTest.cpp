@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace qvtest {
 namespace {
@@ -192,6 +193,56 @@ TEST_F(Reads, StorageResetOfAnEmptyDocumentFreesNothing) {
   EXPECT_EQ(doc->WavWaveINos, 0);
   EXPECT_EQ(doc->WavFmtChannel, 2);
   EXPECT_FALSE(doc->DataChanged);
+}
+
+// Blocks of every kind in both channels, shuffled by edits: the spread read matches the sample
+// reads at every step and leaves the store exactly as it was.
+TEST_F(Reads, SpreadReadsMatchSampleReadsOverEveryKindOfBlock) {
+  const std::string raw = folder + "/in-place.raw";
+  {
+    std::ofstream f(raw, std::ios::binary);
+    for (int16_t v = -300; v < 300; ++v) f.write(reinterpret_cast<const char*>(&v), 2);
+  }
+  Fill(2, {{2, 40, 1}, {3, 30, 500}, {5, 20}}, {{5, 25}, {2, 60, -900}});
+  const int32_t source = store->RegisterSourceFile(raw, 1, 16);
+  auto inPlace = std::make_unique<BlkCarrBuffClass>();
+  inPlace->BuffBlocksPutFresh({0, store->BlockNewInSource(source, 1, 600, 1)});
+  auto rightPart = Carrier({{2, 17, 3000}});
+  doc->WaveDataInsert(31, 0, inPlace.get(), rightPart.get(), "Paste", true);
+  doc->WaveDataDelete(12, 1, 9, "Cut", true);
+  auto kinds = [&] {
+    std::vector<std::pair<int32_t, int32_t>> k;
+    for (int32_t c : {1, 2})
+      for (int32_t id : doc->ChannelBlocks(c)) k.emplace_back(KindNumber(store->Block(id).Kind), store->Block(id).Stamp);
+    return k;
+  };
+  const auto before = kinds();
+  const int64_t resident = store->ResidentBytes();
+  for (int32_t step : {1, 3, 7, 64}) {
+    for (int32_t c : {1, 2}) {
+      std::vector<int16_t> got;
+      doc->WaveReadEvery(c, 5, step, doc->WavWaveINos + 3, got);
+      std::vector<int16_t> want;
+      for (int64_t p = 5; p <= doc->WavWaveINos + 3; p += step)
+        want.push_back(c == 1 ? doc->WaveL(static_cast<int32_t>(p)) : doc->WaveR(static_cast<int32_t>(p)));
+      EXPECT_EQ(got, want) << "channel " << c << " step " << step;
+    }
+  }
+  EXPECT_EQ(kinds(), before);
+  EXPECT_EQ(store->ResidentBytes(), resident);
+  std::vector<int16_t> none{1, 2};
+  doc->WaveReadEvery(1, 10, 1, 9, none);
+  EXPECT_TRUE(none.empty());
+  EXPECT_THROW(doc->WaveReadEvery(1, 1, 0, 5, none), editor::core::ProjectError);
+}
+
+TEST_F(Reads, SpreadReadOfTheRightChannelOfAMonoDocumentIsSilence) {
+  Fill(1, {{2, 30, 10}});
+  std::vector<int16_t> got;
+  doc->WaveReadEvery(2, 1, 4, 30, got);
+  EXPECT_EQ(got, std::vector<int16_t>(8, 0));
+  doc->WaveReadEvery(1, 1, 4, 30, got);
+  EXPECT_EQ(got, (std::vector<int16_t>{10, 14, 18, 22, 26, 30, 34, 38}));
 }
 
 }  // namespace
