@@ -10,6 +10,21 @@ const std::vector<SkinEntry>& MenuresfrmTable() {
       {"Menuresfrm", "picProgressLeft", "Progress", 3, 17},
       {"Menuresfrm", "picProgressMiddle", "Progress", 3, 17},
       {"Menuresfrm", "picProgressRight", "Progress", 3, 17},
+      // The editing window's time ruler: caps and tile of its background, normal and hover.
+      {"Menuresfrm", "picTimelineLeft", "Time ruler", 5, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picTimelineLeftO", "Time ruler", 5, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picTimelineMiddle", "Time ruler", 5, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picTimelineMiddleO", "Time ruler", 5, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picTimelineRight", "Time ruler", 5, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picTimelineRightO", "Time ruler", 5, 21, InnerUnit::Pixels},
+      // The mark of a one-point ruler play range, and the caps and tile of a range.
+      {"Menuresfrm", "picTimlinePlay", "Time ruler", 13, 14, InnerUnit::Pixels},
+      {"Menuresfrm", "picTimlinePlayO", "Time ruler", 13, 14, InnerUnit::Pixels},
+      {"Menuresfrm", "picPlaySelLeft", "Time ruler", 2, 15, InnerUnit::Pixels},
+      {"Menuresfrm", "picPlaySelMiddle", "Time ruler", 2, 15, InnerUnit::Pixels},
+      {"Menuresfrm", "picPlaySelRight", "Time ruler", 2, 15, InnerUnit::Pixels},
+      // Texture OR-ed over the selected part of the editing window's scroll strip.
+      {"Menuresfrm", "picScrollWaveSel", "Scroll strip", 1900, 13, InnerUnit::Pixels},
   };
   return table;
 }

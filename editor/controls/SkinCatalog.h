@@ -65,5 +65,8 @@ const std::vector<SkinEntry>& MenuresfrmTable();
 // Background pictures that belong to one control or window of their own ("MotherFrm",
 // "NumericUpDown").
 const std::vector<SkinEntry>& ControlPicturesTable();
+// The editing window's own pictures ("WaveEditor_Frm") and the picture form behind it
+// ("WaveEditor2_Frm"). Elements of a picture array are rows named "name(i)".
+const std::vector<SkinEntry>& WaveEditorTable();
 
 }  // namespace editor::controls

@@ -52,5 +52,6 @@ void AddMeterRecipes(RecipeBook& book);
 void AddEqualizerRecipes(RecipeBook& book);
 void AddPanelRecipes(RecipeBook& book);
 void AddWindowRecipes(RecipeBook& book);
+void AddWaveEditorRecipes(RecipeBook& book);
 
 }  // namespace skingen

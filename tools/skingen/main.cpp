@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   skingen::AddEqualizerRecipes(book);
   skingen::AddPanelRecipes(book);
   skingen::AddWindowRecipes(book);
+  skingen::AddWaveEditorRecipes(book);
 
   Output out{QDir(outDir), {}};
   if (!QDir().mkpath(outDir)) return Fail("cannot make " + outDir);

@@ -71,6 +71,30 @@ TEST_F(SkinStoreTest, EveryStatePictureDiffersFromItsNormalPicture) {
     EXPECT_NE(ResourceFrm().Picture(a), ResourceFrm().Picture(b)) << a;
 }
 
+TEST_F(SkinStoreTest, TheChannelTilesHoldTheirExactColours) {
+  auto& tiles = editor::controls::skins::StoreNamed("WaveEditor2_Frm");
+  for (const char* name : {"picWavBG(0)", "picWavBG(1)"}) {
+    const QImage& img = tiles.Picture(name);
+    ASSERT_EQ(img.size(), QSize(1800, 709)) << name;
+    for (QPoint p : {QPoint(0, 0), QPoint(900, 354), QPoint(1799, 708)}) EXPECT_EQ(img.pixel(p), qRgb(52, 52, 52));
+  }
+  for (auto [name, h] : {std::pair{"picWavSelBg(0)", 800}, {"picWavSelBg(1)", 400}}) {
+    const QImage& img = tiles.Picture(name);
+    ASSERT_EQ(img.size(), QSize(1900, h)) << name;
+    for (int x : {0, 1899}) {
+      EXPECT_EQ(img.pixel(x, 0), qRgb(163, 93, 23));
+      EXPECT_EQ(img.pixel(x, h - 4), qRgb(163, 93, 23));
+      EXPECT_EQ(img.pixel(x, h - 3), qRgb(165, 93, 25));
+      EXPECT_EQ(img.pixel(x, h - 2), qRgb(157, 93, 17));
+      EXPECT_EQ(img.pixel(x, h - 1), qRgb(148, 92, 8));
+    }
+  }
+  // Hover pictures of the ruler differ from their normal look.
+  auto& menu = editor::controls::skins::Menuresfrm();
+  for (const char* stem : {"picTimelineLeft", "picTimelineMiddle", "picTimelineRight", "picTimlinePlay"})
+    EXPECT_NE(menu.Picture(stem), menu.Picture(std::string(stem) + "O")) << stem;
+}
+
 TEST_F(SkinStoreTest, PicturesAreLoadedOnceAndSharedFromCompiledInResources) {
   EXPECT_TRUE(QFile::exists(":/ResourceFrm/picdoneDown.png"));
   EXPECT_TRUE(QFile::exists(":/Menuresfrm/picProgressMiddle.png"));
