@@ -207,7 +207,9 @@ class BlockStore {
   // The open file of an entry (Swap or Source table), opening it when needed.
   OpenFile& OpenHandle(BlockKind table, int32_t index);
   // Reads exactly Bytes at Position (from 1) of an entry's file. Small reads go through the
-  // file's read-ahead buffer: the store's files do not change while they are open.
+  // file's read-ahead buffer: the store's files do not change while they are open. Reads that
+  // jump further than the buffer reaches while its last fill went unused (the display reading
+  // one sample in thousands) are read alone.
   void ReadFileAt(BlockKind table, int32_t index, int64_t position, void* dest, size_t bytes);
   void CloseHandle(BlockKind table, int32_t index);
   std::string NextTempName();
@@ -239,6 +241,8 @@ class BlockStore {
     int64_t size;                // bytes, taken when opened
     std::vector<uint8_t> ahead;  // bytes from offset aheadAt (0-based) of the file
     int64_t aheadAt = 0;
+    bool aheadUsed = false;  // a read after the last fill was served from it
+    int64_t lastAt = -1;     // offset of the last small read
   };
   std::vector<OpenFile> openFiles_;
   int32_t openFileLimit_;

@@ -189,7 +189,17 @@ void BlockStore::ReadFileAt(BlockKind table, int32_t index, int64_t position, vo
   const auto n = static_cast<int64_t>(bytes);
   if (position >= 1 && n < kReadAhead / 4 && at + n <= f.size) {
     const auto held = static_cast<int64_t>(f.ahead.size());
-    if (at < f.aheadAt || at + n > f.aheadAt + held) {
+    if (at >= f.aheadAt && at + n <= f.aheadAt + held) {
+      f.aheadUsed = true;
+    } else {
+      const bool sparse = !f.aheadUsed && f.lastAt >= 0 && std::abs(at - f.lastAt) >= kReadAhead;
+      f.lastAt = at;
+      if (sparse) {
+        bytesRead_ += n;
+        ReadBytesAt(f.file, position, dest, bytes);
+        return;
+      }
+      f.aheadUsed = false;
       const int64_t count = std::min(kReadAhead, f.size - at);
       f.ahead.resize(static_cast<size_t>(count));
       f.aheadAt = at;

@@ -305,6 +305,21 @@ TEST_F(StoreTest, FreeingTheLastBlockOfATempFileInsideTheInstanceFolderDeletesIt
   }
 }
 
+TEST_F(StoreTest, SamplesFarApartAreReadAloneAndNeighboursThroughTheReadAhead) {
+  constexpr int32_t kFrames = 400'000;  // 800 KB: samples 100,000 apart lie beyond the read-ahead
+  std::vector<int16_t> samples(kFrames);
+  for (int32_t i = 0; i < kFrames; ++i) samples[static_cast<size_t>(i)] = static_cast<int16_t>(i % 30000);
+  qvtest::WriteFile(Path("far.raw"), storetest::Pcm16(samples));
+  const int32_t src = s.RegisterSourceFile(Path("far.raw"), 1, 16);
+  const int32_t b = SourceBlock(src, 1, kFrames);
+  int64_t before = s.BytesReadFromFiles();
+  for (int32_t p = 1; p <= kFrames; p += 100'000) EXPECT_EQ(s.BlockSample(b, p), (p - 1) % 30000) << p;
+  EXPECT_EQ(s.BytesReadFromFiles() - before, 64 * 1024 + 3 * 2) << "one fill, then each sample alone";
+  before = s.BytesReadFromFiles();
+  for (int32_t p = 200'001; p <= 200'100; ++p) EXPECT_EQ(s.BlockSample(b, p), (p - 1) % 30000) << p;
+  EXPECT_EQ(s.BytesReadFromFiles() - before, 2 + 64 * 1024) << "the first alone, its neighbours from one fill";
+}
+
 TEST_F(StoreTest, AStereoRangeOfOneSourceFileIsReadOnceForBothChannels) {
   constexpr int32_t kFrames = 20000;  // past the read-ahead: every byte counted is read for the range
   std::vector<int16_t> frames;
