@@ -56,6 +56,23 @@ class DisplayTest : public ::testing::Test {
   // Opens a WAV into the document in place, as the file commands do; the view shows it all.
   void Open(const std::string& path);
   void ShowAll();
+  // A view of its own: the view no longer follows the file.
+  void View(int32_t start, int32_t length) {
+    Slot().ViewStart = start;
+    Slot().ViewLength = length;
+    Slot().ViewFitsFile = false;
+  }
+  struct Selection {
+    int32_t start, end;
+    bool both;
+    int16_t channel;
+  };
+  void Select(const Selection& s) {
+    Slot().SelectionStart = s.start;
+    Slot().SelectionEnd = s.end;
+    Slot().BothChannelsSelected = s.both;
+    Slot().SelectedChannel = s.channel;
+  }
 
   QRgb Pixel(int picture, int x, int y) const {
     return display->Wave_Pic[static_cast<size_t>(picture)].Image.pixel(x, y) & 0xFFFFFF;

@@ -75,26 +75,19 @@ TEST_F(Painting, SelectionsAreDroppedOrDrawnByWhereTheyLie) {
   Fill(2, 1000, std::vector<int16_t>(1000, 0), std::vector<int16_t>(1000, 0));
   Settings().GridShowOnScreen = false;
   Area(400, 400);
-  Slot().ViewStart = 201;
-  Slot().ViewLength = 400;
-  Slot().ViewFitsFile = false;
+  View(201, 400);
   struct Case {
-    int32_t start, end;
-    bool both;
-    int16_t channel;
+    Selection selection;
     int amberLeft, amberRight;  // selected pixels in the middle row of each picture
     int32_t keptStart;
   };
-  for (const Case& c : {Case{301, 400, false, 2, 0, 100, 301},    // right only
-                        Case{1, 1000, true, 1, 400, 400, 1},      // covers the view
-                        Case{50, 150, true, 1, 0, 0, 50},         // left of the view
-                        Case{300, 1005, true, 1, 0, 0, 0},        // past the end: dropped
-                        Case{400, 400, true, 1, 0, 0, 400}}) {    // one point: dashed black
-    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
-    Slot().SelectionStart = c.start;
-    Slot().SelectionEnd = c.end;
-    Slot().BothChannelsSelected = c.both;
-    Slot().SelectedChannel = c.channel;
+  for (const Case& c : {Case{{301, 400, false, 2}, 0, 100, 301},    // right only
+                        Case{{1, 1000, true, 1}, 400, 400, 1},      // covers the view
+                        Case{{50, 150, true, 1}, 0, 0, 50},         // left of the view
+                        Case{{300, 1005, true, 1}, 0, 0, 0},        // past the end: dropped
+                        Case{{400, 400, true, 1}, 0, 0, 400}}) {    // one point: dashed black
+    SCOPED_TRACE(testing::Message() << c.selection.start << ".." << c.selection.end);
+    Select(c.selection);
     display->RedrawWaveWindow();
     auto amberInRow = [&](int k) {
       const int y = static_cast<int>(Slot().WaveCenterY) + 40;

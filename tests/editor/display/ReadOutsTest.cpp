@@ -20,9 +20,7 @@ TEST_F(ReadOuts, SamplesOfTheSelectionTheViewAndTheFile) {
   EXPECT_EQ(display->ReadOuts.DisplayDurSmpLbl, "5000");
   EXPECT_EQ(display->ReadOuts.DisplayDurTimLbl, QString::fromStdString(editor::core::SecondsToTimeText(5000 / 44100.0)));
   Slot().SelectionStart = Slot().SelectionEnd = 77;
-  Slot().ViewStart = 101;
-  Slot().ViewLength = 200;
-  Slot().ViewFitsFile = false;
+  View(101, 200);
   neighbours.calls.clear();
   display->ShowSelectionViewInfo(false);
   EXPECT_EQ(Six(display->ReadOuts), (std::vector<QString>{"77", "77", "1", "101", "300", "200"}));

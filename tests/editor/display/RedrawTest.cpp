@@ -78,9 +78,7 @@ TEST_F(Redraw, TheViewIsKeptInsideTheFile) {
   };
   for (const Case& c : {Case{0, 100, 1, 100, false}, Case{950, 100, 901, 100, false}, Case{500, 5, 500, 10, false},
                         Case{300, 2000, 1, 1000, true}, Case{-40, 1000, 1, 1000, true}}) {
-    Slot().ViewStart = c.start;
-    Slot().ViewLength = c.length;
-    Slot().ViewFitsFile = false;
+    View(c.start, c.length);
     display->RedrawWaveWindow();
     EXPECT_EQ(Slot().ViewStart, c.wantStart) << c.start << " " << c.length;
     EXPECT_EQ(Slot().ViewLength, c.wantLength) << c.start << " " << c.length;
@@ -115,9 +113,7 @@ TEST_F(Redraw, AViewThatFitsTheFileFollowsAnEditThatLengthensIt) {
 
 TEST_F(Redraw, GeometryFollowsThePictureTheStripAndTheMountains) {
   Fill(1, 1000, std::vector<int16_t>(1000, 0));
-  Slot().ViewStart = 101;
-  Slot().ViewLength = 500;
-  Slot().ViewFitsFile = false;
+  View(101, 500);
   Area(400, 300);
   struct Case {
     int32_t bmStyle, bookmarks;
@@ -175,9 +171,7 @@ TEST_F(Redraw, PenModeEndsOnceTheViewIsLongerThanOneSecond) {
   Area(400, 200);
   for (auto [length, want] : {std::pair{1000, 7}, {1001, 0}}) {
     Slot().MouseSubMode = 7;
-    Slot().ViewStart = 1;
-    Slot().ViewLength = length;
-    Slot().ViewFitsFile = false;
+    View(1, length);
     display->RedrawWaveWindow();
     EXPECT_EQ(Slot().MouseSubMode, want) << length;
   }
@@ -211,9 +205,7 @@ TEST_F(Redraw, AFailingReadOfAShortenedFileRaisesTheErrorWithThePointerRestored)
 
 TEST_F(Redraw, AShortViewNearTheEndOfAVeryLongLowRateFileEnds) {
   FillSilence(1, 100, 30'000'000);
-  Slot().ViewStart = 30'000'000 - 9;
-  Slot().ViewLength = 10;
-  Slot().ViewFitsFile = false;
+  View(30'000'000 - 9, 10);
   Area(400, 200);
   display->RedrawWaveWindow();  // the grid and the labels stop when the time no longer moves
   EXPECT_EQ(Slot().ViewStart, 30'000'000 - 9);

@@ -9,9 +9,7 @@ using Ruler = DisplayTest;
 
 TEST_F(Ruler, ASixtySecondViewIsLabelledEveryEightSeconds) {
   FillSilence(1, 44100, 44100 * 70);
-  Slot().ViewStart = 1;
-  Slot().ViewLength = 44100 * 60;
-  Slot().ViewFitsFile = false;
+  View(1, 44100 * 60);
   Area(650, 200);
   display->RedrawWaveWindow();
   std::vector<QString> texts;
@@ -30,18 +28,14 @@ TEST_F(Ruler, TheStepIsTheSmallestTableEntryAboveTheSecondsPerLabelSlot) {
     float step;
   };
   for (const Case& c : {Case{70'000, 8}, Case{100'000, 15}, Case{40, 0.01f}, Case{9'000'000, 1200}, Case{1000, 0.15f}}) {
-    Slot().ViewStart = 1;
-    Slot().ViewLength = c.length;
-    Slot().ViewFitsFile = false;
+    View(1, c.length);
     display->RedrawWaveWindow();
     float first = -1, step = 0;
     display->GetScaleStep(first, step);
     EXPECT_FLOAT_EQ(step, c.step) << c.length;
     EXPECT_FLOAT_EQ(first, 0) << c.length;
   }
-  Slot().ViewStart = 65'000;
-  Slot().ViewLength = 70'000;
-  Slot().ViewFitsFile = false;
+  View(65'000, 70'000);
   display->RedrawWaveWindow();
   float first = 0, step = 0;
   display->GetScaleStep(first, step);

@@ -68,9 +68,7 @@ TEST_F(Screenshots, StereoAndMono) {
   doc->StorageReset();
   const int32_t monoRate = 11025;
   Open(WriteWav("tune-mono.wav", 1, monoRate, monoRate * 30, [](int32_t f, int32_t) { return Tune(f, 1, monoRate); }));
-  Slot().ViewStart = monoRate * 2;
-  Slot().ViewLength = monoRate * 10;
-  Slot().ViewFitsFile = false;
+  View(monoRate * 2, monoRate * 10);
   Slot().SelectionStart = Slot().SelectionEnd = monoRate * 4 + 3000;
   Slot().RulerPlayStart = Slot().RulerPlayEnd = monoRate * 6;
   Area(900, 300);

@@ -16,9 +16,7 @@ TEST_F(Strip, TheThumbShowsTheViewAndIsAtLeastFivePixelsWide) {
   display->RedrawWaveWindow();
   EXPECT_EQ(display->ScrollThumbExtent[1], 0);
   EXPECT_EQ(display->ScrollThumbExtent[2], 403);
-  Slot().ViewStart = 20'000;
-  Slot().ViewLength = 10;
-  Slot().ViewFitsFile = false;
+  View(20'000, 10);
   display->RedrawWaveWindow();
   EXPECT_EQ(display->ScrollThumbExtent[1], 200);
   EXPECT_EQ(display->ScrollThumbExtent[2], 205);
@@ -29,9 +27,7 @@ TEST_F(Strip, TheGripShowsOnlyOnAThumbWiderThanItPlusFive) {
   Area(400, 200);
   const QImage& grip = editor::controls::skins::StoreNamed("WaveEditor_Frm").Picture("picScrollGrip");
   for (auto [length, shown] : {std::pair{1600, true}, {1500, false}}) {
-    Slot().ViewStart = 10'000;
-    Slot().ViewLength = length;
-    Slot().ViewFitsFile = false;
+    View(10'000, length);
     display->RedrawWaveWindow();
     const double l = 100, r = l + length / 100.0;
     const int gx = static_cast<int>(std::nearbyint(l + (r - l) / 2 - 5 + 1));
@@ -52,9 +48,7 @@ TEST_F(Strip, ASelectionIsMarkedInTheStrip) {
   // A range ORs its texture over the track: brighter there, unchanged beside it.
   Slot().SelectionStart = 10'000;
   Slot().SelectionEnd = 20'000;
-  Slot().ViewStart = 30'000;
-  Slot().ViewLength = 500;
-  Slot().ViewFitsFile = false;
+  View(30'000, 500);
   display->RedrawWaveWindow();
   const QImage& track = display->HScrollPic.Picture;
   const QRgb inside = display->HScrollPic.Image.pixel(150, 8), under = track.pixel(150, 8);
@@ -66,26 +60,19 @@ TEST_F(Strip, ASelectionIsMarkedInTheStrip) {
 TEST_F(Strip, MarkersFollowTheSelectionAndTheMarkedChannels) {
   FillSilence(2, 1000, kFrames);
   Area(400, 300);
-  Slot().ViewStart = 1001;
-  Slot().ViewLength = 1000;
-  Slot().ViewFitsFile = false;
+  View(1001, 1000);
   struct Case {
-    int32_t start, end;
-    bool both;
-    int16_t channel;
+    Selection selection;
     double start1, end1, square1, start2, end2, square2;  // -10: parked
   };
   const double p = 399.0 / 1000;
-  for (const Case& c : {Case{1501, 1501, true, 1, 500 * p, -10, 500 * p + 1, 500 * p, -10, 500 * p + 1},
-                        Case{501, 1601, true, 1, -10, 600 * p, 600 * p - 10, -10, 600 * p, 600 * p - 10},
-                        Case{1201, 1801, false, 2, -10, -10, -10, 200 * p, 800 * p, 200 * p + 1},
-                        Case{501, 5001, true, 1, -10, -10, -10, -10, -10, -10},
-                        Case{5001, 5001, true, 1, -10, -10, -10, -10, -10, -10}}) {
-    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
-    Slot().SelectionStart = c.start;
-    Slot().SelectionEnd = c.end;
-    Slot().BothChannelsSelected = c.both;
-    Slot().SelectedChannel = c.channel;
+  for (const Case& c : {Case{{1501, 1501, true, 1}, 500 * p, -10, 500 * p + 1, 500 * p, -10, 500 * p + 1},
+                        Case{{501, 1601, true, 1}, -10, 600 * p, 600 * p - 10, -10, 600 * p, 600 * p - 10},
+                        Case{{1201, 1801, false, 2}, -10, -10, -10, 200 * p, 800 * p, 200 * p + 1},
+                        Case{{501, 5001, true, 1}, -10, -10, -10, -10, -10, -10},
+                        Case{{5001, 5001, true, 1}, -10, -10, -10, -10, -10, -10}}) {
+    SCOPED_TRACE(testing::Message() << c.selection.start << ".." << c.selection.end);
+    Select(c.selection);
     display->RedrawWaveWindow();
     EXPECT_DOUBLE_EQ(display->SelectStartLine[1].Left, c.start1);
     EXPECT_DOUBLE_EQ(display->SelectEndLine[1].Left, c.end1);
