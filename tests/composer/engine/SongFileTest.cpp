@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <climits>
+#include <iterator>
+#include <random>
+
 #include "composer/engine/PackedFile.h"
 #include "composer/engine/SongModel.h"
 #include "composer/engine/Std1.h"
@@ -390,6 +394,34 @@ TEST_F(SongFileTest, DamagedSongsAreReportedAndLeaveNoTracks) {
       OpenSaveClass().Load_Song(Song("Cut.QvSng"));
       while (ui.messages.Pending() > 0) ui.messages.Show("", "", {}, {});
     }
+  }
+
+  // One element at a time set to a hostile value, in a song of few slots and both versions'
+  // layouts; each load ends in a song or in its messages.
+  NewSong();
+  OpenSong.SlotsPerTrack = 3;
+  for (size_t t = 1; t <= 2; ++t) OpenSong.Tracks[t].Slots.assign(4, 1);
+  SetBeats({Beat("B", "i")});
+  OpenSong.Beats[1].Picture = nullptr;
+  OpenSong.Tracks[1].Tune = TuneWith("T", {1, 1, 0});
+  OpenSong.Tracks[2].Kind = AudioTrack;
+  OpenSong.Tracks[2].AudioWave = MakeWave(16, 44100, {1, 2, 3});
+  OpenSaveClass().Save_Song(Song("Small.QvSng"));
+  const std::string small = ReadBytes(Song("Small.QvSng"));
+  const size_t data = small.find("Data=") + 5;
+  const size_t elements = (small.size() - data - 9) / 4;
+  const int32_t hostile[] = {-1, 0, 1, 2, 3, 5, 1000000, 0x7FFFFFFF, INT32_MIN};
+  std::mt19937 random(7);
+  for (int i = 0; i < 400; ++i) {
+    std::string bytes = small;
+    const int32_t v = hostile[random() % std::size(hostile)];
+    std::memcpy(bytes.data() + data + 4 * (random() % elements), &v, 4);
+    if (i % 3 == 1) bytes.replace(bytes.find("File Version=2"), 14, "File Version=1");
+    if (i % 3 == 2) bytes.replace(bytes.find("File Version=2"), 14, "File Version=1.1");
+    WriteBytes(Song("Cut.QvSng"), bytes);
+    ui.messages.Allow(2);
+    OpenSaveClass().Load_Song(Song("Cut.QvSng"));
+    while (ui.messages.Pending() > 0) ui.messages.Show("", "", {}, {});
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <climits>
+#include <iterator>
+#include <random>
+
 #include "composer/engine/LegacyTunes.h"
 #include "composer/engine/PackedFile.h"
 #include "composer/engine/SongModel.h"
@@ -214,6 +218,21 @@ TEST_F(TuneFileTest, DamagedTunesKeepWhatWasReadBefore) {
   ErrorTrapsOn = false;
   for (size_t cut = whole.find("Data=") + 12; cut < whole.size(); cut += 97) {
     WriteBytes(path, whole.substr(0, cut));
+    try {
+      Load(path);
+    } catch (const qv::ProjectError&) {
+    }
+  }
+  // One element at a time set to a hostile value.
+  const size_t data = whole.find("Data=") + 5;
+  const size_t elements = (whole.size() - data - 9) / 4;
+  const int32_t hostile[] = {-1, 0, 1, 2, 5, 1000000, 0x7FFFFFFF, INT32_MIN};
+  std::mt19937 random(11);
+  for (int i = 0; i < 300; ++i) {
+    std::string bytes = whole;
+    const int32_t v = hostile[random() % std::size(hostile)];
+    std::memcpy(bytes.data() + data + 4 * (random() % elements), &v, 4);
+    WriteBytes(path, bytes);
     try {
       Load(path);
     } catch (const qv::ProjectError&) {
