@@ -42,6 +42,9 @@ extern std::string DocumentsFolder;
 extern std::string ProductName;  // "Quilvatone Pimb Composer"
 extern std::string BrandWord;    // "Quilvatone"
 extern std::string VersionText;  // "Dec 2010"
+// The maker's web address: the "Web Site=" line of every song and tune file, and the About box's
+// default.
+inline constexpr const char* WebSiteAddress = "https://www.quilvatone.com";
 // The slot at which OpenSong.SongWave begins; -1 when no track took part in the last mixdown.
 extern int32_t SongFirstSlot;
 

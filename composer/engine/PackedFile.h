@@ -14,9 +14,6 @@ class InFile;
 // trailer. Texts, waves and pictures are packed into the block as nested blocks.
 namespace composer::engine {
 
-// The maker's web address, written on every file's "Web Site=" line.
-inline constexpr const char* WebSiteAddress = "https://www.quilvatone.com";
-
 enum class PackedFileKind { Song, Tune };
 
 // The packed form of a text: element 0 = k = n / 4 + 2 (halves to even), element 1 = n, then the
