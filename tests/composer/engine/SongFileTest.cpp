@@ -206,6 +206,11 @@ TEST_F(SongFileTest, VersionsAndMissingFiles) {
   EXPECT_EQ(OpenSong.TrackCount, 0);
   EXPECT_EQ(OpenSong.Title, "Kept");
   EXPECT_EQ(OpenSong.Tracks.size(), 3u);
+  // A song left without tracks saves normally and loads back as a failure.
+  OpenSaveClass().Save_Song(Song("Empty.QvSng"));
+  EXPECT_EQ(BlockOf(Song("Empty.QvSng"))[1], 0);
+  EXPECT_EQ(LoadShowing(Song("Empty.QvSng"), 1),
+            std::vector<std::string>{"Quilvatone Pimb Composer: Failed Loading"});
 
   EXPECT_EQ(LoadShowing(Song("None.QvSng"), 1),
             std::vector<std::string>{"Quilvatone Pimb Composer: Failed Loading"});
