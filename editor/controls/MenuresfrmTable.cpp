@@ -57,6 +57,8 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // Backgrounds of the two input boxes: frame, title strip and panel.
       {"InputBoxFrm", "Picture", "Window", 425, 190, InnerUnit::Pixels},
       {"InputBoxSliderFrm", "Picture", "Window", 400, 190, InnerUnit::Pixels},
+      // The tag editor's background.
+      {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.
       {"UserGuideFrm", "Picture", "Window", 425, 180, InnerUnit::Pixels},
       {"UserGuideFrmImg", "Picture", "Window", 391, 320, InnerUnit::Pixels},

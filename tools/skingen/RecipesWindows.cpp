@@ -1,6 +1,6 @@
 // Backgrounds of the windows drawn whole on a skin picture: the selection-confirmation dialog
-// with its option panels, the MP3 parameter dialog with its bit-rate strip, and the two tip
-// windows.
+// with its option panels, the MP3 parameter dialog with its bit-rate strip, the tag editor, and
+// the two tip windows.
 #include <QLinearGradient>
 
 #include "Recipes.h"
@@ -63,6 +63,23 @@ QImage BitRateStrip(int w, int h) {
   return img;
 }
 
+// The tag editor: the window background with a grooved panel behind each tag version's fields
+// (rows in pixels: version 1 from its check box to its comment, version 2 to its link box).
+QImage TagEditorBackground(int w, int h) {
+  QImage img = WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+  QPainter p(&img);
+  Smooth(p);
+  for (const QRectF& r : {QRectF(8.5, 32.5, w - 17, 207), QRectF(8.5, 244.5, w - 17, 424)}) {
+    p.setPen(QPen(QColor(34, 34, 36), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, 5, 5);
+    p.setPen(QPen(QColor(255, 255, 255, 30), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+  }
+  return img;
+}
+
 }  // namespace
 
 void AddWindowRecipes(RecipeBook& book) {
@@ -79,6 +96,7 @@ void AddWindowRecipes(RecipeBook& book) {
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });
+  book.Add("ID3Frm", "Picture", [](int w, int h) { return TagEditorBackground(w, h); });
   // The tip windows share the blue grey of their check boxes.
   const QColor guide(91, 114, 138);
   for (const char* store : {"UserGuideFrm", "UserGuideFrmImg"})

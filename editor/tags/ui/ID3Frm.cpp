@@ -1,0 +1,278 @@
+#include "editor/tags/ui/ID3Frm.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/TitleDrag.h"
+#include "platform/ui/widgets/WidgetServices.h"
+
+namespace editor::tags {
+namespace {
+
+using editor::controls::FontSpec;
+using editor::controls::skins::SkinFont;
+using editor::controls::skins::StoreNamed;
+
+constexpr int kWidthTwips = 7800, kHeightTwips = 10800;
+constexpr int kFieldLeft = 1500, kLabelLeft = 225, kLabelWidth = 1125, kLabelHeight = 225;
+constexpr int kGenreListHeight = 5000;  // twips an opened genre list may take
+
+struct Place {
+  int top, width, height, labelTop;
+};
+
+// Where each text box and its label sit (twips), in ID3Model::Box order.
+constexpr std::array<Place, ID3Model::kBoxCount> kBoxPlaces = {{
+    {990, 5835, 330, 1080},   // txtArtist
+    {1410, 5835, 330, 1500},  // txtTitle
+    {1830, 5835, 330, 1920},  // txtAlbum
+    {2700, 1815, 330, 2775},  // txtYear
+    {3120, 5835, 330, 3195},  // txtComment
+    {4170, 5835, 330, 4200},  // txtArtistV2
+    {4590, 5835, 330, 4620},  // txtTitleV2
+    {5010, 5835, 330, 5040},  // txtAlbumV2
+    {5910, 1815, 330, 5940},  // txtYearV2
+    {6360, 5835, 855, 6390},  // txtCommentV2
+    {7350, 1875, 330, 7380},  // txtTrack
+    {7800, 5835, 330, 7830},  // txtOriginalArtist
+    {8250, 5835, 330, 8280},  // txtComposer
+    {8700, 5835, 330, 8730},  // txtCopyright
+    {9150, 5835, 330, 9180},  // txtEncodedBy
+    {9600, 5835, 330, 9630},  // txtLinkTo
+}};
+constexpr Place kGenre1Place{2280, 1815, 300, 2340};
+constexpr Place kGenre2Place{5460, 1815, 300, 5490};
+
+// A box of a group that is switched off keeps its colours but dims its text.
+const char* const kBoxStyle =
+    "QLineEdit, QPlainTextEdit { background: rgb(97, 97, 97); color: rgb(204, 204, 204);"
+    " border: 1px solid rgb(60, 60, 62); selection-background-color: rgb(150, 120, 40); }"
+    " QLineEdit:disabled, QPlainTextEdit:disabled { color: rgb(140, 140, 140); }"
+    " QScrollBar:vertical { background: rgb(72, 72, 72); width: 12px; margin: 0; }"
+    " QScrollBar::handle:vertical { background: rgb(128, 128, 128); min-height: 18px; border-radius: 3px; }"
+    " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+    " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+}  // namespace
+
+ID3Frm::ID3Frm(QWidget* parent) : QDialog(parent) {
+  setObjectName("ID3Frm");
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setWindowTitle(ID3Model::kCaption);
+  setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this), platform::ui::TwipsToPixelsY(kHeightTwips, this));
+
+  const QFont labelFont = SkinFont(FontSpec{"Arial", 9, false});
+  auto newLabel = [&](const QString& text, int top, const char* name) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setFont(labelFont);
+    l->setStyleSheet("color: rgb(192, 192, 192); background: transparent;");
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    platform::ui::PlaceTwips(l, kLabelLeft, top, kLabelWidth, kLabelHeight);
+    return l;
+  };
+
+  lblCaption = new QLabel(ID3Model::kCaption, this);
+  lblCaption->setObjectName("lblCaption");
+  lblCaption->setFont(SkinFont(FontSpec{"Arial", 11.25, true}));
+  lblCaption->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
+  platform::ui::PlaceTwips(lblCaption, 120, 60);
+  lblCaption->adjustSize();
+
+  CheckBox1 = new CheckBox(this);
+  CheckBox1->setObjectName("CheckBox1");
+  platform::ui::PlaceTwips(CheckBox1, 240, 525, 2775, 255);
+  CheckBox2 = new CheckBox(this);
+  CheckBox2->setObjectName("CheckBox2");
+  platform::ui::PlaceTwips(CheckBox2, 240, 3720, 2775, 255);
+  connect(CheckBox1, &CheckBox::Toggled, this, [this] {
+    if (!model_) return;
+    model_->Check1 = CheckBox1->checked ? 1 : 0;
+    EnableFields();
+  });
+  connect(CheckBox2, &CheckBox::Toggled, this, [this] {
+    if (!model_) return;
+    model_->Check2 = CheckBox2->checked ? 1 : 0;
+    EnableFields();
+  });
+
+  const QFont boxFont = SkinFont(FontSpec{"Arial", 9, false});
+  for (int b = 0; b < ID3Model::kBoxCount; ++b) {
+    const auto box = static_cast<ID3Model::Box>(b);
+    const ID3Model::BoxInfo& info = ID3Model::Info(box);
+    const Place& place = kBoxPlaces[static_cast<size_t>(b)];
+    QWidget* w = nullptr;
+    if (box == ID3Model::txtCommentV2) {
+      auto* edit = new QPlainTextEdit(this);
+      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, box] {
+        if (model_) model_->Texts[box] = edit->toPlainText().toStdString();
+      });
+      w = edit;
+    } else {
+      auto* edit = new QLineEdit(this);
+      if (info.MaxLength > 0) edit->setMaxLength(info.MaxLength);
+      connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        if (model_) model_->Texts[box] = text.toStdString();
+      });
+      w = edit;
+    }
+    w->setObjectName(info.Name);
+    w->setFont(boxFont);
+    platform::ui::PlaceTwips(w, kFieldLeft, place.top, place.width, place.height);
+    Boxes[static_cast<size_t>(b)] = w;
+    Labels[static_cast<size_t>(b)] = newLabel(info.Label, place.labelTop, (std::string("lbl") + (info.Name + 3)).c_str());
+  }
+  Labels[ID3Model::kBoxCount] = newLabel("Genre:", kGenre1Place.labelTop, "lblGenre");
+  Labels[ID3Model::kBoxCount + 1] = newLabel("Genre:", kGenre2Place.labelTop, "lblGenreV2");
+
+  // The genre boxes come after the text boxes so an opened list lies over the boxes below.
+  cmbGenre = new ComboBox(this);
+  cmbGenre->setObjectName("cmbGenre");
+  platform::ui::PlaceTwips(cmbGenre, kFieldLeft, kGenre1Place.top, kGenre1Place.width, kGenre1Place.height);
+  cmbGenre2 = new ComboBox(this);
+  cmbGenre2->setObjectName("cmbGenre2");
+  platform::ui::PlaceTwips(cmbGenre2, kFieldLeft, kGenre2Place.top, kGenre2Place.width, kGenre2Place.height);
+  connect(cmbGenre, &ComboBox::ItemChosen, this, [this] {
+    if (model_) model_->ChooseGenre(model_->cboGenre, cmbGenre->SelectedIndex);
+  });
+  connect(cmbGenre2, &ComboBox::ItemChosen, this, [this] {
+    if (model_) model_->ChooseGenre(model_->cboGenreV2, cmbGenre2->SelectedIndex);
+  });
+
+  btnOk = new userButton(this);
+  btnOk->setObjectName("btnOk");
+  platform::ui::PlaceTwips(btnOk, 2520, 10170, 1275, 375);
+  btnCancel = new userButton(this);
+  btnCancel->setObjectName("btnCancel");
+  platform::ui::PlaceTwips(btnCancel, 4200, 10170, 1275, 375);
+  connect(btnOk, &userButton::Click, this, &ID3Frm::OkClicked);
+  connect(btnCancel, &userButton::Click, this, &ID3Frm::reject);
+
+  lbldrag = new QLabel(this);
+  lbldrag->setObjectName("lbldrag");
+  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
+  new platform::ui::TitleDrag(lbldrag);
+  platform::ui::PlaceTwips(lbldrag, 0, 0, 7335, 375);
+
+  WinClosebtn1 = new WinClosebtn(this);
+  WinClosebtn1->setObjectName("WinClosebtn1");
+  platform::ui::PlaceTwips(WinClosebtn1, 7320, 45, 405, 300);
+  connect(WinClosebtn1, &WinClosebtn::Click, this, &ID3Frm::reject);
+  lbldrag->raise();
+  WinClosebtn1->raise();
+}
+
+bool ID3Frm::Bind(ID3Model& model) {
+  model_ = &model;
+  if (!model.Open()) return false;
+  for (int b = 0; b < ID3Model::kBoxCount; ++b) {
+    const QString text = QString::fromStdString(model.Texts[static_cast<size_t>(b)]);
+    QWidget* w = Boxes[static_cast<size_t>(b)];
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      // Text put into a box is not cut to the box's typing limit.
+      const int limit = line->maxLength();
+      line->setMaxLength(32767);
+      line->setText(text);
+      line->setCursorPosition(0);
+      if (text.size() <= limit) line->setMaxLength(limit);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+      const QSignalBlocker quiet(plain);  // the model keeps its text exactly, NUL included
+      plain->setPlainText(text);
+    }
+  }
+  EnableFields();
+  btnOk->Update("OK");
+  btnCancel->Update("Cancel");
+  Activate();
+  return true;
+}
+
+QString ID3Frm::BoxText(ID3Model::Box box) const {
+  QWidget* w = Boxes[static_cast<size_t>(box)];
+  if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+  return static_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+void ID3Frm::FillCombo(ComboBox* box, const GenreList& list) {
+  box->Clear();
+  for (const GenreList::Entry& e : list.Entries()) box->Add(QString::fromStdString(e.Text));
+  box->SelectedIndex = static_cast<int16_t>(list.Selected());
+  box->updateCombo();
+}
+
+void ID3Frm::Activate() {
+  if (!model_) return;
+  for (ComboBox* box : {cmbGenre, cmbGenre2}) {
+    box->IsFixedHeight = true;
+    box->HeightFix = kGenreListHeight;
+  }
+  FillCombo(cmbGenre, model_->cboGenre);
+  FillCombo(cmbGenre2, model_->cboGenreV2);
+  CheckBox1->checked = model_->Check1 == 1;
+  CheckBox2->checked = model_->Check2 == 1;
+  CheckBox1->Update(ID3Model::kUseV1);
+  CheckBox2->Update(ID3Model::kUseV2);
+  for (QWidget* w : Boxes) w->setStyleSheet(kBoxStyle);
+}
+
+void ID3Frm::EnableFields() {
+  if (!model_) return;
+  for (int b = 0; b < ID3Model::kBoxCount; ++b)
+    Boxes[static_cast<size_t>(b)]->setEnabled(model_->Enabled(static_cast<ID3Model::Box>(b)));
+}
+
+void ID3Frm::OkClicked() {
+  if (!model_) return;
+  if (model_->Ok()) accept();
+}
+
+void ID3Frm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, StoreNamed("ID3Frm").Picture("Picture"));
+}
+
+void ID3Frm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void ID3Frm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Activate();
+  btnOk->setFocus();
+}
+
+void ID3Frm::mousePressEvent(QMouseEvent* event) {
+  cmbGenre->HideList();
+  cmbGenre2->HideList();
+  QDialog::mousePressEvent(event);
+}
+
+namespace {
+
+class QtTagEditorPresenter final : public TagEditorPresenter {
+ public:
+  void ShowModal(ID3Model& model) override {
+    ID3Frm dialog(platform::ui::OwnerWindow());
+    if (!dialog.Bind(model)) return;
+    if (QWidget* owner = dialog.parentWidget()) {
+      const QRect o = owner->frameGeometry();
+      dialog.move(o.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+    platform::ui::RunModal(dialog);
+  }
+};
+
+}  // namespace
+
+void InstallTagEditorDialog() { TagEditorPresenters::Install(std::make_unique<QtTagEditorPresenter>()); }
+
+}  // namespace editor::tags
