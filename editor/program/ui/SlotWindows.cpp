@@ -6,6 +6,8 @@
 #include "editor/editing/ui/SelConfFrm.h"
 #include "editor/store/document/UndoClearModel.h"
 #include "editor/tabmenu/ui/UserGuideFrm.h"
+#include "editor/tags/ID3Model.h"
+#include "editor/tags/ui/ID3Frm.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpTopics.h"
 
@@ -14,6 +16,7 @@ namespace editor::program {
 void InstallSlotWindowsAndHelp() {
   editor::editing::InstallSelConfDialog();
   editor::tabmenu::InstallUserGuideWindows();
+  editor::tags::InstallTagEditorDialog();
   platform::help::HelpFileSet();
   editor::store::SetUndoClearHelpHook([] { platform::help::ShowHelpTopic(platform::help::kTopicUndoClearFrm); });
 }
@@ -21,6 +24,7 @@ void InstallSlotWindowsAndHelp() {
 void ReleaseSlotWindowsAndHelp() {
   editor::core::SelConfPresenters::Install(nullptr);
   editor::core::UserGuidePresenters::Install(nullptr);
+  editor::tags::TagEditorPresenters::Install(nullptr);
   editor::core::ResetPlayPosTimer();
   editor::store::SetUndoClearHelpHook({});
   platform::help::HelpFileClear();
