@@ -1,6 +1,7 @@
 #include "editor/program/EditorStartup.h"
 
 #include "editor/program/ui/SlotWindows.h"
+#include "editor/program/DisplayBinding.h"
 
 #include <sys/stat.h>
 
@@ -34,6 +35,7 @@ void PrepareEditorProcess() {
   editor::store::InstallUndoClearDialog();
   editor::store::BindDocumentHooks();
   InstallSlotWindowsAndHelp();
+  InstallWaveDisplay();
 }
 
 void FinishEditorProcess() {
