@@ -200,6 +200,20 @@ class ID3FrmTest : public QObject {
     QVERIFY(!std::filesystem::exists(mp3));
   }
 
+  void aPressOnTheBackgroundClosesAnOpenGenreList() {
+    const std::string mp3 = LameTagged("lists");
+    QVERIFY(Show(mp3, [&](ID3Frm& f) {
+      qvtest::ClickSkinned(f.cmbGenre2->Box());
+      QVERIFY(f.cmbGenre2->Logic().ListVisible());
+      QVERIFY(f.cmbGenre2->height() > 100);  // the list opens below the box, at most 5000 twips
+      QVERIFY(f.cmbGenre2->height() <= 5000 / 15 + 20);
+      qvtest::SendMouse(&f, QEvent::MouseButtonPress, QPointF(5, 700), Qt::LeftButton, Qt::LeftButton);
+      qvtest::SendMouse(&f, QEvent::MouseButtonRelease, QPointF(5, 700), Qt::LeftButton, Qt::NoButton);
+      QVERIFY(!f.cmbGenre2->Logic().ListVisible());
+      f.reject();
+    }));
+  }
+
   void draggingTheStripMovesTheWindow() {
     const std::string mp3 = LameTagged("drag");
     QVERIFY(Show(mp3, [&](ID3Frm& f) {
