@@ -25,6 +25,15 @@ QFont SheetFont(int px, bool bold) {
   return f;
 }
 
+constexpr int kWidest = 700;  // wider pictures (the channel tiles) are shown reduced to this width
+
+// The size a picture takes on the sheet.
+QSize Shown(const QImage& img) {
+  if (img.width() > kWidest) return {kWidest, std::max(1, img.height() * kWidest / img.width())};
+  const int s = Scale(img);
+  return {img.width() * s, img.height() * s};
+}
+
 struct Placed {
   const SheetItem* item;
   QRect cell;
@@ -48,8 +57,8 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
       x = kMargin;
       rowHeight = 0;
     }
-    const int s = Scale(item.picture);
-    const int pw = item.picture.width() * s, ph = item.picture.height() * s;
+    const QSize shown = Shown(item.picture);
+    const int pw = shown.width(), ph = shown.height();
     const int cw = std::max(pw + 2, nameMetrics.horizontalAdvance(item.name)) + 4;
     const int ch = ph + 2 + 6 + nameMetrics.height() * 2;
     if (x + cw > width - kMargin && x > kMargin) {
@@ -69,7 +78,7 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
   p.setFont(SheetFont(18, true));
   p.setPen(kText);
   p.drawText(QRect(kMargin, kMargin - 4, width, 28), Qt::AlignLeft | Qt::AlignVCenter,
-             QString("Skin pictures: %1 (name, width × height in pixels; small pictures magnified)").arg(items.size()));
+             QString("Skin pictures: %1 (name, width × height in pixels; small pictures magnified, wide ones reduced)").arg(items.size()));
   for (const auto& pl : placed) {
     const SheetItem& it = *pl.item;
     if (pl.header) {
@@ -81,7 +90,7 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
       continue;
     }
     const int s = Scale(it.picture);
-    const QRect pic(pl.cell.left() + 1, pl.cell.top() + 1, it.picture.width() * s, it.picture.height() * s);
+    const QRect pic(QPoint(pl.cell.left() + 1, pl.cell.top() + 1), Shown(it.picture));
     if (it.pointer) {  // checkerboard behind a transparent pointer
       for (int cy = 0; cy < pic.height(); cy += 8)
         for (int cx = 0; cx < pic.width(); cx += 8)

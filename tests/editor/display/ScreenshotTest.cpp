@@ -53,13 +53,13 @@ int16_t Tune(int32_t frame, int32_t channel, int32_t rate) {
 
 TEST_F(Screenshots, StereoAndMono) {
   const int32_t rate = 22050;
-  Open(WriteWav("tune-stereo.wav", 2, rate, rate * 4, [](int32_t f, int32_t c) { return Tune(f, c, rate); }));
+  Open(WriteWav("tune-stereo.wav", 2, rate, rate * 12, [](int32_t f, int32_t c) { return Tune(f, c, rate); }));
   display->SelectionHintCount = 14;  // the last redraw that shows hints
   Slot().BothChannelsSelected = true;
-  Slot().SelectionStart = rate * 1 + 2000;
-  Slot().SelectionEnd = rate * 2 + 5000;
-  Slot().RulerPlayStart = rate * 3;
-  Slot().RulerPlayEnd = rate * 3 + 6000;
+  Slot().SelectionStart = rate * 3 + 2000;
+  Slot().SelectionEnd = rate * 5 + 5000;
+  Slot().RulerPlayStart = rate * 8;
+  Slot().RulerPlayEnd = rate * 8 + 12000;
   Area(900, 420);
   display->RedrawWaveWindow();
   const QString stereo = SaveScreenshotImage(Stack(*display), "display-stereo");
