@@ -108,6 +108,19 @@ void BlkCarrBuffClass::WaveLR(int32_t WavPos, int16_t NewVal) {
   if (samples) samples[WavPos - store_.Block(current_).Start] = NewVal;
 }
 
+int16_t* BlkCarrBuffClass::WritableRun(int32_t WavPos, int32_t& First, int32_t& Length) {
+  First = 0;
+  Length = 0;
+  if (!InCurrent(WavPos)) FindBlock(WavPos);
+  if (current_ == 0) return nullptr;
+  int16_t* samples = store_.BlockWritableSamples(current_);
+  if (!samples) return nullptr;
+  const auto& b = store_.Block(current_);
+  First = b.Start;
+  Length = b.Length;
+  return samples;
+}
+
 void BlkCarrBuffClass::ReDimSize(int32_t NewSz) {
   if (NewSz < 0)
     throw qv::ProjectError("A block list can not have a negative size (" + std::to_string(NewSz) + ")", 5);

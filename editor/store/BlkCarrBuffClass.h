@@ -47,6 +47,12 @@ class BlkCarrBuffClass {
   // Writes one sample; the block is made resident and private first. Outside every block the
   // write is dropped.
   void WaveLR(int32_t WavPos, int16_t NewVal);
+  // The block holding WavPos made resident and private to this list, handed out as one writable
+  // run: First receives the position of its first sample, Length its sample count, and the
+  // result points at sample First (valid until the next call on this list or the store). Null
+  // (First and Length 0) when no block holds WavPos. Equal to WaveLR writes sample by sample; a
+  // loop over a whole list takes one run per block.
+  int16_t* WritableRun(int32_t WavPos, int32_t& First, int32_t& Length);
   // Frees the list's blocks and takes over NewBlkSet(1..n) in that order (blocks that appear in
   // NewBlkSet are kept). Their starts must already cover 1..their total length.
   void BuffBlocksPutFresh(const std::vector<int32_t>& NewBlkSet);

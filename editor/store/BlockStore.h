@@ -154,8 +154,9 @@ class BlockStore {
   void CollectGarbageFiles();
   void BlockStoreShutdown();
   // True when the command may go on: at once when free space passes what the blocks without a
-  // swap copy and Extra need; otherwise after the user's choice in the disk-space dialog.
-  bool CheckDiskSpaceForBlocks(int32_t extra);
+  // swap copy and Extra need; otherwise after the user's choice in the disk-space dialog. Extra
+  // is in bytes, 64-bit: a command over a long selection may need more than 2 GiB of room.
+  bool CheckDiskSpaceForBlocks(int64_t extra);
   // Bytes the blocks of kinds 2, 4 and 5 would need in swap files.
   int64_t BytesWithoutSwapCopy() const;
   // Enters an existing file of signed 16-bit samples as a swap file: takes the free entry that

@@ -16,7 +16,7 @@ int64_t BlockStore::BytesWithoutSwapCopy() const {
   return need;
 }
 
-bool BlockStore::CheckDiskSpaceForBlocks(int32_t extra) {
+bool BlockStore::CheckDiskSpaceForBlocks(int64_t extra) {
   const int64_t need = BytesWithoutSwapCopy();
   const int64_t total = need + extra;
   const int64_t free = editor::core::GetTempFreeSpace();
