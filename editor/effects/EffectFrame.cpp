@@ -53,9 +53,9 @@ void ShowCommandError(const CommandRow& row, const std::string& operationName) {
                        row.TitleFor(operationName));
 }
 
-void ForEachWritableRun(BlkCarrBuffClass& buffer, editor::core::ProgressDisplay* progress, float base, float share,
-                        const std::function<void(int16_t*, int32_t, int32_t)>& rule) {
-  const int32_t length = buffer.WaveINos;
+void ForEachWritableRun(BlkCarrBuffClass& buffer, int32_t limit, editor::core::ProgressDisplay* progress, float base,
+                        float share, const std::function<void(int16_t*, int32_t, int32_t)>& rule) {
+  const int32_t length = std::min(limit, buffer.WaveINos);
   int64_t nextReport = 100000;
   for (int32_t pos = 1; pos <= length;) {
     int32_t first = 0, count = 0;
@@ -104,7 +104,7 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
         if ((channel == 1 && !run.LeftSelected()) || (channel == 2 && !run.RightSelected())) continue;
         BlkCarrBuffClass& buffer = channel == 1 ? *run.Left : *run.Right;
         const int32_t selStart = 1;
-        ForEachWritableRun(buffer, &progress, base, run.Share(),
+        ForEachWritableRun(buffer, buffer.WaveINos, &progress, base, run.Share(),
                            [&](int16_t* samples, int32_t first, int32_t count) {
                              steps.InPlace(samples, count, int64_t{first} - selStart, channel);
                            });

@@ -71,9 +71,11 @@ void RefreshCurrentView();
 // no trap or ErrorTrapOn is off.
 void ShowCommandError(const CommandRow& row, const std::string& operationName);
 
-// Every sample of Buffer, block by block, through Rule(run, first position, count): each block is
-// made resident and private first. Progress goes from Base to Base + Share over the pass.
-void ForEachWritableRun(editor::store::BlkCarrBuffClass& buffer, editor::core::ProgressDisplay* progress,
+// Samples 1..Limit of Buffer (all when Limit is beyond its length), block by block, through
+// Rule(run, first position, count): each block is made resident and private first. Progress goes
+// from Base to Base + Share over the pass, reported at most once per block and at least every
+// 100000 samples' block boundary, never per sample.
+void ForEachWritableRun(editor::store::BlkCarrBuffClass& buffer, int32_t limit, editor::core::ProgressDisplay* progress,
                         float base, float share, const std::function<void(int16_t*, int32_t, int32_t)>& rule);
 
 }  // namespace editor::effects

@@ -2,6 +2,7 @@
 
 #include "editor/program/ui/SlotWindows.h"
 #include "editor/program/DisplayBinding.h"
+#include "editor/editing/ui/CommandsInstall.h"
 
 #include <sys/stat.h>
 
@@ -36,6 +37,7 @@ void PrepareEditorProcess() {
   editor::store::BindDocumentHooks();
   InstallSlotWindowsAndHelp();
   InstallWaveDisplay();
+  editor::editing::InstallEditingAndEffectCommands();
 }
 
 void FinishEditorProcess() {

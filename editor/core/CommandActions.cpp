@@ -1,0 +1,57 @@
+#include "editor/core/CommandActions.h"
+
+#include <exception>
+#include <map>
+#include <utility>
+
+#include "platform/error/ProjectError.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Pointer.h"
+
+namespace editor::core {
+
+namespace {
+struct Bindings {
+  std::map<std::string, CommandAction> actions;
+  std::map<std::pair<int32_t, int32_t>, std::string> keys;
+};
+Bindings& Table() {
+  static Bindings b;
+  return b;
+}
+void ShowError(const std::string& description) {
+  platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default);
+  platform::ui::MsgBox(description);
+}
+}  // namespace
+
+void BindAction(const std::string& item, CommandAction action) { Table().actions[item] = std::move(action); }
+
+bool IsActionBound(const std::string& item) { return Table().actions.count(item) > 0; }
+
+bool RunAction(const std::string& item) {
+  const auto it = Table().actions.find(item);
+  if (it == Table().actions.end() || !it->second) return false;
+  const CommandAction action = it->second;  // the action may rebind its own item
+  try {
+    action();
+  } catch (const qv::ProjectError& e) {
+    ShowError(e.Description());
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  }
+  return true;
+}
+
+void BindKey(int32_t keyCode, int32_t shift, const std::string& item) { Table().keys[{keyCode, shift}] = item; }
+
+bool DispatchKey(int32_t keyCode, int32_t shift) {
+  const auto it = Table().keys.find({keyCode, shift});
+  if (it == Table().keys.end()) return false;
+  RunAction(it->second);
+  return true;
+}
+
+void ClearActions() { Table() = Bindings{}; }
+
+}  // namespace editor::core

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace editor::core {
+
+// Menu items and keys reach the commands through actions bound by item name at start-up: a
+// command target binds its actions from its install function, a window runs them by name and so
+// never links a command target. Item names are the menu tree's ("Edit_Paste_Mnu(2)" for an item
+// of an indexed menu). User-interface thread only.
+using CommandAction = std::function<void()>;
+void BindAction(const std::string& item, CommandAction action);
+bool IsActionBound(const std::string& item);
+// Runs the item's action. A run-time error that leaves it (the commands without an error trap of
+// their own pass theirs on) is shown in a message box under the program's title; nothing escapes
+// to the caller. False when nothing is bound to the item.
+bool RunAction(const std::string& item);
+
+// Entries of the key dispatcher: a key code (Windows virtual-key numbers: 46 Delete, 67 C, 86 V,
+// 88 X) with a shift state (1 Shift, 2 Ctrl, 4 Alt, added) runs a bound item as RunAction does.
+void BindKey(int32_t keyCode, int32_t shift, const std::string& item);
+// True when the key has an entry (whether or not its item is bound).
+bool DispatchKey(int32_t keyCode, int32_t shift);
+
+// Forgets every binding (tests; a new start-up).
+void ClearActions();
+
+}  // namespace editor::core

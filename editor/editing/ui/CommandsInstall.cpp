@@ -1,0 +1,15 @@
+#include "editor/editing/ui/CommandsInstall.h"
+
+#include "editor/controls/ui/InputBoxQuestion.h"
+#include "editor/editing/EditingCommands.h"
+#include "editor/effects/EffectCommands.h"
+
+namespace editor::editing {
+
+void InstallEditingAndEffectCommands() {
+  editor::controls::ui::InstallInputBoxQuestion();
+  BindEditingCommands();
+  editor::effects::BindEffectCommands();
+}
+
+}  // namespace editor::editing

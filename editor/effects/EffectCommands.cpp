@@ -1,0 +1,20 @@
+#include "editor/effects/EffectCommands.h"
+
+#include <string>
+
+#include "editor/core/CommandActions.h"
+#include "editor/effects/VolumeCommand.h"
+
+namespace editor::effects {
+
+void BindEffectCommands() {
+  using editor::core::BindAction;
+  for (int32_t mode : {0, 11, 12, 13, 14, 15, 16, 17})
+    BindAction("Volume_Change_Mnu(" + std::to_string(mode) + ")", [mode] { VolumeCommand(mode); });
+  BindAction("Volume_FadeOut_Mnu", [] { VolumeCommand(4); });
+  BindAction("Volume_FadeIn_Mnu", [] { VolumeCommand(5); });
+  BindAction("Volume_Silence_Mnu", [] { VolumeCommand(21); });
+  BindAction("Generate_Silence_Mnu", [] { VolumeCommand(21); });
+}
+
+}  // namespace editor::effects
