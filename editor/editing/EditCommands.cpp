@@ -13,7 +13,6 @@
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Pointer.h"
 
 namespace editor::editing {
 
@@ -25,8 +24,8 @@ using Buffer = std::unique_ptr<BlkCarrBuffClass>;
 
 namespace {
 
-void Hourglass() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait); }
-void NormalPointer() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default); }
+using editor::effects::Hourglass;
+using editor::effects::NormalPointer;
 
 struct Range {
   int32_t start = 0, end = 0, code = 0;

@@ -17,7 +17,6 @@
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Pointer.h"
 
 namespace editor::editing {
 
@@ -28,8 +27,8 @@ using Buffer = std::unique_ptr<BlkCarrBuffClass>;
 
 namespace {
 
-void Hourglass() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait); }
-void NormalPointer() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default); }
+using editor::effects::Hourglass;
+using editor::effects::NormalPointer;
 
 struct Paste {
   const CommandRow& row;

@@ -20,8 +20,6 @@ using editor::store::BlkCarrBuffClass;
 
 namespace {
 
-void NormalPointer() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default); }
-
 // The description of the error being handled.
 std::string CurrentDescription() {
   try {
@@ -34,6 +32,9 @@ std::string CurrentDescription() {
 }
 
 }  // namespace
+
+void Hourglass() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait); }
+void NormalPointer() { platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default); }
 
 editor::store::FileMemoClass* CurrentDocument() {
   auto* slot = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
@@ -95,7 +96,7 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
     if (steps.Ask && !steps.Ask(run)) return false;
     if (steps.Prepare) steps.Prepare(run);
 
-    platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait);
+    Hourglass();
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
     run.Progress = &progress;
     float base = 0;

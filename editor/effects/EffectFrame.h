@@ -62,6 +62,10 @@ struct EffectSteps {
 // without a trap passes it on. True when the document was written.
 bool RunEffect(const CommandRow& row, const EffectSteps& steps);
 
+// The mouse pointer while a command copies, collects or computes, and back to normal.
+void Hourglass();
+void NormalPointer();
+
 // The current slot's document and view, as the commands reach them; null without a current file.
 editor::store::FileMemoClass* CurrentDocument();
 void RefreshCurrentView();
