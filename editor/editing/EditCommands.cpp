@@ -6,6 +6,7 @@
 #include "editor/core/SelConfModel.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/core/Clipboard.h"
 #include "editor/editing/EditingNeighbours.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/store/BlkCarrBuffClass.h"
@@ -53,7 +54,7 @@ int32_t OpenNewWindow(int32_t rate, int32_t bits, int32_t channels, int32_t leng
 bool CopyRange(const Range& r, editor::store::FileMemoClass& doc) {
   Buffer left, right;
   doc.WaveCollectData(r.start, r.end, r.code, left, right);
-  return ClipboardHooks::Get().CopyToClipboard(r.code, doc.WavFmtBits, doc.WavFmtFreq, *left, *right);
+  return editor::core::CopyToClipboard(r.code, doc.WavFmtBits, doc.WavFmtFreq, left.get(), right.get());
 }
 
 }  // namespace
@@ -141,11 +142,10 @@ void PasteNewCommand() {
   const auto& row = FindCommand("PasteNewCommand");
   try {
     Hourglass();
-    auto& clipboard = ClipboardHooks::Get();
     int32_t rate = 0, bits = 0, channels = 0, samples = 0;
     Buffer left, right;
-    if (clipboard.PeekClipboard(rate, bits, channels, samples) &&
-        clipboard.PasteFromClipboard(left, right, 0, std::nullopt)) {
+    if (editor::core::PeekClipboard(rate, bits, channels, samples) &&
+        editor::core::PasteFromClipboard(left, right, 0, std::nullopt)) {
       channels = channels == 2 ? 2 : 1;
       const int32_t no = OpenNewWindow(rate, bits, channels, samples);
       FileTabHooks::Get().AddFileTab("< New >");

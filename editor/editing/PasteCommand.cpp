@@ -9,6 +9,7 @@
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TimeText.h"
+#include "editor/core/Clipboard.h"
 #include "editor/editing/EditingNeighbours.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
@@ -113,8 +114,8 @@ void PasteCommand(int32_t mode) {
     int32_t selEnd = 0;
     if (!editor::core::ConfirmSelection(paste.p, selEnd, paste.code, 1, row.OperationName)) return;
     Hourglass();
-    if (!ClipboardHooks::Get().PasteFromClipboard(paste.left, paste.right, paste.code,
-                                                  ClipTarget{doc->WavFmtBits, doc->WavFmtFreq})) {
+    if (!editor::core::PasteFromClipboard(paste.left, paste.right, paste.code,
+                                                  editor::core::ClipTarget{doc->WavFmtFreq, doc->WavFmtBits})) {
       NormalPointer();
       return;
     }

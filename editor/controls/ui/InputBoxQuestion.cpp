@@ -1,11 +1,8 @@
 #include "editor/controls/ui/InputBoxQuestion.h"
 
-#include <QApplication>
-
 #include "editor/controls/InputBoxModel.h"
 #include "editor/controls/TextQuestion.h"
 #include "editor/controls/ui/InputBoxFrm.h"
-#include "platform/ui/widgets/ModalDialog.h"
 
 namespace editor::controls::ui {
 
@@ -26,8 +23,7 @@ class InputBoxQuestion : public TextQuestion {
       model.SliderMax = static_cast<decltype(model.SliderMax)>(slider->Max);
       model.SliderValue = static_cast<decltype(model.SliderValue)>(slider->Value);
     }
-    InputBoxFrm box(model, QApplication::activeWindow());
-    platform::ui::RunModal(box);
+    AskInputBox(model);
     if (!model.OkClicked) return std::nullopt;
     return model.Text;
   }

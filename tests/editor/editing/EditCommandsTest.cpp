@@ -7,9 +7,8 @@
 #include "editor/editing/EditCommands.h"
 #include "editor/editing/EditingCommands.h"
 #include "editor/editing/PasteCommand.h"
-#include "editor/effects/EffectsFixture.h"
+#include "editor/editing/EditingFixture.h"
 #include "editor/store/document/FileMemoClass.h"
-#include "fakes/EditingFakes.h"
 #include "platform/error/ProjectError.h"
 #include "platform/ui/Messages.h"
 
@@ -18,9 +17,8 @@ namespace {
 using namespace editor::editing;
 using Vec = std::vector<int16_t>;
 
-class EditCommandsTest : public qvtest::EffectsTest {
+class EditCommandsTest : public qvtest::EditingTest {
  protected:
-  qvtest::EditingFakes editing;
 };
 
 TEST_F(EditCommandsTest, CopyThenPasteInsertGivesTheSameSamples) {
@@ -41,10 +39,12 @@ TEST_F(EditCommandsTest, CopyThenPasteInsertGivesTheSameSamples) {
 TEST_F(EditCommandsTest, AFailedCopyIsReportedAndCutThenDeletesNothing) {
   FileOf({1, 2, 3, 4});
   Select(2, 3);
-  editing.clipboard->failCopy = true;
+  const std::string folder = ui.system.programFolder;
+  ui.system.programFolder = folder + "/gone";  // the list files cannot be written
   ui.messages.Allow(2);
   ui.random.values = {0.1f};
   CopyCommand();
+  EXPECT_EQ(ui.messages.shown.front().title, "Error Copying");
   EXPECT_EQ(ui.messages.shown.back().text, "Copying failed");
   EXPECT_EQ(ui.messages.shown.back().title, platform::ui::ProgramTitle());
   // One time in five the tip about "Save Selected" follows, failed copy or not.
@@ -54,11 +54,13 @@ TEST_F(EditCommandsTest, AFailedCopyIsReportedAndCutThenDeletesNothing) {
   EXPECT_EQ(ui.messages.shown.back().text, "Copying failed,\r\nDeleting not done.");
   EXPECT_EQ(Read(1), (Vec{1, 2, 3, 4}));
   EXPECT_EQ(Doc().UnDoListNo(), 0);
-  editing.clipboard->failCopy = false;
+  ui.system.programFolder = folder;
   CutCommand();
   EXPECT_EQ(Read(1), (Vec{1, 4}));
   EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Cut");
-  EXPECT_EQ(editing.clipboard->clipL->WaveINos, 2);
+  int32_t rate = 0, bits = 0, channels = 0, samples = 0;
+  ASSERT_TRUE(editor::core::PeekClipboard(rate, bits, channels, samples));
+  EXPECT_EQ(samples, 2);
 }
 
 TEST_F(EditCommandsTest, TrimDeletesBothSidesAsOneStep) {
@@ -107,7 +109,7 @@ TEST_F(EditCommandsTest, CopyToNewMakesAWindowOfTheSelectedChannels) {
   ASSERT_NE(mono, source);
   EXPECT_EQ(Doc(mono).WavFmtChannel, 1);
   EXPECT_EQ(Read(1, mono), (Vec{6, 7, 8}));
-  EXPECT_EQ(editing.tabs->calls,
+  EXPECT_EQ(tabs.tabs->calls,
             (std::vector<std::string>{"RebuildFileFoldTabs", "RenameFileTab(" + std::to_string(mono) + ",_new)"}));
 
   editor::core::CurrentMonkNo = current = source;
@@ -144,7 +146,7 @@ TEST_F(EditCommandsTest, PasteNewTakesTheClipInItsOwnFormat) {
   EXPECT_EQ(Doc(made).WavFmtBits, 16);
   EXPECT_EQ(Read(1, made), (Vec{30000, -20000, 5}));
   EXPECT_EQ(Doc(made).UndoEntry(Doc(made).UnDoListNo()).UndoName, "Paste New File");
-  EXPECT_EQ(editing.tabs->calls.back(), "AddFileTab(< New >)");
+  EXPECT_EQ(tabs.tabs->calls.back(), "AddFileTab(< New >)");
 }
 
 TEST_F(EditCommandsTest, TheKeyDispatcherDeletesAndShowsAnErrorUnderTheProgramsTitle) {

@@ -4,17 +4,16 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/editing/EditCommands.h"
 #include "editor/editing/PasteCommand.h"
-#include "editor/effects/EffectsFixture.h"
+#include "editor/editing/EditingFixture.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/store/document/FileMemoClass.h"
-#include "fakes/EditingFakes.h"
 
 namespace {
 
 using namespace editor::editing;
 using Vec = std::vector<int16_t>;
 
-class PasteCommandTest : public qvtest::EffectsTest {
+class PasteCommandTest : public qvtest::EditingTest {
  protected:
   // Copies Clip (mono, Bits) onto the clipboard from a file of its own, then makes File current.
   void Clip(const Vec& clip, const Vec& file, int32_t bits = 16) {
@@ -22,7 +21,6 @@ class PasteCommandTest : public qvtest::EffectsTest {
     CopyCommand();
     FileOf(file, {}, bits);
   }
-  qvtest::EditingFakes editing;
 };
 
 TEST_F(PasteCommandTest, EachModeIsOneStepNamedAfterIt) {

@@ -8,11 +8,10 @@
 #include "editor/editing/EditCommands.h"
 #include "editor/editing/PasteCommand.h"
 #include "editor/editing/ui/CommandsInstall.h"
-#include "editor/effects/EffectsFixture.h"
+#include "editor/editing/EditingFixture.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/effects/VolumeCommand.h"
 #include "editor/store/document/FileMemoClass.h"
-#include "fakes/EditingFakes.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
@@ -21,7 +20,7 @@ namespace {
 
 using Vec = std::vector<int16_t>;
 
-class CommandQuestionsTest : public qvtest::EffectsTest {
+class CommandQuestionsTest : public qvtest::EditingTest {
  protected:
   CommandQuestionsTest() {
     qvtest::EnsureQtApp();
@@ -34,11 +33,12 @@ class CommandQuestionsTest : public qvtest::EffectsTest {
   // The next box shown is grabbed as Name, its text replaced by Answer and OK clicked.
   void AnswerNextBox(const std::string& name, const QString& answer) {
     platform::ui::SetModalRunner([this, name, answer](QDialog& dialog) {
-      auto& box = dynamic_cast<editor::controls::ui::InputBoxFrm&>(dialog);
+      auto& box = dynamic_cast<editor::controls::ui::InputBoxWindow&>(dialog);
       shownCaption = box.lblCaption->text();
       shownPrompt = box.lbl->text();
       shownText = box.Text1->text();
-      sliderShown = box.Slider1->isVisible();
+      auto* slider = dynamic_cast<editor::controls::ui::InputBoxSliderFrm*>(&dialog);
+      sliderShown = slider && slider->Slider1->isVisible();
       screenshot = qvtest::SaveScreenshot(&box, name);
       box.Text1->selectAll();
       QTest::keyClicks(box.Text1, answer);
@@ -47,7 +47,6 @@ class CommandQuestionsTest : public qvtest::EffectsTest {
   }
   QString shownCaption, shownPrompt, shownText, screenshot;
   bool sliderShown = false;
-  qvtest::EditingFakes editing;
 };
 
 TEST_F(CommandQuestionsTest, ChangeVolumeAsksInTheInputBoxWithItsSlider) {
