@@ -5,7 +5,9 @@
 #include "editor/core/Neighbours.h"
 #include "editor/core/Transport.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/core/SlotProcedures.h"
 #include "fakes/FakePlayDll.h"
+#include "platform/acm/fixtures/WavFixtures.h"
 #include "platform/ui/Timers.h"
 
 namespace {
@@ -410,6 +412,27 @@ TEST_F(DispatcherTest, ReleasingFilesLooksForAudioReadInPlace) {
   PlaybackHolder->ReleasePlayingFiles(false);
   EXPECT_EQ(Called(), Strings{"ReleaseFiles"});
   EXPECT_EQ(tools.fake->calls, Strings{"Enable(Play Pause)"});
+}
+
+TEST_F(DispatcherTest, AfterAPlayReadInPlaceOnlyTheChannelsPlayedAreLookedAt) {
+  const std::vector<int16_t> frames(2 * 4410, 100);
+  Write("take.wav", qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(2, 44100, 16)},
+                                      {"data", qvtest::Pcm16Bytes(frames)}}));
+  const int32_t no = NewSlot(1000);
+  OpenFileIntoSlot(dir, "take.wav", no);
+  CurrentMonkNo = VisibleMonkNo = no;
+  PlayCommand(15, 0);
+  EXPECT_EQ(qvtest::ListKinds(List(LastMemo()[4])), std::vector<int32_t>{4});
+  // A one-channel play of silence after it: the right buffer, still read in place, is not looked at.
+  PlayContext.PlayChannels = 1;
+  PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
+  PlayBufferL->BuffBlocksPutFresh({0, editor::store::Store().BlockNew(4410, editor::store::BlockKind::Silence)});
+  dll->Take();
+  PlaybackHolder->ReleasePlayingFiles(true);
+  EXPECT_TRUE(dll->Calls.empty());
+  PlayContext.PlayChannels = 2;
+  PlaybackHolder->ReleasePlayingFiles(true);
+  EXPECT_EQ(Called(), Strings{"ReleaseFiles"});
 }
 
 TEST_F(DispatcherTest, TheTransportHookReachesTheDispatcherAndTheComponent) {
