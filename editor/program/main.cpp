@@ -8,6 +8,7 @@
 #include "editor/core/PlaybackStartup.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/program/EditorStartup.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quilvatone Audio Editor");
   platform::ui::SetProgramTitle("Quilvatone Audio Editor");
   platform::ui::InstallWidgetServices();
+  platform::ui::Randomize();  // clip numbers differ between editors
   QuitOnSignals(app);
 
   try {
