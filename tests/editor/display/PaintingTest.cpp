@@ -6,6 +6,7 @@ namespace {
 
 using Painting = DisplayTest;
 using editor::core::WaveFormDrawStyle;
+using editor::display::Px;
 
 constexpr QRgb kTile = Rgb(52, 52, 52), kCentre = Rgb(192, 192, 192), kBar = Rgb(170, 170, 170),
                kAmber = Rgb(163, 93, 23), kGrid = Rgb(100, 100, 100), kBlack = Rgb(0, 0, 0);
@@ -158,6 +159,21 @@ TEST_F(Painting, UniformBarsAreSymmetricAboutTheZeroLine) {
   WaveFormDrawStyle = 3;
   display->RedrawWaveWindow();
   EXPECT_EQ(nine, display->Wave_Pic[1].Image);
+}
+
+TEST_F(Painting, VerticalGridLinesFallUnderTheRulerLabels) {
+  FillSilence(1, 1000, 200'000);
+  Settings().FrqScaleVisible = false;
+  View(5'001, 70'000);
+  Area(650, 300);
+  display->RedrawWaveWindow();
+  ASSERT_EQ(display->RulerLabels.size(), 8u);  // 8 s apart
+  const int y = static_cast<int>(Slot().WaveCenterY) + 40;
+  for (const auto& [x, text] : display->RulerLabels) EXPECT_EQ(Pixel(1, Px(x), y), kGrid) << text.toStdString();
+  // No other columns: the label left of the view has no line.
+  int columns = 0;
+  for (int x = 0; x < 650; ++x) columns += Pixel(1, x, y) == kGrid;
+  EXPECT_EQ(columns, 9);  // the eight labels and 72 s, whose label lies too near the right edge
 }
 
 }  // namespace
