@@ -373,3 +373,21 @@ TEST_F(ClipboardTest, AClipOfAnEditorThatEndedFailsWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// Editors started from one program folder write the same list files: each paste reads the lists
+// of the clip the clipboard shows at that moment.
+TEST_F(ClipboardTest, EditorsOfOneProgramFolderShareTheListFiles) {
+  qvtest::QtApp();
+  Peer b(ui.system.programFolder, clipFile);
+  ASSERT_TRUE(Copy(1, Pattern(800, 2), {}));
+  ASSERT_EQ(b.Ask("copy 1 16 44100 600 50"), Strings{"copy 1"});  // over this editor's lists
+  ASSERT_TRUE(PasteFromClipboard(left, right, 1));
+  EXPECT_EQ(Samples(left), Pattern(600, 50));
+  const Strings reply = b.Ask("paste 1");
+  ASSERT_GE(reply.size(), 2u);
+  EXPECT_EQ(reply[1], Line(Pattern(600, 50), "left"));
+}
+
+}  // namespace
