@@ -187,7 +187,13 @@ void PlayCommand(int32_t Mode, int32_t Arg) {
         end = slot->ViewStart + slot->ViewLength;
       }
       SetRulerRange(monkNo, start, end);
-      if (start == end) (Mode == 10 ? start : end) = (Mode == 10 ? 1 : n);
+      // One point plays from it to the end, or backwards to the start.
+      if (start == end) {
+        if (Mode == 10)
+          start = 1;
+        else
+          end = n;
+      }
       if (!Send(dll, *doc, start, end, code)) return;
       PlayContext.PlayDirection = Mode == 10 ? -1 : 1;
       if (Mode == 10)
@@ -204,7 +210,12 @@ void PlayCommand(int32_t Mode, int32_t Arg) {
       start = slot->RulerPlayStart;
       end = slot->RulerPlayEnd;
       code = PlayContext.PlayChannelCode;
-      if (start == end) (Mode == 12 ? start : end) = (Mode == 12 ? 1 : n);
+      if (start == end) {
+        if (Mode == 12)
+          start = 1;
+        else
+          end = n;
+      }
       if (!Send(dll, *doc, start, end, code)) return;
       int32_t pos = Arg;
       PlayContext.PlayDirection = (Mode == 11 || Mode == 13) ? 1 : -1;
@@ -220,7 +231,12 @@ void PlayCommand(int32_t Mode, int32_t Arg) {
       end = PlayContext.PlayRequestEnd;
       const bool backward = PlayContext.PlayRequestDirection == -1;
       PlayContext.PlayDirection = PlayContext.PlayRequestDirection;
-      if (start == end) (backward ? start : end) = (backward ? 1 : n);
+      if (start == end) {
+        if (backward)
+          start = 1;
+        else
+          end = n;
+      }
       if (start < 1) start = 1;
       if (end > n) end = n;
       if (start >= end) return;
