@@ -1,0 +1,168 @@
+#include "editor/mainwindow/MotherModel.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "editor/core/base/Numbers.h"
+#include "editor/core/base/Settings.h"
+#include "editor/core/base/TempFolders.h"
+
+namespace editor::mainwindow {
+
+namespace {
+
+constexpr const char* kTitle = "Quilvatone Audio Editor";
+constexpr const char* kDefaultPlacement = "-1,-1,-1,-1,-1";
+
+int32_t Nearest(double v) { return static_cast<int32_t>(std::lrint(v)); }
+
+std::string Indexed(const char* name, int i) { return std::string(name) + " " + std::to_string(i); }
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == sep) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SpeedText(float tempo) {
+  return std::to_string(static_cast<int64_t>(std::floor(static_cast<double>(tempo) * 100.0))) + "%";
+}
+
+bool OtherEditorHoldsInstanceLock() {
+  namespace fs = std::filesystem;
+  const std::string& base = editor::core::TempBaseFolder;
+  if (base.empty()) return false;
+  std::error_code ec;
+  const fs::path own = fs::path(editor::core::InstanceTempFolder).lexically_normal();
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_directory(ec) || it->path().lexically_normal() == own) continue;
+    const std::string lock = (it->path() / "instance.lock").string();
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    if (held) return true;
+  }
+  return false;
+}
+
+MotherModel::MotherModel(FrameGeometry& frame) : frame_(frame) {
+  AnotherEditorRunning = OtherEditorHoldsInstanceLock;
+}
+
+void MotherModel::Load() {
+  using editor::core::Settings;
+  const auto& s = Settings();
+  Caption = kTitle;
+  WindowPosLoadSave(1);
+  Item("Undo_Mnu 3").Checked = s.UndoOptionON;
+  Item("PopMnu").Visible = false;
+  for (int i = 0; i <= 1; ++i) Item(Indexed("DisplayToggleMnu", i)).Checked = i == s.ShowHhmmss;
+  for (int i = 0; i <= 2; ++i) Item(Indexed("Bookmark_Show_Mnu", i)).Checked = i == s.BmStyle;
+  Item("Bookmark_ShowRem_Mnu").Enabled = s.BmStyle != 0;
+  Item("Bookmark_ShowRem_Mnu").Checked = s.BmRemarkVis;
+  Item("View_FreqScale_Mnu").Checked = s.FrqScaleVisible;
+  Item("View_ShowGrid_Mnu").Checked = s.GridShowOnScreen;
+  for (int i = 1; i <= 2; ++i) Item(Indexed("View_ToolBtnSize_Mnu", i)).Checked = i == s.ToolButtonsUseSize;
+  for (int i = 1; i <= 3; ++i) Item(Indexed("EffectNoisSampleMnu", i)).Checked = i == s.NoiseSampleSize;
+  SpeedDispLbl[1] = SpeedText(s.TempoFor);
+  SpeedDispLbl[2] = SpeedText(s.TempoRev);
+  SelMenuItem = -1;
+}
+
+void MotherModel::WindowPosLoadSave(int32_t mode) {
+  try {
+    switch (mode) {
+      case 1:
+        Restore();
+        break;
+      case 2: {
+        if (PlacementLocked) return;
+        if (frame_.WindowState() == FrameGeometry::Normal) {
+          const auto g = frame_.Geometry();
+          MainWindowPlacement[1] = Nearest(g[0]);
+          MainWindowPlacement[2] = Nearest(g[1]);
+        }
+        std::string text;
+        for (size_t i = 0; i < MainWindowPlacement.size(); ++i)
+          text += (i ? "," : "") + std::to_string(MainWindowPlacement[i]);
+        editor::core::SetIniValue("MainWindow", "Window Size", text);
+        break;
+      }
+      case 3: {
+        if (PlacementLocked || frame_.WindowState() == FrameGeometry::Minimized) return;
+        MainWindowPlacement[0] = frame_.WindowState();
+        if (frame_.WindowState() == FrameGeometry::Normal) {
+          const auto g = frame_.Geometry();
+          for (size_t i = 0; i < 4; ++i) MainWindowPlacement[i + 1] = Nearest(g[i]);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  } catch (...) {
+    // The placement reached so far stays; nothing is written.
+    IsResizing = false;
+  }
+}
+
+void MotherModel::Restore() {
+  if (AnotherEditorRunning && AnotherEditorRunning()) {
+    PlacementLocked = true;
+    return;
+  }
+  const double W = frame_.ScreenWidthTwips(), H = frame_.ScreenHeightTwips();
+  const auto fields = Split(editor::core::GetIniValue("MainWindow", "Window Size", kDefaultPlacement), ',');
+  auto& p = MainWindowPlacement;
+  if (fields.size() != 5 || Nearest(editor::core::LeadingNumber(fields[0]).value) == -1) {
+    p = {2, Nearest(W * 0.05), Nearest(H * 0.05), Nearest(W * 0.9), Nearest(H * 0.9)};
+  } else {
+    for (size_t i = 0; i < 5; ++i) p[i] = Nearest(editor::core::LeadingNumber(fields[i]).value);
+  }
+  if (p[0] != 0 && p[0] != 2) p[0] = 0;
+  if (p[1] > W * 0.9 || p[1] < 0) p[1] = 0;
+  if (p[2] > H * 0.9 || p[2] < 0) p[2] = 0;
+  if (p[3] > W || p[3] < kMinFrameWidth) p[3] = 14000;
+  if (p[3] > W) p[3] = Nearest(W);
+  if (p[4] > H || p[4] < kMinFrameHeight) p[4] = 7440;
+  if (p[4] > H) p[4] = Nearest(H);
+  IsResizing = true;
+  frame_.SetWindowState(FrameGeometry::Normal);
+  frame_.SetGeometry(p[1], p[2], p[3], p[4]);
+  frame_.SetWindowState(static_cast<FrameGeometry::State>(p[0]));
+  IsResizing = false;
+}
+
+void MotherModel::Resize() {
+  if (IsResizing || frame_.WindowState() == FrameGeometry::Minimized) return;
+  IsResizing = true;
+  if (frame_.WindowState() == FrameGeometry::Normal) {
+    auto g = frame_.Geometry();
+    if (g[3] < kMinFrameHeight || g[2] < kMinFrameWidth)
+      frame_.SetGeometry(g[0], g[1], std::max(g[2], kMinFrameWidth), std::max(g[3], kMinFrameHeight));
+  }
+  WindowPosLoadSave(3);
+  IsResizing = false;
+  if (OnLayout) OnLayout();
+}
+
+int32_t MotherModel::Drop(const std::vector<std::string>& paths) {
+  if (paths.empty() || !OpenDroppedFiles) return 0;
+  return OpenDroppedFiles(paths.front()) ? 1 : 0;
+}
+
+}  // namespace editor::mainwindow

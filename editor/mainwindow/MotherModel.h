@@ -1,0 +1,84 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace editor::mainwindow {
+
+// The frame as its placement sees it: state and geometry in twips (pixels × 1440 / logical DPI).
+class FrameGeometry {
+ public:
+  virtual ~FrameGeometry() = default;
+  enum State { Normal = 0, Minimized = 1, Maximized = 2 };
+  virtual double ScreenWidthTwips() const = 0;
+  virtual double ScreenHeightTwips() const = 0;
+  virtual State WindowState() const = 0;
+  virtual void SetWindowState(State s) = 0;
+  // Left, top, width, height of the normal-state window.
+  virtual std::array<double, 4> Geometry() const = 0;
+  virtual void SetGeometry(double left, double top, double width, double height) = 0;
+};
+
+// One item of the command menus: the menus are never shown as a menu bar; the frame's skinned
+// controls, pop-ups and tests read them by name ("Undo_Mnu 1", "Bookmark_Show_Mnu 0", ...).
+struct MenuItemState {
+  bool Checked = false;
+  bool Enabled = true;
+  bool Visible = true;
+  std::string Caption;
+  std::string Tag;
+};
+
+// Smallest normal frame, twips.
+constexpr double kMinFrameWidth = 16275;
+constexpr double kMinFrameHeight = 5000;
+
+// The frame window's plain state. User-interface thread only.
+class MotherModel {
+ public:
+  explicit MotherModel(FrameGeometry& frame);
+
+  std::string Caption;
+  // State, left, top, width, height in twips: the last normal placement and the state.
+  std::array<int32_t, 5> MainWindowPlacement{};
+  bool PlacementLocked = false;
+  bool IsResizing = false;
+  // The two speed read-outs (1 forward, 2 reverse); element 0 unused.
+  std::array<std::string, 3> SpeedDispLbl;
+  int32_t SelMenuItem = -1;
+  int32_t SelMenu = 0;
+  bool IsDrawStart = false;
+  // The command menus' state by item name.
+  std::map<std::string, MenuItemState> Menu;
+  MenuItemState& Item(const std::string& name) { return Menu[name]; }
+
+  // Whether another editor is running (its instance lock is held); bound at start-up.
+  std::function<bool()> AnotherEditorRunning;
+  // Opens Path dropped on a window; true when it was opened (the drop's effect is then 1).
+  std::function<bool(const std::string& path)> OpenDroppedFiles;
+  // Lays the frame's parts out again after a resize (panels, tabs, editing window).
+  std::function<void()> OnLayout;
+
+  // The frame's start-up: caption, placement, menu states and speed read-outs from the settings.
+  void Load();
+  // 1 restore, 2 save, 3 track; others nothing. An error inside ends the call with nothing written.
+  void WindowPosLoadSave(int32_t mode);
+  // The frame was resized: minimum size, tracking, layout.
+  void Resize();
+  // The first of the dropped files is tried; the drop's effect, 1 when it was opened, else 0.
+  int32_t Drop(const std::vector<std::string>& paths);
+
+ private:
+  void Restore();
+  FrameGeometry& frame_;
+};
+
+// The speed read-out of a tempo factor: "69%" for 0.7, "150%" for 1.5.
+std::string SpeedText(float tempo);
+// Whether an editor other than this one holds the lock of its instance folder under TempBaseFolder.
+bool OtherEditorHoldsInstanceLock();
+
+}  // namespace editor::mainwindow
