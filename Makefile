@@ -1,4 +1,5 @@
-# The two set-up commands: `make run` builds and starts the editor, `make test` builds and runs every test.
+# The two set-up commands: `make run` builds and starts the editor (`make run ARGS=song.wav` opens
+# a file), `make test` builds and runs every test.
 JOBS := $(shell nproc)
 GENERATOR := -G Ninja
 CONFIGURE = cmake -S . -B $(1) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2)
@@ -15,9 +16,9 @@ build: deps
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found: starting the editor under xvfb-run."; \
-	  xvfb-run -a build/bin/QuilvatoneAudioEditor; \
+	  xvfb-run -a build/bin/QuilvatoneAudioEditor $(ARGS); \
 	else \
-	  build/bin/QuilvatoneAudioEditor; \
+	  build/bin/QuilvatoneAudioEditor $(ARGS); \
 	fi
 
 test: build

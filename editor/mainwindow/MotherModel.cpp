@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "editor/core/MainWindowState.h"
+#include "editor/core/ToolImgClass.h"
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
@@ -158,6 +160,28 @@ void MotherModel::Resize() {
   WindowPosLoadSave(3);
   IsResizing = false;
   if (OnLayout) OnLayout();
+}
+
+void MotherModel::SetTool(const std::string& name, bool enabled, bool down, const std::string& picture) {
+  ToolButtonState& t = Tool(name);
+  t.Enabled = enabled;
+  t.Down = down;
+  if (!picture.empty()) t.Picture = picture;
+  auto& img = editor::core::ToolImg();
+  if (enabled) {
+    img.ChangePictureToEnabledByName(name);
+  } else {
+    img.ChangePictureToDisabledByName(name);
+  }
+  if (!picture.empty()) img.ChangePictureByName(name, picture);
+}
+
+void MotherModel::SetRulerPlayState(bool hasRange) {
+  for (const char* name : {"Play Replay", "Play Replay Reverse", "Play Pause", "Play Stop", "Play U - Turn"})
+    Item(name).Enabled = hasRange;
+  auto& state = editor::core::MainWindow();
+  for (int i : {4, 0, 5, 6, 9}) state.picPlayCtrl[static_cast<size_t>(i)] = editor::core::PlayCtrlPicture(i, !hasRange);
+  state.Changed();
 }
 
 int32_t MotherModel::Drop(const std::vector<std::string>& paths) {

@@ -32,6 +32,14 @@ struct MenuItemState {
   std::string Tag;
 };
 
+// A tool button as the shown file leaves it: enabled, pressed down, the picture given by name
+// (empty: unchanged).
+struct ToolButtonState {
+  bool Enabled = true;
+  bool Down = false;
+  std::string Picture;
+};
+
 // Smallest normal frame, twips.
 constexpr double kMinFrameWidth = 16275;
 constexpr double kMinFrameHeight = 5000;
@@ -54,6 +62,19 @@ class MotherModel {
   // The command menus' state by item name.
   std::map<std::string, MenuItemState> Menu;
   MenuItemState& Item(const std::string& name) { return Menu[name]; }
+  // Tool buttons by name; SetTool also tells the tool-button picture manager.
+  std::map<std::string, ToolButtonState> Tools;
+  ToolButtonState& Tool(const std::string& name) { return Tools[name]; }
+  void SetTool(const std::string& name, bool enabled, bool down, const std::string& picture);
+  // The status bar's format texts of the shown file ("44100Hz", "16bits", "Stereo").
+  std::string FormatRate, FormatBits, FormatChannels;
+  // The play commands that need a play range on the ruler, and their player pictures.
+  void SetRulerPlayState(bool hasRange);
+  // Something above changed: the frame repaints what shows it.
+  std::function<void()> OnChange;
+  void Changed() const {
+    if (OnChange) OnChange();
+  }
 
   // Whether another editor is running (its instance lock is held); bound at start-up.
   std::function<bool()> AnotherEditorRunning;

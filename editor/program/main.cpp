@@ -1,13 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "editor/core/PlaybackStartup.h"
 #include "editor/core/base/ErrorTrap.h"
+#include "editor/core/slots/MonkSlot.h"
 #include "editor/program/EditorStartup.h"
+#include "editor/program/ui/EditorWindows.h"
+#include "editor/mainwindow/ui/MotherFrm.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/WidgetServices.h"
@@ -65,13 +70,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QMainWindow window;
-  window.setWindowTitle("Quilvatone Audio Editor");
-  window.resize(1024, 700);
-  platform::ui::SetOwnerWindow(&window);
-  window.show();
+  std::vector<std::string> args(argv, argv + argc);
+  auto frame = editor::program::StartEditorWindows(args);
   editor::core::SwitchSoundOutputOn();
   const int rc = app.exec();
+  // A close by a signal or by the desktop: the frame saves its placement as it closes.
+  if (frame->isVisible()) frame->close();
+  frame.reset();
+  // The open files' documents go while their block store is still there.
+  editor::core::ResetMonkSlots();
 
   editor::core::StopPlaybackAtExit();
   editor::program::FinishEditorProcess();

@@ -17,7 +17,6 @@ void InstallSlotWindowsAndHelp() {
   editor::editing::InstallSelConfDialog();
   editor::tabmenu::InstallUserGuideWindows();
   editor::tags::InstallTagEditorDialog();
-  platform::help::HelpFileSet();
   editor::store::SetUndoClearHelpHook([] { platform::help::ShowHelpTopic(platform::help::kTopicUndoClearFrm); });
 }
 

@@ -1,0 +1,408 @@
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <cmath>
+#include <filesystem>
+
+#include "editor/core/Neighbours.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/display/DisplayMod.h"
+#include "editor/display/DisplayNeighbours.h"
+#include "editor/display/DisplayShared.h"
+#include "editor/mainwindow/MotherModel.h"
+#include "editor/store/document/FileMemoClass.h"
+
+namespace editor::editwindow::ui {
+
+using editor::core::MonkSlot;
+namespace display = editor::display;
+
+namespace {
+
+MonkSlot* ShownSlot() {
+  MonkSlot* s = editor::core::FindMonkSlot(editor::core::VisibleMonkNo);
+  return s && s->FileMemo ? s : nullptr;
+}
+
+QColor EdgeColour() { return QColor(display::SchemeColor(9)); }
+
+// The view controller drives the editing window through this.
+class WindowBinding final : public editor::core::WaveEditorWindow {
+ public:
+  explicit WindowBinding(WaveEditor_Frm& w) : w_(w) {}
+  void ShowSlotParts() override {
+    w_.Display().Wave_Pic[1].Visible = true;
+    w_.Display().ScalePic.Visible = true;
+    w_.Display().HScrollPic.Visible = true;
+    w_.SyncPictures();
+  }
+  void HideSlotParts() override {
+    auto& d = w_.Display();
+    d.Wave_Pic[1].Visible = d.Wave_Pic[2].Visible = false;
+    d.ScalePic.Visible = d.HScrollPic.Visible = false;
+    w_.SyncPictures();
+  }
+  void SetCaption(const std::string& caption) override {
+    w_.Caption = caption;
+    w_.setWindowTitle(QString::fromStdString(caption));
+    if (w_.OnCaption) w_.OnCaption(caption);
+  }
+  void Refresh() override { w_.SyncPictures(); }
+  void ClearSelectionSub() override { w_.Model().ClearSelectionSub(); }
+  void ResetMousePtrIcon() override { w_.Model().ResetMousePtrIcon(); }
+  void MainMenuSetForSelSingleOrBothChan() override { w_.MainMenuSetForSelSingleOrBothChan(); }
+  void MainMenuSetAllForThisWindow() override { w_.MainMenuSetAllForThisWindow(); }
+  void ShowFormatOnStatusBar() override { w_.ShowFormatOnStatusBar(); }
+  void HideMouseLines() override {}
+  void SetPlayLineLeft(int32_t index, int32_t x) override {
+    if (index != 1 && index != 2) return;
+    w_.PlayLineX[index] = x;
+    if (auto* p = w_.Wave_Pic(index)) p->update();
+  }
+  void SetScrollPlayMarkerLeft(double) override {}
+  double ScrollStripWidth() override { return w_.Display().HScrollPic.Width(); }
+  void SetFreqDispTimerEnabled(bool on) override {
+    if (w_.Display().FreqDispTimer) w_.Display().FreqDispTimer->SetEnabled(on);
+  }
+
+ private:
+  WaveEditor_Frm& w_;
+};
+
+// The core's display routines are the display's own.
+class DisplayBinding final : public editor::core::WaveDisplay {
+ public:
+  explicit DisplayBinding(display::DisplayMod& d) : d_(d) {}
+  void RedrawWaveWindow() override { d_.RedrawWaveWindow(); }
+  void DrawPlayScale() override { d_.DrawPlayScale(); }
+  void DrawScrollScale() override { d_.DrawScrollScale(); }
+  void ShowSelectionViewInfo(bool drag) override { d_.ShowSelectionViewInfo(drag); }
+  void ShowBandLevelsAt(int32_t, int32_t) override {}
+
+ private:
+  display::DisplayMod& d_;
+};
+
+// What the display calls in the windows.
+class NeighbourBinding final : public display::DisplayNeighbours {
+ public:
+  explicit NeighbourBinding(WaveEditor_Frm& w) : w_(w) {}
+  void DrawSelViewTbl() override {
+    if (w_.OnReadOuts) w_.OnReadOuts();
+  }
+  void DrawFileInfo() override {
+    if (w_.OnReadOuts) w_.OnReadOuts();
+  }
+  void DrawBookmarkBar() override {}
+  void RefreshWindow() override { w_.SyncPictures(); }
+
+ private:
+  WaveEditor_Frm& w_;
+};
+
+Qt::CursorShape CursorOf(PointerKind kind) {
+  switch (kind) {
+    case PointerKind::SizeWE:
+      return Qt::SizeHorCursor;
+    case PointerKind::ZoomStart:
+    case PointerKind::ZoomEnd:
+    case PointerKind::ZoomIn:
+      return Qt::PointingHandCursor;
+    case PointerKind::Pan:
+      return Qt::OpenHandCursor;
+    case PointerKind::PanDrag:
+      return Qt::ClosedHandCursor;
+    case PointerKind::Pen:
+      return Qt::UpArrowCursor;
+    case PointerKind::SelStart:
+    case PointerKind::SelEnd:
+      return Qt::SplitHCursor;
+    case PointerKind::Crosshair:
+    default:
+      return Qt::CrossCursor;
+  }
+}
+
+}  // namespace
+
+struct WaveEditor_Frm::Installed {
+  std::unique_ptr<editor::core::WaveEditorWindow> previousWindow;
+  std::unique_ptr<editor::core::WaveDisplay> previousDisplay;
+  std::unique_ptr<display::DisplayNeighbours> previousNeighbours;
+};
+
+// --- Pictures ---------------------------------------------------------------------------------
+
+PictureView::PictureView(WaveEditor_Frm& window, display::Surface& surface, int channel, QWidget* parent)
+    : QWidget(parent), window_(window), surface_(surface), channel_(channel) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (channel_) {
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+  }
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (surface_.Image.isNull()) {
+    p.fillRect(rect(), QColor(surface_.BackColor));
+    return;
+  }
+  p.drawImage(0, 0, surface_.Image);
+  if (!channel_) return;
+  const auto& d = window_.Display();
+  const size_t k = static_cast<size_t>(channel_);
+  for (const auto* line : {&d.SelectStartLine[k], &d.SelectEndLine[k]}) {
+    if (!line->Visible || line->Left < -line->Width) continue;
+    p.fillRect(QRectF(std::nearbyint(line->Left), 0, line->Width, height()), EdgeColour());
+  }
+  const auto& square = d.SelFlagSqrPic[k];
+  if (square.Visible && square.Left >= 0) {
+    const QRectF r(std::nearbyint(square.Left), square.Top, square.Width, square.Height);
+    p.fillRect(r, QColor(255, 153, 51));
+    p.setPen(QColor(24, 24, 24));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  const int32_t play = window_.PlayLineX[channel_];
+  if (play >= 0) p.fillRect(QRect(play, 0, 1, height()), QColor(255, 255, 255));
+}
+
+void PictureView::mousePressEvent(QMouseEvent* e) {
+  if (!channel_) return;
+  const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
+  if (button) window_.Model().MouseDown(channel_, button, e->position().x(), e->position().y());
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* e) {
+  if (channel_) window_.Model().MouseMove(channel_, e->position().x(), e->position().y());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* e) {
+  if (channel_) window_.Model().MouseUp(channel_, e->position().x(), e->position().y());
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a double click runs only the double-click step.
+  if (channel_ && e->button() == Qt::LeftButton) window_.Model().DblClick(channel_);
+}
+
+// --- The window -------------------------------------------------------------------------------
+
+WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* parent)
+    : QWidget(parent), model_(*this), frame_(frame), installed_(std::make_unique<Installed>()) {
+  setObjectName("WaveEditor_Frm");
+  setAcceptDrops(true);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(30, 30, 32));
+  setPalette(pal);
+  auto& d = Display();
+  for (int k = 1; k <= 2; ++k) {
+    wavePic_[static_cast<size_t>(k)] = new PictureView(*this, d.Wave_Pic[static_cast<size_t>(k)], k, this);
+    wavePic_[static_cast<size_t>(k)]->setObjectName(QString("Wave_Pic(%1)").arg(k));
+  }
+  scalePic_ = new PictureView(*this, d.ScalePic, 0, this);
+  scalePic_->setObjectName("ScalePic");
+  stripPic_ = new PictureView(*this, d.HScrollPic, 0, this);
+  stripPic_->setObjectName("HScrollPic");
+  model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
+  d.FreqDispTimer->OnTick = [] {};
+  installed_->previousWindow = editor::core::WaveEditorWindows::Install(std::make_unique<WindowBinding>(*this));
+  installed_->previousDisplay = editor::core::WaveDisplays::Install(std::make_unique<DisplayBinding>(d));
+  installed_->previousNeighbours = display::DisplayNeighbourServices::Install(std::make_unique<NeighbourBinding>(*this));
+  SyncPictures();
+}
+
+WaveEditor_Frm::~WaveEditor_Frm() {
+  editor::core::WaveEditorWindows::Install(std::move(installed_->previousWindow));
+  editor::core::WaveDisplays::Install(std::move(installed_->previousDisplay));
+  display::DisplayNeighbourServices::Install(std::move(installed_->previousNeighbours));
+  Display().FreqDispTimer->OnTick = {};
+}
+
+display::DisplayMod& WaveEditor_Frm::Display() { return display::WaveDisplay(); }
+
+void WaveEditor_Frm::resizeEvent(QResizeEvent*) { ForcedFormResize(); }
+
+void WaveEditor_Frm::ForcedFormResize() {
+  if (width() <= 0 || height() <= 0) return;
+  Display().FitToWindow(width() - 4, height() - 4);
+  if (ShownSlot()) {
+    Display().RedrawWaveWindow();
+  }
+  SyncPictures();
+}
+
+void WaveEditor_Frm::SyncPictures() {
+  auto& d = Display();
+  const bool shown = ShownSlot() != nullptr;
+  for (int k = 1; k <= 2; ++k) {
+    const auto& s = d.Wave_Pic[static_cast<size_t>(k)];
+    wavePic_[static_cast<size_t>(k)]->setGeometry(s.Left, s.Top, s.Width(), s.Height());
+    wavePic_[static_cast<size_t>(k)]->setVisible(shown && s.Visible && !s.Image.isNull());
+  }
+  scalePic_->setGeometry(d.ScalePic.Left, d.ScalePic.Top, d.ScalePic.Width(), d.ScalePic.Height());
+  scalePic_->setVisible(shown && d.ScalePic.Visible && !d.ScalePic.Image.isNull());
+  stripPic_->setGeometry(0, d.HScrollFramTop + 1, d.HScrollPic.Width(), d.HScrollPic.Height());
+  stripPic_->setVisible(shown && d.HScrollPic.Visible && !d.HScrollPic.Image.isNull());
+  for (auto* p : {wavePic_[1], wavePic_[2], scalePic_, stripPic_}) p->update();
+}
+
+// --- Menu and status state of the shown file ------------------------------------------------------
+
+void WaveEditor_Frm::MainMenuSetForSelSingleOrBothChan() {
+  MonkSlot* slot = ShownSlot();
+  if (!slot || !frame_) return;
+  const int32_t channels = slot->FileMemo->WavFmtChannel;
+  auto item = [&](int i) -> editor::mainwindow::MenuItemState& {
+    return frame_->Item("Edit_SelectChannel_Mnu " + std::to_string(i));
+  };
+  if (channels == 1) {
+    for (int i = 0; i <= 2; ++i) item(i).Enabled = false;
+    frame_->SetTool("SelBoth", false, true, "");
+    frame_->SetTool("SelSingle1", false, false, "");
+    frame_->SetTool("SelSingle2", false, false, "");
+  } else if (channels == 2) {
+    const int down = slot->BothChannelsSelected ? 0 : slot->SelectedChannel == 1 ? 1 : 2;
+    for (int i = 0; i <= 2; ++i) {
+      item(i).Enabled = true;
+      item(i).Checked = i == down;
+    }
+    frame_->SetTool("SelBoth", true, down == 0, down == 0 ? "SelBothDn" : "SelBothUp");
+    frame_->SetTool("SelSingle1", true, down == 1, down == 1 ? "SelLeftDn" : "SelLeftUp");
+    frame_->SetTool("SelSingle2", true, down == 2, down == 2 ? "SelRightDn" : "SelRightUp");
+  }
+  frame_->Changed();
+}
+
+void WaveEditor_Frm::MainMenuSetAllForThisWindow() {
+  MainMenuSetForSelSingleOrBothChan();
+  MonkSlot* slot = ShownSlot();
+  if (!slot || !frame_) return;
+  frame_->SetRulerPlayState(slot->RulerPlayStart != 0);
+  frame_->Changed();
+}
+
+void WaveEditor_Frm::ShowFormatOnStatusBar() {
+  MonkSlot* slot = ShownSlot();
+  if (!slot || !frame_) return;
+  frame_->FormatRate = std::to_string(slot->FileMemo->WavFmtFreq) + "Hz";
+  frame_->FormatBits = std::to_string(slot->FileMemo->WavFmtBits) + "bits";
+  frame_->FormatChannels = slot->FileMemo->WavFmtChannel == 2 ? "Stereo" : "Mono";
+  frame_->Changed();
+}
+
+// --- Drawing between redraws -----------------------------------------------------------------
+
+void WaveEditor_Frm::ShowDragBand(int k, int xa, int xb) {
+  auto& d = Display();
+  auto& pic = d.Wave_Pic[static_cast<size_t>(k)];
+  const auto& bak = d.WaveBak_Pic[static_cast<size_t>(k)];
+  if (bak.Image.isNull()) return;
+  pic.Image = bak.Image.copy();
+  if (pic.Image.format() != QImage::Format_RGB32 && pic.Image.format() != QImage::Format_ARGB32)
+    pic.Image = pic.Image.convertToFormat(QImage::Format_RGB32);
+  const int from = std::max(0, xa), to = std::min(pic.Image.width(), xb);
+  for (int y = 0; y < pic.Image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pic.Image.scanLine(y));
+    for (int x = from; x < to; ++x) row[x] = row[x] ^ 0x00FFFFFFu;
+  }
+  wavePic_[static_cast<size_t>(k)]->update();
+}
+
+void WaveEditor_Frm::ShowDragSelection(int32_t start, int32_t end) {
+  auto& d = Display();
+  d.DragSelStart = start;
+  d.DragSelEnd = end;
+  d.ShowSelectionViewInfo(true);
+}
+
+void WaveEditor_Frm::PaintPenDot(int k, int x, int y) {
+  auto& d = Display();
+  auto& pic = d.Wave_Pic[static_cast<size_t>(k)];
+  const auto& bak = d.WaveBak_Pic[static_cast<size_t>(k)];
+  if (pic.Image.isNull() || x < 0 || x >= pic.Image.width()) return;
+  if (!bak.Image.isNull() && x < bak.Image.width()) {
+    QPainter p(&pic.Image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(x, 0), bak.Image, QRect(x, 0, 1, bak.Image.height()));
+  }
+  if (y >= 0 && y < pic.Image.height()) pic.Image.setPixel(x, y, display::SchemeColor(3));
+  wavePic_[static_cast<size_t>(k)]->update();
+}
+
+void WaveEditor_Frm::PaintZoomMark(int k, int x, int y) {
+  auto& pic = Display().Wave_Pic[static_cast<size_t>(k)];
+  if (pic.Image.isNull()) return;
+  // A magnifier: ring and handle, its centre 10 px right of and 14 px below the corner.
+  QPainter p(&pic.Image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 220, 90), 2));
+  p.drawEllipse(QPointF(x + 10, y + 14), 6, 6);
+  p.drawLine(QPointF(x + 14.5, y + 18.5), QPointF(x + 20, y + 24));
+  wavePic_[static_cast<size_t>(k)]->update();
+}
+
+void WaveEditor_Frm::SetEdgeLinesGrabbed(bool startEdge, bool grabbed) {
+  auto& d = Display();
+  MonkSlot* slot = ShownSlot();
+  for (int k = 1; k <= 2; ++k) {
+    auto& line = startEdge ? d.SelectStartLine[static_cast<size_t>(k)] : d.SelectEndLine[static_cast<size_t>(k)];
+    if (grabbed) {
+      line.Width = 3;
+      line.Left -= 1;
+    } else {
+      line.Width = 1;
+      if (slot)
+        line.Left = WaveEditorModel::PixelOf(*slot, startEdge ? slot->SelectionStart : slot->SelectionEnd);
+    }
+    wavePic_[static_cast<size_t>(k)]->update();
+  }
+}
+
+void WaveEditor_Frm::MoveEdgeLines(bool startEdge, double left) {
+  auto& d = Display();
+  for (int k = 1; k <= 2; ++k) {
+    (startEdge ? d.SelectStartLine : d.SelectEndLine)[static_cast<size_t>(k)].Left = left;
+    wavePic_[static_cast<size_t>(k)]->update();
+  }
+}
+
+void WaveEditor_Frm::SetPointer(PointerKind kind) {
+  for (int k = 1; k <= 2; ++k) wavePic_[static_cast<size_t>(k)]->setCursor(CursorOf(kind));
+}
+
+void WaveEditor_Frm::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+// --- Drops ----------------------------------------------------------------------------------------
+
+std::string FirstDroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile().toStdString() : std::string();
+}
+
+void WaveEditor_Frm::dragEnterEvent(QDragEnterEvent* e) {
+  if (!FirstDroppedFile(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void WaveEditor_Frm::dropEvent(QDropEvent* e) {
+  const std::string path = FirstDroppedFile(e->mimeData());
+  const bool opened = !path.empty() && OnDropFile && OnDropFile(path);
+  e->setDropAction(opened ? Qt::CopyAction : Qt::IgnoreAction);
+  e->setAccepted(opened);
+}
+
+}  // namespace editor::editwindow::ui

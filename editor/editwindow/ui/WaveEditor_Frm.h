@@ -1,0 +1,106 @@
+#pragma once
+#include <QMimeData>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/editwindow/WaveEditorModel.h"
+
+namespace editor::display {
+class DisplayMod;
+struct Surface;
+}  // namespace editor::display
+namespace editor::mainwindow {
+class MotherModel;
+}
+
+namespace editor::editwindow::ui {
+
+class WaveEditor_Frm;
+
+// One picture of the editing window: shows a display picture; the channel pictures also show the
+// selection's edge lines and flag squares and take the mouse.
+class PictureView : public QWidget {
+  Q_OBJECT
+ public:
+  PictureView(WaveEditor_Frm& window, editor::display::Surface& surface, int channel, QWidget* parent);
+  editor::display::Surface& Surface() { return surface_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  WaveEditor_Frm& window_;
+  editor::display::Surface& surface_;
+  int channel_;  // 1 or 2; 0 for the ruler and the strip
+};
+
+// The editing window: the frame's central widget. While it exists it is the window the view
+// controller drives and the display draws for (it installs itself as both and restores the
+// previous ones when it goes).
+class WaveEditor_Frm : public QWidget, public EditPictures {
+  Q_OBJECT
+ public:
+  explicit WaveEditor_Frm(editor::mainwindow::MotherModel* frame = nullptr, QWidget* parent = nullptr);
+  ~WaveEditor_Frm() override;
+
+  WaveEditorModel& Model() { return model_; }
+  editor::display::DisplayMod& Display();
+  // Channel picture 1 or 2, the ruler, the strip.
+  PictureView* Wave_Pic(int k) { return wavePic_[static_cast<size_t>(k)]; }
+  PictureView* ScalePic() { return scalePic_; }
+  PictureView* HScrollPic() { return stripPic_; }
+
+  // The pictures take the window's size and the shown file is drawn again.
+  void ForcedFormResize();
+  // The pictures take the places and sizes of the display's last layout, and repaint.
+  void SyncPictures();
+  // The shown slot's format and channel states reach the frame's menus and status texts.
+  void MainMenuSetForSelSingleOrBothChan();
+  void MainMenuSetAllForThisWindow();
+  void ShowFormatOnStatusBar();
+
+  std::string Caption;  // the shown file's caption
+  // Called with the caption when it changes (the frame shows it in its title).
+  std::function<void(const std::string&)> OnCaption;
+  // A file dropped on the window; true when it was opened.
+  std::function<bool(const std::string&)> OnDropFile;
+  // The read-outs changed (selection, view, file information).
+  std::function<void()> OnReadOuts;
+  int32_t PlayLineX[3] = {-2, -2, -2};
+
+  // EditPictures
+  void ShowDragBand(int k, int xa, int xb) override;
+  void ShowDragSelection(int32_t start, int32_t end) override;
+  void PaintPenDot(int k, int x, int y) override;
+  void PaintZoomMark(int k, int x, int y) override;
+  void SetEdgeLinesGrabbed(bool startEdge, bool grabbed) override;
+  void MoveEdgeLines(bool startEdge, double left) override;
+  void SetPointer(PointerKind kind) override;
+  void SetBusy(bool busy) override;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
+ private:
+  struct Installed;
+  WaveEditorModel model_;
+  editor::mainwindow::MotherModel* frame_;
+  std::array<PictureView*, 3> wavePic_{};
+  PictureView* scalePic_ = nullptr;
+  PictureView* stripPic_ = nullptr;
+  std::unique_ptr<Installed> installed_;
+};
+
+// The local path of the first file of a drop, or empty.
+std::string FirstDroppedFile(const QMimeData* data);
+
+}  // namespace editor::editwindow::ui

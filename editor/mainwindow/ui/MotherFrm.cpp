@@ -1,0 +1,313 @@
+#include "editor/mainwindow/ui/MotherFrm.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "editor/core/MainWindowState.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/display/DisplayMod.h"
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
+
+namespace editor::mainwindow::ui {
+
+namespace {
+
+constexpr int kPanelTwips = 1710;
+constexpr int kTabStripTwips = 330;
+const QColor kPanelBack(40, 42, 46);
+const QColor kText(200, 204, 210);
+
+QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text = {}) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, kText);
+  l->setPalette(pal);
+  return l;
+}
+
+}  // namespace
+
+// The player panel's ten buttons, drawn from the names the core gives them ("picPlayCtrl 3",
+// "picPlayCtrlDis 3", "picPauseContinue"): 0–6 are 36 × 39, 7–9 34 × 34 pixels.
+class PlayerButtons : public QWidget {
+ public:
+  explicit PlayerButtons(QWidget* parent) : QWidget(parent) {
+    setObjectName("picPlayCtrl");
+    setFixedSize(7 * 36 + 3 * 34 + 9 * 4, 39);
+  }
+  static QRect ButtonRect(int i) {
+    int x = 0;
+    for (int k = 0; k < i; ++k) x += (k < 7 ? 36 : 34) + 4;
+    return i < 7 ? QRect(x, 0, 36, 39) : QRect(x, 3, 34, 34);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto& names = editor::core::MainWindow().picPlayCtrl;
+    for (int i = 0; i < 10; ++i) {
+      const std::string& name = names[static_cast<size_t>(i)];
+      const bool disabled = name.rfind("picPlayCtrlDis", 0) == 0;
+      const bool pauseContinue = name == editor::core::kPauseContinuePicture;
+      const QRectF r = QRectF(ButtonRect(i)).adjusted(0.5, 0.5, -0.5, -0.5);
+      QLinearGradient g(r.topLeft(), r.bottomLeft());
+      g.setColorAt(0, disabled ? QColor(62, 64, 68) : QColor(86, 92, 102));
+      g.setColorAt(1, disabled ? QColor(48, 50, 54) : QColor(52, 56, 64));
+      p.setPen(QColor(24, 25, 28));
+      p.setBrush(g);
+      p.drawRoundedRect(r, 5, 5);
+      p.setPen(Qt::NoPen);
+      p.setBrush(disabled ? QColor(100, 102, 106) : QColor(150, 220, 235));
+      Glyph(p, pauseContinue ? 1 : i, r.center());
+    }
+  }
+
+ private:
+  // 0 replay reverse, 1 play, 2 play reverse, 3 play all, 4 replay, 5 pause, 6 stop, 7 back,
+  // 8 forward, 9 U-turn.
+  static void Glyph(QPainter& p, int i, QPointF c) {
+    auto tri = [&](double dx, bool left) {
+      QPainterPath path;
+      const double s = left ? -1 : 1;
+      path.moveTo(c.x() + dx - 5 * s, c.y() - 7);
+      path.lineTo(c.x() + dx + 6 * s, c.y());
+      path.lineTo(c.x() + dx - 5 * s, c.y() + 7);
+      path.closeSubpath();
+      p.drawPath(path);
+    };
+    switch (i) {
+      case 0: tri(-2, true); p.drawRect(QRectF(c.x() + 6, c.y() - 7, 3, 14)); break;
+      case 1: tri(1, false); break;
+      case 2: tri(-1, true); break;
+      case 3: tri(-3, false); tri(5, false); break;
+      case 4: p.drawRect(QRectF(c.x() - 9, c.y() - 7, 3, 14)); tri(2, false); break;
+      case 5: p.drawRect(QRectF(c.x() - 6, c.y() - 7, 4, 14)); p.drawRect(QRectF(c.x() + 2, c.y() - 7, 4, 14)); break;
+      case 6: p.drawRect(QRectF(c.x() - 6, c.y() - 6, 12, 12)); break;
+      case 7: tri(-3, true); tri(5, true); break;
+      case 8: tri(-4, false); tri(4, false); break;
+      default: {
+        QPen pen(p.brush().color(), 2.5);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - 7, c.y() - 7, 14, 14), 90 * 16, -270 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pen.color());
+        QPainterPath head;
+        head.moveTo(c.x() - 1, c.y() - 11);
+        head.lineTo(c.x() + 4, c.y() - 7);
+        head.lineTo(c.x() - 1, c.y() - 3);
+        p.drawPath(head);
+      }
+    }
+  }
+};
+
+// The file tab strip: one tab per open file, the shown one raised.
+class FileTabStrip : public QWidget {
+ public:
+  explicit FileTabStrip(QWidget* parent) : QWidget(parent) { setObjectName("picFiletab"); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(28, 29, 32));
+    p.setRenderHint(QPainter::Antialiasing);
+    int x = 6;
+    QFont f = font();
+    f.setPointSizeF(9);
+    p.setFont(f);
+    for (int32_t i = 1; i <= editor::core::MonkSlotCount; ++i) {
+      const auto& slot = editor::core::MonkSlots[static_cast<size_t>(i)];
+      if (slot.SlotFree || !slot.FileMemo) continue;
+      QString title = QString::fromStdString(slot.Title == "_new" ? std::string("New") : slot.Title);
+      const int w = std::min(220, p.fontMetrics().horizontalAdvance(title) + 28);
+      const bool shown = i == editor::core::VisibleMonkNo;
+      const QRectF r(x, 3, w, height() - 3);
+      QPainterPath path;
+      path.addRoundedRect(r.adjusted(0, 0, 0, 6), 5, 5);
+      p.setClipRect(QRectF(0, 0, width(), height()));
+      p.fillPath(path, shown ? QColor(30, 30, 32) : QColor(52, 54, 60));
+      p.setPen(shown ? QColor(235, 240, 245) : QColor(150, 155, 162));
+      p.drawText(r.adjusted(12, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                 p.fontMetrics().elidedText(title, Qt::ElideMiddle, w - 20));
+      x += w + 3;
+    }
+  }
+};
+
+MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MotherFrm");
+  setAcceptDrops(true);
+  auto* central = new QWidget(this);
+  central->setAutoFillBackground(true);
+  QPalette pal = central->palette();
+  pal.setColor(QPalette::Window, kPanelBack);
+  central->setPalette(pal);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  tabs_ = new FileTabStrip(central);
+  tabs_->setFixedHeight(static_cast<int>(std::lround(kTabStripTwips / 15.0)));
+  layout->addWidget(tabs_);
+  editor_ = new editor::editwindow::ui::WaveEditor_Frm(&model_, central);
+  layout->addWidget(editor_, 1);
+  panel_ = new QWidget(central);
+  panel_->setObjectName("PicBottomPanel");
+  panel_->setFixedHeight(static_cast<int>(std::lround(kPanelTwips / 15.0)));
+  panel_->setAutoFillBackground(true);
+  panel_->setPalette(pal);
+  layout->addWidget(panel_);
+  setCentralWidget(central);
+
+  player_ = new PlayerButtons(panel_);
+  selectionLbl_ = PanelLabel(panel_, "SelectLbl");
+  viewLbl_ = PanelLabel(panel_, "ViewLbl");
+  formatLbl_ = PanelLabel(panel_, "FormatLbl");
+  speedLbl_ = PanelLabel(panel_, "SpeedDispLbl");
+  bottom_ = editor::controls::ui::MakeBottomPanelItems(panel_);
+  for (QLabel* l : {bottom_.ProgressLbl, bottom_.StatusGuidsLbl}) {
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::WindowText, kText);
+    l->setPalette(lp);
+  }
+
+  editor_->OnCaption = [this](const std::string&) {
+    UpdateTitle();
+    tabs_->update();
+  };
+  editor_->OnReadOuts = [this] { RefreshPanel(); };
+  model_.OnChange = [this] { RefreshPanel(); };
+  model_.OnLayout = [this] { RefreshPanel(); };
+  editor::core::MainWindow().OnChange = [this] { RefreshPanel(); };
+  editor_->OnDropFile = [this](const std::string& path) { return model_.Drop({path}) == 1; };
+}
+
+MotherFrm::~MotherFrm() {
+  editor::core::MainWindow().OnChange = {};
+}
+
+void MotherFrm::Load() {
+  model_.Load();
+  UpdateTitle();
+  RefreshPanel();
+}
+
+void MotherFrm::UpdateTitle() {
+  const std::string& caption = editor_->Caption;
+  setWindowTitle(QString::fromStdString(caption.empty() ? model_.Caption : caption + " - " + model_.Caption));
+}
+
+void MotherFrm::RefreshPanel() {
+  const int w = panel_->width();
+  const double tpp = TwipsPerPixel();
+  auto px = [tpp](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+  player_->move(std::max(0, (w - player_->width()) / 2), 12);
+  const auto& r = editor::display::WaveDisplay().ReadOuts;
+  selectionLbl_->setText(QString("%1  %2 – %3   (%4)").arg(r.SelectLbl[3], r.SelectLbl[1], r.SelectLbl[2], r.SelectLbl[0]));
+  viewLbl_->setText(QString("%1  %2 – %3   (%4)").arg(r.ViewLbl[3], r.ViewLbl[1], r.ViewLbl[2], r.ViewLbl[0]));
+  formatLbl_->setText(QString::fromStdString(model_.FormatRate + "   " + model_.FormatBits + "   " + model_.FormatChannels));
+  speedLbl_->setText(QString::fromStdString("Forward " + model_.SpeedDispLbl[1] + "    Reverse " + model_.SpeedDispLbl[2]));
+  for (QLabel* l : {selectionLbl_, viewLbl_, formatLbl_, speedLbl_}) l->adjustSize();
+  selectionLbl_->move(12, 8);
+  viewLbl_->move(12, 30);
+  formatLbl_->move(std::max(0, w - formatLbl_->width() - 14), 8);
+  speedLbl_->move(std::max(0, w - speedLbl_->width() - 14), 30);
+  const QString guide = QString::fromStdString(editor::core::MainWindow().StatusGuidsLbl);
+  if (bottom_.StatusGuidsLbl->text() != guide) bottom_.StatusGuidsLbl->setText(guide);
+  bottom_.StatusGuidsLbl->move(px(100), px(1410));
+  bottom_.StatusGuidsLbl->resize(std::max(100, w - px(200)), bottom_.StatusGuidsLbl->sizeHint().height());
+  bottom_.ProgressLbl->move(px(100), px(1410));
+  bottom_.ProgBarPic->move(px(1020), px(1410));
+  player_->update();
+}
+
+double MotherFrm::TwipsPerPixel() const {
+  if (twipsPerPixel_ > 0) return twipsPerPixel_;
+  const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+  return 1440.0 / dpi;
+}
+
+double MotherFrm::ScreenWidthTwips() const {
+  if (screenW_ > 0) return screenW_;
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return (s ? s->availableGeometry().width() : 1280) * TwipsPerPixel();
+}
+
+double MotherFrm::ScreenHeightTwips() const {
+  if (screenH_ > 0) return screenH_;
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return (s ? s->availableGeometry().height() : 800) * TwipsPerPixel();
+}
+
+FrameGeometry::State MotherFrm::WindowState() const {
+  const Qt::WindowStates s = windowState();
+  if (s & Qt::WindowMinimized) return Minimized;
+  if (s & Qt::WindowMaximized) return Maximized;
+  return Normal;
+}
+
+void MotherFrm::SetWindowState(State s) {
+  switch (s) {
+    case Minimized:
+      setWindowState(Qt::WindowMinimized);
+      break;
+    case Maximized:
+      setWindowState(Qt::WindowMaximized);
+      break;
+    default:
+      setWindowState(Qt::WindowNoState);
+      break;
+  }
+}
+
+std::array<double, 4> MotherFrm::Geometry() const {
+  const QRect g = WindowState() == Normal ? geometry() : normalGeometry();
+  const double t = TwipsPerPixel();
+  return {g.x() * t, g.y() * t, g.width() * t, g.height() * t};
+}
+
+void MotherFrm::SetGeometry(double left, double top, double width, double height) {
+  const double t = TwipsPerPixel();
+  setGeometry(static_cast<int>(std::lround(left / t)), static_cast<int>(std::lround(top / t)),
+              static_cast<int>(std::lround(width / t)), static_cast<int>(std::lround(height / t)));
+}
+
+void MotherFrm::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  model_.Resize();
+}
+
+void MotherFrm::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) model_.Resize();
+}
+
+void MotherFrm::closeEvent(QCloseEvent* e) {
+  model_.WindowPosLoadSave(2);
+  e->accept();
+}
+
+void MotherFrm::dragEnterEvent(QDragEnterEvent* e) {
+  if (!editor::editwindow::ui::FirstDroppedFile(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void MotherFrm::dropEvent(QDropEvent* e) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : e->mimeData()->urls())
+    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+  const bool opened = model_.Drop(paths) == 1;
+  e->setDropAction(opened ? Qt::CopyAction : Qt::IgnoreAction);
+  e->setAccepted(opened);
+}
+
+}  // namespace editor::mainwindow::ui

@@ -1,0 +1,198 @@
+// The frame and its editing window as the program starts them, with real mouse and drop events
+// over real WAV files on the real store.
+#include <gtest/gtest.h>
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <cmath>
+#include <fstream>
+
+#include "CoreFixture.h"
+#include "editor/core/MainWindowState.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/display/DisplayMod.h"
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/program/ui/EditorWindows.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "support/QtTestApp.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using namespace editor::core;
+using editor::mainwindow::ui::MotherFrm;
+
+void Put16(std::string& s, uint16_t v) { s.append({static_cast<char>(v & 255), static_cast<char>(v >> 8)}); }
+void Put32(std::string& s, uint32_t v) {
+  Put16(s, static_cast<uint16_t>(v & 0xFFFF));
+  Put16(s, static_cast<uint16_t>(v >> 16));
+}
+
+// A 16-bit WAV of Frames frames: a small tune, a different voice per channel.
+void WriteWav(const std::string& path, int channels, int rate, int frames) {
+  static const double notes[] = {220, 277.2, 329.6, 440, 329.6, 277.2, 246.9, 220};
+  std::string data;
+  for (int i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    const double local = std::fmod(t, 0.5);
+    for (int c = 1; c <= channels; ++c) {
+      const double env = std::exp(-local * (c == 1 ? 5.0 : 8.0)) * std::min(1.0, local * 200);
+      const double f = notes[static_cast<int>(t / 0.5) % 8] * (c == 2 ? 1.5 : 1.0);
+      const double v = 0.55 * std::sin(2 * M_PI * f * t) + 0.25 * std::sin(4 * M_PI * f * t + c);
+      Put16(data, static_cast<uint16_t>(static_cast<int16_t>(std::lround(env * v * 30000))));
+    }
+  }
+  std::string out = "RIFF";
+  Put32(out, static_cast<uint32_t>(36 + data.size()));
+  out += "WAVEfmt ";
+  Put32(out, 16);
+  Put16(out, 1);
+  Put16(out, static_cast<uint16_t>(channels));
+  Put32(out, static_cast<uint32_t>(rate));
+  Put32(out, static_cast<uint32_t>(rate * channels * 2));
+  Put16(out, static_cast<uint16_t>(channels * 2));
+  Put16(out, 16);
+  out += "data";
+  Put32(out, static_cast<uint32_t>(data.size()));
+  std::ofstream(path, std::ios::binary) << out << data;
+}
+
+class EditorWindows : public qvtest::CoreTest {
+ protected:
+  EditorWindows() { qvtest::EnsureQtApp(); }
+  ~EditorWindows() override {
+    frame.reset();
+    ResetMonkSlots();
+    MainWindowReady = false;
+  }
+  void Start(const std::vector<std::string>& args) {
+    frame = editor::program::StartEditorWindows(args);
+    frame->setWindowState(Qt::WindowNoState);
+    frame->resize(1000, 640);
+    QCoreApplication::processEvents();
+    frame->Editor().ForcedFormResize();
+  }
+  editor::editwindow::ui::WaveEditor_Frm& Editor() { return frame->Editor(); }
+  MonkSlot& Shown() { return Slot(VisibleMonkNo); }
+  QWidget* Picture(int k) { return Editor().Wave_Pic(k); }
+  // A real press, a move after the wait and a release over channel picture K.
+  void Drag(int k, double from, double to, double y = 60) {
+    QWidget* w = Picture(k);
+    qvtest::SendMouse(w, QEvent::MouseButtonPress, QPointF(from, y), Qt::LeftButton, Qt::LeftButton);
+    ui.timers.FireAll();
+    qvtest::SendMouse(w, QEvent::MouseMove, QPointF(to, y), Qt::NoButton, Qt::LeftButton);
+    qvtest::SendMouse(w, QEvent::MouseButtonRelease, QPointF(to, y), Qt::LeftButton, Qt::NoButton);
+  }
+  void Click(int k, double x, Qt::MouseButton b = Qt::LeftButton) {
+    QWidget* w = Picture(k);
+    qvtest::SendMouse(w, QEvent::MouseButtonPress, QPointF(x, 60), b, b);
+    qvtest::SendMouse(w, QEvent::MouseButtonRelease, QPointF(x, 60), b, Qt::NoButton);
+    ui.timers.FireAll();
+  }
+  bool Drop(QWidget* target, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    // As a drag arrives: the window takes the drag first, then the drop.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent e(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+    return e.isAccepted() && e.dropAction() == Qt::CopyAction;
+  }
+  static int CountColour(const QImage& img, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+  }
+  std::unique_ptr<MotherFrm> frame;
+};
+
+TEST_F(EditorWindows, StartsWithABlankFile) {
+  Start({"QuilvatoneAudioEditor"});
+  ASSERT_EQ(VisibleMonkNo, 1);
+  EXPECT_EQ(Shown().Title, "_new");
+  EXPECT_EQ(frame->windowTitle(), "New - Quilvatone Audio Editor");
+  EXPECT_TRUE(Picture(1)->isVisible());
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-blank").isEmpty());
+}
+
+TEST_F(EditorWindows, ACommandLinePathThatIsNoFileLeavesTheBlankFile) {
+  Start({"QuilvatoneAudioEditor", Path("missing.wav")});
+  EXPECT_EQ(Shown().Title, "_new");
+  Start({"QuilvatoneAudioEditor", dir});
+  EXPECT_EQ(Shown().Title, "_new");
+}
+
+TEST_F(EditorWindows, ShowsAStereoFileAndSelectsWithTheMouse) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050 * 4);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  ASSERT_EQ(Shown().Title, "song.wav");
+  EXPECT_EQ(frame->windowTitle(), "song.wav - Quilvatone Audio Editor");
+  EXPECT_TRUE(Picture(2)->isVisible());
+  const auto& d = Editor().Display();
+  EXPECT_GT(CountColour(d.Wave_Pic[1].Image, qRgb(170, 170, 170)), 100);
+  EXPECT_GT(CountColour(d.Wave_Pic[2].Image, qRgb(170, 170, 170)), 100);
+  // The ruler lies between the two channel pictures.
+  EXPECT_GE(Editor().ScalePic()->y(), Picture(1)->geometry().bottom());
+  EXPECT_LE(Editor().ScalePic()->geometry().bottom(), Picture(2)->y());
+
+  Drag(1, 200, 420);
+  const double pps = Shown().PixelsPerSample;
+  EXPECT_EQ(Shown().SelectionStart, static_cast<int32_t>(std::lrint(200 / pps + 1)));
+  EXPECT_EQ(Shown().SelectionEnd, static_cast<int32_t>(std::lrint(420 / pps + 1)));
+  EXPECT_EQ(frame->Model().FormatRate, "22050Hz");
+  EXPECT_EQ(frame->Model().FormatBits, "16bits");
+
+  Shown().RulerPlayStart = 22050 * 3;
+  Shown().RulerPlayEnd = 22050 * 3 + 8000;
+  Editor().ForcedFormResize();
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "editing-window").isEmpty());
+
+  // A double click selects the whole file.
+  QWidget* w = Picture(2);
+  qvtest::SendMouse(w, QEvent::MouseButtonPress, QPointF(50, 60), Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(w, QEvent::MouseButtonRelease, QPointF(50, 60), Qt::LeftButton, Qt::NoButton);
+  qvtest::SendMouse(w, QEvent::MouseButtonDblClick, QPointF(50, 60), Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(w, QEvent::MouseButtonRelease, QPointF(50, 60), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Shown().SelectionStart, 1);
+  EXPECT_EQ(Shown().SelectionEnd, 22050 * 4);
+}
+
+TEST_F(EditorWindows, ZoomsInAtAClickAndPansByDragging) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050 * 4);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  Shown().SelectionStart = 30000;
+  Shown().SelectionEnd = 40000;
+  Shown().MouseMode = 6;
+  const int32_t whole = Shown().ViewLength;
+  Click(1, 500);
+  Click(1, 500);
+  EXPECT_EQ(Shown().ViewLength, std::lrint(std::lrint(whole * 0.6) * 0.6));
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-zoomed").isEmpty());
+  Shown().MouseMode = 8;
+  const int32_t start = Shown().ViewStart;
+  Drag(1, 500, 300);
+  EXPECT_GT(Shown().ViewStart, start);
+  EXPECT_EQ(Shown().MouseMode, 8);
+}
+
+TEST_F(EditorWindows, ADroppedWavOpensIntoANewSlotOthersOpenNothing) {
+  Start({"QuilvatoneAudioEditor"});
+  WriteWav(Path("dropped.wav"), 1, 11025, 11025);
+  std::ofstream(Path("notes.txt")) << "text";
+  EXPECT_FALSE(Drop(frame.get(), Path("missing.wav")));
+  EXPECT_FALSE(Drop(frame.get(), Path("notes.txt")));
+  EXPECT_FALSE(Drop(&Editor(), dir));
+  EXPECT_EQ(VisibleMonkNo, 1);
+  EXPECT_TRUE(Drop(frame.get(), Path("dropped.wav")));
+  EXPECT_EQ(VisibleMonkNo, 2);
+  EXPECT_EQ(Shown().Title, "dropped.wav");
+  EXPECT_EQ(Shown().FileMemo->WavFmtChannel, 1);
+  EXPECT_FALSE(Picture(2)->isVisible());
+}
+
+}  // namespace
