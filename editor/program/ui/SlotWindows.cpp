@@ -17,6 +17,7 @@ void InstallSlotWindowsAndHelp() {
   editor::editing::InstallSelConfDialog();
   editor::tabmenu::InstallUserGuideWindows();
   editor::tags::InstallTagEditorDialog();
+  platform::help::HelpFileSet();
   editor::store::SetUndoClearHelpHook([] { platform::help::ShowHelpTopic(platform::help::kTopicUndoClearFrm); });
 }
 
