@@ -524,19 +524,14 @@ void WaveEditorModel::ResetMousePtrIcon() {
       }
       break;
     case 4:
-      kind = PointerKind::ZoomStart;
-      line = false;
-      break;
     case 5:
-      kind = PointerKind::ZoomEnd;
-      line = false;
-      break;
     case 6:
-      kind = PointerKind::ZoomIn;
-      line = false;
-      break;
     case 8:
-      kind = PointerKind::Pan;
+      // The zoom and pan modes show their own pointer and no mouse line.
+      kind = slot->MouseMode == 4   ? PointerKind::ZoomStart
+             : slot->MouseMode == 5 ? PointerKind::ZoomEnd
+             : slot->MouseMode == 6 ? PointerKind::ZoomIn
+                                    : PointerKind::Pan;
       line = false;
       break;
     default:
