@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,21 @@ std::string& Slot() {
 
 void SetProcessTempDir(const std::string& d) { Slot() = d; }
 
-const std::string& ProcessTempDir() { return Slot(); }
+// Programs without the GoogleTest main (Qt Test programs) get a folder of their own on first use,
+// removed at exit; otherwise two test programs started in one build folder would share files.
+const std::string& ProcessTempDir() {
+  if (Slot().empty()) {
+    std::string base = fs::temp_directory_path().string() + "/qvtest-XXXXXX";
+    if (::mkdtemp(base.data())) {
+      Slot() = base;
+      std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(Slot(), ec);
+      });
+    }
+  }
+  return Slot();
+}
 
 std::string MakeTempSubdir(const std::string& name) {
   static std::atomic<int> n{0};
