@@ -1,0 +1,63 @@
+#include "editor/core/WheelZoom.h"
+
+#include <cmath>
+
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
+
+namespace editor::core {
+
+namespace {
+constexpr double kZoomFactor = 0.6;
+int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+}  // namespace
+
+void WheelZoomAtMouse(int16_t mode, double mouseLineX) {
+  MonkSlot* s = FindMonkSlot(CurrentMonkNo);
+  if (!s || s->SlotFree || !s->FileMemo) return;
+  s->ViewFitsFile = false;
+  const int32_t fileLength = s->FileMemo->WavWaveINos;
+  int32_t start = s->ViewStart;
+  int32_t length = s->ViewLength;
+  if (mode == 1) {
+    if (length < 21) return;
+  } else if (mode == 2) {
+    if (length >= fileLength) return;
+  } else {
+    return;
+  }
+  const double pps = s->PixelsPerSample;
+  const int32_t mouse = pps > 0 && std::isfinite(mouseLineX) ? Nearest(mouseLineX / pps + start) : start;
+  const double after = static_cast<double>(start) + length - mouse;  // samples from the mouse to the view's end
+  int32_t rest = 0;
+  if (mode == 1) {
+    rest = Nearest(after * kZoomFactor);
+    length = Nearest(length * kZoomFactor);
+  } else {
+    rest = Nearest(after / kZoomFactor);
+    length = Nearest(length / kZoomFactor);
+  }
+  start = mouse + rest - length;
+  if (start < 1) start = 1;
+  // Keep the view inside the file.
+  if (int64_t{start} + length > fileLength) {
+    if (start == 1) {
+      length = fileLength;
+    } else {
+      start = fileLength - length;
+      if (start < 1) {
+        start = 1;
+        length = fileLength;
+      }
+    }
+  }
+  s->ViewStart = start;
+  s->ViewLength = length;
+  if (s->WavBox) {
+    s->WavBox->ViewPrevNoteValues();
+    s->WavBox->RefreshView();
+  }
+}
+
+}  // namespace editor::core
