@@ -63,6 +63,9 @@ ComboBox::ComboBox(QWidget* parent)
 ComboBox::~ComboBox() {
   logic_->PlacePart = nullptr;
   logic_->SetControlHeight = nullptr;
+  box_->Detach();
+  list_->Detach();
+  strip_->Detach();
 }
 
 void ComboBox::Settle() {

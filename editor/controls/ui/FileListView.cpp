@@ -45,7 +45,12 @@ FileListView::FileListView(QWidget* parent)
   resize(324, 377);
 }
 
-FileListView::~FileListView() { logic_->PlacePart = nullptr; }
+FileListView::~FileListView() {
+  logic_->PlacePart = nullptr;
+  list_->Detach();
+  vstrip_->Detach();
+  hstrip_->Detach();
+}
 
 void FileListView::Settle() {
   if (size() == laidOut_) return;

@@ -39,7 +39,10 @@ ListBox::ListBox(QWidget* parent)
 }
 
 ListBox::~ListBox() {
-  logic_->PlacePart = nullptr;  // the parts go before the logic
+  // The parts outlive the logic: nothing of theirs reaches it any more.
+  logic_->PlacePart = nullptr;
+  list_->Detach();
+  strip_->Detach();
 }
 
 void ListBox::Arrange() {

@@ -22,6 +22,13 @@ class SkinPart : public SkinnedWidget {
   void PlaceTwips(const Rect& box, bool visible);
   // Lays the part out now if its size changed (Qt tells hidden widgets late).
   void Settle() { EnsureLaidOut(); }
+  // Drops every handler: the owner calls it before its logic goes.
+  virtual void Detach() {
+    Moved = nullptr;
+    Pressed = nullptr;
+    Released = nullptr;
+    Resized = nullptr;
+  }
 
  protected:
   void LayOut() override {
@@ -55,6 +62,12 @@ class ScrollStrip : public SkinPart {
   std::function<void(double pos)> ThumbPressed;
   std::function<void(double pos)> ThumbMoved;
   std::function<void()> ThumbReleased;
+  void Detach() override {
+    ArrowClicked = nullptr;
+    ThumbPressed = nullptr;
+    ThumbMoved = nullptr;
+    ThumbReleased = nullptr;
+  }
 
  private:
   int ArrowAt(double x, double y) const;

@@ -33,6 +33,13 @@ TimeBoxWidget::TimeBoxWidget(TimeBoxKind kind, QWidget* parent)
   resize(faceWidth + 16, 24);
 }
 
+TimeBoxWidget::~TimeBoxWidget() {
+  face_->Detach();
+  spin_->Detach();
+  face_->removeEventFilter(this);
+  spin_->removeEventFilter(this);
+}
+
 void TimeBoxWidget::setTime(float tm) {
   Settle();
   logic_->setTime(tm);

@@ -13,6 +13,7 @@ namespace editor::controls::ui {
 class TimeBoxWidget : public QWidget {
   Q_OBJECT
  public:
+  ~TimeBoxWidget() override;
   TimeBoxLogic& Logic() { return *logic_; }
   SkinPart* Face() { return face_; }
   SkinPart* Spin() { return spin_; }
