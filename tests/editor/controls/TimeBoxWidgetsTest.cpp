@@ -72,6 +72,7 @@ TEST_F(TimeBoxWidgetsTest, DurationLooksAndFocusRaisesOneEventPerChange) {
   d->move(10, 10);
   auto* other = new QLineEdit(window.get());
   other->setGeometry(110, 10, 20, 20);
+  other->setStyleSheet("QLineEdit { background: rgb(97, 97, 97); color: rgb(204, 204, 204); border: none; }");
   window->show();
   window->activateWindow();
   QApplication::setActiveWindow(window.get());
