@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "editor/controls/ui/InputBoxFrm.h"
+#include "editor/controls/TextQuestion.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
@@ -165,17 +165,11 @@ class WidgetNumberQuestion final : public NumberQuestion {
  public:
   std::optional<std::string> Ask(const std::string& prompt, const std::string& caption, int32_t min,
                                  int32_t max, int32_t value) override {
-    editor::controls::InputBoxModel box;
-    box.HasSlider = true;
-    box.SliderMax = max;
-    box.SliderMin = min;
-    box.Prompt = prompt;
-    box.Caption = caption;
-    box.Text = std::to_string(value);
-    box.SliderValue = value;
-    editor::controls::ui::AskInputBox(box);
-    if (!box.OkClicked) return std::nullopt;
-    return box.Text;
+    // Asked through the editor's one text question, which shows the box with a slider.
+    return editor::controls::AskText(caption, prompt, std::to_string(value),
+                                     editor::controls::QuestionSlider{static_cast<double>(min),
+                                                                      static_cast<double>(max),
+                                                                      static_cast<double>(value)});
   }
 };
 

@@ -54,7 +54,7 @@ class LoadRawFrm : public QDialog {
 };
 
 // The program's forms of the services: the dialog above, and the number question asked through
-// the skinned input box with a slider.
+// the editor's text question (the skinned input box with a slider).
 std::unique_ptr<RawFormatDialog> MakeWidgetRawFormatDialog();
 std::unique_ptr<NumberQuestion> MakeWidgetNumberQuestion();
 

@@ -3,7 +3,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "editor/controls/TextQuestion.h"
 #include "editor/controls/ui/InputBoxFrm.h"
+#include "editor/controls/ui/InputBoxQuestion.h"
 #include "editor/files/ui/LoadRawFrm.h"
 #include "fakes/UiFakes.h"
 #include "platform/ui/widgets/ModalDialog.h"
@@ -145,6 +147,8 @@ class LoadRawFrmTest : public QObject {
 
   void otherAsksThroughTheInputBox() {
     auto question = editor::files::ui::MakeWidgetNumberQuestion();
+    auto previous = editor::controls::TextQuestions::Install(nullptr);
+    editor::controls::ui::InstallInputBoxQuestion();
     for (bool ok : {true, false}) {
       QString shownPrompt, shownCaption, shownText;
       int min = 0, max = 0, value = 0;
@@ -174,6 +178,7 @@ class LoadRawFrmTest : public QObject {
       QCOMPARE(answer.has_value(), ok);
       if (ok) QCOMPARE(*answer, std::string("8000"));
     }
+    editor::controls::TextQuestions::Install(std::move(previous));
   }
 };
 
