@@ -4,6 +4,8 @@
 #include "editor/core/MainWindowState.h"
 #include "editor/core/SelConfModel.h"
 #include "editor/editing/ui/SelConfFrm.h"
+#include "editor/files/LoadRawModel.h"
+#include "editor/files/ui/LoadRawFrm.h"
 #include "editor/store/document/UndoClearModel.h"
 #include "editor/tabmenu/ui/UserGuideFrm.h"
 #include "editor/tags/ID3Model.h"
@@ -17,6 +19,8 @@ void InstallSlotWindowsAndHelp() {
   editor::editing::InstallSelConfDialog();
   editor::tabmenu::InstallUserGuideWindows();
   editor::tags::InstallTagEditorDialog();
+  editor::files::RawFormatDialogs::Install(editor::files::ui::MakeWidgetRawFormatDialog());
+  editor::files::NumberQuestions::Install(editor::files::ui::MakeWidgetNumberQuestion());
   platform::help::HelpFileSet();
   editor::store::SetUndoClearHelpHook([] { platform::help::ShowHelpTopic(platform::help::kTopicUndoClearFrm); });
 }
@@ -25,6 +29,8 @@ void ReleaseSlotWindowsAndHelp() {
   editor::core::SelConfPresenters::Install(nullptr);
   editor::core::UserGuidePresenters::Install(nullptr);
   editor::tags::TagEditorPresenters::Install(nullptr);
+  editor::files::RawFormatDialogs::Install(nullptr);
+  editor::files::NumberQuestions::Install(nullptr);
   editor::core::ResetPlayPosTimer();
   editor::store::SetUndoClearHelpHook({});
   platform::help::HelpFileClear();

@@ -3,7 +3,8 @@
 namespace editor::program {
 
 // Installs what the application core shows of its own: the selection-confirmation dialog, the
-// two tip windows, the tag editor (ID3Frm), the help pages (HelpFileSet) and the Help button of the Clear Undo Data dialog.
+// two tip windows, the raw-format dialog with its number question, the tag editor (ID3Frm), the
+// help pages (HelpFileSet) and the Help button of the Clear Undo Data dialog.
 // Call once after the QApplication exists.
 void InstallSlotWindowsAndHelp();
 // Releases those windows and the play-position timer while the QApplication still exists, and
