@@ -37,7 +37,7 @@ class WheelFilter : public QObject {
     Remember(*wheel);
     const WheelStep step = WheelStepFor(delta);
     QPointer<QWidget> guard(target);
-    if (step.zoomMode != 0 && zoom) zoom(target, step.zoomMode);
+    if (step.zoomMode != 0 && zoom) zoom(target, step.zoomMode, wheel->globalPosition());
     if (!guard) return false;
     auto it = windows.find(target);
     if (it != windows.end() && it->second.scroll) it->second.scroll(step.scrollCode);

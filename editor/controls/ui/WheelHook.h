@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointF>
 #include <functional>
 
 class QWidget;
@@ -20,8 +21,9 @@ bool IsWheelHooked(const QWidget* window);
 // Number of hooked windows.
 int HookedWheelWindows();
 
-// The zoom that a notch runs with the window under the wheel; none until the program binds one.
-using WheelZoomAction = std::function<void(QWidget* window, int mode)>;
+// The zoom that a notch runs with the hooked window and the pointer's screen position; none until
+// the program binds one.
+using WheelZoomAction = std::function<void(QWidget* window, int mode, QPointF globalPos)>;
 void BindWheelZoom(WheelZoomAction action);
 // The window's own scroll handler for the scroll codes; none by default.
 void SetWheelScrollHandler(QWidget* window, std::function<void(int code)> handler);

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/controls/ui/WheelHook.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/WheelZoom.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
@@ -194,9 +196,18 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
 
 MotherFrm::~MotherFrm() {
   editor::core::MainWindow().OnChange = {};
+  editor::controls::ui::BindWheelZoom({});
 }
 
 void MotherFrm::Load() {
+  // The wheel over the frame or its editing window zooms the current file around the sample
+  // under the pointer's line in the first channel picture.
+  editor::controls::ui::HookWindowWheel(this);
+  editor::controls::ui::HookWindowWheel(editor_);
+  editor::controls::ui::BindWheelZoom([this](QWidget*, int mode, QPointF global) {
+    const QPointF at = editor_->Wave_Pic(1)->mapFromGlobal(global);
+    editor::core::WheelZoomAtMouse(static_cast<int16_t>(mode), at.x());
+  });
   model_.Load();
   UpdateTitle();
   RefreshPanel();

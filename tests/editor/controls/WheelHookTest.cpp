@@ -35,7 +35,7 @@ class WheelHookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::EnsureQtApp();
-    BindWheelZoom([this](QWidget* w, int mode) { log.push_back({w, mode, -1}); });
+    BindWheelZoom([this](QWidget* w, int mode, QPointF) { log.push_back({w, mode, -1}); });
   }
   void TearDown() override { BindWheelZoom({}); }
   struct Entry {

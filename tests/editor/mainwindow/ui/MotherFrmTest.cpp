@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWheelEvent>
 #include <cmath>
 #include <fstream>
 
@@ -193,6 +194,31 @@ TEST_F(EditorWindows, ADroppedWavOpensIntoANewSlotOthersOpenNothing) {
   EXPECT_EQ(Shown().Title, "dropped.wav");
   EXPECT_EQ(Shown().FileMemo->WavFmtChannel, 1);
   EXPECT_FALSE(Picture(2)->isVisible());
+}
+
+TEST_F(EditorWindows, OneWheelNotchOverTheEditingWindowZoomsOnceAroundThePointer) {
+  WriteWav(Path("song.wav"), 1, 22050, 22050 * 4);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  MonkSlot& s = Shown();
+  ASSERT_EQ(s.ViewLength, 22050 * 4);
+  QWidget* pic = Picture(1);
+  const double x = pic->width() / 4.0;
+  const int32_t underMouse = static_cast<int32_t>(std::nearbyint(x / s.PixelsPerSample + s.ViewStart));
+  auto wheel = [&](int delta) {
+    QWheelEvent e(QPointF(x, 40), pic->mapToGlobal(QPointF(x, 40)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pic, &e);
+  };
+  wheel(120);
+  EXPECT_EQ(s.ViewLength, static_cast<int32_t>(std::nearbyint(22050 * 4 * 0.6)));
+  // The sample under the pointer keeps its place: its distance from the view's start shrinks
+  // with the view.
+  EXPECT_GT(underMouse, 1);
+  EXPECT_NEAR(underMouse - s.ViewStart, 0.6 * (underMouse - 1), 1);
+  wheel(240);  // two notches at once page and zoom nothing
+  EXPECT_EQ(s.ViewLength, static_cast<int32_t>(std::nearbyint(22050 * 4 * 0.6)));
+  wheel(-120);
+  EXPECT_EQ(s.ViewLength, 22050 * 4);
 }
 
 }  // namespace
