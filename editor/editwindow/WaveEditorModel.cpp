@@ -543,6 +543,7 @@ void WaveEditorModel::ResetMousePtrIcon() {
   slot->MouseLineOn = line;
   slot->PointerShown = slot->MouseMode != 0 ? slot->MouseMode : slot->MouseSubMode;
   pictures_.SetPointer(kind);
+  if (OnPointerReset) OnPointerReset(slot->MouseMode, slot->MouseSubMode);
 }
 
 }  // namespace editor::editwindow

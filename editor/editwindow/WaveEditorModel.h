@@ -73,6 +73,9 @@ class WaveEditorModel {
   uint32_t MouseLineColor() const { return mouseLineColor_; }
   // The display colour of entry 7 or 8 (line cursors), 0xRRGGBB; bound by the window.
   std::function<uint32_t(int entry)> DisplayColorOf = [](int) { return 0xFFFF00u; };
+  // After each pointer reset, with the shown slot's MouseMode and MouseSubMode: the frame's
+  // quick-view pan picture and its pen flag follow them (bound by the window).
+  std::function<void(int32_t mode, int32_t subMode)> OnPointerReset;
   // A number in [0, 1) deciding whether a pointer tip shows; tests inject their own.
   std::function<double()> Random;
 

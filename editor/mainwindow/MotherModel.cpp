@@ -5,10 +5,16 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <random>
 #include <filesystem>
 #include <sstream>
 
+#include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/Neighbours.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/store/document/QvWavBoxClass.h"
+#include "platform/ui/Messages.h"
 #include "editor/core/ToolImgClass.h"
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
@@ -63,6 +69,149 @@ bool OtherEditorHoldsInstanceLock() {
 
 MotherModel::MotherModel(FrameGeometry& frame) : frame_(frame) {
   AnotherEditorRunning = OtherEditorHoldsInstanceLock;
+  Random = [] {
+    static std::mt19937 gen{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+  };
+  for (int i = 0; i < 6; ++i) picRightMenuItem[static_cast<size_t>(i)] = Indexed("picRightMenuItem", i);
+}
+
+namespace {
+
+using editor::core::MonkSlot;
+
+MonkSlot* Current() {
+  MonkSlot* s = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
+  return s && s->FileMemo && s->WavBox ? s : nullptr;
+}
+
+void Tip(const std::string& text) { editor::core::ShowUserGuide(text, "", false, false); }
+
+// The selection was set by a command: select mode, the pointer, the history, the view.
+void SelectionSet(MonkSlot& s) {
+  s.MouseSubMode = 0;
+  s.MouseMode = 0;
+  s.WavBox->ResetMousePtrIcon();
+  s.WavBox->SelectPrevNoteValues();
+  s.WavBox->RefreshView();
+}
+
+}  // namespace
+
+void MotherModel::MainSelectAllCommand() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->WavBox->SelectAllSub();
+  if (Random() < 0.1) Tip("You can also double click on the waveform screen to select all");
+}
+
+void MotherModel::MainResetCommand() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->WavBox->ClearSelection();
+  if (Random() < 0.05) Tip("Instead of this menu, you can also use \"Esc\" key to clear any previous selection.");
+}
+
+void MotherModel::MainSelChannelCommand(int32_t index) {
+  MonkSlot* s = Current();
+  if (!s) return;
+  if (index == 0) {
+    s->BothChannelsSelected = true;
+  } else if (index == 1 || index == 2) {
+    s->BothChannelsSelected = false;
+    s->SelectedChannel = static_cast<int16_t>(index);
+  }
+  s->WavBox->MainMenuSetForSelSingleOrBothChan();
+  s->WavBox->RefreshView();
+}
+
+void MotherModel::MainZoomCommand(int32_t index) {
+  MonkSlot* s = Current();
+  if (!s) return;
+  switch (index) {
+    case 0:
+      s->MouseMode = 4;
+      break;
+    case 1:
+      s->MouseMode = 6;
+      break;
+    case 2:
+    case 3:
+      if (ViewCommand) ViewCommand(index - 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void MotherModel::MainSaveCommand(int32_t index) {
+  const int32_t no = editor::core::CurrentMonkNo;
+  if (!Current()) return;
+  if (editor::core::Settings().TempoFor != 1.0f)
+    Tip("You adjusted tempo to play with a different speed, that is not a permanent change. To make permanent "
+        "change of speed in the file being saved you need to use \"Effects - Change Speed\" Command.");
+  int32_t mode = index;
+  editor::core::FileCommands().SaveFileCommand(mode, no);
+  Changed();  // the file tabs show the new title
+}
+
+void MotherModel::MainBookmarkAddCommad(int32_t index) {
+  if (Current() && AddBookmark) AddBookmark(index);
+}
+
+void MotherModel::MainSelectMouseCommand(int32_t index) {
+  MonkSlot* s = Current();
+  if (!s || editor::core::VisibleMonkNo == 0) return;
+  s->MouseMode = 0;
+  if (index == 0) s->MouseSubMode = 0;
+  if (index == 1) s->MouseSubMode = 2;
+  if (index == 2) s->MouseSubMode = 3;
+}
+
+void MotherModel::MainSelectPlayCommand() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  if (s->RulerPlayStart == 0) {
+    platform::ui::MsgBox("No play selection exists\r\nMake a selection on the scale to play,\r\nthat can be "
+                         "transfered to waveform selection with this command",
+                         platform::ui::MsgButtons::Ok);
+    return;
+  }
+  s->SelectionStart = s->RulerPlayStart;
+  s->SelectionEnd = s->RulerPlayEnd;
+  SelectionSet(*s);
+}
+
+void MotherModel::MainSelectViewCommand() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->SelectionStart = s->ViewStart;
+  s->SelectionEnd = s->ViewStart + s->ViewLength - 1;
+  SelectionSet(*s);
+}
+
+void MotherModel::MainSelectPrevCommand() {
+  if (MonkSlot* s = Current()) s->WavBox->SelectPrevious();
+}
+
+void MotherModel::ViewAll_Mnu_Click() {
+  if (Current() && ViewCommand) ViewCommand(4);
+}
+
+void MotherModel::ViewSelection_Mnu_Click() {
+  if (Current() && ViewCommand) ViewCommand(5);
+}
+
+void MotherModel::Pan_Mnu_Click() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->MouseMode = s->MouseMode == 8 ? 0 : 8;
+  ShowPanPicture(s->MouseMode == 8);
+}
+
+void MotherModel::ShowPanPicture(bool panMode) {
+  picRightMenuItem[5] = panMode ? "picMouse" : "picRightMenuItem 5";
+  Changed();
 }
 
 void MotherModel::Load() {

@@ -89,6 +89,36 @@ class MotherModel {
   void WindowPosLoadSave(int32_t mode);
   // The frame was resized: minimum size, tracking, layout.
   void Resize();
+  // --- Selection, view and zoom commands on the current file (CurrentMonkNo) -------------------
+  void MainSelectAllCommand();
+  void MainResetCommand();
+  // 0 both channels, 1 left, 2 right.
+  void MainSelChannelCommand(int32_t index);
+  // 0 zoom by two corners, 1 zoom at a click, 2 zoom in one step, 3 out one step.
+  void MainZoomCommand(int32_t index);
+  // 0 save, 1 save as, 2 save as MP3.
+  void MainSaveCommand(int32_t index);
+  void MainBookmarkAddCommad(int32_t index);
+  // 0 select, 1 the next click sets the start, 2 the end.
+  void MainSelectMouseCommand(int32_t index);
+  void MainSelectPlayCommand();
+  void MainSelectViewCommand();
+  void MainSelectPrevCommand();
+  void ViewAll_Mnu_Click();
+  void ViewSelection_Mnu_Click();
+  void Pan_Mnu_Click();
+  // The quick-view panel's pan item shows the mouse picture while the pan mode is on.
+  void ShowPanPicture(bool panMode);
+  // Pictures of the quick-view items 0 to 5, by picture-store name.
+  std::array<std::string, 6> picRightMenuItem;
+
+  // Bound by the commands' owners: one view step (1 in, 2 out, 3 one to one, 4 all, 5 the
+  // selection) and a bookmark (0 selection, 1 view, 2 last played, 3 entered).
+  std::function<void(int32_t)> ViewCommand;
+  std::function<void(int32_t)> AddBookmark;
+  // A number in [0, 1) for the tips; tests inject their own.
+  std::function<double()> Random;
+
   // The first of the dropped files is tried; the drop's effect, 1 when it was opened, else 0.
   int32_t Drop(const std::vector<std::string>& paths);
 

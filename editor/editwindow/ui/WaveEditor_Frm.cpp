@@ -213,6 +213,12 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   stripPic_->setObjectName("HScrollPic");
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
   d.FreqDispTimer->OnTick = [] {};
+  if (frame_) {
+    model_.OnPointerReset = [this](int32_t mode, int32_t subMode) {
+      if (mode == 0 && subMode == 0) frame_->IsDrawStart = false;
+      frame_->ShowPanPicture(mode == 8);
+    };
+  }
   installed_->previousWindow = editor::core::WaveEditorWindows::Install(std::make_unique<WindowBinding>(*this));
   installed_->previousDisplay = editor::core::WaveDisplays::Install(std::make_unique<DisplayBinding>(d));
   installed_->previousNeighbours = display::DisplayNeighbourServices::Install(std::make_unique<NeighbourBinding>(*this));

@@ -150,3 +150,87 @@ TEST_F(Frame, ADropTriesOnlyTheFirstFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrameCommands : public Frame {
+ protected:
+  FrameCommands() {
+    no = NewSlot(100000);
+    editor::core::CurrentMonkNo = editor::core::VisibleMonkNo = no;
+  }
+  editor::core::MonkSlot& S() { return Slot(no); }
+  int32_t no = 0;
+};
+
+TEST_F(FrameCommands, SelectViewSelectsTheShownRange) {
+  S().ViewStart = 501;
+  S().ViewLength = 1000;
+  S().MouseMode = 6;
+  model.MainSelectViewCommand();
+  EXPECT_EQ(S().SelectionStart, 501);
+  EXPECT_EQ(S().SelectionEnd, 1500);
+  EXPECT_EQ(S().MouseMode, 0);
+}
+
+TEST_F(FrameCommands, SelectPlayWithoutARulerRangeSaysSoAndKeepsTheSelection) {
+  S().SelectionStart = S().SelectionEnd = 7;
+  ui.messages.Allow();
+  model.MainSelectPlayCommand();
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_EQ(ui.messages.shown[0].text,
+            "No play selection exists\r\nMake a selection on the scale to play,\r\nthat can be transfered to "
+            "waveform selection with this command");
+  EXPECT_EQ(S().SelectionStart, 7);
+  S().RulerPlayStart = 300;
+  S().RulerPlayEnd = 900;
+  model.MainSelectPlayCommand();
+  EXPECT_EQ(S().SelectionStart, 300);
+  EXPECT_EQ(S().SelectionEnd, 900);
+}
+
+TEST_F(FrameCommands, ChannelChoiceAndZoomModes) {
+  S().SelectedChannel = 2;
+  S().BothChannelsSelected = false;
+  model.MainSelChannelCommand(0);
+  EXPECT_TRUE(S().BothChannelsSelected);
+  EXPECT_EQ(S().SelectedChannel, 2);
+  model.MainSelChannelCommand(1);
+  EXPECT_FALSE(S().BothChannelsSelected);
+  EXPECT_EQ(S().SelectedChannel, 1);
+  std::vector<int32_t> steps;
+  model.ViewCommand = [&](int32_t i) { steps.push_back(i); };
+  model.MainZoomCommand(0);
+  EXPECT_EQ(S().MouseMode, 4);
+  model.MainZoomCommand(1);
+  EXPECT_EQ(S().MouseMode, 6);
+  model.MainZoomCommand(2);
+  model.MainZoomCommand(3);
+  model.MainZoomCommand(4);
+  EXPECT_EQ(S().MouseMode, 6);
+  EXPECT_EQ(steps, (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(FrameCommands, PanToggleTwiceRestoresSelectModeAndThePanPicture) {
+  model.Pan_Mnu_Click();
+  EXPECT_EQ(S().MouseMode, 8);
+  EXPECT_EQ(model.picRightMenuItem[5], "picMouse");
+  model.Pan_Mnu_Click();
+  EXPECT_EQ(S().MouseMode, 0);
+  EXPECT_EQ(model.picRightMenuItem[5], "picRightMenuItem 5");
+}
+
+TEST_F(FrameCommands, SelectMouseSetsTheSubMode) {
+  S().MouseMode = 8;
+  for (const auto& [index, sub] : {std::pair{1, 2}, {2, 3}, {0, 0}}) {
+    model.MainSelectMouseCommand(index);
+    EXPECT_EQ(S().MouseMode, 0);
+    EXPECT_EQ(S().MouseSubMode, sub);
+  }
+  editor::core::CurrentMonkNo = 0;
+  S().MouseMode = 8;
+  model.MainSelectMouseCommand(1);
+  EXPECT_EQ(S().MouseMode, 8);  // no current file: nothing
+}
+
+}  // namespace
