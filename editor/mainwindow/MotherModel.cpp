@@ -232,6 +232,12 @@ void MotherModel::Load() {
   SpeedDispLbl[1] = SpeedText(s.TempoFor);
   SpeedDispLbl[2] = SpeedText(s.TempoRev);
   SelMenuItem = -1;
+  // A missing mixer library fails only the volume read-out, never the start.
+  try {
+    if (GetVolume) GetVolume();
+  } catch (...) {
+    VolumeControlsVisible = false;
+  }
 }
 
 void MotherModel::WindowPosLoadSave(int32_t mode) {

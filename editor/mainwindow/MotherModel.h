@@ -78,6 +78,10 @@ class MotherModel {
 
   // Whether another editor is running (its instance lock is held); bound at start-up.
   std::function<bool()> AnotherEditorRunning;
+  // Reads the output volume into the panel (bound by the mixer's owner). When it fails the
+  // speaker and the volume slider are hidden and the frame loads on.
+  std::function<void()> GetVolume;
+  bool VolumeControlsVisible = true;
   // Opens Path dropped on a window; true when it was opened (the drop's effect is then 1).
   std::function<bool(const std::string& path)> OpenDroppedFiles;
   // Lays the frame's parts out again after a resize (panels, tabs, editing window).

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "CoreFixture.h"
 #include "editor/core/base/Settings.h"
@@ -134,6 +135,14 @@ TEST_F(Frame, LoadSetsCaptionMenuStatesAndSpeedReadOuts) {
   EXPECT_TRUE(model.Item("Bookmark_Show_Mnu 0").Checked);
   EXPECT_FALSE(model.Item("Bookmark_Show_Mnu 1").Checked);
   EXPECT_FALSE(model.Item("PopMnu").Visible);
+  EXPECT_EQ(model.SelMenuItem, -1);
+}
+
+TEST_F(Frame, AFailingVolumeReadHidesTheVolumeControlsAndLoadGoesOn) {
+  model.GetVolume = [] { throw std::runtime_error("no mixer library"); };
+  model.Load();
+  EXPECT_FALSE(model.VolumeControlsVisible);
+  EXPECT_EQ(model.Caption, "Quilvatone Audio Editor");
   EXPECT_EQ(model.SelMenuItem, -1);
 }
 

@@ -2,6 +2,7 @@
 // the desktop does, checking its folders and settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -59,11 +60,11 @@ struct StartedEditor {
   std::string tmp = qvtest::MakeTempSubdir("tmp");
   std::unique_ptr<platform::system::System> sys = platform::system::MakeRealSystem();
   std::optional<int> pid;
-  StartedEditor() {
+  explicit StartedEditor(const std::vector<std::string>& args = {}) {
     CopyProgram(prog);
     ::setenv("TMPDIR", tmp.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", {});
+    pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", args);
   }
 };
 
@@ -172,6 +173,55 @@ TEST(EditorProgram, RunsThePlaybackComponentAsItsChildAndEndsItAtExit) {
   // The component, reparented once the editor is gone, ends about 300 ms after its release.
   for (int i = 0; i < 250 && Alive(component); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_FALSE(Alive(component));
+}
+
+}  // namespace
+
+namespace {
+
+// A 16-bit stereo WAV of one second of a rising tone.
+std::string ToneWav() {
+  auto le = [](uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  std::string data;
+  for (int i = 0; i < 8000; ++i) {
+    const auto v = static_cast<uint16_t>(static_cast<int16_t>((i % 80) * 400 - 16000));
+    data += le(v, 2) + le(v, 2);
+  }
+  return "RIFF" + le(static_cast<uint32_t>(36 + data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) +
+         le(8000, 4) + le(32000, 4) + le(4, 2) + le(16, 2) + "data" + le(static_cast<uint32_t>(data.size()), 4) + data;
+}
+
+// Started with a file, the editor shows it; a terminate signal closes the frame, which saves its
+// placement, and the editor removes its instance folder.
+TEST(EditorProgram, OpensTheFileOnItsCommandLineAndSavesThePlacementAtExit) {
+  const std::string song = qvtest::MakeTempSubdir("song") + "/song.wav";
+  qvtest::WriteFile(song, ToneWav());
+  StartedEditor editor({song});
+  auto& [prog, tmp, sys, pid] = editor;
+  ASSERT_TRUE(pid);
+  const fs::path base = fs::path(tmp) / "RiRaMay2011";
+  fs::path instance;
+  for (int i = 0; i < 500 && instance.empty(); ++i) {
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().filename().string().rfind("qv", 0) == 0) instance = it->path();
+    if (instance.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  ASSERT_FALSE(instance.empty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::kill(*pid, SIGTERM);
+  auto r = sys->WaitProgram(*pid, 10000);
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(fs::exists(instance));
+  const std::string ini = prog + "/QuilvatoneAudioEditor.ini";
+  const std::string placement = platform::ini::GetString(ini, "MainWindow", "Window Size", "");
+  EXPECT_EQ(std::count(placement.begin(), placement.end(), ','), 4) << placement;
 }
 
 }  // namespace

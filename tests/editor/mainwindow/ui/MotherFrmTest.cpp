@@ -222,3 +222,37 @@ TEST_F(EditorWindows, OneWheelNotchOverTheEditingWindowZoomsOnceAroundThePointer
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindows, MenusAndToolButtonsFollowTheShownFile) {
+  WriteWav(Path("mono.wav"), 1, 11025, 11025);
+  Start({"QuilvatoneAudioEditor", Path("mono.wav")});
+  auto& m = frame->Model();
+  m.Item("Edit_SelectChannel_Mnu 1").Checked = true;
+  Editor().MainMenuSetForSelSingleOrBothChan();
+  for (const char* b : {"SelBoth", "SelSingle1", "SelSingle2"}) EXPECT_FALSE(m.Tool(b).Enabled) << b;
+  EXPECT_TRUE(m.Tool("SelBoth").Down);
+  for (int i = 0; i <= 2; ++i) EXPECT_FALSE(m.Item("Edit_SelectChannel_Mnu " + std::to_string(i)).Enabled);
+  EXPECT_TRUE(m.Item("Edit_SelectChannel_Mnu 1").Checked);  // checks unchanged
+  EXPECT_EQ(m.FormatRate, "11025Hz");
+
+  WriteWav(Path("stereo.wav"), 2, 22050, 22050);
+  ASSERT_TRUE(editor::program::OpenDroppedFiles(Path("stereo.wav")));
+  m.MainSelChannelCommand(2);
+  EXPECT_TRUE(m.Tool("SelSingle2").Down);
+  EXPECT_EQ(m.Tool("SelSingle2").Picture, "SelRightDn");
+  EXPECT_FALSE(m.Item("Edit_SelectChannel_Mnu 0").Checked);
+  EXPECT_FALSE(m.Item("Edit_SelectChannel_Mnu 1").Checked);
+  EXPECT_TRUE(m.Item("Edit_SelectChannel_Mnu 2").Checked);
+
+  // Without a play range on the ruler the commands that need one are off.
+  Editor().MainMenuSetAllForThisWindow();
+  for (const char* item : {"Play Replay", "Play Replay Reverse", "Play Pause", "Play Stop", "Play U - Turn"})
+    EXPECT_FALSE(m.Item(item).Enabled) << item;
+  for (int i : {4, 0, 5, 6, 9})
+    EXPECT_EQ(MainWindow().picPlayCtrl[static_cast<size_t>(i)], PlayCtrlPicture(i, true));
+  EXPECT_EQ(MainWindow().picPlayCtrl[1], PlayCtrlPicture(1));
+}
+
+}  // namespace
