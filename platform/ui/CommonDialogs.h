@@ -23,9 +23,12 @@ struct FileDialogOptions {
 class CommonDialogService {
  public:
   virtual ~CommonDialogService() = default;
-  // The chosen path, or nothing on Cancel.
-  virtual std::optional<std::string> OpenFile(const FileDialogOptions& options) = 0;
-  virtual std::optional<std::string> SaveFile(const FileDialogOptions& options) = 0;
+  // The chosen path, or nothing on Cancel. ChosenFilter, when given, receives the 1-based filter
+  // entry the user left selected (the preset one when the dialog could not tell).
+  virtual std::optional<std::string> OpenFile(const FileDialogOptions& options,
+                                              int* chosenFilter = nullptr) = 0;
+  virtual std::optional<std::string> SaveFile(const FileDialogOptions& options,
+                                              int* chosenFilter = nullptr) = 0;
   virtual std::optional<uint32_t> ChooseColor(uint32_t initial) = 0;
   // Without a window system every dialog is cancelled.
   static std::unique_ptr<CommonDialogService> MakeDefault();

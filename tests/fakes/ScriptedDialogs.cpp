@@ -17,13 +17,19 @@ int ScriptedMenus::Popup(const std::vector<platform::ui::MenuItem>& items) {
   return Next(answers, -1);
 }
 
-std::optional<std::string> ScriptedCommonDialogs::OpenFile(const platform::ui::FileDialogOptions& o) {
+std::optional<std::string> ScriptedCommonDialogs::OpenFile(const platform::ui::FileDialogOptions& o,
+                                                           int* chosenFilter) {
   opened.push_back(o);
+  const int filter = Next(openFilters, o.filterIndex);
+  if (chosenFilter) *chosenFilter = filter;
   return Next<std::optional<std::string>>(openAnswers, std::nullopt);
 }
 
-std::optional<std::string> ScriptedCommonDialogs::SaveFile(const platform::ui::FileDialogOptions& o) {
+std::optional<std::string> ScriptedCommonDialogs::SaveFile(const platform::ui::FileDialogOptions& o,
+                                                           int* chosenFilter) {
   saved.push_back(o);
+  const int filter = Next(saveFilters, o.filterIndex);
+  if (chosenFilter) *chosenFilter = filter;
   return Next<std::optional<std::string>>(saveAnswers, std::nullopt);
 }
 

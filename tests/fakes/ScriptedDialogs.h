@@ -23,9 +23,13 @@ class ScriptedCommonDialogs : public platform::ui::CommonDialogService {
  public:
   std::deque<std::optional<std::string>> openAnswers, saveAnswers;
   std::deque<std::optional<uint32_t>> colorAnswers;
+  // The filter entry each answer leaves selected; none scripted: the preset entry.
+  std::deque<int> openFilters, saveFilters;
   std::vector<platform::ui::FileDialogOptions> opened, saved;
-  std::optional<std::string> OpenFile(const platform::ui::FileDialogOptions& o) override;
-  std::optional<std::string> SaveFile(const platform::ui::FileDialogOptions& o) override;
+  std::optional<std::string> OpenFile(const platform::ui::FileDialogOptions& o,
+                                      int* chosenFilter = nullptr) override;
+  std::optional<std::string> SaveFile(const platform::ui::FileDialogOptions& o,
+                                      int* chosenFilter = nullptr) override;
   std::optional<uint32_t> ChooseColor(uint32_t initial) override;
 };
 

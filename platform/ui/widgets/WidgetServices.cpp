@@ -92,31 +92,53 @@ class QtMenus final : public PopupMenuService {
   }
 };
 
-// "Wave files (*.wav)|*.wav|All (*.*)|*.*" to Qt's "Wave files (*.wav);;All (*.*)".
+// A file pattern that matches without regard to letter case: "*.Wav" becomes "*.[wW][aA][vV]".
+QString AnyCase(const QString& pattern) {
+  QString out;
+  for (QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      out += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+    else
+      out += c;
+  }
+  return out;
+}
+
+// "Wave files (*.wav)|*.wav|All (*.*)|*.*" to Qt's "Wave files (*.[wW][aA][vV]);;All (*.*)":
+// extensions match in any letter case.
 QString QtFilter(const std::string& filter, int index, QString* selected) {
   QStringList parts = QString::fromStdString(filter).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
+    QStringList each = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& p : each) p = AnyCase(p.trimmed());
+    QString patterns = each.join(' ');
     out << parts[i].split('(').first().trimmed() + " (" + patterns + ")";
   }
   if (index >= 1 && index <= out.size()) *selected = out[index - 1];
   return out.join(";;");
 }
 
+// The 1-based entry of Selected among the Qt filter list Filters; Otherwise when not found.
+int FilterEntry(const QString& filters, const QString& selected, int otherwise) {
+  const QStringList list = filters.split(";;");
+  const int at = list.indexOf(selected);
+  return at >= 0 ? at + 1 : otherwise;
+}
+
 class QtDialogs final : public CommonDialogService {
  public:
-  std::optional<std::string> OpenFile(const FileDialogOptions& o) override {
+  std::optional<std::string> OpenFile(const FileDialogOptions& o, int* chosenFilter) override {
     QString sel;
     QString f = QtFilter(o.filter, o.filterIndex, &sel);
     QString start = QString::fromStdString(o.initialDir);
     if (!o.fileName.empty()) start += "/" + QString::fromStdString(o.fileName);
     QString path = QFileDialog::getOpenFileName(Owner(), QString::fromStdString(o.title), start, f, &sel);
     if (path.isEmpty()) return std::nullopt;
+    if (chosenFilter) *chosenFilter = FilterEntry(f, sel, o.filterIndex);
     return path.toStdString();
   }
-  std::optional<std::string> SaveFile(const FileDialogOptions& o) override {
+  std::optional<std::string> SaveFile(const FileDialogOptions& o, int* chosenFilter) override {
     QString sel;
     QString f = QtFilter(o.filter, o.filterIndex, &sel);
     QString start = QString::fromStdString(o.initialDir);
@@ -125,6 +147,7 @@ class QtDialogs final : public CommonDialogService {
     if (!o.overwritePrompt) opts |= QFileDialog::DontConfirmOverwrite;
     QString path = QFileDialog::getSaveFileName(Owner(), QString::fromStdString(o.title), start, f, &sel, opts);
     if (path.isEmpty()) return std::nullopt;
+    if (chosenFilter) *chosenFilter = FilterEntry(f, sel, o.filterIndex);
     if (!o.defaultExt.empty() && QFileInfo(path).suffix().isEmpty())
       path += "." + QString::fromStdString(o.defaultExt);
     return path.toStdString();
