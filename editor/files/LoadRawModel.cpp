@@ -1,5 +1,8 @@
 #include "editor/files/LoadRawModel.h"
 
+#include "platform/help/Help.h"
+#include "platform/help/HelpTopics.h"
+
 #include <QLocale>
 
 #include "editor/core/base/Numbers.h"
@@ -76,5 +79,7 @@ void LoadRawModel::ApplyOtherFrequency(const std::string& text) {
 std::string RateCaption(int32_t rate) {
   return QLocale().toString(rate).toStdString() + " Hz";
 }
+
+void LoadRawModel::HelpBtnClick() { platform::help::ShowHelpTopic(platform::help::kTopicLoadRawFrm); }
 
 }  // namespace editor::files

@@ -42,6 +42,8 @@ class LoadRawModel {
   void ApplyOtherFrequency(const std::string& text);
   void OKBtnClick() { OkClicked = true; }
   void CancelBtnClick() { OkClicked = false; }
+  // Opens the dialog's help page.
+  void HelpBtnClick();
 };
 
 // Shows the dialog modally over its model; returns when it is hidden or closed.

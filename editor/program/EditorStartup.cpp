@@ -1,5 +1,6 @@
 #include "editor/program/EditorStartup.h"
 
+#include "editor/program/ui/FileWindows.h"
 #include "editor/program/ui/SlotWindows.h"
 #include "editor/program/DisplayBinding.h"
 #include "editor/editing/ui/CommandsInstall.h"
@@ -9,6 +10,7 @@
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/files/commands/FileCommands.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/DocumentHooks.h"
 #include "editor/store/document/ui/UndoClearFrm.h"
@@ -38,12 +40,16 @@ void PrepareEditorProcess() {
   InstallSlotWindowsAndHelp();
   InstallWaveDisplay();
   editor::editing::InstallEditingAndEffectCommands();
+  InstallFileWindows();
+  editor::files::commands::InstallFileCommands();
 }
 
 void FinishEditorProcess() {
   // Every swap file goes before the instance folder is emptied and removed.
   editor::store::Store().BlockStoreShutdown();
   CleanTempFolders();
+  editor::files::commands::ReleaseFileCommands();
+  ReleaseFileWindows();
   ReleaseSlotWindowsAndHelp();
 }
 

@@ -76,6 +76,7 @@ LoadRawFrm::LoadRawFrm(LoadRawModel& model, QWidget* parent)
     const int index = DataOffsetCmb->SelectedIndex;
     if (index >= 0 && index < DataOffsetCmb->ItemCount) model_.offset = index;
   });
+  connect(btnHelp, &userButton::Click, this, [this] { model_.HelpBtnClick(); });
   connect(btnOK, &userButton::Click, this, [this] {
     model_.OKBtnClick();
     hide();

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../../core/CoreFixture.h"
+#include "editor/bookmarks/BookmarkListOps.h"
+#include "editor/bookmarks/OpenSaveBookClass.h"
+#include "editor/core/BoundActions.h"
+#include "editor/core/SlotProcedures.h"
+#include "editor/core/base/FileRoutines.h"
+#include "editor/core/base/Settings.h"
+#include "editor/files/FileNewModel.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/files/commands/FileCommands.h"
+#include "editor/mainwindow/FileTabs.h"
+#include "editor/store/BlkCarrBuffClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/acm/fixtures/WavFixtures.h"
+#include "platform/system/File.h"
+
+namespace {
+
+using namespace editor::files::commands;
+using editor::core::CurrentMonkNo;
+using editor::core::MonkSlotCount;
+using editor::core::VisibleMonkNo;
+using editor::mainwindow::FileTabStrip;
+using platform::ui::MsgAnswer;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string WavFile(int32_t frames, uint16_t channels = 1) {
+  std::vector<int16_t> samples(static_cast<size_t>(frames) * channels);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(i % 200);
+  return qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(channels, 22050, 16)},
+                           {"data", qvtest::Pcm16Bytes(samples)}});
+}
+
+// The new-file dialog answered by a script.
+class ScriptedFileNew : public editor::files::FileNewDialog {
+ public:
+  std::function<void(editor::files::FileNewModel&)> act;
+  void ShowModal(editor::files::FileNewModel& m) override {
+    if (act) act(m);
+  }
+};
+
+class FileCommandsTest : public qvtest::CoreTest {
+ protected:
+  FileCommandsTest() {
+    InstallFileCommands();
+    auto n = std::make_unique<ScriptedFileNew>();
+    fileNew = n.get();
+    previousNew_ = editor::files::FileNewDialogs::Install(std::move(n));
+    editor::mainwindow::ResetFileTabs();
+    DialogFilterIndex = 1;
+  }
+  ~FileCommandsTest() override {
+    editor::files::FileNewDialogs::Install(std::move(previousNew_));
+    ReleaseFileCommands();
+    editor::mainwindow::ResetFileTabs();
+  }
+  std::vector<std::string> Tabs() const { return {FileTabStrip.Captions.begin() + 1, FileTabStrip.Captions.end()}; }
+  // Opens Path through the open dialog.
+  void Open(const std::string& path) {
+    ui.dialogs.openAnswers.push_back(path);
+    OpenFileCommand();
+  }
+  // A window opened from a WAV file of Frames samples, changed by an insert at its start.
+  int32_t ChangedWindow(const std::string& name, int32_t frames) {
+    const std::string path = Write(name, WavFile(frames));
+    Open(path);
+    const int32_t no = CurrentMonkNo;
+    editor::store::BlkCarrBuffClass ins;
+    ins.ReDimSize(10);
+    Slot(no).FileMemo->WaveDataInsert(1, 1, &ins, nullptr, "Insert", true);
+    EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
+    return no;
+  }
+
+  ScriptedFileNew* fileNew;
+
+ private:
+  std::unique_ptr<editor::files::FileNewDialog> previousNew_;
+};
+
+TEST_F(FileCommandsTest, OpenTakesTheBlankWindowOnceAndRefusesAnOpenPath) {
+  NewFileAtStartup();
+  ASSERT_EQ(MonkSlotCount, 1);
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"< New >"}));
+  const std::string song = Write("song.wav", WavFile(3000));
+  Open(song);
+  EXPECT_EQ(MonkSlotCount, 1);
+  EXPECT_EQ(CurrentMonkNo, 1);
+  EXPECT_EQ(Slot(1).Title, "song.wav");
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"song.wav"}));
+  EXPECT_EQ(ui.dialogs.opened.back().title, "Select an audio/wave file to Open");
+  EXPECT_EQ(Ini("LastFiles", "1"), song);
+
+  ui.messages.Allow();
+  Open(dir + "/./song.wav");
+  EXPECT_EQ(ui.messages.shown.back().text,
+            "The file \"song.wav\" is already open\r\nClose the previous one or Save that with a "
+            "different name\r\nand try again");
+  EXPECT_EQ(MonkSlotCount, 1);
+
+  // Another file now takes a window of its own; so does a drop, even of the open file.
+  Open(Write("two.wav", WavFile(100)));
+  EXPECT_EQ(MonkSlotCount, 2);
+  int32_t effect = 0;
+  OpenDroppedFiles(song, effect);
+  EXPECT_EQ(effect, 1);
+  EXPECT_EQ(MonkSlotCount, 3);
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"song.wav", "two.wav", "song.wav"}));
+  EXPECT_EQ(editor::core::RunDropAction(Path("missing.wav")), 0);
+  EXPECT_EQ(editor::core::RunDropAction(Write("notes.txt", "x")), 0);
+  EXPECT_EQ(MonkSlotCount, 3);
+}
+
+TEST_F(FileCommandsTest, OpenRefusalsAndTheCdTrackLink) {
+  ui.messages.Allow();
+  Open(Write("notes.txt", "x"));
+  EXPECT_EQ(ui.messages.shown.back().text,
+            "Can not open this file type\r\n\r\nIf you know that audio data exists in this file,\r\n"
+            "you can rename it to .raw type and try opening it.");
+  ui.messages.Answer(MsgAnswer::Cancel);
+  Open(Path("Track01.CDA"));
+  EXPECT_TRUE(ui.system.opened.empty());
+  ui.messages.Answer(MsgAnswer::Ok);
+  Open(Path("Track01.cda"));
+  ASSERT_EQ(ui.system.opened.size(), 1u);
+  EXPECT_NE(ui.system.opened[0].find("cdripper"), std::string::npos);
+  EXPECT_EQ(MonkSlotCount, 0);
+}
+
+TEST_F(FileCommandsTest, RecentEntriesOpenOrSayNotFound) {
+  ui.messages.Allow();
+  OpenRecentFile(1);
+  EXPECT_EQ(ui.messages.shown.back().text, "File not found");
+  const std::string a = Write("a.wav", WavFile(100));
+  editor::core::SetIniValue("LastFiles", "2", a);
+  NewFileAtStartup();
+  OpenRecentFile(2);
+  EXPECT_EQ(MonkSlotCount, 1);
+  EXPECT_EQ(Slot(1).Title, "a.wav");
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"a.wav"}));
+  ui.messages.Allow();
+  editor::core::SetIniValue("LastFiles", "1", a);
+  OpenRecentFile(1);
+  EXPECT_EQ(ui.messages.shown.back().text.substr(ui.messages.shown.back().text.size() - 14),
+            "and try again.");
+}
+
+TEST_F(FileCommandsTest, NewFileChecksRateAndDuration) {
+  struct Case {
+    int32_t row;
+    std::string rate, duration;
+    std::string message;  // empty: made
+    int32_t samples;
+  } cases[] = {
+      {9, "1000", "0.1", "", 100},
+      {9, "100000", "1200", "", 120000000},
+      {0, "", "1:30", "", 90 * 11025},
+      {9, "", "5", "Sampling rate chosen is invalid\r\n(use value between 1000 to 100000)", 0},
+      {9, "999", "5", "Sampling rate chosen is invalid\r\n(use value between 1000 to 100000)", 0},
+      {2, "", "0.09", "Use duration between 0.1 to 1200 seconds (20 min)", 0},
+      {2, "", "abc", "Use duration between 0.1 to 1200 seconds (20 min)", 0},
+  };
+  for (const Case& c : cases) {
+    fileNew->act = [&](editor::files::FileNewModel& m) {
+      EXPECT_EQ(m.DurationTxt, "00:10");
+      m.SelectRow(c.row);
+      if (c.row == 9) {
+        EXPECT_EQ(m.UserSampleRateTxt, "Enter value here");
+        if (!c.rate.empty()) m.UserSampleRateTxt = c.rate;
+      }
+      m.DurationTxt = c.duration;
+      m.Stereo = false;
+      m.OKBtnClick();
+    };
+    const int32_t before = MonkSlotCount;
+    if (!c.message.empty()) ui.messages.Allow();
+    NewFileCommand();
+    if (c.message.empty()) {
+      ASSERT_EQ(MonkSlotCount, before + 1) << c.duration;
+      EXPECT_EQ(Slot(CurrentMonkNo).FileMemo->WavWaveINos, c.samples) << c.duration;
+      EXPECT_EQ(Slot(CurrentMonkNo).FileMemo->WavFmtChannel, 1);
+    } else {
+      EXPECT_EQ(MonkSlotCount, before);
+      EXPECT_EQ(ui.messages.shown.back().text, c.message);
+    }
+  }
+  fileNew->act = [](editor::files::FileNewModel& m) { m.CancelBtnClick(); };
+  const int32_t before = MonkSlotCount;
+  NewFileCommand();
+  EXPECT_EQ(MonkSlotCount, before);
+}
+
+TEST_F(FileCommandsTest, ClosingTheLastFileLeavesNoCurrentFile) {
+  NewFileAtStartup();
+  int32_t next = -1;
+  CloseCurrentFile(next);
+  EXPECT_EQ(CurrentMonkNo, 0);
+  EXPECT_EQ(VisibleMonkNo, 0);
+  EXPECT_EQ(FileTabStrip.TabCount, 0);
+  EXPECT_EQ(FileTabStrip.Selected, 0);
+}
+
+TEST_F(FileCommandsTest, SavingAWindowOpenedFromAFileAsksNothingAndWritesItsSideFile) {
+  const int32_t no = ChangedWindow("song.wav", 400);
+  editor::bookmarks::AppendBookmark(Slot(no), editor::bookmarks::NewBookmarkDefaults(0, 255));
+  Slot(no).BookmarksChanged = true;
+  Write("song.bok", "legacy");
+  int32_t mode = 0;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(mode, 0);
+  EXPECT_TRUE(ui.dialogs.saved.empty());
+  EXPECT_FALSE(Slot(no).FileMemo->DataChanged);
+  EXPECT_FALSE(Slot(no).BookmarksChanged);
+  EXPECT_EQ(ReadAll(Path("song.wav")).size(), 44u + 410 * 2);
+  EXPECT_TRUE(editor::core::FileExists(Path("song.QvBok")));
+  EXPECT_FALSE(editor::core::FileExists(Path("song.bok")));
+
+  // Without bookmarks the side file goes.
+  editor::bookmarks::RemoveBookmark(Slot(no), 1);
+  SaveFileCommand(mode, no);
+  EXPECT_FALSE(editor::core::FileExists(Path("song.QvBok")));
+}
+
+TEST_F(FileCommandsTest, SaveAsFixesTheExtensionByTheFilterEntry) {
+  struct Case {
+    std::string typed;
+    int filter;
+    std::string written;
+  } cases[] = {{"x.txt", 2, "x.txt.wav"}, {"x", 7, "x.wav"}, {"y.au", 3, "y.mp3"}, {"z.Wav", 4, "z.au"}, {"w", 1, "w.wav"}};
+  ui.messages.Allow(1);  // the MP3 case: not available here
+  ui.messages.Answer(MsgAnswer::No);  // the AU case: 16-bit linear
+  for (const Case& c : cases) {
+    const int32_t no = ChangedWindow("in" + c.written + ".wav", 50);
+    ui.dialogs.saveAnswers.push_back(Path(c.typed));
+    ui.dialogs.saveFilters.push_back(c.filter);
+    int32_t mode = 1;
+    SaveFileCommand(mode, no);
+    if (c.written == "y.mp3") {
+      EXPECT_EQ(mode, -1);
+      continue;
+    }
+    EXPECT_EQ(mode, 1) << c.typed;
+    EXPECT_EQ(Slot(no).Title, c.written);
+    EXPECT_EQ(Slot(no).FullPath, Path(c.written));
+    EXPECT_TRUE(editor::core::FileExists(Path(c.written))) << c.written;
+    EXPECT_EQ(DialogFilterIndex, c.filter);
+  }
+  EXPECT_EQ(ui.dialogs.saved[0].title, "Choose an audio file name to save");
+}
+
+TEST_F(FileCommandsTest, AnExistingFileIsReplacedOnlyOnYes) {
+  const int32_t no = ChangedWindow("mine.wav", 50);
+  const std::string other = Write("other.wav", "old contents");
+  // No: the dialog again; then Cancel: -1 and nothing changed.
+  ui.dialogs.saveAnswers.push_back(other);
+  ui.messages.Answer(MsgAnswer::No);
+  ui.dialogs.saveAnswers.push_back(other);
+  ui.messages.Answer(MsgAnswer::Cancel);
+  int32_t mode = 1;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(mode, -1);
+  EXPECT_EQ(ui.dialogs.saved.size(), 2u);
+  EXPECT_EQ(ui.messages.shown[0].text, other + " already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(ReadAll(other), "old contents");
+  EXPECT_EQ(Slot(no).Title, "mine.wav");
+  EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
+
+  // Cancelling the dialog itself.
+  mode = 1;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(mode, -1);
+  // The placeholder is refused and the dialog comes back.
+  ui.dialogs.saveAnswers.push_back(Path("Type Your File Name Here.wav"));
+  ui.messages.Allow();
+  mode = 1;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(ui.messages.shown.back().text, "Please type a file name to save the file.");
+  EXPECT_EQ(mode, -1);
+  // The window's own path asks nothing.
+  ui.dialogs.saveAnswers.push_back(Path("mine.wav"));
+  mode = 1;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(mode, 1);
+  EXPECT_FALSE(Slot(no).FileMemo->DataChanged);
+}
+
+TEST_F(FileCommandsTest, AFailedWriteLeavesTheWindowUnsaved) {
+  const int32_t no = ChangedWindow("big.wav", 4000);
+  editor::bookmarks::AppendBookmark(Slot(no), editor::bookmarks::NewBookmarkDefaults(0, 255));
+  Slot(no).BookmarksChanged = true;
+  const std::string before = ReadAll(Path("big.wav"));
+  const std::string recent = Ini("LastFiles", "1");
+  ui.dialogs.saveAnswers.push_back(Path("copy.wav"));
+  platform::system::IgnoreFileSizeSignal();
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit low = saved;
+  low.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &low);
+  ui.messages.Allow();
+  int32_t mode = 1;
+  SaveFileCommand(mode, no);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(mode, -1);
+  EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
+  EXPECT_TRUE(Slot(no).BookmarksChanged);
+  EXPECT_EQ(Slot(no).Title, "big.wav");
+  EXPECT_EQ(Ini("LastFiles", "1"), recent);
+  EXPECT_FALSE(editor::core::FileExists(Path("copy.wav")));
+  EXPECT_FALSE(editor::core::FileExists(Path("copy.QvBok")));
+  EXPECT_EQ(ReadAll(Path("big.wav")), before);
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, AFloatingBookmarkFromTheSideFileMovesWithEdits) {
+  // The side file of take.wav holds a floating point at 5000.
+  const int32_t src = NewSlot(10000);
+  editor::core::BookmarkRec b = editor::bookmarks::NewBookmarkDefaults(0, 255);
+  b.PositionFrom = b.PositionTo = 5000;
+  b.Floating = 1;
+  editor::bookmarks::AppendBookmark(Slot(src), b);
+  const std::string wav = Write("take.wav", WavFile(8000));
+  ASSERT_TRUE(editor::bookmarks::OpenSaveBookClass().SaveTimeLine(Path("take.QvBok"), src));
+
+  Open(wav);
+  const int32_t no = CurrentMonkNo;
+  ASSERT_EQ(Slot(no).BookmarkCount, 1);
+  EXPECT_FALSE(Slot(no).BookmarksChanged);
+  editor::store::BlkCarrBuffClass ins;
+  ins.ReDimSize(100);
+  Slot(no).FileMemo->WaveDataInsert(1000, 1, &ins, nullptr, "Insert", true);
+  EXPECT_EQ(Slot(no).BookmarkList[1].PositionFrom, 5100);
+  Slot(no).FileMemo->Undo();
+  EXPECT_EQ(Slot(no).BookmarkList[1].PositionFrom, 5000);
+}
+
+TEST_F(FileCommandsTest, ActionsReachTheCommands) {
+  for (const char* name : {"File.New", "File.Open", "File.Save", "File.SaveAs", "File.Close", "File.Recent1"})
+    EXPECT_TRUE(editor::core::IsActionBound(name)) << name;
+  ui.dialogs.openAnswers.push_back(Write("k.wav", WavFile(10)));
+  EXPECT_TRUE(editor::core::RunAction("File.Open"));
+  EXPECT_EQ(Slot(CurrentMonkNo).Title, "k.wav");
+  EXPECT_TRUE(editor::core::RunAction("File.Close"));
+  EXPECT_EQ(CurrentMonkNo, 0);
+}
+
+}  // namespace
