@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "editor/bookmarks/OpenSaveBookClass.h"
-#include "editor/core/BoundActions.h"
+#include "editor/core/CommandActions.h"
+#include "editor/core/DropAction.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/RecentFiles.h"
@@ -567,36 +568,42 @@ class FileCommandsHook final : public editor::core::FileCommandHook {
   }
 };
 
-// A window's handler: whatever escapes a command is shown, never let out.
-void Bind(const std::string& name, std::function<void()> action) {
-  editor::core::BindAction(name, [action = std::move(action)] {
-    try {
-      action();
-    } catch (const std::exception& e) {
-      ui::MsgBox(e.what());
-    }
-  });
-}
+// The items and keys the file commands answer.
+const char* const kItems[] = {"File_New_Mnu",     "File_Open_Mnu",         "File_Save_Mnu",
+                              "File_SaveAs_Mnu",  "File_SaveSelected_Mnu", "File_Close_Mnu",
+                              "Help_HomePage_Mnu", "Help_Support_Mnu",     "Help_WhatsNew_Mnu",
+                              "Tools_CdRipper_Mnu"};
+
+std::string RecentItem(int i) { return "FileLastFilesMnu(" + std::to_string(i) + ")"; }
 
 }  // namespace
 
 void InstallFileCommands() {
+  using editor::core::BindAction;
+  using editor::core::BindKey;
   editor::core::FileCommandHooks::Install(std::make_unique<FileCommandsHook>());
   LastPartDir = editor::core::Settings().LastWaveDir;
-  Bind("File.New", [] { NewFileCommand(); });
-  Bind("File.Open", [] { OpenFileCommand(); });
-  Bind("File.Save", [] { MainSaveCommand(0); });
-  Bind("File.SaveAs", [] { MainSaveCommand(1); });
-  Bind("File.SaveSelected", [] { SaveSelectedCommand(); });
-  Bind("File.Close", [] {
+  BindAction("File_New_Mnu", [] { NewFileCommand(); });
+  BindAction("File_Open_Mnu", [] { OpenFileCommand(); });
+  BindAction("File_Save_Mnu", [] { MainSaveCommand(0); });
+  BindAction("File_SaveAs_Mnu", [] { MainSaveCommand(1); });
+  BindAction("File_SaveSelected_Mnu", [] { SaveSelectedCommand(); });
+  BindAction("File_Close_Mnu", [] {
     int32_t next = 0;
     CloseCurrentFile(next);
   });
-  for (int16_t i = 1; i <= 5; ++i) Bind("File.Recent" + std::to_string(i), [i] { OpenRecentFile(i); });
-  Bind("Help.HomePage", [] { OpenWebPage(0); });
-  Bind("Help.Support", [] { OpenWebPage(1); });
-  Bind("Help.WhatsNew", [] { OpenWebPage(3); });
-  Bind("Tools.CdRipper", [] { ShowCdRipperLink(); });
+  for (int16_t i = 1; i <= 5; ++i) BindAction(RecentItem(i), [i] { OpenRecentFile(i); });
+  BindAction("Help_HomePage_Mnu", [] { OpenWebPage(0); });
+  BindAction("Help_Support_Mnu", [] { OpenWebPage(1); });
+  BindAction("Help_WhatsNew_Mnu", [] { OpenWebPage(3); });
+  BindAction("Tools_CdRipper_Mnu", [] { ShowCdRipperLink(); });
+  // The editing window's keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+F4.
+  constexpr int32_t kCtrl = 2, kShift = 1;
+  BindKey(78, kCtrl, "File_New_Mnu");
+  BindKey(79, kCtrl, "File_Open_Mnu");
+  BindKey(83, kCtrl, "File_Save_Mnu");
+  BindKey(83, kCtrl + kShift, "File_SaveAs_Mnu");
+  BindKey(115, kCtrl, "File_Close_Mnu");
   editor::core::BindDropAction([](const std::string& path) {
     int32_t effect = 0;
     try {
@@ -610,10 +617,8 @@ void InstallFileCommands() {
 
 void ReleaseFileCommands() {
   editor::core::FileCommandHooks::Install(nullptr);
-  for (const char* name : {"File.New", "File.Open", "File.Save", "File.SaveAs", "File.SaveSelected",
-                           "File.Close", "Help.HomePage", "Help.Support", "Help.WhatsNew", "Tools.CdRipper"})
-    editor::core::BindAction(name, nullptr);
-  for (int i = 1; i <= 5; ++i) editor::core::BindAction("File.Recent" + std::to_string(i), nullptr);
+  for (const char* item : kItems) editor::core::BindAction(item, nullptr);
+  for (int i = 1; i <= 5; ++i) editor::core::BindAction(RecentItem(i), nullptr);
   editor::core::BindDropAction(nullptr);
 }
 

@@ -8,7 +8,8 @@
 #include "../../core/CoreFixture.h"
 #include "editor/bookmarks/BookmarkListOps.h"
 #include "editor/bookmarks/OpenSaveBookClass.h"
-#include "editor/core/BoundActions.h"
+#include "editor/core/CommandActions.h"
+#include "editor/core/DropAction.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Settings.h"
@@ -349,12 +350,13 @@ TEST_F(FileCommandsTest, AFloatingBookmarkFromTheSideFileMovesWithEdits) {
 }
 
 TEST_F(FileCommandsTest, ActionsReachTheCommands) {
-  for (const char* name : {"File.New", "File.Open", "File.Save", "File.SaveAs", "File.Close", "File.Recent1"})
+  for (const char* name : {"File_New_Mnu", "File_Open_Mnu", "File_Save_Mnu", "File_SaveAs_Mnu",
+                           "File_Close_Mnu", "FileLastFilesMnu(1)"})
     EXPECT_TRUE(editor::core::IsActionBound(name)) << name;
   ui.dialogs.openAnswers.push_back(Write("k.wav", WavFile(10)));
-  EXPECT_TRUE(editor::core::RunAction("File.Open"));
+  EXPECT_TRUE(editor::core::DispatchKey(79, 2));  // Ctrl+O
   EXPECT_EQ(Slot(CurrentMonkNo).Title, "k.wav");
-  EXPECT_TRUE(editor::core::RunAction("File.Close"));
+  EXPECT_TRUE(editor::core::DispatchKey(115, 2));  // Ctrl+F4
   EXPECT_EQ(CurrentMonkNo, 0);
 }
 
