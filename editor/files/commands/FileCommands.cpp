@@ -353,6 +353,23 @@ void OpenFileCommand() {
   });
 }
 
+void OpenFilePath(const std::string& path) {
+  Trapped("Open Wave Error", [&] {
+    const std::string full = Absolute(path);
+    std::string folder, title;
+    SplitPath(full, folder, title);
+    if (!editor::core::IsAudioFileExt(full)) {
+      ui::MsgBox(kUnsupported);
+      return;
+    }
+    if (SlotOfPath(full)) {
+      ui::MsgBox(AlreadyOpen(title, false));
+      return;
+    }
+    OpenIntoWindow(full);
+  });
+}
+
 void OpenRecentFile(int16_t index) {
   Trapped("Open Wave Error", [index] {
     const std::string path = editor::core::GetIniValue("LastFiles", std::to_string(index), "");

@@ -16,6 +16,9 @@ extern std::string LastPartDir;
 
 // File > Open: the open dialog, then the file into the untouched start-up window or a new one.
 void OpenFileCommand();
+// Opens an audio file named by its path (the command line) as File > Open would, without the
+// dialog: refused types and an open path say so.
+void OpenFilePath(const std::string& path);
 // File > Open Last File: entry Index (1 to 5) of the recent list.
 void OpenRecentFile(int16_t index);
 // A file dropped on a window: always a new window. Effect 1 when opened, 0 (silently) otherwise.

@@ -9,6 +9,7 @@
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/files/commands/FileCommands.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
@@ -32,27 +33,12 @@ bool IsOpenableFile(const std::string& path) {
   return !path.empty() && fs::is_regular_file(path, ec) && IsAudioFileExt(path);
 }
 
-// Opens Path into slot No; false when the loader failed (the slot then holds a blank file).
-bool OpenInto(const std::string& path, int32_t no) {
-  const fs::path p = fs::absolute(path);
-  try {
-    OpenFileIntoSlot(p.parent_path().string(), p.filename().string(), no);
-  } catch (const ProjectError& e) {
-    platform::ui::MsgBox(e.Description(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::Exclamation);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool OpenDroppedFiles(const std::string& Path) {
-  if (!IsOpenableFile(Path)) return false;
-  int32_t no = 0;
-  NewFileSlot(no, 0, 0, 0, 0);
-  const bool opened = OpenInto(Path, no);
-  Show(no);
-  return opened;
+  int32_t effect = 0;
+  editor::files::commands::OpenDroppedFiles(Path, effect);
+  return effect == 1;
 }
 
 std::unique_ptr<editor::mainwindow::ui::MotherFrm> StartEditorWindows(const std::vector<std::string>& Args) {
@@ -66,9 +52,9 @@ std::unique_ptr<editor::mainwindow::ui::MotherFrm> StartEditorWindows(const std:
   platform::help::HelpFileSet();
   UpdateLastFiles("");
 
-  int32_t no = 0;
-  NewFileSlot(no, 0, 0, 0, 0);
-  if (Args.size() > 1 && IsOpenableFile(Args[1])) OpenInto(Args[1], no);
+  editor::files::commands::NewFileAtStartup();
+  if (Args.size() > 1 && IsOpenableFile(Args[1])) editor::files::commands::OpenFilePath(Args[1]);
+  const int32_t no = CurrentMonkNo;
   frame->show();
   MainWindowReady = true;
   Show(no);
