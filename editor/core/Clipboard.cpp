@@ -70,10 +70,6 @@ std::optional<int32_t> ClipNumber(const std::string& field) {
   return Whole(field.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1));
 }
 
-int32_t ClampedBytes(int64_t bytes) {
-  return static_cast<int32_t>(std::min<int64_t>(bytes, std::numeric_limits<int32_t>::max()));
-}
-
 std::string ListFile(const std::string& folder, const char* name) { return folder + "/" + name; }
 
 void WriteList(const std::string& path, const std::vector<int32_t>& list) {
@@ -168,7 +164,7 @@ bool CopyToClipboard(int32_t ChannelCode, int32_t Bits, int32_t Rate, BlkCarrBuf
   int64_t extra = 0;
   if ((ChannelCode == 0 || ChannelCode == 1) && Left) extra += 2 * int64_t{Left->WaveINos};
   if ((ChannelCode == 0 || ChannelCode == 2) && Right) extra += 2 * int64_t{Right->WaveINos};
-  if (!editor::store::Store().CheckDiskSpaceForBlocks(ClampedBytes(extra))) return false;
+  if (!editor::store::Store().CheckDiskSpaceForBlocks(extra)) return false;
   try {
     auto& store = editor::store::Store();
     const std::string folder = platform::system::ProgramFolder();
@@ -267,7 +263,7 @@ bool PasteFromClipboard(Buffer& Left, Buffer& Right, int32_t ChannelCode, std::o
       const std::string leftFile = ListFile(f[6], "InfoLeft.dat"), rightFile = ListFile(f[6], "InfoRight.dat");
       const std::vector<int32_t> left = ReadList(leftFile);
       const int64_t extra = int64_t{*samples} * (stereo ? 4 : 2);
-      if (!editor::store::Store().CheckDiskSpaceForBlocks(ClampedBytes(extra))) return false;
+      if (!editor::store::Store().CheckDiskSpaceForBlocks(extra)) return false;
       ClipBufferL = Import(left, *samples, leftFile);
       if (stereo) ClipBufferR = Import(ReadList(rightFile), *samples, rightFile);
       OwnClipPointer = *number;
