@@ -27,6 +27,7 @@
 #include "editor/mainwindow/WebLinks.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
+#include "editor/tags/Id3v1.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pointer.h"
@@ -312,6 +313,9 @@ void SaveFileBody(int32_t& mode, int32_t monkNo) {
     auto box = slot->WavBox;
     box->SetBoxCaption();
   }
+  // A file opened with a version 1 trailer keeps it through a save as MP3.
+  slot = editor::core::FindMonkSlot(monkNo);
+  if (slot && slot->HasMp3Tag && ExtensionOf(path) == "mp3") editor::tags::WriteId3v1Tag(path, slot->Mp3Tag);
   if (!editor::core::FileCommands().SaveTimeLine(editor::core::BookmarkSideFileName(path), monkNo)) {
     if (MonkSlot* s = editor::core::FindMonkSlot(monkNo)) s->BookmarksChanged = true;
   }

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,7 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
+#include "platform/mp3/fixtures/Mp3Fixtures.h"
 #include "platform/system/File.h"
 
 namespace {
@@ -325,6 +327,30 @@ TEST_F(FileCommandsTest, AFailedWriteLeavesTheWindowUnsaved) {
   EXPECT_FALSE(editor::core::FileExists(Path("copy.QvBok")));
   EXPECT_EQ(ReadAll(Path("big.wav")), before);
   ASSERT_EQ(ui.messages.shown.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, AnOpenedMp3FileKeepsItsVersion1TrailerThroughASaveAsMp3) {
+  // The decoder library beside the program; an MP3 file tagged by lame; a writer that encodes
+  // with lame without tags, as the real one does.
+  std::filesystem::create_symlink(std::string(QV_BIN_DIR) + "/madlldlib.so", ui.system.programFolder + "/madlldlib.so");
+  const std::string wav = Write("tone.wav", qvtest::SineWav(22050, 1, 16, 11025, {440}, 0.3));
+  ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", "--tt", "Song", "--ta", "Band", "--tl", "Disc", "--ty", "2024",
+                               "--tc", "note", "--tn", "3", "--tg", "Rock", "--add-id3v2", wav, Path("tagged.mp3")}));
+  BindMp3Writer([&](editor::store::FileMemoClass&, const std::string& path, bool, int32_t) {
+    return qvtest::RunLame({"--quiet", "-b", "64", wav, path});
+  });
+  Open(Path("tagged.mp3"));
+  const int32_t no = CurrentMonkNo;
+  ASSERT_TRUE(Slot(no).HasMp3Tag);
+  ui.dialogs.saveAnswers.push_back(Path("copy.mp3"));
+  int32_t mode = 1;
+  SaveFileCommand(mode, no);
+  BindMp3Writer({});
+  EXPECT_EQ(mode, 1);
+  const std::string original = ReadAll(Path("tagged.mp3")), copy = ReadAll(Path("copy.mp3"));
+  ASSERT_GT(copy.size(), 128u);
+  EXPECT_EQ(copy.substr(copy.size() - 128), original.substr(original.size() - 128));
+  EXPECT_EQ(copy.substr(copy.size() - 128, 7), "TAGSong");
 }
 
 TEST_F(FileCommandsTest, AFloatingBookmarkFromTheSideFileMovesWithEdits) {
