@@ -66,7 +66,7 @@ TEST_F(VolumeCommandTest, AFadeOverThreeBlocksEqualsTheSampleRuleAndUndoesInOneS
   const int32_t n = 2 * block + 1000;
   Vec left(static_cast<size_t>(n)), right(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    left[static_cast<size_t>(i)] = static_cast<int16_t>((i * 7919) % 60000 - 30000);
+    left[static_cast<size_t>(i)] = static_cast<int16_t>((int64_t{i} * 7919) % 60000 - 30000);
     right[static_cast<size_t>(i)] = static_cast<int16_t>(-(i % 20000));
   }
   FileOf(left, right);
