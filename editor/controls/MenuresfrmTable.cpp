@@ -45,6 +45,8 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // The MP3 parameter dialog: its background and the strip under the bit-rate thumb.
       {"Mp3ParamFrm", "Picture", "Window", 420, 260, InnerUnit::Pixels},
       {"Mp3ParamFrm", "picSlider", "Strip", 290, 21, InnerUnit::Pixels},
+      // The WMA export's profile window.
+      {"WmaProfileFrm", "Picture", "Window", 400, 190, InnerUnit::Pixels},
       // The arrows of the scroll strip of the list box and the combo box's list (240 × 210 twips).
       {"ListBox", "picUpScroll", "Scroll arrows", 16, 14, InnerUnit::Pixels},
       {"ListBox", "picDownScroll", "Scroll arrows", 16, 14, InnerUnit::Pixels},

@@ -68,6 +68,17 @@ class OpenSaveClass {
   bool AskMp3Params(int32_t rate, bool usePrevious, int32_t& bitRate, int32_t& stereoMode,
                     bool& confirmed);
 
+  // WMA: the profile window (WmaProfileModel, remembered for the run) chooses the bit rate; the
+  // document goes as an intermediate WAV file to Wav2WmaDll.so, which replaces the target only
+  // with a complete file. False when cancelled or failed (failures are shown).
+  bool FileWriteWma(FileMemoClass& FilMemOb, const std::string& FileName1, bool blnUsePrevPrm);
+  // The WMA bit rate (bits per second) through WmaParamFrm, from and to the setting Wma/BitRate;
+  // false when cancelled. Nothing in the editor asks it yet.
+  bool AskWmaParams(int32_t rate, int32_t channels, int32_t& bitRate);
+  // The conversion FileWriteWma calls: profile row, intermediate and target as 16-bit codes; 1
+  // when the target is complete. Defaults to Wav2WmaDll.so; tests replace it.
+  static std::function<int32_t(int32_t row, const std::u16string& wav, const std::u16string& wma)> WmaConvert;
+
   // Whether a whole-file MP3 save may put a new file at Target (its folder is writable). Tests
   // replace it.
   static std::function<bool(const std::string& target)> TargetReplaceable;

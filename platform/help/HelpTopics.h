@@ -13,5 +13,7 @@ inline constexpr int32_t kTopicUndoClearFrm = 901;  // Clear Undo Data
 inline constexpr int32_t kTopicBokMrkChosFrm = 320;  // Adding New Bookmarks (loaded into a list)
 inline constexpr int32_t kTopicFileNewFrm = 910;     // Create New Wave File
 inline constexpr int32_t kTopicLoadRawFrm = 911;     // Raw file format
+inline constexpr int32_t kTopicWmaProfileFrm = 930;  // WMA export profiles
+inline constexpr int32_t kTopicWmaParamFrm = 931;    // WMA bit rates
 
 }  // namespace platform::help

@@ -91,6 +91,9 @@ void AddWindowRecipes(RecipeBook& book) {
   book.Add("Mp3ParamFrm", "Picture", [](int w, int h) {
     return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
   });
+  book.Add("WmaProfileFrm", "Picture", [](int w, int h) {
+    return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+  });
   book.Add("Mp3ParamFrm", "picSlider", [](int w, int h) { return BitRateStrip(w, h); });
   for (const char* store : {"InputBoxFrm", "InputBoxSliderFrm"})
     book.Add(store, "Picture", [](int w, int h) {

@@ -6,6 +6,7 @@
 #include "editor/editing/ui/SelConfFrm.h"
 #include "editor/files/LoadRawModel.h"
 #include "editor/files/ui/LoadRawFrm.h"
+#include "editor/files/ui/WmaFrms.h"
 #include "editor/store/document/UndoClearModel.h"
 #include "editor/tabmenu/ui/UserGuideFrm.h"
 #include "editor/tags/ID3Model.h"
@@ -21,6 +22,7 @@ void InstallSlotWindowsAndHelp() {
   editor::tags::InstallTagEditorDialog();
   editor::files::RawFormatDialogs::Install(editor::files::ui::MakeWidgetRawFormatDialog());
   editor::files::NumberQuestions::Install(editor::files::ui::MakeWidgetNumberQuestion());
+  editor::files::ui::InstallWmaDialogs();
   platform::help::HelpFileSet();
   editor::store::SetUndoClearHelpHook([] { platform::help::ShowHelpTopic(platform::help::kTopicUndoClearFrm); });
 }
@@ -31,6 +33,7 @@ void ReleaseSlotWindowsAndHelp() {
   editor::tags::TagEditorPresenters::Install(nullptr);
   editor::files::RawFormatDialogs::Install(nullptr);
   editor::files::NumberQuestions::Install(nullptr);
+  editor::files::ui::ReleaseWmaDialogs();
   editor::core::ResetPlayPosTimer();
   editor::store::SetUndoClearHelpHook({});
   platform::help::HelpFileClear();

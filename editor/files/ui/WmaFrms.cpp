@@ -1,0 +1,211 @@
+#include "editor/files/ui/WmaFrms.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/skins/SkinStore.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/TitleDrag.h"
+#include "platform/ui/widgets/WidgetServices.h"
+
+namespace editor::files::ui {
+namespace {
+
+using editor::controls::FontSpec;
+using editor::controls::skins::SkinFont;
+using editor::controls::skins::StoreNamed;
+
+void CentreOnOwner(QDialog& dialog) {
+  if (QWidget* owner = dialog.parentWidget())
+    dialog.move(owner->frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+}
+
+}  // namespace
+
+WmaProfileFrm::WmaProfileFrm(QWidget* parent) : QDialog(parent) {
+  setObjectName("WmaProfileFrm");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(StoreNamed("WmaProfileFrm").Picture("Picture").size());
+
+  lbldrag = new QLabel(this);
+  lbldrag->setObjectName("lbldrag");
+  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
+  lbldrag->setGeometry(0, 0, width() - 34, 25);
+  new platform::ui::TitleDrag(lbldrag);
+  WinClosebtn1 = new WinClosebtn(this);
+  WinClosebtn1->setObjectName("WinClosebtn1");
+  WinClosebtn1->setGeometry(width() - 31, 3, 27, 20);
+
+  Label1 = new QLabel(WmaProfileModel::kLabel, this);
+  Label1->setFont(SkinFont(FontSpec{"Arial", 9, true}));
+  Label1->setStyleSheet("color: rgb(204, 204, 204); background: transparent;");
+  Label1->move(20, 40);
+  Label1->adjustSize();
+
+  ProfileList = new editor::controls::ui::ListBox(this);
+  ProfileList->setObjectName("ProfileList");
+  ProfileList->isFontChange = true;
+  ProfileList->fontNameU = "Arial";
+  ProfileList->fontSizeU = 9;
+  ProfileList->IsFontBold = false;
+  ProfileList->setGeometry(20, 60, width() - 160, 110);
+  for (const std::string& row : WmaProfileModel::Profiles()) ProfileList->Add(QString::fromStdString(row));
+
+  const char* captions[3] = {"OK", "Cancel", "Help"};
+  userButton** buttons[3] = {&btnOK, &btnCancel, &btnHelp};
+  for (int i = 0; i < 3; ++i) {
+    *buttons[i] = new userButton(this);
+    (*buttons[i])->setObjectName(QString("btn") + captions[i]);
+    (*buttons[i])->setGeometry(width() - 120, 60 + 32 * i, 100, 25);
+    (*buttons[i])->Update(captions[i]);
+  }
+  connect(ProfileList, &editor::controls::ui::ListBox::MouseClick, this, [this] {
+    if (model_) model_->ListClick(ProfileList->SelectIndex);
+  });
+  connect(btnOK, &userButton::Click, this, [this] {
+    if (model_) model_->OkBtnClick();
+    hide();
+  });
+  connect(btnCancel, &userButton::Click, this, &WmaProfileFrm::Cancel);
+  connect(WinClosebtn1, &WinClosebtn::Click, this, &WmaProfileFrm::Cancel);
+  connect(btnHelp, &userButton::Click, this, [this] {
+    if (model_) model_->HelpBtnClick();
+  });
+  lbldrag->raise();
+  WinClosebtn1->raise();
+}
+
+void WmaProfileFrm::Bind(WmaProfileModel& model) {
+  model_ = &model;
+  ProfileList->SelectIndex = static_cast<int16_t>(model.selectedRow);
+  if (ProfileList->isVisible()) ProfileList->Update();
+}
+
+void WmaProfileFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (model_) ProfileList->SelectIndex = static_cast<int16_t>(model_->selectedRow);
+  ProfileList->Update();
+  btnOK->setFocus();
+}
+
+void WmaProfileFrm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, StoreNamed("WmaProfileFrm").Picture("Picture"));
+}
+
+void WmaProfileFrm::Cancel() {
+  if (model_) model_->CancelBtnClick();
+  hide();
+}
+
+void WmaProfileFrm::closeEvent(QCloseEvent* event) {
+  if (model_) model_->CancelBtnClick();
+  QDialog::closeEvent(event);
+}
+
+void WmaProfileFrm::reject() {
+  if (model_) model_->CancelBtnClick();
+  QDialog::reject();
+}
+
+WmaParamFrm::WmaParamFrm(WmaParamModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setObjectName("WmaParamFrm");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(WmaParamModel::kCaption);
+  setFixedSize(420, 250);
+  CurFreqLbl = new QLabel(QString::fromStdString(model.CurFreqLbl), this);
+  CurFreqLbl->setGeometry(16, 12, 250, 18);
+  CurChnLbl = new QLabel(QString::fromStdString(model.CurChnLbl), this);
+  CurChnLbl->setGeometry(16, 32, 250, 18);
+  Label1 = new QLabel(WmaParamModel::kListLabel, this);
+  Label1->setGeometry(16, 62, 200, 18);
+  BitRateList = new QListWidget(this);
+  BitRateList->setObjectName("BitRateList");
+  BitRateList->setGeometry(16, 82, 200, 150);
+  for (size_t i = 0; i < model.rows.size(); ++i) {
+    auto* item = new QListWidgetItem(QString::fromStdString(model.rows[i]), BitRateList);
+    item->setData(Qt::UserRole, model.itemData[i]);
+  }
+  if (model.selectedRow >= 0) BitRateList->setCurrentRow(model.selectedRow);
+  Label2 = new QLabel(WmaParamModel::kHint, this);
+  Label2->setWordWrap(true);
+  Label2->setGeometry(232, 82, 172, 60);
+  OkBtn = new QPushButton("OK", this);
+  CancelBtn = new QPushButton("Cancel", this);
+  HelpBtn = new QPushButton("Help", this);
+  OkBtn->setDefault(true);
+  OkBtn->setObjectName("OkBtn");
+  CancelBtn->setObjectName("CancelBtn");
+  HelpBtn->setObjectName("HelpBtn");
+  OkBtn->setGeometry(236, 178, 80, 24);
+  CancelBtn->setGeometry(324, 178, 80, 24);
+  HelpBtn->setGeometry(324, 208, 80, 24);
+
+  connect(BitRateList, &QListWidget::currentRowChanged, this, [this](int row) { model_.ListClick(row); });
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    model_.OkBtnClick();
+    hide();
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] {
+    model_.CancelBtnClick();
+    hide();
+  });
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { model_.HelpBtnClick(); });
+}
+
+void WmaParamFrm::reject() {
+  model_.CancelBtnClick();
+  QDialog::reject();
+}
+
+void WmaParamFrm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    model_.HelpBtnClick();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+namespace {
+
+class QtWmaProfileDialog final : public WmaProfileDialog {
+ public:
+  void ShowModal(WmaProfileModel& model) override {
+    // Loaded on first use and kept, hidden, for the run.
+    if (!frm_) frm_ = new WmaProfileFrm(platform::ui::OwnerWindow());
+    frm_->Bind(model);
+    CentreOnOwner(*frm_);
+    platform::ui::RunModal(*frm_);
+  }
+
+ private:
+  QPointer<WmaProfileFrm> frm_;  // owned by its owner window, or here when it has none
+ public:
+  ~QtWmaProfileDialog() override { delete frm_.data(); }
+};
+
+class QtWmaParamDialog final : public WmaParamDialog {
+ public:
+  void ShowModal(WmaParamModel& model) override {
+    WmaParamFrm dialog(model, platform::ui::OwnerWindow());
+    CentreOnOwner(dialog);
+    platform::ui::RunModal(dialog);
+  }
+};
+
+}  // namespace
+
+void InstallWmaDialogs() {
+  WmaProfileDialogs::Install(std::make_unique<QtWmaProfileDialog>());
+  WmaParamDialogs::Install(std::make_unique<QtWmaParamDialog>());
+}
+
+void ReleaseWmaDialogs() {
+  WmaProfileDialogs::Install(nullptr);
+  WmaParamDialogs::Install(nullptr);
+}
+
+}  // namespace editor::files::ui
