@@ -43,6 +43,12 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   return out;
 }
 
+std::string TwipsText(double tpp) {
+  std::ostringstream out;
+  out << tpp;
+  return out.str();
+}
+
 }  // namespace
 
 std::string SpeedText(float tempo) {
@@ -218,6 +224,9 @@ void MotherModel::Load() {
   using editor::core::Settings;
   const auto& s = Settings();
   Caption = kTitle;
+  // Other programs of the suite read the screen's scale from the settings.
+  editor::core::SetIniValue("", "TwipsX", TwipsText(frame_.TwipsPerPixelX()));
+  editor::core::SetIniValue("", "TwipsY", TwipsText(frame_.TwipsPerPixelY()));
   WindowPosLoadSave(1);
   Item("Undo_Mnu 3").Checked = s.UndoOptionON;
   Item("PopMnu").Visible = false;

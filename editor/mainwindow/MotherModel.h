@@ -20,6 +20,9 @@ class FrameGeometry {
   // Left, top, width, height of the normal-state window.
   virtual std::array<double, 4> Geometry() const = 0;
   virtual void SetGeometry(double left, double top, double width, double height) = 0;
+  // Twips per pixel across and down (15 at 96 dots per inch).
+  virtual double TwipsPerPixelX() const { return 15; }
+  virtual double TwipsPerPixelY() const { return 15; }
 };
 
 // One item of the command menus: the menus are never shown as a menu bar; the frame's skinned

@@ -238,7 +238,7 @@ void WaveEditor_Frm::resizeEvent(QResizeEvent*) { ForcedFormResize(); }
 
 void WaveEditor_Frm::ForcedFormResize() {
   if (width() <= 0 || height() <= 0) return;
-  Display().FitToWindow(width() - 4, height() - 4);
+  Display().FitToWindow(width(), height());
   if (ShownSlot()) {
     Display().RedrawWaveWindow();
   }

@@ -46,6 +46,8 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void SetWindowState(State s) override;
   std::array<double, 4> Geometry() const override;
   void SetGeometry(double left, double top, double width, double height) override;
+  double TwipsPerPixelX() const override { return TwipsPerPixel(); }
+  double TwipsPerPixelY() const override { return TwipsPerPixel(); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -129,6 +129,8 @@ TEST_F(Frame, LoadSetsCaptionMenuStatesAndSpeedReadOuts) {
   s.BmStyle = 0;
   model.Load();
   EXPECT_EQ(model.Caption, "Quilvatone Audio Editor");
+  EXPECT_EQ(Ini("General", "TwipsX"), "15");
+  EXPECT_EQ(Ini("General", "TwipsY"), "15");
   EXPECT_EQ(model.SpeedDispLbl[1], "69%");
   EXPECT_EQ(model.SpeedDispLbl[2], "150%");
   EXPECT_FALSE(model.Item("Bookmark_ShowRem_Mnu").Enabled);

@@ -53,6 +53,17 @@ std::vector<std::pair<int, std::string>> Children(int pid) {
 
 bool Alive(int pid) { return ::kill(pid, 0) == 0; }
 
+// The instance folder an editor makes under Base, waited for (up to 10 s); empty when none came.
+fs::path WaitForInstanceFolder(const fs::path& base) {
+  for (int i = 0; i < 500; ++i) {
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().filename().string().rfind("qv", 0) == 0) return it->path();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return {};
+}
+
 // A program folder copied from the build, and the editor started from it offscreen with Tmp as
 // its system temp folder.
 struct StartedEditor {
@@ -73,13 +84,7 @@ TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
   auto& [prog, tmp, sys, pid] = editor;
   ASSERT_TRUE(pid);
   const fs::path base = fs::path(tmp) / "RiRaMay2011";
-  fs::path instance;
-  for (int i = 0; i < 500 && instance.empty(); ++i) {
-    std::error_code ec;
-    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-      if (it->path().filename().string().rfind("qv", 0) == 0) instance = it->path();
-    if (instance.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const fs::path instance = WaitForInstanceFolder(base);
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
   ASSERT_FALSE(instance.empty()) << "no instance folder was made";
   // Give the window a moment to show before asking the program to end.
@@ -204,13 +209,7 @@ TEST(EditorProgram, OpensTheFileOnItsCommandLineAndSavesThePlacementAtExit) {
   auto& [prog, tmp, sys, pid] = editor;
   ASSERT_TRUE(pid);
   const fs::path base = fs::path(tmp) / "RiRaMay2011";
-  fs::path instance;
-  for (int i = 0; i < 500 && instance.empty(); ++i) {
-    std::error_code ec;
-    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-      if (it->path().filename().string().rfind("qv", 0) == 0) instance = it->path();
-    if (instance.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const fs::path instance = WaitForInstanceFolder(base);
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
   ASSERT_FALSE(instance.empty());
   std::this_thread::sleep_for(std::chrono::milliseconds(500));

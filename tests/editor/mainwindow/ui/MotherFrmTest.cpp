@@ -256,3 +256,20 @@ TEST_F(EditorWindows, MenusAndToolButtonsFollowTheShownFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindows, TheEditingWindowLaysItsPicturesOutForItsSize) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  Editor().resize(200, 400);
+  Editor().ForcedFormResize();
+  const auto& d = Editor().Display();
+  EXPECT_EQ(d.Wave_Pic[1].Width(), 250);
+  EXPECT_EQ(d.ScalePic.Width(), 254);
+  EXPECT_EQ(d.ScalePic.Height(), 21);
+  EXPECT_EQ(d.HScrollFramTop, 381);
+  EXPECT_EQ(Editor().ScalePic()->width(), 254);
+}
+
+}  // namespace
