@@ -17,6 +17,16 @@ const std::vector<SkinEntry>& WaveEditorTable() {
       {"WaveEditor2_Frm", "picWavBG(1)", "Channel tiles", 1800, 709, InnerUnit::Pixels},
       {"WaveEditor2_Frm", "picWavSelBg(0)", "Channel tiles", 1900, 800, InnerUnit::Pixels},
       {"WaveEditor2_Frm", "picWavSelBg(1)", "Channel tiles", 1900, 400, InnerUnit::Pixels},
+      // The channel pictures' pointers of the mouse modes, each a 32 × 32 picture that is also
+      // the pointer (the zoom mark painted at a first corner is ZoomStartMouseImg's picture).
+      {"WaveEditor_Frm", "PanMouseDrag", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 15, 15},
+      {"WaveEditor_Frm", "ZoomEndMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 10, 14},
+      {"WaveEditor_Frm", "ZoomStartMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 10, 14},
+      {"WaveEditor_Frm", "SelEndMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 15, 15},
+      {"WaveEditor_Frm", "ZoomInMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 10, 14},
+      {"WaveEditor_Frm", "DrawMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 2, 29},
+      {"WaveEditor_Frm", "PanMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 15, 15},
+      {"WaveEditor_Frm", "SelStartMouseImg", "Mouse pointers", 32, 32, InnerUnit::Pixels, true, 15, 15},
   };
   return table;
 }

@@ -126,9 +126,129 @@ QImage SelectionTile(int w, int h) {
   return img;
 }
 
+QImage Pointer32() {
+  QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+void WhiteOnBlack(QPainter& p, const QPainterPath& path, double outline = 1.2) {
+  Smooth(p);
+  p.setPen(QPen(QColor(0, 0, 0), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(255, 255, 255));
+  p.drawPath(path);
+}
+
+// A magnifier whose lens is centred on the hot spot (10, 14), with a mark beside it: 0 none,
+// 1 a plus (zoom in), 2 an opening bracket (first corner), 3 a closing bracket (second corner).
+QImage Magnifier(int mark) {
+  QImage img = Pointer32();
+  QPainter p(&img);
+  Smooth(p);
+  QPainterPath handle;
+  handle.moveTo(15, 19);
+  handle.lineTo(23, 27);
+  p.setPen(QPen(QColor(0, 0, 0), 5, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(handle);
+  p.setPen(QPen(QColor(255, 220, 90), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(handle);
+  p.setPen(QPen(QColor(0, 0, 0), 1.2));
+  p.setBrush(QColor(220, 238, 255, 200));
+  p.drawEllipse(QPointF(10.5, 14.5), 7, 7);
+  p.setPen(QPen(QColor(0, 0, 0), 2, Qt::SolidLine, Qt::FlatCap));
+  if (mark == 1) {
+    p.drawLine(QPointF(7, 14.5), QPointF(14, 14.5));
+    p.drawLine(QPointF(10.5, 11), QPointF(10.5, 18));
+  }
+  const double bx = 22;
+  if (mark == 2 || mark == 3) {
+    const double s = mark == 2 ? 1 : -1;
+    QPainterPath b;
+    b.moveTo(bx + 3 * s, 2);
+    b.lineTo(bx, 2);
+    b.lineTo(bx, 11);
+    b.lineTo(bx + 3 * s, 11);
+    p.setPen(QPen(QColor(255, 255, 255), 3.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(b);
+    p.setPen(QPen(QColor(0, 0, 0), 1.6));
+    p.drawPath(b);
+  }
+  return img;
+}
+
+// An open hand, or the closed hand that holds the waveform, centred on (15, 15).
+QImage Hand(bool closed) {
+  QImage img = Pointer32();
+  QPainter p(&img);
+  QPainterPath hand;
+  hand.addRoundedRect(QRectF(8.5, 13.5, 15, 12), 4, 4);
+  const double fingerTop = closed ? 10.5 : 5.5;
+  for (int f = 0; f < 4; ++f) hand.addRoundedRect(QRectF(8.5 + f * 3.8, fingerTop + (f == 0 || f == 3 ? 2 : 0), 3.6, 9), 1.8, 1.8);
+  if (!closed) hand.addRoundedRect(QRectF(4.5, 14.5, 6, 3.4), 1.7, 1.7);
+  WhiteOnBlack(p, hand.simplified());
+  return img;
+}
+
+// A pencil whose tip is the hot spot (2, 29).
+QImage Pen() {
+  QImage img = Pointer32();
+  QPainter p(&img);
+  Smooth(p);
+  p.translate(2, 29);
+  p.rotate(-45);
+  QPainterPath body;
+  body.moveTo(0, 0);
+  body.lineTo(7, -3.5);
+  body.lineTo(30, -3.5);
+  body.lineTo(30, 3.5);
+  body.lineTo(7, 3.5);
+  body.closeSubpath();
+  p.setPen(QPen(QColor(0, 0, 0), 1.2));
+  p.setBrush(QColor(255, 200, 80));
+  p.drawPath(body);
+  p.setBrush(QColor(240, 220, 190));
+  QPainterPath tip;
+  tip.moveTo(0, 0);
+  tip.lineTo(7, -3.5);
+  tip.lineTo(7, 3.5);
+  tip.closeSubpath();
+  p.drawPath(tip);
+  return img;
+}
+
+// A line cursor through the hot spot (15, 15) with a bracket showing which end it sets.
+QImage LineCursor(bool start) {
+  QImage img = Pointer32();
+  QPainter p(&img);
+  QPainterPath path;
+  path.addRect(QRectF(14.5, 3.5, 2, 24));
+  const double s = start ? 1 : -1;
+  const double x = start ? 16.5 : 14.5;
+  path.addRect(QRectF(std::min(x, x + 6 * s), 3.5, 6, 2));
+  path.addRect(QRectF(std::min(x, x + 6 * s), 25.5, 6, 2));
+  WhiteOnBlack(p, path.simplified());
+  return img;
+}
+
 }  // namespace
 
 void AddWaveEditorRecipes(RecipeBook& book) {
+  const std::pair<const char*, std::function<QImage()>> pointers[] = {
+      {"PanMouseDrag", [] { return Hand(true); }},        {"PanMouseImg", [] { return Hand(false); }},
+      {"ZoomStartMouseImg", [] { return Magnifier(2); }}, {"ZoomEndMouseImg", [] { return Magnifier(3); }},
+      {"ZoomInMouseImg", [] { return Magnifier(1); }},    {"DrawMouseImg", Pen},
+      {"SelStartMouseImg", [] { return LineCursor(true); }}, {"SelEndMouseImg", [] { return LineCursor(false); }},
+  };
+  for (const auto& [name, draw] : pointers) {
+    // The picture shows the pointer on the channel pictures' background.
+    book.Add(kWave, name, [draw](int w, int h) {
+      QImage img = Canvas(w, h, QColor(52, 52, 52));
+      QPainter(&img).drawImage(0, 0, draw());
+      return img;
+    });
+    book.AddPointer(kWave, name, [draw](int, int) { return draw(); });
+  }
   const char* caps[] = {"Left", "Middle", "Right"};
   for (int piece = 0; piece < 3; ++piece) {
     const std::string stem = std::string("picTimeline") + caps[piece];

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "editor/controls/skins/SkinStore.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
@@ -106,27 +107,40 @@ class NeighbourBinding final : public display::DisplayNeighbours {
   WaveEditor_Frm& w_;
 };
 
-Qt::CursorShape CursorOf(PointerKind kind) {
+// The pointer of a mouse mode: the window's own pointer pictures, or a standard shape.
+QCursor CursorOf(PointerKind kind) {
+  const char* picture = nullptr;
   switch (kind) {
     case PointerKind::SizeWE:
-      return Qt::SizeHorCursor;
-    case PointerKind::ZoomStart:
-    case PointerKind::ZoomEnd:
-    case PointerKind::ZoomIn:
-      return Qt::PointingHandCursor;
-    case PointerKind::Pan:
-      return Qt::OpenHandCursor;
-    case PointerKind::PanDrag:
-      return Qt::ClosedHandCursor;
-    case PointerKind::Pen:
-      return Qt::UpArrowCursor;
-    case PointerKind::SelStart:
-    case PointerKind::SelEnd:
-      return Qt::SplitHCursor;
+      return QCursor(Qt::SizeHorCursor);
     case PointerKind::Crosshair:
-    default:
-      return Qt::CrossCursor;
+      return QCursor(Qt::CrossCursor);
+    case PointerKind::ZoomStart:
+      picture = "ZoomStartMouseImg";
+      break;
+    case PointerKind::ZoomEnd:
+      picture = "ZoomEndMouseImg";
+      break;
+    case PointerKind::ZoomIn:
+      picture = "ZoomInMouseImg";
+      break;
+    case PointerKind::Pan:
+      picture = "PanMouseImg";
+      break;
+    case PointerKind::PanDrag:
+      picture = "PanMouseDrag";
+      break;
+    case PointerKind::Pen:
+      picture = "DrawMouseImg";
+      break;
+    case PointerKind::SelStart:
+      picture = "SelStartMouseImg";
+      break;
+    case PointerKind::SelEnd:
+      picture = "SelEndMouseImg";
+      break;
   }
+  return editor::controls::skins::StoreNamed("WaveEditor_Frm").Pointer(picture);
 }
 
 }  // namespace
@@ -346,12 +360,9 @@ void WaveEditor_Frm::PaintPenDot(int k, int x, int y) {
 void WaveEditor_Frm::PaintZoomMark(int k, int x, int y) {
   auto& pic = Display().Wave_Pic[static_cast<size_t>(k)];
   if (pic.Image.isNull()) return;
-  // A magnifier: ring and handle, its centre 10 px right of and 14 px below the corner.
-  QPainter p(&pic.Image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(255, 220, 90), 2));
-  p.drawEllipse(QPointF(x + 10, y + 14), 6, 6);
-  p.drawLine(QPointF(x + 14.5, y + 18.5), QPointF(x + 20, y + 24));
+  // The first-corner pointer stays where it was clicked until the next redraw.
+  const QPixmap mark = editor::controls::skins::StoreNamed("WaveEditor_Frm").Pointer("ZoomStartMouseImg").pixmap();
+  QPainter(&pic.Image).drawPixmap(x, y, mark);
   wavePic_[static_cast<size_t>(k)]->update();
 }
 

@@ -112,6 +112,7 @@ TEST_F(SkinStoreTest, PointersCarryTheirHotSpots) {
   EXPECT_EQ(held.pixmap().size(), QSize(32, 32));
   EXPECT_EQ(ResourceFrm().Pointer("picSilenceThresHorzBG").hotSpot(), QPoint(7, 7));
   EXPECT_EQ(ResourceFrm().Pointer("picCheck").shape(), Qt::ArrowCursor);
+  EXPECT_EQ(editor::controls::skins::StoreNamed("WaveEditor_Frm").Pointer("ZoomStartMouseImg").hotSpot(), QPoint(10, 14));
 }
 
 TEST_F(SkinStoreTest, TheUserGuidePictureIsFoundByItsTag) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QPainter>
 #include <QMimeData>
 #include <QUrl>
 #include <QWheelEvent>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "CoreFixture.h"
+#include "editor/controls/skins/SkinStore.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
@@ -270,6 +272,28 @@ TEST_F(EditorWindows, TheEditingWindowLaysItsPicturesOutForItsSize) {
   EXPECT_EQ(d.ScalePic.Height(), 21);
   EXPECT_EQ(d.HScrollFramTop, 381);
   EXPECT_EQ(Editor().ScalePic()->width(), 254);
+}
+
+}  // namespace
+
+namespace {
+
+// The channel pictures' pointers of the mouse modes, side by side on the pictures' background.
+TEST_F(EditorWindows, ThePointerPicturesOfTheMouseModes) {
+  const char* names[] = {"ZoomStartMouseImg", "ZoomEndMouseImg", "ZoomInMouseImg", "PanMouseImg",
+                         "PanMouseDrag",      "DrawMouseImg",    "SelStartMouseImg", "SelEndMouseImg"};
+  QImage sheet(8 * 44 + 8, 48, QImage::Format_RGB32);
+  sheet.fill(qRgb(52, 52, 52));
+  QPainter p(&sheet);
+  int x = 8;
+  for (const char* name : names) {
+    const QCursor c = editor::controls::skins::StoreNamed("WaveEditor_Frm").Pointer(name);
+    EXPECT_EQ(c.pixmap().size(), QSize(32, 32)) << name;
+    p.drawPixmap(x, 8, c.pixmap());
+    x += 44;
+  }
+  p.end();
+  EXPECT_FALSE(qvtest::SaveScreenshot(sheet, "editing-window-pointers").isEmpty());
 }
 
 }  // namespace
