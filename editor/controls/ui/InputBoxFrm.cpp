@@ -20,7 +20,7 @@ QFont Arial(double points, bool bold) { return SkinFont(FontSpec{"Arial", points
 }  // namespace
 
 InputBoxWindow::InputBoxWindow(InputBoxModel& model, const char* store, int widthTwips, int dragWidthTwips,
-                               QWidget* parent)
+                               int closeLeftTwips, QWidget* parent)
     : QDialog(parent ? parent : platform::ui::OwnerWindow()), OkClicked(model.OkClicked), model_(model), store_(store) {
   setObjectName(store);
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -57,7 +57,7 @@ InputBoxWindow::InputBoxWindow(InputBoxModel& model, const char* store, int widt
   platform::ui::PlaceTwips(btnCancel, 4320, 2160, 1275, 375);
   btnCancel->Update("Cancel");
   WinClosebtn1 = new WinClosebtn(this);
-  platform::ui::PlaceTwips(WinClosebtn1, dragWidthTwips, 45, 405, 300);
+  platform::ui::PlaceTwips(WinClosebtn1, closeLeftTwips, 45, 405, 300);
   lbldrag->raise();
   WinClosebtn1->raise();
 
@@ -105,7 +105,7 @@ void InputBoxWindow::reject() {
 }
 
 InputBoxFrm::InputBoxFrm(InputBoxModel& model, QWidget* parent)
-    : InputBoxWindow(model, "InputBoxFrm", 6375, 5895, parent) {
+    : InputBoxWindow(model, "InputBoxFrm", 6375, 5895, 5910, parent) {
   platform::ui::PlaceTwips(Text1, 360, 1500, 5535, 285);
   Text1->setText(QString::fromStdString(model_.Text));
 }
@@ -116,7 +116,7 @@ void InputBoxFrm::showEvent(QShowEvent* event) {
 }
 
 InputBoxSliderFrm::InputBoxSliderFrm(InputBoxModel& model, QWidget* parent)
-    : InputBoxWindow(model, "InputBoxSliderFrm", 6000, 5535, parent) {
+    : InputBoxWindow(model, "InputBoxSliderFrm", 6000, 5535, 5535, parent) {
   platform::ui::PlaceTwips(Text1, 4440, 1500, 735, 285);
   Slider1 = new Slider(this);
   platform::ui::PlaceTwips(Slider1, 840, 1500, 3255, 255);

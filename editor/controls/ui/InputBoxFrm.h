@@ -30,8 +30,10 @@ class InputBoxWindow : public QDialog {
   InputBoxModel& Model() { return model_; }
 
  protected:
-  // Store: the picture store of the background ("InputBoxFrm", "InputBoxSliderFrm").
-  InputBoxWindow(InputBoxModel& model, const char* store, int widthTwips, int dragWidthTwips, QWidget* parent);
+  // Store: the picture store of the background ("InputBoxFrm", "InputBoxSliderFrm"); the drag
+  // handle's width and the close box's left edge in twips.
+  InputBoxWindow(InputBoxModel& model, const char* store, int widthTwips, int dragWidthTwips, int closeLeftTwips,
+                 QWidget* parent);
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void reject() override;

@@ -58,6 +58,12 @@ class InputBoxFrmTest : public QObject {
     InputBoxSliderFrm slider(s);
     slider.show();
     QCOMPARE(slider.size(), QSize(400, 190));
+    // Controls at their designed twips (15 a pixel).
+    QCOMPARE(box.Text1->geometry(), QRect(24, 100, 369, 19));
+    QCOMPARE(box.WinClosebtn1->geometry(), QRect(394, 3, 27, 20));
+    QCOMPARE(slider.Text1->geometry(), QRect(296, 100, 49, 19));
+    QCOMPARE(slider.Slider1->geometry(), QRect(56, 100, 217, 17));
+    QCOMPARE(slider.btnOk->geometry(), QRect(184, 144, 85, 25));
     QVERIFY(slider.focusWidget() != slider.Text1);
     // Only skinned controls: no standard button or slider behind them.
     QVERIFY(box.findChildren<QPushButton*>().isEmpty());
