@@ -81,8 +81,8 @@ void FileListViewLogic::PlaceBars() {
 }
 
 void FileListViewLogic::LayOut() {
+  if (PlacePart) PlacePart("picList", {0, 0, width_, height_}, true);  // the bars lie over it
   PlaceBars();
-  if (PlacePart) PlacePart("picList", {0, 0, width_, height_}, true);
   if (scrollVisible_) {
     vpaint_.Clear();
     vpaint_.Draw(ResourceFrmEntry("picVScrollBarBG"), {0, 0, kB, vRect_.h});

@@ -185,6 +185,12 @@ TEST_F(ListWidgetsTest, FileListViewCheckBoxesAndBars) {
   EXPECT_EQ(g->Logic().HBar().ThumbTop, 100);
   EXPECT_GE(g->Logic().HBar().ThumbSize, 400);
   Shot(window.get(), "FileListView-bars");
+  // A new size lays the control out again: the bars stay over the list.
+  g->resize(310, 210);
+  const auto order = g->children();
+  EXPECT_GT(order.indexOf(g->VStrip()), order.indexOf(g->List()));
+  EXPECT_GT(order.indexOf(g->HStrip()), order.indexOf(g->List()));
+  EXPECT_TRUE(g->VStrip()->isVisible());
 }
 
 TEST_F(ListWidgetsTest, TabStripSizesItselfAndHovers) {
