@@ -1,9 +1,12 @@
 #include "editor/tags/ui/ID3Frm.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
@@ -57,6 +60,23 @@ const char* const kBoxStyle =
     " QScrollBar::handle:vertical { background: rgb(128, 128, 128); min-height: 18px; border-radius: 3px; }"
     " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
     " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+// The typing limit of a box: typing may not make the text longer than Limit characters, yet a
+// longer text the window put into the box stays whole and may still be shortened.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit), allowed_(limit) {
+    // Checked before the change, so allowed_ still follows the text as it was.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { allowed_ = std::max(limit_, int(text.size())); });
+  }
+  State validate(QString& input, int&) const override { return input.size() <= allowed_ ? Acceptable : Invalid; }
+  // Before the window puts Text into the box, so the box takes it as valid.
+  void Expect(const QString& text) const { allowed_ = std::max(limit_, int(text.size())); }
+
+ private:
+  int limit_;
+  mutable int allowed_;
+};
 
 }  // namespace
 
@@ -118,7 +138,7 @@ ID3Frm::ID3Frm(QWidget* parent) : QDialog(parent) {
       w = edit;
     } else {
       auto* edit = new QLineEdit(this);
-      if (info.MaxLength > 0) edit->setMaxLength(info.MaxLength);
+      if (info.MaxLength > 0) edit->setValidator(new TypingLimit(edit, info.MaxLength));
       connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
         if (model_) model_->Texts[box] = text.toStdString();
       });
@@ -177,12 +197,9 @@ bool ID3Frm::Bind(ID3Model& model) {
     const QString text = QString::fromStdString(model.Texts[static_cast<size_t>(b)]);
     QWidget* w = Boxes[static_cast<size_t>(b)];
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
-      // Text put into a box is not cut to the box's typing limit.
-      const int limit = line->maxLength();
-      line->setMaxLength(32767);
-      line->setText(text);
+      if (auto* limit = dynamic_cast<const TypingLimit*>(line->validator())) limit->Expect(text);
+      line->setText(text);  // not cut to the box's typing limit
       line->setCursorPosition(0);
-      if (text.size() <= limit) line->setMaxLength(limit);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
       const QSignalBlocker quiet(plain);  // the model keeps its text exactly, NUL included
       plain->setPlainText(text);

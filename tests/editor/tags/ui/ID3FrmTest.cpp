@@ -151,6 +151,27 @@ class ID3FrmTest : public QObject {
     QCOMPARE(v2.Track(), std::string("7777"));
   }
 
+  void aLongerTrackReadIsShownWholeAndWrittenBackUnedited() {
+    const std::string mp3 = LameTagged("track");
+    {
+      editor::tags::cMP3ID3v2 v2;
+      v2.MP3File(mp3);
+      v2.Track("12/345");
+      v2.Update();
+    }
+    QVERIFY(Show(mp3, [&](ID3Frm& f) {
+      QCOMPARE(f.BoxText(ID3Model::txtTrack), QString("12/345"));
+      QLineEdit* track = Line(f, ID3Model::txtTrack);
+      track->end(false);
+      QTest::keyClicks(track, "6");
+      QCOMPARE(track->text(), QString("12/345"));  // no typing past the limit
+      qvtest::ClickSkinned(f.btnOk);
+    }));
+    editor::tags::cMP3ID3v2 v2;
+    v2.MP3File(mp3);
+    QCOMPARE(v2.Track(), std::string("12/345"));
+  }
+
   void switchedOffVersion1StillWritesWhatItsBoxesShow() {
     const std::string mp3 = LameTagged("v1off");
     QVERIFY(Show(mp3, [&](ID3Frm& f) {
