@@ -54,28 +54,86 @@ void ShowCommandError(const CommandRow& row, const std::string& operationName) {
                        row.TitleFor(operationName));
 }
 
-void ForEachWritableRun(BlkCarrBuffClass& buffer, int32_t limit, editor::core::ProgressDisplay* progress, float base,
-                        float share, const std::function<void(int16_t*, int32_t, int32_t)>& rule) {
-  const int32_t length = std::min(limit, buffer.WaveINos);
-  int64_t nextReport = 100000;
-  for (int32_t pos = 1; pos <= length;) {
+namespace {
+
+constexpr int32_t kProgressInterval = 100000;
+
+// Where a pass that has done Done samples of Buffer stops next: the end of the block holding the
+// next sample or the next multiple of the progress interval, whichever comes first. The block is
+// made resident and private on the way.
+int32_t NextStop(BlkCarrBuffClass& buffer, int32_t done) {
+  int32_t first = 0, count = 0;
+  const int32_t interval = (done / kProgressInterval + 1) * kProgressInterval;
+  if (!buffer.WritableRun(done + 1, first, count)) return std::min(done + 1, interval);
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{first} + count - 1, interval));
+}
+
+}  // namespace
+
+void RunsOver(BlkCarrBuffClass& buffer, int32_t from, int32_t to,
+              const std::function<void(int16_t*, int32_t, int32_t)>& rule) {
+  to = std::min(to, buffer.WaveINos);
+  for (int32_t pos = from; pos <= to;) {
     int32_t first = 0, count = 0;
     int16_t* run = buffer.WritableRun(pos, first, count);
-    if (!run) {  // no block holds pos: nothing to write there
+    if (!run) {
       ++pos;
       continue;
     }
     const int32_t skip = pos - first;
-    const int32_t take = static_cast<int32_t>(std::min<int64_t>(count - skip, int64_t{length} - pos + 1));
+    const int32_t take = std::min(count - skip, to - pos + 1);
     rule(run + skip, pos, take);
     pos += take;
-    if (progress && pos - 1 >= nextReport) {
-      progress->Set(base + share * static_cast<float>(pos - 1) / static_cast<float>(length));
-      nextReport = (static_cast<int64_t>(pos - 1) / 100000 + 1) * 100000;
-    }
+  }
+}
+
+void ForEachWritableRun(BlkCarrBuffClass& buffer, int32_t limit, editor::core::ProgressDisplay* progress, float base,
+                        float share, const std::function<void(int16_t*, int32_t, int32_t)>& rule) {
+  const int32_t length = std::min(limit, buffer.WaveINos);
+  for (int32_t done = 0; done < length;) {
+    const int32_t upTo = std::min(NextStop(buffer, done), length);
+    RunsOver(buffer, done + 1, upTo, rule);
+    done = upTo;
+    if (progress) progress->Set(base + share * static_cast<float>(done) / static_cast<float>(length));
   }
   if (progress) progress->Set(base + share);
 }
+
+namespace {
+
+// Step 8 for an in-place rule. Both channels go block by block side by side, so a block that
+// reads a stereo source file in place loads with its partner from one read, and each pair is
+// written while both halves are resident; the bar runs over both at once. One channel goes alone.
+void ComputeInPlace(FrameRun& run, const EffectSteps& steps, editor::core::ProgressDisplay& progress) {
+  auto rule = [&](int32_t channel) {
+    return [&, channel](int16_t* samples, int32_t first, int32_t count) {
+      steps.InPlace(samples, count, int64_t{first} - 1, channel);
+    };
+  };
+  if (!run.LeftSelected() || !run.RightSelected()) {
+    BlkCarrBuffClass& buffer = run.LeftSelected() ? *run.Left : *run.Right;
+    ForEachWritableRun(buffer, buffer.WaveINos, &progress, 0, 1, rule(run.LeftSelected() ? 1 : 2));
+    return;
+  }
+  BlkCarrBuffClass& left = *run.Left;
+  BlkCarrBuffClass& right = *run.Right;
+  const int32_t length = std::max(left.WaveINos, right.WaveINos);
+  const auto leftRule = rule(1), rightRule = rule(2);
+  for (int32_t done = 0; done < length;) {
+    // The next stretch ends with the left block that holds it (or the right one when the left
+    // channel ends first), or at the next progress report.
+    // The right block is stamped first: the left one's load brings it along when the two read
+    // one stereo source, and it must not be the first to go under the memory budget.
+    if (done < left.WaveINos && done < right.WaveINos) right.TouchAt(done + 1);
+    const int32_t upTo = NextStop(done < left.WaveINos ? left : right, done);
+    RunsOver(left, done + 1, upTo, leftRule);
+    RunsOver(right, done + 1, upTo, rightRule);
+    done = upTo;
+    progress.Set(static_cast<float>(done) / static_cast<float>(length));
+  }
+}
+
+}  // namespace
 
 bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
   auto* doc = CurrentDocument();
@@ -99,19 +157,7 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
     Hourglass();
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
     run.Progress = &progress;
-    float base = 0;
-    if (steps.InPlace) {
-      for (int32_t channel = 1; channel <= 2; ++channel) {
-        if ((channel == 1 && !run.LeftSelected()) || (channel == 2 && !run.RightSelected())) continue;
-        BlkCarrBuffClass& buffer = channel == 1 ? *run.Left : *run.Right;
-        const int32_t selStart = 1;
-        ForEachWritableRun(buffer, buffer.WaveINos, &progress, base, run.Share(),
-                           [&](int16_t* samples, int32_t first, int32_t count) {
-                             steps.InPlace(samples, count, int64_t{first} - selStart, channel);
-                           });
-        base += run.Share();
-      }
-    }
+    if (steps.InPlace) ComputeInPlace(run, steps, progress);
     doc->WaveDataReplace(run.SelStart, run.WorkChn, run.Left.get(), run.Right.get(), run.UndoName, true);
     progress.Hide();
     RefreshCurrentView();

@@ -75,6 +75,10 @@ void RefreshCurrentView();
 // no trap or ErrorTrapOn is off.
 void ShowCommandError(const CommandRow& row, const std::string& operationName);
 
+// Samples From..To of Buffer (To cut to its length), block by block, through Rule(run, first
+// position, count); each block is made resident and private first.
+void RunsOver(editor::store::BlkCarrBuffClass& buffer, int32_t from, int32_t to,
+              const std::function<void(int16_t*, int32_t, int32_t)>& rule);
 // Samples 1..Limit of Buffer (all when Limit is beyond its length), block by block, through
 // Rule(run, first position, count): each block is made resident and private first. Progress goes
 // from Base to Base + Share over the pass, reported at most once per block and at least every

@@ -108,6 +108,13 @@ void BlkCarrBuffClass::WaveLR(int32_t WavPos, int16_t NewVal) {
   if (samples) samples[WavPos - store_.Block(current_).Start] = NewVal;
 }
 
+void BlkCarrBuffClass::TouchAt(int32_t WavPos) {
+  if (InCurrent(WavPos))
+    store_.BlockTouch(current_);
+  else
+    FindBlock(WavPos);
+}
+
 int16_t* BlkCarrBuffClass::WritableRun(int32_t WavPos, int32_t& First, int32_t& Length) {
   First = 0;
   Length = 0;

@@ -47,6 +47,9 @@ class BlkCarrBuffClass {
   // Writes one sample; the block is made resident and private first. Outside every block the
   // write is dropped.
   void WaveLR(int32_t WavPos, int16_t NewVal);
+  // Stamps the block holding WavPos as just used, loading nothing (a block about to be used,
+  // such as the partner a stereo load brings along, then outlives older ones under the budget).
+  void TouchAt(int32_t WavPos);
   // The block holding WavPos made resident and private to this list, handed out as one writable
   // run: First receives the position of its first sample, Length its sample count, and the
   // result points at sample First (valid until the next call on this list or the store). Null

@@ -342,6 +342,9 @@ int32_t BlockStore::BlockSubRange(int32_t id, int32_t from, int32_t to) {
       return 0;
   }
   blocks_[static_cast<size_t>(made)].Start = rel;
+  // Sub-ranges of the two blocks of a stereo pair over the same frames pair up as copies do, so
+  // loading one loads the other from the same read.
+  if (blocks_[static_cast<size_t>(made)].Kind == BlockKind::Source) PairCopy(id, made);
   return made;
 }
 

@@ -66,8 +66,9 @@ int32_t BlockStore::StereoPartner(int32_t id) const {
   return pairs_[i].Left == id ? pairs_[i].Right : pairs_[i].Left;
 }
 
-// Copy was just made of Original. When the other side of Original's pair already has a waiting
-// copy over the same region, the two copies become a pair; otherwise Copy waits.
+// Copy was just made of Original, whole or a sub-range of it. When the other side of Original's
+// pair already has a waiting copy over the same frames, the two copies become a pair; otherwise
+// Copy waits.
 void BlockStore::PairCopy(int32_t original, int32_t copy) {
   const size_t i = PairIndexOf(original);
   if (i == 0) return;
@@ -81,8 +82,12 @@ void BlockStore::PairCopy(int32_t original, int32_t copy) {
       partner >= 1 && partner <= BlockCount()) {
     const auto& o = blocks_[static_cast<size_t>(other)];
     const auto& q = blocks_[static_cast<size_t>(partner)];
-    if (o.Kind == BlockKind::Source && q.Kind == BlockKind::Source && o.FileIndex == q.FileIndex &&
-        o.Offset == q.Offset && o.Length == q.Length) {
+    const auto& c = blocks_[static_cast<size_t>(copy)];
+    const auto& a = blocks_[static_cast<size_t>(original)];
+    // The waiting copy lies at the same place within its original as Copy within Original.
+    if (o.Kind == BlockKind::Source && q.Kind == BlockKind::Source && c.Kind == BlockKind::Source &&
+        o.FileIndex == q.FileIndex && c.FileIndex == a.FileIndex && o.Offset - q.Offset == c.Offset - a.Offset &&
+        o.Length == c.Length) {
       if (left)
         RegisterStereoPair(copy, other);
       else

@@ -137,6 +137,31 @@ TEST_F(StoreTest, ACopyWaitingForItsPartnerPairsOnlyWithACopyOfThatPartner) {
   EXPECT_EQ(s.StereoPartner(l2), r2);
 }
 
+TEST_F(StoreTest, SubRangesOverTheSameFramesPairUpAndLoadTogether) {
+  std::vector<int16_t> frames;
+  for (int16_t i = 0; i < 8; ++i) {
+    frames.push_back(i);
+    frames.push_back(static_cast<int16_t>(100 + i));
+  }
+  qvtest::WriteFile(Path("pair.raw"), storetest::Pcm16(frames));
+  const int32_t src = s.RegisterSourceFile(Path("pair.raw"), 2, 16);
+  auto [l, r] = StereoPairBlocks(src, 1, 1, 8);
+  const int32_t sl = s.BlockSubRange(l, 2, 5);
+  const int32_t other = s.BlockSubRange(r, 3, 6);  // other frames: no pair
+  EXPECT_EQ(s.StereoPartner(other), 0);
+  EXPECT_EQ(s.StereoPartner(sl), 0);
+  const int32_t sl2 = s.BlockSubRange(l, 3, 6);  // pairs with the waiting right one of its frames
+  const int32_t sr2 = other;
+  ASSERT_EQ(s.StereoPartner(sl2), sr2);
+  const int64_t read = s.BytesReadFromFiles();
+  s.BlockLoad(sr2);
+  EXPECT_EQ(s.Block(sl2).Kind, BlockKind::Resident);
+  EXPECT_EQ(s.Block(sl2).Samples, (std::vector<int16_t>{2, 3, 4, 5}));
+  EXPECT_EQ(s.Block(sr2).Samples, (std::vector<int16_t>{102, 103, 104, 105}));
+  EXPECT_LE(s.BytesReadFromFiles() - read, 64);  // one read of the four frames (read-ahead aside)
+  for (int32_t id : {sl, sl2, sr2}) s.BlockFree(id);
+}
+
 TEST_F(StoreTest, WritingSilenceToSwapLeavesItResidentAndClean) {
   const int32_t z = s.BlockNew(6, BlockKind::Silence);
   s.BlockWriteToSwap(z);

@@ -1,0 +1,268 @@
+// An hour of 44.1 kHz 16-bit stereo sine, opened into a slot as the editor does, a volume effect
+// over the whole file through the command table and the effect frame, and the document saved
+// to out.wav — timed as one span against sox doing the same effect from the same file with a
+// flush of its output. Two effects: "Fade In" (sox fade t 3600) and "Chg. Vol. 50%" (sox vol 0.5).
+// The editor is prepared as start-up does: an instance folder, the machine's memory budget, the
+// store with the editor's hooks, undo on, the error trap on and the real progress bar on an
+// offscreen panel; any message box fails the run. Each result is checked: its length and 1000
+// spread frames against the volume rule applied to in.wav.
+#include <QApplication>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "common/BenchCommon.h"
+#include "common/BuildFolderSystem.h"
+#include "editor/controls/ui/BottomPanelItems.h"
+#include "editor/core/SlotProcedures.h"
+#include "editor/core/base/ErrorTrap.h"
+#include "editor/core/base/Settings.h"
+#include "editor/core/base/TempFolders.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/effects/CommandTable.h"
+#include "editor/effects/VolumeCommand.h"
+#include "editor/effects/algorithms/GainRamp.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/StoreHooks.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
+#include "platform/system/System.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int64_t kFrames = 158'760'000;
+constexpr int64_t kRoom = int64_t{4} << 30;
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+std::string FindProgram(const std::string& name) {
+  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+    const std::string p = std::string(dir) + "/" + name;
+    if (::access(p.c_str(), X_OK) == 0) return p;
+  }
+  return "";
+}
+
+// Any message box ends the run: the benchmark expects none.
+class FailingMessages : public platform::ui::MessagePresenter {
+ public:
+  platform::ui::MsgAnswer Show(const std::string& text, const std::string& title, platform::ui::MsgButtons,
+                               platform::ui::MsgIcon) override {
+    std::cout << "FAIL bench_effects: a message box appeared: " << title << ": " << text << "\n";
+    std::exit(1);
+  }
+};
+
+struct IoCount {
+  int64_t rchar = 0, wchar = 0;
+};
+IoCount ReadIo() {
+  IoCount io;
+  std::ifstream in("/proc/self/io");
+  std::string key;
+  int64_t value = 0;
+  while (in >> key >> value) {
+    if (key == "rchar:") io.rchar = value;
+    if (key == "wchar:") io.wchar = value;
+  }
+  return io;
+}
+
+double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out) {
+  auto& sys = platform::system::Current();
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto pid = sys.StartProgram(sox, args);
+  if (!pid) return -1;
+  const auto r = sys.WaitProgram(*pid, -1);
+  if (!r.exited || r.exitCode != 0) return -1;
+  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) return -1;
+  ::close(fd);
+  return MsSince(t0);
+}
+
+void ReadOnce(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> chunk(1 << 20);
+  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+  }
+}
+
+// The frame at Index (from 0) of a canonical 44-byte-header stereo 16-bit WAV.
+void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r) {
+  int16_t s[2] = {0, 0};
+  f.seekg(44 + index * 4);
+  f.read(reinterpret_cast<char*>(s), 4);
+  l = s[0];
+  r = s[1];
+}
+
+// The output's frame count from its data chunk, and 1000 spread frames checked against Gains.
+bool CheckOutput(const std::string& in, const std::string& out, float start, float end, std::string& why) {
+  std::ifstream fin(in, std::ios::binary), fout(out, std::ios::binary);
+  char header[44];
+  fout.read(header, 44);
+  uint32_t dataBytes = 0;
+  std::memcpy(&dataBytes, header + 40, 4);
+  if (!fout || std::string(header + 36, 4) != "data" || dataBytes / 4 != kFrames) {
+    why = "out.wav does not hold " + std::to_string(kFrames) + " frames";
+    return false;
+  }
+  const editor::effects::GainRamp ramp(start, end, kFrames, editor::effects::SampleLimits::ForBits(16));
+  for (int64_t k = 0; k < 1000; ++k) {
+    const int64_t i = k * (kFrames - 1) / 999;
+    int16_t l = 0, r = 0, ol = 0, orr = 0;
+    Frame(fin, i, l, r);
+    Frame(fout, i, ol, orr);
+    ramp.Apply(&l, 1, i);
+    ramp.Apply(&r, 1, i);
+    if (l != ol || r != orr) {
+      why = "frame " + std::to_string(i) + " differs from the volume rule";
+      return false;
+    }
+  }
+  return true;
+}
+
+double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+struct Span {
+  double ms = 0;
+  IoCount io;
+};
+
+// Opens In into a new slot, runs the command of Operation over the whole file, saves to Out.
+Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out) {
+  const auto& row = *editor::effects::FindOperation(operation);
+  const IoCount before = ReadIo();
+  const auto t0 = std::chrono::steady_clock::now();
+  int32_t no = 0;
+  editor::core::NewFileSlot(no, 0, 0, 0, 0);
+  editor::core::OpenFileIntoSlot(folder, "in.wav", no);
+  editor::core::CurrentMonkNo = no;
+  auto& slot = editor::core::MonkSlots[static_cast<size_t>(no)];
+  slot.SelectionStart = 1;
+  slot.SelectionEnd = slot.FileMemo->WavWaveINos;
+  slot.BothChannelsSelected = true;
+  const IoCount opened = ReadIo();
+  if (row.Command == "VolumeCommand") editor::effects::VolumeCommand(row.Mode);
+  const IoCount computed = ReadIo();
+  if (std::getenv("QV_BENCH_STAGES"))
+    std::cout << "stages open r/w " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
+              << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar) << "\n";
+  const bool saved = editor::files::OpenSaveClass().FileWriteWave(*slot.FileMemo, out);
+  Span span;
+  span.ms = MsSince(t0);
+  const IoCount after = ReadIo();
+  span.io = {after.rchar - before.rchar, after.wchar - before.wchar};
+  int32_t answered = 0;
+  auto box = slot.WavBox;
+  if (box) box->QueryCanUnload(3, answered);
+  if (!saved) span.ms = -1;
+  return span;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string sox = FindProgram("sox");
+  if (sox.empty()) {
+    std::cout << "SKIP bench_effects: sox is not installed\n";
+    return 0;
+  }
+  const std::string root = qvbench::BenchTempDir();
+  struct statvfs vfs {};
+  if (::statvfs(root.c_str(), &vfs) != 0 || static_cast<int64_t>(vfs.f_bavail) * vfs.f_frsize < kRoom) {
+    std::cout << "SKIP bench_effects: the temp folder has under 4 GB free\n";
+    return 0;
+  }
+  QApplication app(argc, argv);
+  const std::string program = root + "/program", instance = root + "/qv1", work = root + "/work";
+  fs::create_directories(program);
+  fs::create_directories(instance);
+  fs::create_directories(work);
+  platform::system::Install(std::make_unique<qvbench::BuildFolderSystem>(program));
+  platform::ui::Messages::Install(std::make_unique<FailingMessages>());
+  editor::core::ErrorTrapOn = true;
+  editor::core::TempBaseFolder = root;
+  editor::core::InstanceTempFolder = instance;
+  editor::core::MemoryBudget = editor::core::ComputeMemoryBudget(platform::system::Current().Memory().totalBytes);
+  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, editor::core::MemoryBudget,
+                                                                          editor::store::EditorStoreHooks()));
+  editor::core::Settings().LastWaveDir = work;
+
+  QWidget window;
+  window.resize(700, 40);
+  auto items = editor::controls::ui::MakeBottomPanelItems(&window);
+  items.ProgressLbl->move(5, 10);
+  items.ProgBarPic->move(70, 10);
+  items.StatusGuidsLbl->move(5, 10);
+  window.show();
+  QApplication::processEvents();
+  editor::controls::ui::CreateAppProgressBar(items);
+
+  const std::string in = work + "/in.wav";
+  fs::rename(qvbench::HourSineWav(), in);
+  const std::string soxOut = work + "/sox.wav", out = work + "/out.wav";
+
+  struct Effect {
+    const char* operation;
+    std::vector<std::string> soxEffect;
+    const char* name;  // figure stem
+    float start, end;
+  };
+  const Effect effects[] = {
+      {"Fade In", {"fade", "t", "3600"}, "fade", 0.0f, 1.0f},
+      {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", 0.5f, 0.5f},
+  };
+  for (const auto& e : effects) {
+    fs::remove(soxOut);
+    fs::remove(out);
+    ::sync();
+    ReadOnce(in);
+    std::vector<std::string> args{in, soxOut};
+    args.insert(args.end(), e.soxEffect.begin(), e.soxEffect.end());
+    const double soxMs = RunSoxMs(sox, args, soxOut);
+    if (soxMs < 0) {
+      std::cout << "SKIP bench_effects: sox failed\n";
+      return 0;
+    }
+    fs::remove(soxOut);
+    ::sync();
+    const Span span = EditorSpan(work, e.operation, out);
+    std::string why;
+    if (span.ms < 0 || !CheckOutput(in, out, e.start, e.end, why)) {
+      std::cout << "FAIL bench_effects: " << e.operation << ": " << (span.ms < 0 ? "the save failed" : why) << "\n";
+      return 1;
+    }
+    const std::string stem = e.name;
+    qvbench::PrintComparison(stem + "_save_1h_ratio", stem + "_save_1h_ms", span.ms, "sox_" + stem + "_1h_ms", soxMs,
+                             "ms");
+    if (stem == "fade") {
+      qvbench::PrintFigure("fade_save_1h_read_mb", Mib(span.io.rchar), "MiB");
+      qvbench::PrintFigure("fade_save_1h_write_mb", Mib(span.io.wchar), "MiB");
+    }
+  }
+  fs::remove(out);
+  fs::remove(in);
+  editor::core::ResetMonkSlots();
+  editor::store::InstallStore(nullptr);
+  return 0;
+}
