@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ClipPeerProcess.h"
 #include "TransportFixture.h"
 #include "editor/core/Clipboard.h"
 #include "fakes/FileClipboard.h"
@@ -271,44 +272,6 @@ TEST_F(ClipboardTest, ARefusedDiskCheckReturnsFalseWithoutAMessage) {
   EXPECT_FALSE(progress.bar.visible);
 }
 
-// A second editor in its own process over the same clipboard file.
-class Peer {
- public:
-  Peer(const std::string& programFolder, const std::string& clipFile) {
-    fs::copy_file(QV_CLIP_PEER, programFolder + "/qv_clip_peer", fs::copy_options::overwrite_existing);
-    instance_ = qvtest::MakeTempSubdir("peer");
-    process_.start(QString::fromStdString(programFolder + "/qv_clip_peer"),
-                   {QString::fromStdString(instance_), QString::fromStdString(clipFile)});
-    started_ = process_.waitForStarted(10000);
-  }
-  ~Peer() {
-    if (process_.state() != QProcess::NotRunning) {
-      Ask("quit");
-      process_.waitForFinished(10000);
-    }
-  }
-  // Sends a command; the reply lines before "end".
-  Strings Ask(const std::string& command) {
-    Strings reply;
-    if (!started_) return reply;
-    process_.write((command + "\n").c_str());
-    process_.waitForBytesWritten(10000);
-    for (;;) {
-      while (!process_.canReadLine())
-        if (!process_.waitForReadyRead(20000)) return reply;
-      const std::string line = process_.readLine().trimmed().toStdString();
-      if (line == "end") return reply;
-      reply.push_back(line);
-    }
-  }
-  const std::string& Instance() const { return instance_; }
-
- private:
-  QProcess process_;
-  std::string instance_;
-  bool started_ = false;
-};
-
 std::string Line(const std::vector<int16_t>& samples, const std::string& name) {
   std::string s = name;
   for (int16_t v : samples) s += " " + std::to_string(v);
@@ -318,7 +281,7 @@ std::string Line(const std::vector<int16_t>& samples, const std::string& name) {
 TEST_F(ClipboardTest, TwoEditorProcessesCopyAndPasteThroughTheListFiles) {
   qvtest::QtApp();
   const std::string peerFolder = qvtest::MakeTempSubdir("peerprog");
-  Peer b(peerFolder, clipFile);
+  qvtest::ClipPeerProcess b(peerFolder, clipFile);
 
   // Copy here, paste there: the peer takes private resident copies of this editor's blocks.
   const auto l = Pattern(2000, 3), r = Pattern(2000, 11, -1);
@@ -359,7 +322,7 @@ TEST_F(ClipboardTest, AClipOfAnEditorThatEndedFailsWithTheReason) {
   const std::string peerFolder = qvtest::MakeTempSubdir("peerprog");
   std::string text;
   {
-    Peer b(peerFolder, clipFile);
+    qvtest::ClipPeerProcess b(peerFolder, clipFile);
     ASSERT_EQ(b.Ask("copy 1 16 44100 700 1"), Strings{"copy 1"});
     text = Text();
     b.Ask("quit");
