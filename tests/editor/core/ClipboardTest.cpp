@@ -343,7 +343,7 @@ namespace {
 // of the clip the clipboard shows at that moment.
 TEST_F(ClipboardTest, EditorsOfOneProgramFolderShareTheListFiles) {
   qvtest::QtApp();
-  Peer b(ui.system.programFolder, clipFile);
+  qvtest::ClipPeerProcess b(ui.system.programFolder, clipFile);
   ASSERT_TRUE(Copy(1, Pattern(800, 2), {}));
   ASSERT_EQ(b.Ask("copy 1 16 44100 600 50"), Strings{"copy 1"});  // over this editor's lists
   ASSERT_TRUE(PasteFromClipboard(left, right, 1));
