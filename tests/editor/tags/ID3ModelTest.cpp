@@ -104,6 +104,20 @@ TEST_F(TagEditor, TheVersion2BoxOpensOnTheVersion1Genre) {
   EXPECT_EQ(ReadFile(path).size(), 210u + 1000 + 128);  // written in place
 }
 
+TEST_F(TagEditor, AVersion1GenreWithoutANameOpensOnTheEmptyEntryAndWrites255) {
+  for (const int genre : {123, 200}) {
+    SCOPED_TRACE(genre);
+    const std::string path = Write("unnamed.mp3", Audio(1000) + V1Trailer("t", static_cast<uint8_t>(genre)));
+    ID3Model m;
+    m.LoadFile(path);
+    ASSERT_TRUE(m.Open());
+    EXPECT_EQ(m.cboGenre.Selected(), 0);
+    EXPECT_EQ(m.cboGenreV2.Selected(), -1);
+    ASSERT_TRUE(m.Ok());
+    EXPECT_EQ(static_cast<uint8_t>(ReadFile(path).back()), 255);
+  }
+}
+
 TEST_F(TagEditor, UneditedBoxesWriteBackWhatWasRead) {
   const std::string frames = Frame("COMM", std::string("\0eng\0A", 6)) + Frame("COMM", std::string("\0eng\0B", 6)) +
                              Frame("TRCK", std::string("\0" "12345", 6));
