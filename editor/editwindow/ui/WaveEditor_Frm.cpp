@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "editor/controls/skins/SkinStore.h"
+#include "editor/core/Guides.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
@@ -226,7 +227,8 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   stripPic_ = new PictureView(*this, d.HScrollPic, 0, this);
   stripPic_->setObjectName("HScrollPic");
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
-  d.FreqDispTimer->OnTick = [] {};
+  d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
+  setMouseTracking(true);
   if (frame_) {
     model_.OnPointerReset = [this](int32_t mode, int32_t subMode) {
       if (mode == 0 && subMode == 0) frame_->IsDrawStart = false;
@@ -247,6 +249,33 @@ WaveEditor_Frm::~WaveEditor_Frm() {
 }
 
 display::DisplayMod& WaveEditor_Frm::Display() { return display::WaveDisplay(); }
+
+void WaveEditor_Frm::FreqDispTick() {
+  // A held press on a channel picture delays the strip; each tick completes one fifth of it.
+  if (model_.MouseIsDown) return;
+  auto& d = Display();
+  auto& done = d.FreqSliceDone;
+  if (done.size() < 101) done.assign(101, false);
+  for (int start = 0; start <= 80; start += 20) {
+    if (!done[static_cast<size_t>(start)]) {
+      done[static_cast<size_t>(start)] = true;
+      return;
+    }
+  }
+  d.FreqDispTimer->SetEnabled(false);
+  d.SaveWaveImage();
+}
+
+void WaveEditor_Frm::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // The window became active: the commands act on the file it shows.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && ShownSlot()) {
+    editor::core::CurrentMonkNo = editor::core::VisibleMonkNo;
+    MainMenuSetAllForThisWindow();
+  }
+}
+
+void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) { editor::core::ShowStatusGuide(""); }
 
 void WaveEditor_Frm::resizeEvent(QResizeEvent*) { ForcedFormResize(); }
 

@@ -63,6 +63,8 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   void SyncPictures();
   // The shown slot's format and channel states reach the frame's menus and status texts.
   void MainMenuSetForSelSingleOrBothChan();
+  // One tick of the frequency strip's timer (100 ms while the strip is being completed).
+  void FreqDispTick();
   void MainMenuSetAllForThisWindow();
   void ShowFormatOnStatusBar();
 
@@ -87,6 +89,8 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  void changeEvent(QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 

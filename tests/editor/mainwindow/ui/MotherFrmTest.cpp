@@ -14,6 +14,7 @@
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/PlaybackHolder.h"
+#include "editor/core/base/Progress.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
@@ -123,6 +124,8 @@ TEST_F(EditorWindows, StartsWithABlankFile) {
   EXPECT_EQ(Shown().Title, "_new");
   EXPECT_EQ(frame->windowTitle(), "New - Quilvatone Audio Editor");
   EXPECT_TRUE(Picture(1)->isVisible());
+  // The shared progress bar draws into the frame's bottom panel from now on.
+  EXPECT_NE(AppProgressBar(), &progress.bar);
   EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-blank").isEmpty());
 }
 
@@ -298,6 +301,27 @@ TEST_F(EditorWindows, ThePointerPicturesOfTheMouseModes) {
   }
   p.end();
   EXPECT_FALSE(qvtest::SaveScreenshot(sheet, "editing-window-pointers").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorWindows, TheFrequencyStripTimerCompletesInSixTicksUnlessAPressIsHeld) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  auto& d = Editor().Display();
+  d.FreqSliceDone.assign(101, false);
+  d.FreqDispTimer->SetEnabled(true);
+  Editor().Model().MouseIsDown = true;
+  Editor().FreqDispTick();
+  EXPECT_FALSE(d.FreqSliceDone[0]);
+  Editor().Model().MouseIsDown = false;
+  for (int i = 0; i < 5; ++i) Editor().FreqDispTick();
+  EXPECT_TRUE(d.FreqSliceDone[80]);
+  EXPECT_TRUE(d.FreqDispTimer->Enabled());
+  Editor().FreqDispTick();
+  EXPECT_FALSE(d.FreqDispTimer->Enabled());
 }
 
 }  // namespace
