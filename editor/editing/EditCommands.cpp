@@ -7,7 +7,7 @@
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/core/Clipboard.h"
-#include "editor/editing/EditingNeighbours.h"
+#include "editor/mainwindow/FileTabs.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -47,7 +47,7 @@ int32_t OpenNewWindow(int32_t rate, int32_t bits, int32_t channels, int32_t leng
   slot.MouseSubMode = 0;
   slot.MouseMode = 0;
   if (slot.WavBox) slot.WavBox->MakeVisible();
-  FileTabHooks::Get().RebuildFileFoldTabs();
+  editor::mainwindow::RebuildFileFoldTabs();
   return no;
 }
 
@@ -90,7 +90,7 @@ void CopyToNewCommand() {
     if (r.code == 2) std::swap(left, right);  // the right channel becomes the only one
     const int32_t no = OpenNewWindow(rate, bits, channels, r.Length());
     auto& slot = *editor::core::FindMonkSlot(no);
-    FileTabHooks::Get().RenameFileTab(no, slot.Title);
+    editor::mainwindow::RenameFileTab(no, slot.Title);
     slot.FileMemo->WaveDataReplace(1, channels == 2 ? 0 : 1, left.get(), right.get(), row.UndoNames.front(), true);
     RefreshCurrentView();
     NormalPointer();
@@ -148,7 +148,7 @@ void PasteNewCommand() {
         editor::core::PasteFromClipboard(left, right, 0, std::nullopt)) {
       channels = channels == 2 ? 2 : 1;
       const int32_t no = OpenNewWindow(rate, bits, channels, samples);
-      FileTabHooks::Get().AddFileTab("< New >");
+      editor::mainwindow::AddFileTab("< New >");
       auto& slot = *editor::core::FindMonkSlot(no);
       slot.FileMemo->WaveDataReplace(1, channels == 2 ? 0 : 1, left.get(), right.get(), row.UndoNames.front(), true);
       RefreshCurrentView();

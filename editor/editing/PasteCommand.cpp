@@ -10,7 +10,6 @@
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TimeText.h"
 #include "editor/core/Clipboard.h"
-#include "editor/editing/EditingNeighbours.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/effects/algorithms/PasteRules.h"

@@ -109,8 +109,12 @@ TEST_F(EditCommandsTest, CopyToNewMakesAWindowOfTheSelectedChannels) {
   ASSERT_NE(mono, source);
   EXPECT_EQ(Doc(mono).WavFmtChannel, 1);
   EXPECT_EQ(Read(1, mono), (Vec{6, 7, 8}));
-  EXPECT_EQ(tabs.tabs->calls,
-            (std::vector<std::string>{"RebuildFileFoldTabs", "RenameFileTab(" + std::to_string(mono) + ",_new)"}));
+  // Its entry in the file-tab strip, under the new slot's title, and its fold tab.
+  const auto& strip = editor::mainwindow::FileTabStrip;
+  ASSERT_EQ(strip.TabCount, 1);
+  EXPECT_EQ(strip.Slots[1], mono);
+  EXPECT_EQ(strip.Captions[1], "_new");
+  EXPECT_EQ(editor::mainwindow::FileFoldTabs.size(), 2u);  // both open files
 
   editor::core::CurrentMonkNo = current = source;
   Select(1, 3);
@@ -146,7 +150,10 @@ TEST_F(EditCommandsTest, PasteNewTakesTheClipInItsOwnFormat) {
   EXPECT_EQ(Doc(made).WavFmtBits, 16);
   EXPECT_EQ(Read(1, made), (Vec{30000, -20000, 5}));
   EXPECT_EQ(Doc(made).UndoEntry(Doc(made).UnDoListNo()).UndoName, "Paste New File");
-  EXPECT_EQ(tabs.tabs->calls.back(), "AddFileTab(< New >)");
+  const auto& strip = editor::mainwindow::FileTabStrip;
+  ASSERT_EQ(strip.TabCount, 1);
+  EXPECT_EQ(strip.Slots[1], made);
+  EXPECT_EQ(strip.Captions[1], "< New >");
 }
 
 TEST_F(EditCommandsTest, TheKeyDispatcherDeletesAndShowsAnErrorUnderTheProgramsTitle) {
