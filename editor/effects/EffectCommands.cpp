@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/core/CommandActions.h"
+#include "editor/effects/TransformCommands.h"
 #include "editor/effects/VolumeCommand.h"
 
 namespace editor::effects {
@@ -15,6 +16,10 @@ void BindEffectCommands() {
   BindAction("Volume_FadeIn_Mnu", [] { VolumeCommand(5); });
   BindAction("Volume_Silence_Mnu", [] { VolumeCommand(21); });
   BindAction("Generate_Silence_Mnu", [] { VolumeCommand(21); });
+  BindAction("Wave_Invert_Mnu", InvertCommand);
+  BindAction("Wave_Reverse_Mnu", ReverseCommand);
+  BindAction("Wave_MoveUpDown_Mnu", MoveUpDownCommand);
+  BindAction("Interchange_Mnu", InterchangeCommand);
 }
 
 }  // namespace editor::effects

@@ -5,6 +5,7 @@
 
 #include "editor/effects/algorithms/GainRamp.h"
 #include "editor/effects/algorithms/PasteRules.h"
+#include "editor/effects/algorithms/SampleTransforms.h"
 
 namespace {
 
@@ -79,6 +80,44 @@ TEST(PasteRulesTest, CrossFadeEndsOnTheClipSample) {
   ApplyPasteRule(PasteRule::CrossFade, clip2.data() + 2, file2.data() + 2, 2, 2, 4, SampleLimits::SymmetricForBits(16));
   EXPECT_EQ(clip2[2], 250);
   EXPECT_EQ(clip2[3], 0);
+}
+
+}  // namespace
+
+namespace {
+
+using editor::effects::SampleLimits;
+
+TEST(SampleTransformsTest, InvertTurnsTheMinimumIntoTheMaximum) {
+  struct Case {
+    int16_t in, out;
+    int32_t bits;
+  };
+  const Case cases[] = {{1000, -1000, 16}, {0, 0, 16},    {-32768, 32767, 16}, {32767, -32767, 16},
+                        {-128, 127, 8},    {127, -127, 8}, {5, -5, 8}};
+  for (const auto& c : cases) {
+    int16_t s = c.in;
+    editor::effects::InvertRun(&s, 1, SampleLimits::ForBits(c.bits));
+    EXPECT_EQ(s, c.out) << c.in << " at " << c.bits << " bits";
+  }
+}
+
+TEST(SampleTransformsTest, MoveOffsetsRoundHalvesToEvenAndSamplesClip) {
+  EXPECT_EQ(editor::effects::MoveOffset(20, 32767), 6553);
+  EXPECT_EQ(editor::effects::MoveOffset(-100, 32767), -32767);
+  EXPECT_EQ(editor::effects::MoveOffset(50, 127), 64);  // 63.5
+  std::vector<int16_t> s{30000, 0, -30000};
+  editor::effects::OffsetRun(s.data(), 3, 6553, SampleLimits::ForBits(16));
+  EXPECT_EQ(s, (std::vector<int16_t>{32767, 6553, -23447}));
+  editor::effects::OffsetRun(s.data(), 3, -32767, SampleLimits::ForBits(16));
+  EXPECT_EQ(s, (std::vector<int16_t>{0, -26214, -32768}));
+}
+
+TEST(SampleTransformsTest, ReverseMirrorsARun) {
+  const std::vector<int16_t> in{1, 2, 3, 4};
+  std::vector<int16_t> out(4);
+  editor::effects::ReverseRun(in.data(), out.data(), 4);
+  EXPECT_EQ(out, (std::vector<int16_t>{4, 3, 2, 1}));
 }
 
 }  // namespace
