@@ -23,6 +23,7 @@
 
 #include "common/BenchCommon.h"
 #include "common/BuildFolderSystem.h"
+#include "ProgramRuns.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/base/TempFolders.h"
@@ -33,43 +34,10 @@
 
 namespace {
 
+using namespace qvbench;
 namespace fs = std::filesystem;
 constexpr int32_t kBudget = 67108864;
 constexpr int kRounds = 5;
-
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-std::string FindProgram(const std::string& name) {
-  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-    const std::string p = std::string(dir) + "/" + name;
-    if (::access(p.c_str(), X_OK) == 0) return p;
-  }
-  return "";
-}
-
-// Milliseconds of Program Args to its exit (and of the flush of FlushPath when given); negative
-// when it could not be run or failed.
-double RunMs(const std::string& program, const std::vector<std::string>& args, const std::string& flushPath = "") {
-  auto& sys = platform::system::Current();
-  const auto t0 = std::chrono::steady_clock::now();
-  const auto pid = sys.StartProgram(program, args);
-  if (!pid) return -1;
-  const auto r = sys.WaitProgram(*pid, -1);
-  if (!r.exited || r.exitCode != 0) return -1;
-  if (!flushPath.empty()) {
-    const int fd = ::open(flushPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) return -1;
-    ::close(fd);
-  }
-  return MsSince(t0);
-}
 
 }  // namespace
 
