@@ -593,7 +593,7 @@ class FileCommandsHook final : public editor::core::FileCommandHook {
 const char* const kItems[] = {"File_New_Mnu",     "File_Open_Mnu",         "File_Save_Mnu",
                               "File_SaveAs_Mnu",  "File_SaveSelected_Mnu", "File_Close_Mnu",
                               "Help_HomePage_Mnu", "Help_Support_Mnu",     "Help_WhatsNew_Mnu",
-                              "Tools_CdRipper_Mnu"};
+                              "Tools_CdRipper_Mnu", "File_ExportWma_Mnu"};
 
 std::string RecentItem(int i) { return "FileLastFilesMnu(" + std::to_string(i) + ")"; }
 
@@ -609,6 +609,7 @@ void InstallFileCommands() {
   BindAction("File_Save_Mnu", [] { MainSaveCommand(0); });
   BindAction("File_SaveAs_Mnu", [] { MainSaveCommand(1); });
   BindAction("File_SaveSelected_Mnu", [] { SaveSelectedCommand(); });
+  BindAction("File_ExportWma_Mnu", [] { ExportWmaCommand(); });
   BindAction("File_Close_Mnu", [] {
     int32_t next = 0;
     CloseCurrentFile(next);
@@ -618,12 +619,13 @@ void InstallFileCommands() {
   BindAction("Help_Support_Mnu", [] { OpenWebPage(1); });
   BindAction("Help_WhatsNew_Mnu", [] { OpenWebPage(3); });
   BindAction("Tools_CdRipper_Mnu", [] { ShowCdRipperLink(); });
-  // The editing window's keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+F4.
+  // The editing window's keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Shift+W, Ctrl+F4.
   constexpr int32_t kCtrl = 2, kShift = 1;
   BindKey(78, kCtrl, "File_New_Mnu");
   BindKey(79, kCtrl, "File_Open_Mnu");
   BindKey(83, kCtrl, "File_Save_Mnu");
   BindKey(83, kCtrl + kShift, "File_SaveAs_Mnu");
+  BindKey(87, kCtrl + kShift, "File_ExportWma_Mnu");
   BindKey(115, kCtrl, "File_Close_Mnu");
   editor::core::BindDropAction([](const std::string& path) {
     int32_t effect = 0;

@@ -40,6 +40,11 @@ void MainSaveCommand(int32_t mode);
 // File > Save Selected Part: the selected range of the current file to a file of its own.
 void SaveSelectedCommand();
 
+// File > "Export to Wma" and Ctrl+Shift+W (item "File_ExportWma_Mnu"): the current file, in a
+// format the exporter takes, through the name dialog and the profile window to a WMA file. The
+// window keeps its name, changed flag and the recent list. Nothing without a current file.
+void ExportWmaCommand();
+
 // Writes a document as MP3 (the MP3 saving binds it); true when the file was written. Unbound:
 // says MP3 saving is not available.
 using Mp3Writer = std::function<bool(editor::store::FileMemoClass& doc, const std::string& path,
