@@ -60,15 +60,7 @@ int main(int argc, char** argv) {
   editor::core::MemoryBudget = kBudget;
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, kBudget));
 
-  QWidget window;
-  window.resize(700, 40);
-  auto items = editor::controls::ui::MakeBottomPanelItems(&window);
-  items.ProgressLbl->move(5, 10);
-  items.ProgBarPic->move(70, 10);
-  items.StatusGuidsLbl->move(5, 10);
-  window.show();
-  QApplication::processEvents();
-  editor::controls::ui::CreateAppProgressBar(items);
+  qvbench::OffscreenProgressPanel panel;
 
   const std::string in = root + "/in.wav";
   qvbench::WriteSineWav(in, 60);

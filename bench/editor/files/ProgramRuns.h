@@ -1,5 +1,5 @@
 #pragma once
-// Timing helpers of the benchmarks that run a reference program beside the editor's own code.
+// Helpers of the file benchmarks that run a reference program beside the editor's own code.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QWidget>
+
+#include "editor/controls/ui/BottomPanelItems.h"
 #include "platform/system/System.h"
 
 namespace qvbench {
@@ -47,5 +51,23 @@ inline double RunMs(const std::string& program, const std::vector<std::string>& 
   }
   return MsSince(t0);
 }
+
+// The editor's real progress bar on a bottom panel shown offscreen, for the benchmark's life.
+class OffscreenProgressPanel {
+ public:
+  OffscreenProgressPanel() {
+    window_.resize(700, 40);
+    auto items = editor::controls::ui::MakeBottomPanelItems(&window_);
+    items.ProgressLbl->move(5, 10);
+    items.ProgBarPic->move(70, 10);
+    items.StatusGuidsLbl->move(5, 10);
+    window_.show();
+    QApplication::processEvents();
+    editor::controls::ui::CreateAppProgressBar(items);
+  }
+
+ private:
+  QWidget window_;
+};
 
 }  // namespace qvbench
