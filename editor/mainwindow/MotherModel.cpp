@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "editor/core/CommandActions.h"
 #include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/Neighbours.h"
@@ -86,6 +87,29 @@ namespace {
 
 using editor::core::MonkSlot;
 
+// The command actions the frame binds, with the arguments they pass.
+std::vector<std::pair<std::string, std::function<void(MotherModel&)>>> FrameActions() {
+  std::vector<std::pair<std::string, std::function<void(MotherModel&)>>> a = {
+      {"MainSelectAllCommand", [](MotherModel& m) { m.MainSelectAllCommand(); }},
+      {"MainResetCommand", [](MotherModel& m) { m.MainResetCommand(); }},
+      {"MainSelectPlayCommand", [](MotherModel& m) { m.MainSelectPlayCommand(); }},
+      {"MainSelectViewCommand", [](MotherModel& m) { m.MainSelectViewCommand(); }},
+      {"MainSelectPrevCommand", [](MotherModel& m) { m.MainSelectPrevCommand(); }},
+      {"Pan_Mnu", [](MotherModel& m) { m.Pan_Mnu_Click(); }},
+      {"ViewAll_Mnu", [](MotherModel& m) { m.ViewAll_Mnu_Click(); }},
+      {"ViewSelection_Mnu", [](MotherModel& m) { m.ViewSelection_Mnu_Click(); }},
+  };
+  for (int i = 0; i <= 2; ++i) {
+    a.emplace_back("Edit_SelectChannel_Mnu(" + std::to_string(i) + ")",
+                   [i](MotherModel& m) { m.MainSelChannelCommand(i); });
+    a.emplace_back("MainSelectMouseCommand(" + std::to_string(i) + ")",
+                   [i](MotherModel& m) { m.MainSelectMouseCommand(i); });
+  }
+  for (int i = 0; i <= 3; ++i)
+    a.emplace_back("MainZoomCommand(" + std::to_string(i) + ")", [i](MotherModel& m) { m.MainZoomCommand(i); });
+  return a;
+}
+
 MonkSlot* Current() {
   MonkSlot* s = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
   return s && s->FileMemo && s->WavBox ? s : nullptr;
@@ -103,6 +127,22 @@ void SelectionSet(MonkSlot& s) {
 }
 
 }  // namespace
+
+MotherModel::~MotherModel() {
+  for (const auto& [name, run] : FrameActions())
+    if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
+}
+
+void MotherModel::BindCommands() {
+  for (const auto& [name, run] : FrameActions()) editor::core::BindAction(name, [this, run = run] { run(*this); });
+  constexpr int32_t kCtrl = 2;
+  editor::core::BindKey(65, kCtrl, "MainSelectAllCommand");
+  editor::core::BindKey(66, kCtrl, "Edit_SelectChannel_Mnu(0)");
+  editor::core::BindKey(76, kCtrl, "Edit_SelectChannel_Mnu(1)");
+  editor::core::BindKey(82, kCtrl, "Edit_SelectChannel_Mnu(2)");
+  editor::core::BindKey(90, 0, "MainZoomCommand(0)");
+  editor::core::BindKey(88, 0, "MainZoomCommand(1)");
+}
 
 void MotherModel::MainSelectAllCommand() {
   MonkSlot* s = Current();

@@ -51,6 +51,14 @@ constexpr double kMinFrameHeight = 5000;
 class MotherModel {
  public:
   explicit MotherModel(FrameGeometry& frame);
+  ~MotherModel();
+  MotherModel(const MotherModel&) = delete;
+  MotherModel& operator=(const MotherModel&) = delete;
+
+  // Binds the selection, view and zoom commands below as actions by name, with their keys (Ctrl+A
+  // select all, Ctrl+B, Ctrl+L, Ctrl+R the channels, Z and X the zoom modes); the destructor
+  // unbinds them.
+  void BindCommands();
 
   std::string Caption;
   // State, left, top, width, height in twips: the last normal placement and the state.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <filesystem>
 
 #include "editor/controls/skins/SkinStore.h"
+#include "editor/core/CommandActions.h"
 #include "editor/core/Guides.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/slots/MonkSlot.h"
@@ -19,6 +21,7 @@
 #include "editor/display/DisplayShared.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
 
 namespace editor::editwindow::ui {
 
@@ -213,6 +216,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
     : QWidget(parent), model_(*this), frame_(frame), installed_(std::make_unique<Installed>()) {
   setObjectName("WaveEditor_Frm");
   setAcceptDrops(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(30, 30, 32));
@@ -273,6 +277,57 @@ void WaveEditor_Frm::changeEvent(QEvent* e) {
     editor::core::CurrentMonkNo = editor::core::VisibleMonkNo;
     MainMenuSetAllForThisWindow();
   }
+}
+
+namespace {
+
+// The key's code in the key table (letters and digits as their capitals, 27 Esc, 32 Space, 37–40
+// the arrows, 112 and on F1 and on), or 0.
+int32_t KeyCode(int key) {
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void WaveEditor_Frm::keyPressEvent(QKeyEvent* e) { HandleKey(e); }
+
+void WaveEditor_Frm::HandleKey(QKeyEvent* e) {
+  const int32_t code = KeyCode(e->key());
+  if (code == 0) return;
+  const Qt::KeyboardModifiers m = e->modifiers();
+  const int32_t shift = (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
+  MonkSlot* slot = ShownSlot();
+  if (code == 27 && slot) {
+    if (slot->MouseMode != 0) {
+      slot->MouseMode = 0;
+      model_.ResetMousePtrIcon();
+    } else if (model_.MouseMoved) {
+      // A selection drag is under way.
+    } else if (slot->MouseSubMode == 7) {
+      slot->MouseSubMode = 0;
+      model_.ResetMousePtrIcon();
+    } else if (slot->WavBox) {
+      slot->WavBox->ClearSelection();
+    }
+    return;
+  }
+  editor::core::DispatchKey(code, shift);
 }
 
 void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) { editor::core::ShowStatusGuide(""); }

@@ -63,6 +63,9 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   void SyncPictures();
   // The shown slot's format and channel states reach the frame's menus and status texts.
   void MainMenuSetForSelSingleOrBothChan();
+  // A key pressed in the editing window or passed on by the frame: Esc ends a mouse mode or the
+  // selection, every other key goes to the key table's commands.
+  void HandleKey(QKeyEvent* e);
   // One tick of the frequency strip's timer (100 ms while the strip is being completed).
   void FreqDispTick();
   void MainMenuSetAllForThisWindow();
@@ -90,6 +93,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
  protected:
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;

@@ -209,6 +209,7 @@ void MotherFrm::Load() {
     editor::core::WheelZoomAtMouse(static_cast<int16_t>(mode), at.x());
   });
   model_.Load();
+  model_.BindCommands();
   UpdateTitle();
   RefreshPanel();
 }
@@ -302,6 +303,8 @@ void MotherFrm::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() == QEvent::WindowStateChange) model_.Resize();
 }
+
+void MotherFrm::keyPressEvent(QKeyEvent* e) { editor_->HandleKey(e); }
 
 void MotherFrm::closeEvent(QCloseEvent* e) {
   model_.WindowPosLoadSave(2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QMimeData>
 #include <QUrl>
@@ -322,6 +323,36 @@ TEST_F(EditorWindows, TheFrequencyStripTimerCompletesInSixTicksUnlessAPressIsHel
   EXPECT_TRUE(d.FreqDispTimer->Enabled());
   Editor().FreqDispTick();
   EXPECT_FALSE(d.FreqDispTimer->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorWindows, KeysReachTheFramesCommandsAndEscEndsAModeThenTheSelection) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    QCoreApplication::sendEvent(&Editor(), &e);
+  };
+  key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Shown().SelectionStart, 1);
+  EXPECT_EQ(Shown().SelectionEnd, 22050);
+  key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_FALSE(Shown().BothChannelsSelected);
+  EXPECT_EQ(Shown().SelectedChannel, 2);
+  key(Qt::Key_X);
+  EXPECT_EQ(Shown().MouseMode, 6);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(Shown().MouseMode, 0);
+  EXPECT_EQ(Shown().SelectionEnd, 22050);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(Shown().SelectionStart, 0);
+  // The frame passes keys on to the editing window.
+  QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier);
+  QCoreApplication::sendEvent(frame.get(), &z);
+  EXPECT_EQ(Shown().MouseMode, 4);
 }
 
 }  // namespace
