@@ -31,6 +31,24 @@ const std::vector<SkinEntry>& MenuresfrmTable() {
 
 const std::vector<SkinEntry>& ControlPicturesTable() {
   static const std::vector<SkinEntry> table = {
+      // The file-tab strip: close buttons of a tab and of the selected tab, and its scroll arrows
+      // (normal, pressed, disabled).
+      {"Menuresfrm", "picFileClose", "File tabs", 13, 13, InnerUnit::Pixels},
+      {"Menuresfrm", "picFileCloseSel", "File tabs", 13, 13, InnerUnit::Pixels},
+      {"Menuresfrm", "picLeftArrow", "File tabs", 16, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picLeftArrowD", "File tabs", 16, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picLeftArrowDis", "File tabs", 16, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picRightArrow", "File tabs", 16, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picRightArrowD", "File tabs", 16, 21, InnerUnit::Pixels},
+      {"Menuresfrm", "picRightArrowDis", "File tabs", 16, 21, InnerUnit::Pixels},
+      // The main window's tab pictures, the edges of the fold-tab row and the About background.
+      {"MotherFrm", "picTab", "File tabs", 140, 21, InnerUnit::Pixels},
+      {"MotherFrm", "picSelTab", "File tabs", 140, 21, InnerUnit::Pixels},
+      {"MotherFrm", "FileFrameImg0", "File tabs", 8, 18, InnerUnit::Pixels},
+      {"MotherFrm", "FileFrameImg1", "File tabs", 8, 18, InnerUnit::Pixels},
+      {"MotherFrm", "AboutPic", "About", 520, 510, InnerUnit::Pixels},
+      // The new-file dialog's background.
+      {"FileNewFrm", "Picture", "Window", 360, 300, InnerUnit::Pixels},
       // Background of the main window's progress picture (wider than the picture box; clipped).
       {"MotherFrm", "ProgBarPic", "Bottom panel", 537, 17, InnerUnit::Pixels},
       // Panel behind the arrows and the text box of the numeric up-down.

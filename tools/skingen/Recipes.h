@@ -53,5 +53,6 @@ void AddEqualizerRecipes(RecipeBook& book);
 void AddPanelRecipes(RecipeBook& book);
 void AddWindowRecipes(RecipeBook& book);
 void AddWaveEditorRecipes(RecipeBook& book);
+void AddFileTabRecipes(RecipeBook& book);
 
 }  // namespace skingen

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   skingen::AddPanelRecipes(book);
   skingen::AddWindowRecipes(book);
   skingen::AddWaveEditorRecipes(book);
+  skingen::AddFileTabRecipes(book);
 
   Output out{QDir(outDir), {}};
   if (!QDir().mkpath(outDir)) return Fail("cannot make " + outDir);

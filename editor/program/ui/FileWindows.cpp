@@ -2,15 +2,19 @@
 
 #include "editor/bookmarks/BokMrkChosModel.h"
 #include "editor/bookmarks/ui/BokMrkChosFrm.h"
+#include "editor/files/FileNewModel.h"
+#include "editor/files/ui/FileNewFrm.h"
 
 namespace editor::program {
 
 void InstallFileWindows() {
   editor::bookmarks::InstallBokMrkChosDialog();
+  editor::files::ui::InstallFileNewDialog();
 }
 
 void ReleaseFileWindows() {
   editor::bookmarks::BokMrkChosPresenters::Install(nullptr);
+  editor::files::FileNewDialogs::Install(nullptr);
 }
 
 }  // namespace editor::program

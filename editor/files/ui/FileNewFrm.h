@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/TwoStateButtons.h"
+#include "editor/files/FileNewModel.h"
+
+namespace editor::files::ui {
+
+using editor::controls::ui::OptionBtn;
+using editor::controls::ui::userButton;
+using editor::controls::ui::WinClosebtn;
+
+// " Create New Wave File": a frameless skinned dialog over a FileNewModel. Choosing a rate row
+// writes its rate into the rate box; the skinned option buttons set channels and resolution; OK
+// accepts, Cancel, Escape and the close box cancel; Help and F1 open its help page. Every answer
+// only hides it. The title strip drags the window.
+class FileNewFrm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FileNewFrm(QWidget* parent = nullptr);
+  // Shows Model's state and acts on Model until the next Bind.
+  void Bind(FileNewModel& model);
+
+  QLabel* lbldrag;
+  QLabel* TitleLbl;
+  WinClosebtn* WinClosebtn1;
+  QListWidget* SampleRateLst;
+  QLineEdit* UserSampleRateTxt;
+  QLineEdit* DurationTxt;
+  OptionBtn* optMono;
+  OptionBtn* optStereo;
+  OptionBtn* opt8bit;
+  OptionBtn* opt16bit;
+  userButton* btnOK;
+  userButton* btnCancel;
+  userButton* btnHelp;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  QLabel* NewLabel(const QString& text, int leftTwips, int topTwips);
+  OptionBtn* NewOption(const QString& caption, int leftTwips, int topTwips);
+  userButton* NewButton(const QString& caption, int leftTwips, int topTwips);
+  // Every control shows the model.
+  void ShowModel();
+  void Answer(bool ok);
+
+  FileNewModel* model_ = nullptr;
+  bool showing_ = false;  // ShowModel is writing the controls
+};
+
+// Makes FileNewFrm the dialog the new-file command shows (after the QApplication exists).
+void InstallFileNewDialog();
+
+}  // namespace editor::files::ui
