@@ -1,5 +1,7 @@
 #include "editor/mainwindow/ui/MotherFrm.h"
 
+#include "editor/mainwindow/ui/FileTabsView.h"
+
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -114,39 +116,6 @@ class PlayerButtons : public QWidget {
   }
 };
 
-// The file tab strip: one tab per open file, the shown one raised.
-class FileTabStrip : public QWidget {
- public:
-  explicit FileTabStrip(QWidget* parent) : QWidget(parent) { setObjectName("picFiletab"); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(28, 29, 32));
-    p.setRenderHint(QPainter::Antialiasing);
-    int x = 6;
-    QFont f = font();
-    f.setPointSizeF(9);
-    p.setFont(f);
-    for (int32_t i = 1; i <= editor::core::MonkSlotCount; ++i) {
-      const auto& slot = editor::core::MonkSlots[static_cast<size_t>(i)];
-      if (slot.SlotFree || !slot.FileMemo) continue;
-      QString title = QString::fromStdString(slot.Title == "_new" ? std::string("New") : slot.Title);
-      const int w = std::min(220, p.fontMetrics().horizontalAdvance(title) + 28);
-      const bool shown = i == editor::core::VisibleMonkNo;
-      const QRectF r(x, 3, w, height() - 3);
-      QPainterPath path;
-      path.addRoundedRect(r.adjusted(0, 0, 0, 6), 5, 5);
-      p.setClipRect(QRectF(0, 0, width(), height()));
-      p.fillPath(path, shown ? QColor(30, 30, 32) : QColor(52, 54, 60));
-      p.setPen(shown ? QColor(235, 240, 245) : QColor(150, 155, 162));
-      p.drawText(r.adjusted(12, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                 p.fontMetrics().elidedText(title, Qt::ElideMiddle, w - 20));
-      x += w + 3;
-    }
-  }
-};
-
 MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MotherFrm");
   setAcceptDrops(true);
@@ -158,7 +127,7 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  tabs_ = new FileTabStrip(central);
+  tabs_ = new FileTabsView(central);
   tabs_->setFixedHeight(static_cast<int>(std::lround(kTabStripTwips / 15.0)));
   layout->addWidget(tabs_);
   editor_ = new editor::editwindow::ui::WaveEditor_Frm(&model_, central);

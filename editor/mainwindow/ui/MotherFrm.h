@@ -14,7 +14,7 @@ class WaveEditor_Frm;
 namespace editor::mainwindow::ui {
 
 class PlayerButtons;
-class FileTabStrip;
+class FileTabsView;
 
 // The editor's frame: the file tab strip at the top, the editing window filling the middle and
 // the bottom panel. Its placement is MotherModel's, in twips of this screen.
@@ -62,7 +62,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void UpdateTitle();
   MotherModel model_{*this};
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;
-  FileTabStrip* tabs_ = nullptr;
+  FileTabsView* tabs_ = nullptr;
   QWidget* panel_ = nullptr;
   PlayerButtons* player_ = nullptr;
   QLabel* selectionLbl_ = nullptr;
