@@ -103,4 +103,15 @@ std::string FormatFixed(double value, int decimals) {
   return std::string(buf, res.ptr);
 }
 
+std::string SingleToText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+  std::string out = text;
+  if (out.rfind("0.", 0) == 0)
+    out.erase(0, 1);
+  else if (out.rfind("-0.", 0) == 0)
+    out.erase(1, 1);
+  return out;
+}
+
 }  // namespace editor::core

@@ -34,4 +34,9 @@ double RoundDisplay(double value);
 // Value with Decimals digits after the point, display rounding: FormatFixed(0.125, 2) is "0.13".
 std::string FormatFixed(double value, int decimals);
 
+// A single-precision value as messages show it: at most 7 significant digits, no trailing zeros,
+// no 0 before the point, an exponent when the value needs more than 7 digits before the point or
+// lies below 0.0001 (".004", "101", "-.5", "1.234568E+07", "1E-05").
+std::string SingleToText(float value);
+
 }  // namespace editor::core

@@ -1,10 +1,13 @@
 // The sample rules on plain arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "editor/effects/algorithms/GainRamp.h"
 #include "editor/effects/algorithms/PasteRules.h"
+#include "editor/effects/algorithms/Reverb.h"
 #include "editor/effects/algorithms/SampleTransforms.h"
 
 namespace {
@@ -118,6 +121,78 @@ TEST(SampleTransformsTest, ReverseMirrorsARun) {
   std::vector<int16_t> out(4);
   editor::effects::ReverseRun(in.data(), out.data(), 4);
   EXPECT_EQ(out, (std::vector<int16_t>{4, 3, 2, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace editor::effects;
+
+std::vector<int16_t> Reverb(const ReverbTaps& taps, std::vector<int16_t> s, int32_t runLength, int32_t bits = 16) {
+  ReverbBuffer reverb(taps, SampleLimits::ForBits(bits));
+  for (size_t at = 0; at < s.size(); at += static_cast<size_t>(runLength)) {
+    const int32_t n = static_cast<int32_t>(std::min(s.size() - at, static_cast<size_t>(runLength)));
+    reverb.Process(s.data() + at, s.data() + at, n);  // in place, as the frame hands runs over
+  }
+  return s;
+}
+
+TEST(ReverbTest, SpacingAndTapCountFollowDensityAndDuration) {
+  struct Case {
+    int32_t rate;
+    float duration;
+    int32_t density, spacing, taps;
+  };
+  const Case cases[] = {{44100, 0.3f, 30, 735, 18},  {44100, 2.0f, 100, 220, 401}, {44100, 0.3f, 1, 22050, 1},
+                        {44100, 0.005f, 1, 22050, 0}, {400, 0.02f, 100, 2, 4},      {44100, 0.3f, 0, 22050, 1},
+                        {44100, 0.3f, 250, 220, 60}};
+  for (const auto& c : cases) {
+    const ReverbTaps taps = MakeReverbTaps(c.rate, c.duration, c.density, [] { return 0.5f; });
+    EXPECT_EQ(taps.Spacing, c.spacing) << c.duration << " s, " << c.density << " %";
+    EXPECT_EQ(taps.Offsets.size(), static_cast<size_t>(c.taps)) << c.duration << " s, " << c.density << " %";
+  }
+  // One tap at 1 %: its gain is 0, so the output equals the input.
+  const ReverbTaps one = MakeReverbTaps(44100, 0.3f, 1, [] { return 0.25f; });
+  EXPECT_EQ(one.Gains, (std::vector<float>{0.0f}));
+  std::vector<int16_t> in(30000);
+  for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<int16_t>((i * 7919) % 20000);
+  EXPECT_EQ(Reverb(one, in, 4096), in);
+}
+
+TEST(ReverbTest, TapsLieInTheirIntervalsWithQuarterSineGains) {
+  const ReverbTaps at0 = MakeReverbTaps(400, 0.02f, 100, [] { return 0.0f; });
+  EXPECT_EQ(at0.Offsets, (std::vector<int32_t>{1, 3, 5, 7}));
+  ASSERT_EQ(at0.Gains.size(), 4u);
+  const float gains[] = {0.0923880f, 0.0707107f, 0.0382683f, 0.0f};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(at0.Gains[static_cast<size_t>(i)], gains[i], 1e-7);
+  EXPECT_EQ(Reverb(at0, {1000, 0, 0, 0, 0, 0, 0, 0}, 3), (std::vector<int16_t>{1000, 92, 0, 71, 0, 38, 0, 0}));
+
+  const ReverbTaps atHalf = MakeReverbTaps(400, 0.02f, 100, [] { return 0.5f; });
+  EXPECT_EQ(atHalf.Offsets, (std::vector<int32_t>{2, 4, 6, 8}));
+  EXPECT_EQ(Reverb(atHalf, {1000, 0, 0, 0, 0, 0, 0, 0}, 8), (std::vector<int16_t>{1000, 0, 92, 0, 71, 0, 38, 0}));
+}
+
+TEST(ReverbTest, RunLengthsDoNotChangeTheResultAndSumsRoundAfterEveryTapThenClip) {
+  float r = 0;
+  const ReverbTaps taps = MakeReverbTaps(8000, 0.2f, 60, [&r] { return r = r > 0.8f ? 0.1f : r + 0.3f; });
+  std::vector<int16_t> in(5000);
+  for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<int16_t>(i % 3 == 0 ? 32000 : -1500 + int(i % 97));
+  // The sample rule as stated, one position at a time over the whole input.
+  std::vector<int16_t> expect(in.size());
+  for (size_t p = 0; p < in.size(); ++p) {
+    float y = in[p];
+    for (size_t i = 0; i < taps.Offsets.size(); ++i) {
+      const int64_t from = static_cast<int64_t>(p) - taps.Offsets[i];
+      if (from >= 0) y = std::nearbyint(static_cast<float>(in[static_cast<size_t>(from)]) * taps.Gains[i] + y);
+    }
+    expect[p] = static_cast<int16_t>(std::clamp(y, -32768.0f, 32767.0f));
+  }
+  for (int32_t run : {1, 7, 100, 5000}) EXPECT_EQ(Reverb(taps, in, run), expect) << "runs of " << run;
+  // 8 bits: clipped to −128..127; silence stays silent.
+  const auto eight = Reverb(MakeReverbTaps(400, 0.02f, 100, [] { return 0.0f; }), {127, 127, 127, 127}, 2, 8);
+  EXPECT_EQ(eight, (std::vector<int16_t>{127, 127, 127, 127}));
+  EXPECT_EQ(Reverb(taps, std::vector<int16_t>(300, 0), 64), std::vector<int16_t>(300, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "editor/core/base/Numbers.h"
 
@@ -62,6 +63,14 @@ TEST(Rounding, FormatFixedRoundsHalvesAwayFromZero) {
   EXPECT_EQ(FormatFixed(0.1f, 3), "0.100");
   EXPECT_EQ(FormatFixed(2.5, 0), "3");
   EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
+}
+
+TEST(SingleToText, SevenSignificantDigitsWithoutALeadingZero) {
+  const std::pair<float, const char*> cases[] = {
+      {0.004f, ".004"}, {0.05f, ".05"},       {101.0f, "101"},           {-0.5f, "-.5"},
+      {0.0f, "0"},      {2.01f, "2.01"},      {12345678.0f, "1.234568E+07"}, {1234567.0f, "1234567"},
+      {0.00001f, "1E-05"}, {-30.25f, "-30.25"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(SingleToText(value), text) << value;
 }
 
 }  // namespace
