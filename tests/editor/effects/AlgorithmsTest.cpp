@@ -5,10 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "editor/effects/algorithms/ChannelMix.h"
 #include "editor/effects/algorithms/GainRamp.h"
 #include "editor/effects/algorithms/PasteRules.h"
 #include "editor/effects/algorithms/Reverb.h"
 #include "editor/effects/algorithms/SampleTransforms.h"
+#include "editor/effects/algorithms/SilenceScan.h"
 
 namespace {
 
@@ -193,6 +195,91 @@ TEST(ReverbTest, RunLengthsDoNotChangeTheResultAndSumsRoundAfterEveryTapThenClip
   const auto eight = Reverb(MakeReverbTaps(400, 0.02f, 100, [] { return 0.0f; }), {127, 127, 127, 127}, 2, 8);
   EXPECT_EQ(eight, (std::vector<int16_t>{127, 127, 127, 127}));
   EXPECT_EQ(Reverb(taps, std::vector<int16_t>(300, 0), 64), std::vector<int16_t>(300, 0));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace editor::effects;
+
+TEST(ChannelMixTest, ComputedSourcesRoundHalvesToEvenAndClip) {
+  struct Case {
+    MixSource source;
+    int16_t l, r, out;
+    int32_t bits;
+  };
+  const Case cases[] = {
+      {MixSource::Average, 1000, 1001, 1000, 16},       {MixSource::Average, 1001, 1002, 1002, 16},
+      {MixSource::Average, -1000, -1001, -1000, 16},    {MixSource::Average, -1001, -1002, -1002, 16},
+      {MixSource::Average, -32768, 32767, 0, 16},       {MixSource::Sum, 30000, 10000, 32767, 16},
+      {MixSource::LeftMinusRight, -30000, 10000, -32768, 16}, {MixSource::RightMinusLeft, 5, 7, 2, 16},
+      {MixSource::Sum, 100, 100, 127, 8},                {MixSource::LeftMinusRight, -100, 100, -128, 8},
+  };
+  for (const auto& c : cases) {
+    int16_t out = 0;
+    MixRun(c.source, &c.l, &c.r, &out, 1, SampleLimits::ForBits(c.bits));
+    EXPECT_EQ(out, c.out) << static_cast<int>(c.source) << ": " << c.l << ", " << c.r;
+  }
+  // Silence stays silent.
+  const std::vector<int16_t> zero(5, 0);
+  std::vector<int16_t> out(5, 9);
+  for (auto s : {MixSource::Average, MixSource::Sum, MixSource::LeftMinusRight, MixSource::RightMinusLeft}) {
+    MixRun(s, zero.data(), zero.data(), out.data(), 5, SampleLimits::ForBits(16));
+    EXPECT_EQ(out, zero);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace editor::effects;
+
+// The kept samples of In (one channel, or two in step when Right is given), fed in runs of RunLength.
+std::vector<int16_t> Kept(const SilenceRule& rule, const std::vector<int16_t>& in, int32_t runLength = 3,
+                          const std::vector<int16_t>& right = {}) {
+  SilenceScan scan(rule);
+  for (size_t at = 0; at < in.size(); at += static_cast<size_t>(runLength)) {
+    const int32_t n = static_cast<int32_t>(std::min(in.size() - at, static_cast<size_t>(runLength)));
+    scan.Feed(in.data() + at, right.empty() ? nullptr : right.data() + at, n);
+  }
+  std::vector<int16_t> out;
+  for (const auto& r : scan.Finish())
+    for (int64_t p = r.First; p <= r.Last; ++p) out.push_back(in[static_cast<size_t>(p - 1)]);
+  EXPECT_EQ(static_cast<int64_t>(out.size()), scan.KeptCount());
+  return out;
+}
+
+TEST(SilenceScanTest, SilencesShrinkToTheirBalance) {
+  using V = std::vector<int16_t>;
+  // Rate 10, 16 bits.
+  const auto fixed = [](double vol, double bal) { return SilenceRule::From(16, 10, vol, 0.3, 1, bal, 0, 0, 0); };
+  EXPECT_EQ(Kept(fixed(0.1, 0.2), {5000, 0, 0, 0, 0, 0, 5000, 0, 0, 5000}), (V{5000, 0, 0, 5000, 0, 0, 5000}));
+  EXPECT_EQ(Kept(fixed(0.1, 0), {5000, 0, 0, 0, 0, 0, 5000}), (V{5000, 5000}));
+  EXPECT_EQ(Kept(fixed(0, 0), {5000, 0, 0, 0, 0, 0, 5000}), (V{5000, 0, 0, 0, 0, 0, 5000}));  // nothing quiet
+  EXPECT_EQ(Kept(fixed(0.1, 0), V(8, 0)), V{});                                             // all quiet
+  EXPECT_EQ(Kept(fixed(0.1, 1), {5000, 0, 0, 0, 0, 5000}, 1), (V{5000, 0, 0, 0, 0, 5000}));  // no longer than its balance
+  EXPECT_EQ(Kept(fixed(0.1, 0), {5000, 0, 0, 5000}), (V{5000, 0, 0, 5000}));  // one short of the threshold
+  EXPECT_EQ(Kept(fixed(0.1, 0), {5000, 0, 0, 0}), (V{5000}));           // closed by the end of the input
+
+  const SilenceRule share = SilenceRule::From(16, 10, 0.01, 0.3, 2, 0, 0.3, 0, 100);
+  EXPECT_EQ(Kept(share, {5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5000}), (V{5000, 1, 9, 10, 5000}));
+  // The bounds: at least 0.4 s, at most 0.2 s.
+  EXPECT_EQ(Kept(SilenceRule::From(16, 10, 0.01, 0.3, 2, 0, 0.3, 0.4, 100), {5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5000}),
+            (V{5000, 1, 2, 9, 10, 5000}));
+  EXPECT_EQ(Kept(SilenceRule::From(16, 10, 0.01, 0.3, 2, 0, 0.3, 0, 0.2), {5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5000}),
+            (V{5000, 1, 10, 5000}));
+}
+
+TEST(SilenceScanTest, TwoChannelsAreQuietOnlyTogetherAndEightBitLevelsFollowTheirScale) {
+  const SilenceRule rule = SilenceRule::From(16, 10, 0.01, 0.3, 1, 0, 0, 0, 0);
+  const std::vector<int16_t> left{5000, 0, 0, 0, 0, 0, 5000};
+  EXPECT_EQ(Kept(rule, left, 2, {0, 0, 0, 900, 0, 0, 0}), left);
+  EXPECT_EQ(Kept(rule, left, 2, {0, 0, 0, 0, 0, 0, 0}), (std::vector<int16_t>{5000, 5000}));
+  EXPECT_EQ(SilenceRule::From(8, 10, 0.01, 1, 1, 0, 0, 0, 0).Level, 1);
+  EXPECT_EQ(SilenceRule::From(8, 10, 0.10, 1, 1, 0, 0, 0, 0).Level, 13);
+  EXPECT_EQ(SilenceRule::From(16, 10, 0.10, 1, 1, 0, 0, 0, 0).Level, 3277);
 }
 
 }  // namespace
