@@ -23,6 +23,7 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/files/FileNewModel.h"
 #include "editor/files/OpenSaveClass.h"
+#include "editor/mainwindow/AboutModel.h"
 #include "editor/mainwindow/FileTabs.h"
 #include "editor/mainwindow/WebLinks.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -619,6 +620,7 @@ void InstallFileCommands() {
   BindAction("Help_Support_Mnu", [] { OpenWebPage(1); });
   BindAction("Help_WhatsNew_Mnu", [] { OpenWebPage(3); });
   BindAction("Tools_CdRipper_Mnu", [] { ShowCdRipperLink(); });
+  BindAction("Help_About_Mnu", [] { ShowAboutBox(); });
   // The editing window's keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Shift+W, Ctrl+F4.
   constexpr int32_t kCtrl = 2, kShift = 1;
   BindKey(78, kCtrl, "File_New_Mnu");

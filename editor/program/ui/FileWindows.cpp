@@ -4,17 +4,21 @@
 #include "editor/bookmarks/ui/BokMrkChosFrm.h"
 #include "editor/files/FileNewModel.h"
 #include "editor/files/ui/FileNewFrm.h"
+#include "editor/mainwindow/AboutModel.h"
+#include "editor/mainwindow/ui/About_Frm.h"
 
 namespace editor::program {
 
 void InstallFileWindows() {
   editor::bookmarks::InstallBokMrkChosDialog();
   editor::files::ui::InstallFileNewDialog();
+  editor::mainwindow::ui::InstallAboutBox();
 }
 
 void ReleaseFileWindows() {
   editor::bookmarks::BokMrkChosPresenters::Install(nullptr);
   editor::files::FileNewDialogs::Install(nullptr);
+  editor::mainwindow::AboutPresenters::Install(nullptr);
 }
 
 }  // namespace editor::program
