@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/core/CommandActions.h"
+#include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/TransformCommands.h"
 #include "editor/effects/VolumeCommand.h"
 
@@ -20,6 +21,9 @@ void BindEffectCommands() {
   BindAction("Wave_Reverse_Mnu", ReverseCommand);
   BindAction("Wave_MoveUpDown_Mnu", MoveUpDownCommand);
   BindAction("Interchange_Mnu", InterchangeCommand);
+  for (int32_t mode : {0, 11, 12, 13, 14, 15, 16, 17, 21})
+    BindAction("Volume_SimpComp_Mnu(" + std::to_string(mode) + ")", [mode] { MaximizeCommand(mode); });
+  BindAction("Volume_Maximize_Mnu", [] { MaximizeCommand(3); });
 }
 
 }  // namespace editor::effects

@@ -104,7 +104,8 @@ namespace {
 // Step 8 for an in-place rule. Both channels go block by block side by side, so a block that
 // reads a stereo source file in place loads with its partner from one read, and each pair is
 // written while both halves are resident; the bar runs over both at once. One channel goes alone.
-void ComputeInPlace(FrameRun& run, const EffectSteps& steps, editor::core::ProgressDisplay& progress) {
+void ComputeInPlace(FrameRun& run, const EffectSteps& steps, editor::core::ProgressDisplay& progress, float base,
+                    float share) {
   auto rule = [&](int32_t channel) {
     return [&, channel](int16_t* samples, int32_t first, int32_t count) {
       steps.InPlace(samples, count, int64_t{first} - 1, channel);
@@ -112,7 +113,7 @@ void ComputeInPlace(FrameRun& run, const EffectSteps& steps, editor::core::Progr
   };
   if (!run.LeftSelected() || !run.RightSelected()) {
     BlkCarrBuffClass& buffer = run.LeftSelected() ? *run.Left : *run.Right;
-    ForEachWritableRun(buffer, buffer.WaveINos, &progress, 0, 1, rule(run.LeftSelected() ? 1 : 2));
+    ForEachWritableRun(buffer, buffer.WaveINos, &progress, base, share, rule(run.LeftSelected() ? 1 : 2));
     return;
   }
   BlkCarrBuffClass& left = *run.Left;
@@ -129,7 +130,7 @@ void ComputeInPlace(FrameRun& run, const EffectSteps& steps, editor::core::Progr
     RunsOver(left, done + 1, upTo, leftRule);
     RunsOver(right, done + 1, upTo, rightRule);
     done = upTo;
-    progress.Set(static_cast<float>(done) / static_cast<float>(length));
+    progress.Set(base + share * static_cast<float>(done) / static_cast<float>(length));
   }
 }
 
@@ -157,7 +158,8 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
     Hourglass();
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
     run.Progress = &progress;
-    if (steps.InPlace) ComputeInPlace(run, steps, progress);
+    if (steps.Measure) steps.Measure(run);
+    if (steps.InPlace) ComputeInPlace(run, steps, progress, steps.Measure ? 0.5f : 0.0f, steps.Measure ? 0.5f : 1.0f);
     doc->WaveDataReplace(run.SelStart, run.WorkChn, run.Left.get(), run.Right.get(), run.UndoName, true);
     progress.Hide();
     RefreshCurrentView();

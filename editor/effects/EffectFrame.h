@@ -47,6 +47,9 @@ struct EffectSteps {
   std::function<bool(FrameRun&)> Ask;
   // After Ask, before the computation: the command sets its rule up from the run (length, bits).
   std::function<void(FrameRun&)> Prepare;
+  // A read-only pass over the collected channels once the bar shows (a peak, a level). It owns the
+  // first half of the bar (run.Progress), the in-place pass the second half.
+  std::function<void(FrameRun&)> Measure;
   // The sample rule in place: Count samples at Run, Run[0] being sample Index0 (0-based) of the
   // selection of Channel (1 left, 2 right).
   std::function<void(int16_t* run, int32_t count, int64_t index0, int32_t channel)> InPlace;

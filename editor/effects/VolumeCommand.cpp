@@ -34,14 +34,14 @@ std::optional<VolumeGains> FixedGains(int32_t mode) {
   }
 }
 
-// Mode 0's question; false when nothing is to change.
-bool AskVolume(VolumeGains& gains) {
-  auto& last = LastEntries();
-  const std::string offered = last.VolumeTextOffered();
+}  // namespace
+
+bool AskGainEntry(const std::string& prompt, std::string& remembered, VolumeGains& gains) {
+  const std::string offered = remembered;
   controls::QuestionSlider slider{0, 100, 0};
   const auto first = editor::core::LeadingNumber(offered);
   if (first.consumed > 0) slider.Value = first.value;
-  const auto answer = controls::AskText("Change Volume", kPrompt, offered, slider);
+  const auto answer = controls::AskText("Change Volume", prompt, offered, slider);
   if (!answer || answer->empty()) return false;
   const auto parsed = ParseVolumeEntry(*answer);
   if (!parsed) throw qv::ProjectError("Type mismatch", 13);
@@ -50,12 +50,10 @@ bool AskVolume(VolumeGains& gains) {
                          platform::ui::MsgIcon::None, "Adjust Volume Failed");
     return false;
   }
-  last.VolumeText = *answer;
+  remembered = *answer;
   gains = *parsed;
   return true;
 }
-
-}  // namespace
 
 std::optional<VolumeGains> ParseVolumeEntry(const std::string& text) {
   std::vector<std::string> parts{""};
@@ -80,7 +78,12 @@ void VolumeCommand(int32_t mode) {
   if (auto fixed = FixedGains(mode)) gains = *fixed;
   std::optional<GainRamp> ramp;
   EffectSteps steps;
-  if (mode == 0) steps.Ask = [&](FrameRun&) { return AskVolume(gains); };
+  if (mode == 0)
+    steps.Ask = [&](FrameRun&) {
+      auto& last = LastEntries();
+      last.VolumeTextOffered();
+      return AskGainEntry(kPrompt, last.VolumeText, gains);
+    };
   steps.Prepare = [&](FrameRun& run) {
     ramp.emplace(gains.Start, gains.End, run.N, SampleLimits::ForBits(run.Doc->WavFmtBits));
   };

@@ -20,4 +20,9 @@ struct VolumeGains {
 };
 std::optional<VolumeGains> ParseVolumeEntry(const std::string& text);
 
+// The typed gain question ("Change Volume", Prompt) offering Remembered: parsed as above, an entry
+// that is no number throws the type-mismatch error, gains outside 0..2000 % show "Adjust Volume
+// Failed". An accepted entry is written to Remembered and Gains. False when nothing is to change.
+bool AskGainEntry(const std::string& prompt, std::string& remembered, VolumeGains& gains);
+
 }  // namespace editor::effects
