@@ -1,5 +1,6 @@
-// A stand-in QuilvatoneService5.so for render tests: jobs copy their input (or give a set value),
-// with output lengths the test queues, and count their calls. Set through the FakeService5*
+// A stand-in QuilvatoneService5.so: jobs copy their input (or give a set value), with output
+// lengths the test queues, and count their calls; pitch blocks come back as they went in (or
+// filled with the set value), counted, refused from a set call on. Set through the FakeService5*
 // exports.
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,9 @@ struct State {
   float lastPitch = 0, lastTempo = 0;
   std::vector<int16_t> results[11];
   bool used[11] = {};
+  int32_t blockCalls = 0;
+  int32_t refuseBlockFrom = 0;  // 0: never
+  float lastBlockFactor = 0;
 };
 
 State& S() {
@@ -39,6 +43,19 @@ QV_EXPORT int32_t FakeService5Calls() { return S().calls; }
 QV_EXPORT void FakeService5LastFactors(float* pitch, float* tempo) {
   *pitch = S().lastPitch;
   *tempo = S().lastTempo;
+}
+
+QV_EXPORT void FakeService5RefuseBlocksFrom(int32_t call) { S().refuseBlockFrom = call; }
+QV_EXPORT int32_t FakeService5BlockCalls() { return S().blockCalls; }
+QV_EXPORT float FakeService5LastBlockFactor() { return S().lastBlockFactor; }
+
+QV_EXPORT int32_t Qv5Service01(float factor, int32_t, int32_t, int16_t* samples) {
+  State& s = S();
+  ++s.blockCalls;
+  s.lastBlockFactor = factor;
+  if (!samples || (s.refuseBlockFrom > 0 && s.blockCalls >= s.refuseBlockFrom)) return 0;
+  if (s.fixed) std::fill_n(samples, 8192, s.value);
+  return 1;
 }
 
 QV_EXPORT int32_t Qv5Service02(int32_t* handle, float pitch, float tempo, int32_t rate,

@@ -31,4 +31,8 @@ void FakeService5::LastFactors(float& pitch, float& tempo) {
   Get<void (*)(float*, float*)>("FakeService5LastFactors")(&pitch, &tempo);
 }
 
+void FakeService5::RefuseBlocksFrom(int32_t call) { Get<void (*)(int32_t)>("FakeService5RefuseBlocksFrom")(call); }
+int32_t FakeService5::BlockCalls() { return Get<int32_t (*)()>("FakeService5BlockCalls")(); }
+float FakeService5::LastBlockFactor() { return Get<float (*)()>("FakeService5LastBlockFactor")(); }
+
 }  // namespace qvtest

@@ -29,4 +29,19 @@ TEST(Service5Library, RunsAJobThroughItsTwoExports) {
   EXPECT_THROW(LookupAs<void (*)()>(kLib, "Qv5Service01x"), platform::dynlib::DynLibError);
 }
 
+TEST(Service5Library, ShiftsPitchBlocksThroughOneProcessWideVocoder) {
+  qvtest::UiFakes fakes;
+  fakes.system.programFolder = QV_BIN_DIR;
+  auto s01 = LookupAs<int32_t (*)(float, int32_t, int32_t, int16_t*)>(kLib, "Qv5Service01");
+  std::vector<int16_t> block(8192, 20000);
+  EXPECT_EQ(s01(1.0f, 44100, 16, block.data()), 0);
+  EXPECT_EQ(s01(4.01f, 44100, 512, block.data()), 0);
+  EXPECT_EQ(s01(1.0f, 44100, 512, nullptr), 0);
+  EXPECT_EQ(block, std::vector<int16_t>(8192, 20000));
+  // The process's first accepted call: the first hop of 32 outputs is silent, then the frame lag.
+  ASSERT_EQ(s01(1.0f, 44100, 512, block.data()), 1);
+  for (size_t i = 0; i < 32; ++i) EXPECT_EQ(block[i], 0) << i;
+  EXPECT_NE(block.back(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,162 @@
+// The pitch vocoder on fresh instances: accepted frames and factors, its transform, the lag, the
+// level and the frequency of steady tones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "services/service5/PitchVocoder.h"
+
+namespace {
+
+using services::service5::PitchVocoder;
+constexpr int32_t kBlock = PitchVocoder::kBlock;
+constexpr double kRate = 44100;
+
+std::vector<int16_t> Sine(double freq, double amplitude, size_t n) {
+  std::vector<int16_t> v(n);
+  for (size_t i = 0; i < n; ++i)
+    v[i] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * M_PI * freq * static_cast<double>(i) / kRate)));
+  return v;
+}
+
+// Streams Signal (a whole number of blocks) through V.
+std::vector<int16_t> Stream(PitchVocoder& v, float factor, std::vector<int16_t> signal, int32_t frame = 512) {
+  for (size_t at = 0; at + kBlock <= signal.size(); at += kBlock)
+    EXPECT_EQ(v.ShiftBlock(factor, static_cast<int32_t>(kRate), frame, signal.data() + at), 1);
+  return signal;
+}
+
+double Rms(const std::vector<int16_t>& v, size_t from, size_t to) {
+  double s = 0;
+  for (size_t i = from; i < to; ++i) s += static_cast<double>(v[i]) * v[i];
+  return std::sqrt(s / static_cast<double>(to - from));
+}
+
+// The frequency of a steady tone from its zero crossings, interpolated between samples.
+double ToneFrequency(const std::vector<int16_t>& v, size_t from, size_t to) {
+  double first = -1, last = -1;
+  int32_t crossings = 0;
+  for (size_t i = from + 1; i < to; ++i) {
+    if (v[i - 1] < 0 && v[i] >= 0) {
+      const double t = static_cast<double>(i - 1) + static_cast<double>(-v[i - 1]) / (v[i] - v[i - 1]);
+      if (first < 0) first = t;
+      else ++crossings;
+      last = t;
+    }
+  }
+  return crossings * kRate / (last - first);
+}
+
+TEST(PitchVocoder, RefusesFramesAndFactorsOutsideItsRangeAndLeavesTheSamplesAlone) {
+  struct Case {
+    int32_t frame;
+    float factor;
+    int32_t result;
+  };
+  const Case cases[] = {{16, 1, 0}, {3000, 1, 0}, {512, 0.09f, 0}, {512, 4.01f, 0},
+                        {512, 0.1f, 1}, {512, 4, 1}, {0, 1, 1}, {8192, 1, 1}, {32, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    PitchVocoder v;
+    std::vector<int16_t> block(kBlock, 1234);
+    EXPECT_EQ(v.ShiftBlock(c.factor, 44100, c.frame, block.data()), c.result);
+    if (c.result == 0) EXPECT_EQ(block, std::vector<int16_t>(kBlock, 1234));
+  }
+  PitchVocoder v;
+  EXPECT_EQ(v.ShiftBlock(1, 44100, 512, nullptr), 0);
+}
+
+TEST(PitchVocoder, FrameZeroActsAs2048) {
+  const auto in = Sine(700, 10000, 4 * kBlock);
+  PitchVocoder a, b;
+  EXPECT_EQ(Stream(a, 1.3f, in, 0), Stream(b, 1.3f, in, 2048));
+}
+
+TEST(PitchVocoder, TheTransformOfARampAndBack) {
+  std::vector<float> d(16);
+  for (int32_t k = 0; k < 8; ++k) d[2 * k] = static_cast<float>(k + 1);
+  PitchVocoder::Transform(d.data(), 8, -1);
+  const float re[] = {36, -4, -4, -4, -4, -4, -4, -4};
+  const float im[] = {0, 9.6569f, 4, 1.6569f, 0, -1.6569f, -4, -9.6569f};
+  for (int32_t k = 0; k < 8; ++k) {
+    EXPECT_NEAR(d[2 * k], re[k], 1e-3);
+    EXPECT_NEAR(d[2 * k + 1], im[k], 1e-3);
+  }
+  PitchVocoder::Transform(d.data(), 8, 1);
+  for (int32_t k = 0; k < 8; ++k) EXPECT_NEAR(d[2 * k] / 8, static_cast<float>(k + 1), 1e-4);
+}
+
+TEST(PitchVocoder, TheFirstHopOfAFreshVocoderIsSilentAndTheOutputLagsOneFrame) {
+  std::mt19937 rng(7);
+  std::normal_distribution<double> noise(0, 4000);
+  // Band-limited noise: white noise through a short moving average.
+  std::vector<double> white(4 * kBlock + 8);
+  for (auto& x : white) x = noise(rng);
+  std::vector<int16_t> in(4 * kBlock);
+  for (size_t i = 0; i < in.size(); ++i) {
+    double s = 0;
+    for (size_t k = 0; k < 8; ++k) s += white[i + k];
+    in[i] = static_cast<int16_t>(std::lround(s / 4));
+  }
+  PitchVocoder v;
+  const auto out = Stream(v, 1, in);
+  for (int32_t i = 0; i < 32; ++i) EXPECT_EQ(out[static_cast<size_t>(i)], 0) << i;
+  int32_t best = -1;
+  double bestCorrelation = -1;
+  for (int32_t lag = 400; lag <= 600; ++lag) {
+    double c = 0;
+    for (size_t i = kBlock; i < in.size(); ++i) c += static_cast<double>(out[i]) * in[i - static_cast<size_t>(lag)];
+    if (c > bestCorrelation) {
+      bestCorrelation = c;
+      best = lag;
+    }
+  }
+  EXPECT_EQ(best, 512);
+}
+
+TEST(PitchVocoder, AtFactorOneASteadyToneComesBackAtFourFifthsOfItsLevel) {
+  const auto in = Sine(1000, 16384, 8 * kBlock);
+  PitchVocoder v;
+  const auto out = Stream(v, 1, in);
+  const double ratio = Rms(out, 2 * kBlock, out.size()) / Rms(in, 2 * kBlock, in.size());
+  EXPECT_NEAR(ratio, 0.8, 0.008);
+  EXPECT_NEAR(ToneFrequency(out, 2 * kBlock, out.size()), 1000, 1);
+}
+
+TEST(PitchVocoder, FactorTwoDoublesTheFrequency) {
+  const auto in = Sine(1000, 12000, 8 * kBlock);
+  PitchVocoder v;
+  const auto out = Stream(v, 2, in);
+  EXPECT_NEAR(ToneFrequency(out, 2 * kBlock, out.size()), 2000, 20);
+}
+
+TEST(PitchVocoder, TwentySecondsOfAHighToneKeepTheirFrequencyAndLevel) {
+  const size_t n = (20 * 44100 / kBlock + 1) * kBlock;
+  const auto in = Sine(20000, 16000, n);
+  PitchVocoder v;
+  const auto out = Stream(v, 1, in);
+  const size_t from = n - 66150;  // the last 1.5 s
+  EXPECT_NEAR(Rms(out, from, n) / Rms(in, from, n), 0.8, 0.004);
+  // 20 kHz sits near the top: follow its phase against a 20 kHz reference over 50 ms pieces
+  // (unambiguous within ±10 Hz); the phase drifts by 2π × the frequency's offset × time.
+  const size_t piece = 2205;
+  double previous = 0, drift = 0;
+  for (size_t at = from; at + piece <= n; at += piece) {
+    double re = 0, im = 0;
+    for (size_t i = at; i < at + piece; ++i) {
+      const double a = 2 * M_PI * 20000 * static_cast<double>(i) / kRate;
+      re += out[i] * std::cos(a);
+      im += out[i] * std::sin(a);
+    }
+    const double phase = std::atan2(im, re);
+    if (at > from) drift += std::remainder(phase - previous, 2 * M_PI);
+    previous = phase;
+  }
+  const double seconds = static_cast<double>((n - from) / piece - 1) * piece / kRate;
+  const double offset = drift / (2 * M_PI * seconds);
+  EXPECT_NEAR(offset, 0, 2);
+}
+
+}  // namespace
