@@ -129,6 +129,7 @@ void SelectionSet(MonkSlot& s) {
 }  // namespace
 
 MotherModel::~MotherModel() {
+  if (editor::store::GetUndoMenuSink() == this) editor::store::SetUndoMenuSink(nullptr);
   for (const auto& [name, run] : FrameActions())
     if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
 }
@@ -142,6 +143,16 @@ void MotherModel::BindCommands() {
   editor::core::BindKey(82, kCtrl, "Edit_SelectChannel_Mnu(2)");
   editor::core::BindKey(90, 0, "MainZoomCommand(0)");
   editor::core::BindKey(88, 0, "MainZoomCommand(1)");
+  editor::store::SetUndoMenuSink(this);
+}
+
+void MotherModel::ShowUndoState(const editor::store::UndoMenuState& state) {
+  Item("Undo_Mnu 1").Caption = state.Caption;
+  Item("Undo_Mnu 1").Enabled = state.ItemsEnabled;
+  Item("Undo_Mnu 2").Enabled = state.ItemsEnabled;
+  Item("MainWavUndo").Enabled = state.MainWavUndoEnabled;
+  SetTool(editor::store::kUndoToolButton, state.ToolButtonEnabled, false, "");
+  Changed();
 }
 
 void MotherModel::MainSelectAllCommand() {

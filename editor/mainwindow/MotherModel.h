@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/store/document/UndoMenu.h"
+
 namespace editor::mainwindow {
 
 // The frame as its placement sees it: state and geometry in twips (pixels × 1440 / logical DPI).
@@ -48,17 +50,19 @@ constexpr double kMinFrameWidth = 16275;
 constexpr double kMinFrameHeight = 5000;
 
 // The frame window's plain state. User-interface thread only.
-class MotherModel {
+class MotherModel : public editor::store::UndoMenuSink {
  public:
   explicit MotherModel(FrameGeometry& frame);
-  ~MotherModel();
+  ~MotherModel() override;
   MotherModel(const MotherModel&) = delete;
   MotherModel& operator=(const MotherModel&) = delete;
 
   // Binds the selection, view and zoom commands below as actions by name, with their keys (Ctrl+A
-  // select all, Ctrl+B, Ctrl+L, Ctrl+R the channels, Z and X the zoom modes); the destructor
-  // unbinds them.
+  // select all, Ctrl+B, Ctrl+L, Ctrl+R the channels, Z and X the zoom modes), and becomes the
+  // documents' undo-menu sink; the destructor unbinds them.
   void BindCommands();
+  // The undo items ("Undo_Mnu 1" and "Undo_Mnu 2", "MainWavUndo") and the undo tool button.
+  void ShowUndoState(const editor::store::UndoMenuState& state) override;
 
   std::string Caption;
   // State, left, top, width, height in twips: the last normal placement and the state.

@@ -13,6 +13,7 @@
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/mainwindow/MotherModel.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -242,6 +243,20 @@ TEST_F(FrameCommands, SelectMouseSetsTheSubMode) {
   S().MouseMode = 8;
   model.MainSelectMouseCommand(1);
   EXPECT_EQ(S().MouseMode, 8);  // no current file: nothing
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameCommands, AnEditSetsTheUndoItems) {
+  model.BindCommands();
+  S().FileMemo->WaveDataDelete(10, 1, 5, "Delete", true);
+  EXPECT_TRUE(model.Item("Undo_Mnu 1").Enabled);
+  EXPECT_TRUE(model.Item("Undo_Mnu 2").Enabled);
+  EXPECT_NE(model.Item("Undo_Mnu 1").Caption.find("Delete"), std::string::npos);
+  S().FileMemo->Undo();
+  EXPECT_FALSE(model.Item("Undo_Mnu 1").Enabled);
 }
 
 }  // namespace
