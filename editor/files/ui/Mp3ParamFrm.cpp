@@ -5,9 +5,9 @@
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
+#include "editor/files/ui/SkinnedFrame.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/MouseCapture.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::files::ui {
@@ -83,14 +83,9 @@ Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
   setFixedSize(StoreNamed("Mp3ParamFrm").Picture("Picture").size());
 
   TitleLbl = NewLabel(Mp3ParamModel::kCaption, 12, 5, 11.25, true, "rgb(255, 255, 255)");
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  lbldrag->setGeometry(0, 0, width() - 34, 25);
-  new platform::ui::TitleDrag(lbldrag);
-  WinClosebtn1 = new WinClosebtn(this);
-  WinClosebtn1->setObjectName("WinClosebtn1");
-  WinClosebtn1->setGeometry(width() - 31, 3, 27, 20);
+  const FrameChrome chrome = AddFrameChrome(this);
+  lbldrag = chrome.lbldrag;
+  WinClosebtn1 = chrome.WinClosebtn1;
 
   Label1 = NewLabel("Bit Rate", 20, 44, 9, true, "rgb(204, 204, 204)");
   BitRateLbl = NewLabel("", kStripLeft + 220, 44, 9, true, "rgb(255, 153, 51)");
@@ -113,14 +108,7 @@ Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
   ListBox1->IsFontBold = false;
   ListBox1->setGeometry(20, 152, 220, 92);
 
-  const char* captions[3] = {"OK", "Cancel", "Help"};
-  userButton** buttons[3] = {&btnOk, &btnCancel, &btnHelp};
-  for (int i = 0; i < 3; ++i) {
-    *buttons[i] = new userButton(this);
-    (*buttons[i])->setObjectName(QString("btn") + captions[i]);
-    (*buttons[i])->setGeometry(width() - 120, 152 + 32 * i, 100, 25);
-    (*buttons[i])->Update(captions[i]);
-  }
+  AddButtonColumn(this, width() - 120, 152, {{&btnOk, "OK"}, {&btnCancel, "Cancel"}, {&btnHelp, "Help"}});
 
   connect(picSlider, &BitRateStrip::Moved, this, &Mp3ParamFrm::ShowModel);
   connect(ListBox1, &editor::controls::ui::ListBox::MouseClick, this, [this] {

@@ -7,8 +7,8 @@
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
+#include "editor/files/ui/SkinnedFrame.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::files::ui {
@@ -30,14 +30,9 @@ WmaProfileFrm::WmaProfileFrm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(StoreNamed("WmaProfileFrm").Picture("Picture").size());
 
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  lbldrag->setGeometry(0, 0, width() - 34, 25);
-  new platform::ui::TitleDrag(lbldrag);
-  WinClosebtn1 = new WinClosebtn(this);
-  WinClosebtn1->setObjectName("WinClosebtn1");
-  WinClosebtn1->setGeometry(width() - 31, 3, 27, 20);
+  const FrameChrome chrome = AddFrameChrome(this);
+  lbldrag = chrome.lbldrag;
+  WinClosebtn1 = chrome.WinClosebtn1;
 
   Label1 = new QLabel(WmaProfileModel::kLabel, this);
   Label1->setFont(SkinFont(FontSpec{"Arial", 9, true}));
@@ -54,14 +49,7 @@ WmaProfileFrm::WmaProfileFrm(QWidget* parent) : QDialog(parent) {
   ProfileList->setGeometry(20, 60, width() - 160, 110);
   for (const std::string& row : WmaProfileModel::Profiles()) ProfileList->Add(QString::fromStdString(row));
 
-  const char* captions[3] = {"OK", "Cancel", "Help"};
-  userButton** buttons[3] = {&btnOK, &btnCancel, &btnHelp};
-  for (int i = 0; i < 3; ++i) {
-    *buttons[i] = new userButton(this);
-    (*buttons[i])->setObjectName(QString("btn") + captions[i]);
-    (*buttons[i])->setGeometry(width() - 120, 60 + 32 * i, 100, 25);
-    (*buttons[i])->Update(captions[i]);
-  }
+  AddButtonColumn(this, width() - 120, 60, {{&btnOK, "OK"}, {&btnCancel, "Cancel"}, {&btnHelp, "Help"}});
   connect(ProfileList, &editor::controls::ui::ListBox::MouseClick, this, [this] {
     if (model_) model_->ListClick(ProfileList->SelectIndex);
   });
