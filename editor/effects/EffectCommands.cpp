@@ -4,6 +4,7 @@
 
 #include "editor/core/CommandActions.h"
 #include "editor/effects/MaximizeCommand.h"
+#include "editor/effects/SpaceCommands.h"
 #include "editor/effects/TransformCommands.h"
 #include "editor/effects/VolumeCommand.h"
 
@@ -24,6 +25,9 @@ void BindEffectCommands() {
   for (int32_t mode : {0, 11, 12, 13, 14, 15, 16, 17, 21})
     BindAction("Volume_SimpComp_Mnu(" + std::to_string(mode) + ")", [mode] { MaximizeCommand(mode); });
   BindAction("Volume_Maximize_Mnu", [] { MaximizeCommand(3); });
+  BindAction("ChannelMixMnu", ChannelMixCommand);
+  BindAction("Reverb_Mnu", ReverbCommand);
+  BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
 }
 
 }  // namespace editor::effects

@@ -1,0 +1,292 @@
+#include "editor/effects/SpaceCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/core/SelConfModel.h"
+#include "editor/core/base/Numbers.h"
+#include "editor/core/base/Progress.h"
+#include "editor/core/base/Settings.h"
+#include "editor/effectdialogs/ChnMixModel.h"
+#include "editor/effectdialogs/DelSilenModel.h"
+#include "editor/effectdialogs/ReverbModel.h"
+#include "editor/effects/EffectFrame.h"
+#include "editor/effects/algorithms/ChannelMix.h"
+#include "editor/effects/algorithms/Reverb.h"
+#include "editor/effects/algorithms/SilenceScan.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
+
+namespace editor::effects {
+
+using editor::store::BlkCarrBuffClass;
+
+namespace {
+
+double Leading(const std::string& text) { return editor::core::LeadingNumber(text).value; }
+
+void Tell(const std::string& text, const std::string& title = "") {
+  platform::ui::MsgBox(text, platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, title);
+}
+
+// Reverb: the dialog until its values pass or it is cancelled.
+bool AskReverb(float& duration, int32_t& density) {
+  effectdialogs::ReverbModel model;
+  model.Load();
+  for (;;) {
+    model.OkClicked = false;
+    platform::ui::ShowModal(model);
+    if (!model.OkClicked) {
+      NormalPointer();
+      return false;
+    }
+    duration = static_cast<float>(Leading(model.DurTxt));
+    if (duration < 0.005f || duration > 2.0f) {
+      Tell("Invalid duration\nEntered duration is " + editor::core::SingleToText(duration) +
+           "\n(0.005 to 2.0 is allowed)");
+      continue;
+    }
+    const double d = std::nearbyint(Leading(model.DensTxt));
+    if (d < 1 || d > 100) {
+      Tell("Invalid density\nEntered density is " + editor::core::SingleToText(static_cast<float>(d)) +
+           "%\n(1 to 100 is allowed)");
+      continue;
+    }
+    density = static_cast<int32_t>(d);
+    model.Unload();
+    return true;
+  }
+}
+
+// Delete silence: the dialog's checked values, or nothing when it was cancelled.
+struct SilenceEntry {
+  double Vol, Dur, BalDur, BalPer, Min, Max;
+  int32_t Style;
+};
+
+// The first message the entry earns, empty when it passes.
+std::string SilenceEntryFault(const SilenceEntry& e) {
+  if (e.Vol < 0 || e.Vol > 100) return "Volume threshold percentage should be between 0 and 100";
+  if (e.Dur > 100 || e.Dur < 0.005) return "Duration threshold should be between 0.005 and 100 seconds";
+  if (e.Style == 1) {
+    if (e.BalDur < 0) return "Balance duration can not be less then zero";
+    if (e.BalDur > 100) return "Balance duration can not be more then 100 seconds";
+    return "";
+  }
+  if (e.BalPer < 0) return "Balance duration % can not be less then 0%";
+  if (e.BalPer > 100) return "Balance duration % can not be more then 100%";
+  if (e.Min < 0) return "Balance Min. duration can not be less then zero";
+  if (e.Min > 100) return "Balance Min. duration can not be more then 100 seconds";
+  if (e.Max < 0.025) return "Balance Max. duration can not be less then zero";
+  if (e.Max > 100) return "Balance Max. duration can not be more then 100 seconds";
+  if (e.Min >= e.Max) return "Balance Min. duration can not be more then (or equal to) Max. duration";
+  return "";
+}
+
+std::optional<SilenceEntry> AskSilence() {
+  for (;;) {
+    effectdialogs::DelSilenModel model;
+    model.Load();
+    model.OkClicked = false;
+    platform::ui::ShowModal(model);
+    const SilenceEntry e{Leading(model.VolTxt),    Leading(model.DurTxt), Leading(model.BalDurTxt),
+                         Leading(model.BalPerTxt), Leading(model.BalMinDurTxt), Leading(model.BalMaxDurTxt),
+                         model.SilenDelStyl};
+    model.Unload();
+    if (!model.OkClicked) return std::nullopt;
+    const std::string fault = SilenceEntryFault(e);
+    if (fault.empty()) return e;
+    Tell(fault, "Invalid entry");
+  }
+}
+
+// Feeds Count positions from Buffer (and Right) into Scan, block-sized reads.
+void ScanChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, SilenceScan& scan,
+                  editor::core::ProgressDisplay& progress) {
+  constexpr int32_t kChunk = 65536;
+  std::vector<int16_t> l(kChunk), r(right ? kChunk : 0);
+  const int32_t n = left.WaveINos;
+  int64_t nextReport = 100000;
+  for (int32_t at = 1; at <= n; at += kChunk) {
+    const int32_t count = std::min(kChunk, n - at + 1);
+    std::fill(l.begin(), l.begin() + count, 0);
+    left.QuickBuffGet(at, l.data(), count);
+    if (right) {
+      std::fill(r.begin(), r.begin() + count, 0);
+      right->QuickBuffGet(at, r.data(), count);
+    }
+    scan.Feed(l.data(), right ? r.data() : nullptr, count);
+    if (int64_t{at} + count - 1 >= nextReport) {
+      progress.Set(0.5f * static_cast<float>(at + count - 1) / static_cast<float>(n));
+      nextReport = ((int64_t{at} + count - 1) / 100000 + 1) * 100000;
+    }
+  }
+}
+
+// A new carrier of the kept stretches of Source, one silent sample when nothing is kept.
+std::unique_ptr<BlkCarrBuffClass> KeptCarrier(BlkCarrBuffClass& source, const std::vector<KeptRange>& kept,
+                                              int64_t count, editor::core::ProgressDisplay& progress, float base) {
+  auto out = std::make_unique<BlkCarrBuffClass>(source.Store());
+  out->ReDimSize(static_cast<int32_t>(std::max<int64_t>(count, 1)));
+  size_t range = 0;
+  int64_t inRange = 0;  // samples of kept[range] already written
+  ForEachWritableRun(*out, static_cast<int32_t>(count), &progress, base, 0.25f,
+                     [&](int16_t* run, int32_t, int32_t n) {
+                       while (n > 0 && range < kept.size()) {
+                         const KeptRange& k = kept[range];
+                         const int32_t take = static_cast<int32_t>(std::min<int64_t>(n, k.Length() - inRange));
+                         source.QuickBuffGet(static_cast<int32_t>(k.First + inRange), run, take);
+                         run += take;
+                         n -= take;
+                         inRange += take;
+                         if (inRange == k.Length()) {
+                           ++range;
+                           inRange = 0;
+                         }
+                       }
+                     });
+  return out;
+}
+
+int32_t StoredSource(const char* key) {
+  const std::string text = editor::core::GetIniValue("ChannelMix", key, "2");
+  const double v = std::nearbyint(editor::core::LeadingNumber(text).value);
+  return v < 0 || v >= effectdialogs::ChnMixModel::kRows ? 2 : static_cast<int32_t>(v);
+}
+
+// One destination channel built from its source code over the old channels.
+std::unique_ptr<BlkCarrBuffClass> MixedChannel(int32_t code, BlkCarrBuffClass& left, BlkCarrBuffClass& right,
+                                               SampleLimits limits, editor::core::ProgressDisplay& progress,
+                                               float base) {
+  auto out = std::make_unique<BlkCarrBuffClass>(left.Store());
+  const auto source = static_cast<MixSource>(code);
+  if (source == MixSource::Left || source == MixSource::Right) {
+    std::vector<int32_t> blocks;
+    (source == MixSource::Left ? left : right).BuffBlocksGetCopy(blocks);
+    out->BuffBlocksPutFresh(blocks);
+    return out;
+  }
+  out->ReDimSize(left.WaveINos);
+  if (source == MixSource::Silence) return out;
+  std::vector<int16_t> l, r;
+  ForEachWritableRun(*out, out->WaveINos, &progress, base, 0.5f, [&](int16_t* run, int32_t first, int32_t n) {
+    l.assign(static_cast<size_t>(n), 0);
+    r.assign(static_cast<size_t>(n), 0);
+    left.QuickBuffGet(first, l.data(), n);
+    right.QuickBuffGet(first, r.data(), n);
+    MixRun(source, l.data(), r.data(), run, n, limits);
+  });
+  return out;
+}
+
+}  // namespace
+
+void ReverbCommand() {
+  float duration = 0;
+  int32_t density = 0;
+  int32_t rate = 0;
+  std::unique_ptr<ReverbBuffer> reverb;
+  int32_t channelNow = 0;
+  SampleLimits limits = SampleLimits::ForBits(16);
+  EffectSteps steps;
+  steps.Ask = [&](FrameRun&) { return AskReverb(duration, density); };
+  steps.Prepare = [&](FrameRun& run) {
+    rate = run.Doc->WavFmtFreq;
+    limits = SampleLimits::ForBits(run.Doc->WavFmtBits);
+  };
+  steps.InPlace = [&](int16_t* samples, int32_t count, int64_t, int32_t channel) {
+    if (channel != channelNow) {  // each channel gets taps of its own, from a fresh clock seed
+      channelNow = channel;
+      platform::ui::Randomize();
+      reverb = std::make_unique<ReverbBuffer>(MakeReverbTaps(rate, duration, density, [] { return platform::ui::Rnd(); }),
+                                              limits);
+    }
+    reverb->Process(samples, samples, count);
+  };
+  RunEffect(FindCommand("ReverbCommand"), steps);
+}
+
+void DeleteSilenceCommand() {
+  auto* doc = CurrentDocument();
+  if (!doc) return;
+  const CommandRow& row = FindCommand("DeleteSilenceCommand");
+  int32_t selStart = 0, selEnd = 0, workChn = 0;
+  try {
+    if (!editor::core::ConfirmSelection(selStart, selEnd, workChn, row.Need, row.OperationName)) return;
+    const auto entry = AskSilence();
+    if (!entry) return;
+    const int64_t n = int64_t{selEnd} - selStart + 1;
+    if (!editor::store::Store().CheckDiskSpaceForBlocks(ExtraBytes(row, n, workChn))) return;
+    Hourglass();
+    std::unique_ptr<BlkCarrBuffClass> left, right;
+    doc->WaveCollectData(selStart, selEnd, workChn, left, right);
+    editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
+    const SilenceRule rule = SilenceRule::From(doc->WavFmtBits, doc->WavFmtFreq, entry->Vol / 100, entry->Dur,
+                                               entry->Style, entry->BalDur, entry->BalPer / 100, entry->Min,
+                                               entry->Max);
+    SilenceScan scan(rule);
+    BlkCarrBuffClass& first = workChn == 2 ? *right : *left;
+    ScanChannels(first, workChn == 0 ? right.get() : nullptr, scan, progress);
+    const auto& kept = scan.Finish();
+    std::unique_ptr<BlkCarrBuffClass> outL, outR;
+    if (workChn == 0 || workChn == 1) outL = KeptCarrier(*left, kept, scan.KeptCount(), progress, 0.5f);
+    if (workChn == 0 || workChn == 2) outR = KeptCarrier(*right, kept, scan.KeptCount(), progress, 0.75f);
+    doc->WaveDataDelete(selStart, workChn, static_cast<int32_t>(n), "Delete Silence", false);
+    doc->WaveDataInsert(selStart, workChn, outL.get(), outR.get(), "Delete Silence", true);
+    progress.Hide();
+    NormalPointer();
+    RefreshCurrentView();
+  } catch (...) {
+    ShowCommandError(row, row.OperationName);
+  }
+}
+
+void ChannelMixCommand() {
+  auto* doc = CurrentDocument();
+  if (!doc) return;
+  if (doc->WavFmtChannel != 2) {
+    Tell("This function works only in Stereo");
+    return;
+  }
+  const CommandRow& row = FindCommand("ChannelMixCommand");
+  int32_t selStart = 0, selEnd = 0, workChn = 0;
+  try {
+    if (!editor::core::ConfirmSelection(selStart, selEnd, workChn, row.Need, row.OperationName)) return;
+    if (workChn != 0) {
+      Tell("This function works only if you select both channels");
+      return;
+    }
+    effectdialogs::ChnMixModel model;
+    model.LeftSrc = StoredSource("LeftSrc");
+    model.RightSrc = StoredSource("RightSrc");
+    model.OkClicked = false;
+    platform::ui::ShowModal(model);
+    if (!model.OkClicked) return;
+    editor::core::SetIniValue("ChannelMix", "LeftSrc", std::to_string(model.LeftSrc));
+    editor::core::SetIniValue("ChannelMix", "RightSrc", std::to_string(model.RightSrc));
+    const int64_t n = int64_t{selEnd} - selStart + 1;
+    if (!editor::store::Store().CheckDiskSpaceForBlocks(ExtraBytes(row, n, workChn))) return;
+    Hourglass();
+    const SampleLimits limits = SampleLimits::ForBits(doc->WavFmtBits);
+    std::unique_ptr<BlkCarrBuffClass> left, right;
+    doc->WaveCollectData(selStart, selEnd, workChn, left, right);
+    editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
+    auto newL = MixedChannel(model.LeftSrc, *left, *right, limits, progress, 0);
+    auto newR = MixedChannel(model.RightSrc, *left, *right, limits, progress, 0.5f);
+    doc->WaveDataReplace(selStart, 0, newL.get(), newR.get(), "Interchange Left-Right", true);
+    NormalPointer();
+    progress.Hide();
+    RefreshCurrentView();
+  } catch (...) {
+    ShowCommandError(row, row.OperationName);
+  }
+}
+
+}  // namespace editor::effects

@@ -1,0 +1,295 @@
+// Reverb, delete silence and channel mix through their menu bindings, with their dialogs answered
+// by scripted presenters, on real documents over the real block store.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "EffectsFixture.h"
+#include "editor/core/CommandActions.h"
+#include "editor/core/base/Settings.h"
+#include "editor/effectdialogs/ChnMixModel.h"
+#include "editor/effectdialogs/DelSilenModel.h"
+#include "editor/effectdialogs/ReverbModel.h"
+#include "editor/effects/EffectCommands.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
+
+namespace {
+
+using Vec = std::vector<int16_t>;
+using namespace editor::effectdialogs;
+
+// Answers each showing of Model's dialog with the next scripted step (none left: cancelled).
+template <class Model>
+class Scripted : public platform::ui::ModalPresenter<Model> {
+ public:
+  std::deque<std::function<void(Model&)>> steps;
+  std::vector<Model> shown;
+  void Show(Model& m) override {
+    shown.push_back(m);
+    if (steps.empty()) return;
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step(m);
+  }
+};
+
+template <class Model>
+struct ScopedScript {
+  ScopedScript() : fake(new Scripted<Model>) {
+    previous = platform::ui::ModalPresenters<Model>::Install(std::unique_ptr<platform::ui::ModalPresenter<Model>>(fake));
+  }
+  ~ScopedScript() { platform::ui::ModalPresenters<Model>::Install(std::move(previous)); }
+  Scripted<Model>* fake;
+  std::unique_ptr<platform::ui::ModalPresenter<Model>> previous;
+};
+
+class SpaceCommandsTest : public qvtest::EffectsTest {
+ protected:
+  SpaceCommandsTest() { editor::effects::BindEffectCommands(); }
+  ~SpaceCommandsTest() override { editor::core::ClearActions(); }
+  void Run(const char* item) { ASSERT_TRUE(editor::core::RunAction(item)); }
+  std::string LastUndo() { return Doc().UndoEntry(Doc().UnDoListNo()).UndoName; }
+  void SetRate(int32_t rate) { Doc().WavFmtFreq = rate; }
+
+  ScopedScript<ReverbModel> reverb;
+  ScopedScript<DelSilenModel> silence;
+  ScopedScript<ChnMixModel> mix;
+};
+
+auto ReverbOk(const char* dur, const char* dens) {
+  return [=](ReverbModel& m) {
+    m.DurTxt = dur;
+    m.DensTxt = dens;
+    m.Ok();
+  };
+}
+
+TEST_F(SpaceCommandsTest, ReverbAddsTapsOfEachChannelAndStoresTheTexts) {
+  FileOf({1000, 0, 0, 0, 0, 0, 0, 0}, {1000, 0, 0, 0, 0, 0, 0, 0});
+  SetRate(400);
+  ui.random.values = {0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f};
+  reverb.fake->steps = {ReverbOk("0.02", "100")};
+  Run("Reverb_Mnu");
+  ASSERT_EQ(reverb.fake->shown.size(), 1u);
+  EXPECT_EQ(reverb.fake->shown[0].DurTxt, "0.3");  // the defaults offered
+  EXPECT_EQ(reverb.fake->shown[0].DensTxt, "30");
+  EXPECT_EQ(Read(1), (Vec{1000, 92, 0, 71, 0, 38, 0, 0}));
+  EXPECT_EQ(Read(2), (Vec{1000, 0, 92, 0, 71, 0, 38, 0}));
+  EXPECT_EQ(ui.random.randomizeCalls, 2);
+  EXPECT_EQ(LastUndo(), "Reverb");
+  EXPECT_EQ(Ini("Effects", "Reverb"), "0.02,100");
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(SpaceCommandsTest, ReverbWithoutTapsStillRecordsAStepAndBadValuesBringTheDialogBack) {
+  const Vec in{500, -500, 500, 9};
+  FileOf(in);
+  ui.messages.Allow();
+  ui.messages.Allow();
+  reverb.fake->steps = {ReverbOk("0.004", "30"), ReverbOk("0.3", "101"), ReverbOk("0.005", "1")};
+  Run("Reverb_Mnu");
+  ASSERT_EQ(ui.messages.shown.size(), 2u);
+  EXPECT_EQ(ui.messages.shown[0].text, "Invalid duration\nEntered duration is .004\n(0.005 to 2.0 is allowed)");
+  EXPECT_EQ(ui.messages.shown[0].title, platform::ui::ProgramTitle());
+  EXPECT_EQ(ui.messages.shown[1].text, "Invalid density\nEntered density is 101%\n(1 to 100 is allowed)");
+  ASSERT_EQ(reverb.fake->shown.size(), 3u);
+  EXPECT_EQ(reverb.fake->shown[1].DurTxt, "0.004");  // shown again with the typed texts
+  EXPECT_EQ(Read(1), in);
+  EXPECT_EQ(LastUndo(), "Reverb");
+
+  // Cancel: nothing changes, nothing is stored.
+  const int32_t steps = Doc().UnDoListNo();
+  Run("Reverb_Mnu");
+  EXPECT_EQ(Doc().UnDoListNo(), steps);
+  EXPECT_EQ(Ini("Effects", "Reverb"), "0.005,1");
+}
+
+TEST_F(SpaceCommandsTest, DensitiesRoundHalvesToEven) {
+  // At 2000 Hz the spacing is nearest(10 / c): 30 % gives 33, 32 % gives 31; with r = 0 the first
+  // tap lies one sample short of the spacing.
+  for (const auto& [typed, spacing] : {std::pair{"30.5", 33}, std::pair{"31.5", 31}}) {
+    SCOPED_TRACE(typed);
+    Vec in(60, 0);
+    in[0] = 1000;
+    FileOf(in);
+    SetRate(2000);
+    ui.random.values = {0.0f, 0.0f, 0.0f};
+    reverb.fake->steps = {ReverbOk("0.05", typed)};
+    Run("Reverb_Mnu");
+    const Vec out = Read(1);
+    for (int i = 1; i < spacing - 1; ++i) ASSERT_EQ(out[static_cast<size_t>(i)], 0) << i;
+    EXPECT_EQ(out[static_cast<size_t>(spacing - 1)], 87);  // 0.1 × sin(π / 3) of 1000
+  }
+  EXPECT_EQ(Ini("Effects", "Reverb"), "0.05,31.5");
+  // Silence stays silent.
+  FileOf(Vec(20, 0));
+  reverb.fake->steps = {ReverbOk("0.3", "30")};
+  Run("Reverb_Mnu");
+  EXPECT_EQ(Read(1), Vec(20, 0));
+}
+
+auto SilenceOk(const char* vol, const char* dur, int32_t style, const char* bal, const char* per = "30",
+               const char* min = "0", const char* max = "100") {
+  return [=](DelSilenModel& m) {
+    m.VolTxt = vol;
+    m.DurTxt = dur;
+    m.SilenDelStyl = style;
+    m.BalDurTxt = bal;
+    m.BalPerTxt = per;
+    m.BalMinDurTxt = min;
+    m.BalMaxDurTxt = max;
+    m.Ok();
+  };
+}
+
+TEST_F(SpaceCommandsTest, DeleteSilenceShortensQuietStretchesInOneStep) {
+  FileOf({5000, 0, 0, 0, 0, 0, 5000, 0, 0, 5000});
+  SetRate(10);
+  silence.fake->steps = {SilenceOk("10", "0.3", 1, "0.2")};
+  Run("DeleteSilence_Mnu");
+  ASSERT_EQ(silence.fake->shown.size(), 1u);
+  EXPECT_EQ(silence.fake->shown[0].VolTxt, "1");  // the defaults offered
+  EXPECT_EQ(silence.fake->shown[0].DurTxt, "0.1");
+  EXPECT_EQ(silence.fake->shown[0].BalMaxDurTxt, "100");
+  EXPECT_EQ(Read(1), (Vec{5000, 0, 0, 5000, 0, 0, 5000}));
+  EXPECT_EQ(LastUndo(), "Delete Silence");
+  EXPECT_EQ(Ini("General", "SilenceVol"), "10");
+  Doc().Undo();
+  EXPECT_EQ(Read(1), (Vec{5000, 0, 0, 0, 0, 0, 5000, 0, 0, 5000}));
+
+  FileOf({5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5000});
+  SetRate(10);
+  silence.fake->steps = {SilenceOk("1", "0.3", 2, "0", "30", "0", "100")};
+  Run("DeleteSilence_Mnu");
+  EXPECT_EQ(Read(1), (Vec{5000, 1, 9, 10, 5000}));
+
+  FileOf(Vec(6, 0));
+  SetRate(10);
+  silence.fake->steps = {SilenceOk("10", "0.3", 1, "0")};
+  Run("DeleteSilence_Mnu");
+  EXPECT_EQ(Read(1), (Vec{0}));  // all quiet: one silent sample
+
+  const Vec whole{5000, 0, 0, 0, 0, 0, 5000};
+  FileOf(whole);
+  SetRate(10);
+  silence.fake->steps = {SilenceOk("0", "0.3", 1, "0")};
+  Run("DeleteSilence_Mnu");
+  EXPECT_EQ(Read(1), whole);
+  EXPECT_EQ(LastUndo(), "Delete Silence");
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(SpaceCommandsTest, DeleteSilenceTakesBothChannelsInStep) {
+  const Vec left{5000, 0, 0, 0, 0, 0, 5000};
+  FileOf(left, {0, 0, 0, 900, 0, 0, 0});
+  SetRate(10);
+  silence.fake->steps = {SilenceOk("1", "0.3", 1, "0")};
+  Run("DeleteSilence_Mnu");
+  EXPECT_EQ(Read(1), left);
+  EXPECT_EQ(Read(2), (Vec{0, 0, 0, 900, 0, 0, 0}));
+
+  FileOf(left, {1, 0, 0, 0, 0, 0, 2});
+  SetRate(10);
+  silence.fake->steps = {SilenceOk("1", "0.3", 1, "0")};
+  Run("DeleteSilence_Mnu");
+  EXPECT_EQ(Read(1), (Vec{5000, 5000}));
+  EXPECT_EQ(Read(2), (Vec{1, 2}));
+}
+
+TEST_F(SpaceCommandsTest, DeleteSilenceRefusesEachBadEntryAndAsksAfresh) {
+  const std::pair<std::function<void(DelSilenModel&)>, const char*> cases[] = {
+      {SilenceOk("101", "0.1", 1, "1"), "Volume threshold percentage should be between 0 and 100"},
+      {SilenceOk("1", "0.004", 1, "1"), "Duration threshold should be between 0.005 and 100 seconds"},
+      {SilenceOk("1", "0.1", 1, "-1"), "Balance duration can not be less then zero"},
+      {SilenceOk("1", "0.1", 1, "101"), "Balance duration can not be more then 100 seconds"},
+      {SilenceOk("1", "0.1", 2, "1", "-1"), "Balance duration % can not be less then 0%"},
+      {SilenceOk("1", "0.1", 2, "1", "101"), "Balance duration % can not be more then 100%"},
+      {SilenceOk("1", "0.1", 2, "1", "30", "-1"), "Balance Min. duration can not be less then zero"},
+      {SilenceOk("1", "0.1", 2, "1", "30", "101"), "Balance Min. duration can not be more then 100 seconds"},
+      {SilenceOk("1", "0.1", 2, "1", "30", "0", "0.02"), "Balance Max. duration can not be less then zero"},
+      {SilenceOk("1", "0.1", 2, "1", "30", "0", "101"), "Balance Max. duration can not be more then 100 seconds"},
+      {SilenceOk("1", "0.1", 2, "1", "30", "5", "5"),
+       "Balance Min. duration can not be more then (or equal to) Max. duration"},
+  };
+  const Vec in{5000, 0, 0, 5000};
+  FileOf(in);
+  for (const auto& [answer, text] : cases) {
+    SCOPED_TRACE(text);
+    ui.messages.Allow();
+    silence.fake->steps = {answer};  // then cancelled
+    Run("DeleteSilence_Mnu");
+    ASSERT_FALSE(ui.messages.shown.empty());
+    EXPECT_EQ(ui.messages.shown.back().text, text);
+    EXPECT_EQ(ui.messages.shown.back().title, "Invalid entry");
+    EXPECT_EQ(Read(1), in);
+    EXPECT_EQ(Doc().UnDoListNo(), 0);
+  }
+}
+
+auto MixOk(int32_t left, int32_t right) {
+  return [=](ChnMixModel& m) {
+    m.LeftSrc = left;
+    m.RightSrc = right;
+    m.Ok();
+  };
+}
+
+TEST_F(SpaceCommandsTest, ChannelMixRebuildsBothChannelsAndRemembersTheChoices) {
+  struct Case {
+    int32_t left, right;
+    Vec l, r, outL, outR;
+    int32_t bits;
+  };
+  const Case cases[] = {
+      {2, 2, {1000, 1001}, {1001, 1002}, {1000, 1002}, {1000, 1002}, 16},
+      {3, 4, {30000, -30000}, {10000, 10000}, {32767, -20000}, {20000, -32768}, 16},
+      {1, 0, {1, 2}, {3, 4}, {3, 4}, {1, 2}, 16},
+      {6, 5, {1, 2}, {3, 5}, {0, 0}, {2, 3}, 16},
+      {3, 0, {100, 1}, {100, 1}, {127, 2}, {100, 1}, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.right));
+    FileOf(c.l, c.r, c.bits);
+    mix.fake->steps = {MixOk(c.left, c.right)};
+    Run("ChannelMixMnu");
+    EXPECT_EQ(Read(1), c.outL);
+    EXPECT_EQ(Read(2), c.outR);
+    EXPECT_EQ(LastUndo(), "Interchange Left-Right");
+    EXPECT_EQ(Ini("ChannelMix", "LeftSrc"), std::to_string(c.left));
+    EXPECT_EQ(Ini("ChannelMix", "RightSrc"), std::to_string(c.right));
+    EXPECT_EQ(mix.fake->shown.back().LeftSrc, mix.fake->shown.size() == 1 ? 2 : cases[mix.fake->shown.size() - 2].left);
+  }
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(SpaceCommandsTest, ChannelMixOffersAverageForBadStoredValuesAndRefusesMonoOrOneChannel) {
+  editor::core::SetIniValue("ChannelMix", "LeftSrc", "9");
+  editor::core::SetIniValue("ChannelMix", "RightSrc", "-1");
+  FileOf({1, 2}, {3, 4});
+  Run("ChannelMixMnu");  // cancelled
+  ASSERT_EQ(mix.fake->shown.size(), 1u);
+  EXPECT_EQ(mix.fake->shown[0].LeftSrc, 2);
+  EXPECT_EQ(mix.fake->shown[0].RightSrc, 2);
+  EXPECT_EQ(Ini("ChannelMix", "LeftSrc"), "9");  // Cancel writes nothing
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+
+  FileOf({1, 2});
+  ui.messages.Allow();
+  Run("ChannelMixMnu");
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_EQ(ui.messages.shown[0].text, "This function works only in Stereo");
+
+  FileOf({1, 2}, {3, 4});
+  Select(1, 2, 2);
+  ui.messages.Allow();
+  Run("ChannelMixMnu");
+  ASSERT_EQ(ui.messages.shown.size(), 2u);
+  EXPECT_EQ(ui.messages.shown[1].text, "This function works only if you select both channels");
+  EXPECT_EQ(Read(2), (Vec{3, 4}));
+  EXPECT_EQ(mix.fake->shown.size(), 1u);
+}
+
+}  // namespace
