@@ -238,6 +238,22 @@ TEST_F(FileCommandsTest, SavingAWindowOpenedFromAFileAsksNothingAndWritesItsSide
   EXPECT_FALSE(editor::core::FileExists(Path("song.QvBok")));
 }
 
+TEST_F(FileCommandsTest, SideFilesFollowTheSavedName) {
+  struct Case {
+    std::string audio, side;
+  } cases[] = {{"take.wav", "take.QvBok"}, {"song.AU", "song.QvBok"}, {"_new", "_QvBok"}, {"take.mp3", "take.QvBok"}};
+  for (const Case& c : cases) EXPECT_EQ(editor::core::BookmarkSideFileName(Path(c.audio)), Path(c.side));
+  // An untitled window's bookmarks, saved by the close question, go to "_QvBok" in its folder.
+  const int32_t no = NewSlot(1000);
+  editor::bookmarks::AppendBookmark(Slot(no), editor::bookmarks::NewBookmarkDefaults(0, 255));
+  Slot(no).BookmarksChanged = true;
+  CurrentMonkNo = no;
+  ui.messages.Answer(MsgAnswer::Yes);
+  int32_t next = 0;
+  CloseCurrentFile(next);
+  EXPECT_TRUE(editor::core::FileExists(Path("_QvBok")));
+}
+
 TEST_F(FileCommandsTest, SaveAsFixesTheExtensionByTheFilterEntry) {
   struct Case {
     std::string typed;
