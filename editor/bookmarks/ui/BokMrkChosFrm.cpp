@@ -86,10 +86,7 @@ class QtBokMrkChosPresenter final : public BokMrkChosPresenter {
     // A fresh window each time, as the question starts with "add" selected.
     BokMrkChosFrm dialog(platform::ui::OwnerWindow());
     dialog.Bind(model);
-    if (QWidget* owner = dialog.parentWidget()) {
-      const QRect o = owner->frameGeometry();
-      dialog.move(o.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
+    platform::ui::CenterOnParent(dialog);
     platform::ui::RunModal(dialog);
   }
 };

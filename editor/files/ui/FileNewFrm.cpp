@@ -194,10 +194,7 @@ class QtFileNewDialog final : public FileNewDialog {
     // Hidden, not unloaded, between uses.
     if (!dialog_) dialog_ = std::make_unique<FileNewFrm>(platform::ui::OwnerWindow());
     dialog_->Bind(model);
-    if (QWidget* owner = dialog_->parentWidget()) {
-      const QRect o = owner->frameGeometry();
-      dialog_->move(o.center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
-    }
+    platform::ui::CenterOnParent(*dialog_);
     platform::ui::RunModal(*dialog_);
   }
 

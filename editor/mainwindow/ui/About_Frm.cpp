@@ -180,10 +180,7 @@ class QtAboutBox final : public AboutPresenter {
  public:
   void ShowModal(AboutModel& model) override {
     About_Frm box(model, platform::ui::OwnerWindow());
-    if (QWidget* owner = box.parentWidget()) {
-      const QRect o = owner->frameGeometry();
-      box.move(o.center() - QPoint(box.width() / 2, box.height() / 2));
-    }
+    platform::ui::CenterOnParent(box);
     platform::ui::RunModal(box);
   }
 };

@@ -39,6 +39,11 @@ void ModalDialog::reject() {
 
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
 
+void CenterOnParent(QWidget& window) {
+  if (QWidget* owner = window.parentWidget())
+    window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
 void RunModal(QDialog& dialog) {
   if (!Runner()) {
     dialog.exec();

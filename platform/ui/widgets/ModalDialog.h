@@ -28,5 +28,7 @@ class ModalDialog : public QDialog {
 using ModalRunner = std::function<void(QDialog&)>;
 void SetModalRunner(ModalRunner runner);  // empty: back to exec()
 void RunModal(QDialog& dialog);
+// Centres Window on its parent window, when it has one.
+void CenterOnParent(QWidget& window);
 
 }  // namespace platform::ui
