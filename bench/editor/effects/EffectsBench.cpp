@@ -164,9 +164,12 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
   const IoCount opened = ReadIo();
   if (row.Command == "VolumeCommand") editor::effects::VolumeCommand(row.Mode);
   const IoCount computed = ReadIo();
+  const double effectMs = MsSince(t0);
+  // QV_BENCH_STAGES set: where the span's time and I/O go (MiB read/written, ms so far).
   if (std::getenv("QV_BENCH_STAGES"))
-    std::cout << "stages open r/w " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
-              << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar) << "\n";
+    std::cout << "stages open " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
+              << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar)
+              << " at " << effectMs << " ms\n";
   const bool saved = editor::files::OpenSaveClass().FileWriteWave(*slot.FileMemo, out);
   Span span;
   span.ms = MsSince(t0);

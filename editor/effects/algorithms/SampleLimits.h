@@ -3,6 +3,14 @@
 
 namespace editor::effects {
 
+// Nearest integer, halves to even, under the default rounding mode: std::nearbyint's result for
+// |X| < 2^51 (every value a sample rule forms), without a library call per sample. Adding and
+// taking away 1.5 × 2^52 leaves no fraction bits, so the sum rounds as the mode says.
+inline double RoundToEven(double x) {
+  constexpr double kShift = 6755399441055744.0;
+  return (x + kShift) - kShift;  // IEEE arithmetic: never folded to X (no fast-math here)
+}
+
 // The sample range of a bit depth in the store's 16-bit scale: 8 bits is −128..127, anything else
 // −32768..32767.
 struct SampleLimits {

@@ -22,6 +22,12 @@ std::vector<int16_t> Ramp(float start, float end, std::vector<int16_t> s, int32_
   return s;
 }
 
+TEST(RoundToEvenTest, AgreesWithNearbyintOverTheSampleRange) {
+  for (double x = -700000.0; x <= 700000.0; x += 0.25) ASSERT_EQ(RoundToEven(x), std::nearbyint(x)) << x;
+  for (double x : {0.49999999999999994, -0.5, 1.5, 2.5, -2.5, 3.4999999, 8.5000002, 655359.5})
+    EXPECT_EQ(RoundToEven(x), std::nearbyint(x)) << x;
+}
+
 TEST(GainRampTest, FadesReachTheEndGainOneSampleAfterTheSelection) {
   EXPECT_EQ(Ramp(1, 0, {1000, 1000, 1000, 1000}), (std::vector<int16_t>{1000, 750, 500, 250}));
   EXPECT_EQ(Ramp(0, 1, {1000, 1000, 1000, 1000}), (std::vector<int16_t>{0, 250, 500, 750}));
