@@ -4,10 +4,12 @@
 
 #include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/PlaybackHolder.h"
 #include "editor/core/SelConfModel.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/core/slots/PlayContext.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "platform/help/Help.h"
 #include "platform/ini/Ini.h"
 #include "support/TempDir.h"
@@ -40,6 +42,9 @@ CoreTest::CoreTest() : dir(MakeTempSubdir("files")), instance(MakeTempSubdir("in
 
 CoreTest::~CoreTest() {
   editor::core::ResetMonkSlots();
+  // The play buffers' blocks belong to this test's store.
+  editor::core::PlayBufferL.reset();
+  editor::core::PlayBufferR.reset();
   editor::core::ResetPlayPosTimer();
   editor::core::ResetSelConf();
   platform::help::HelpFileClear();

@@ -14,9 +14,7 @@
 #include "CoreFixture.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/core/MainWindowState.h"
-#include "editor/core/PlaybackHolder.h"
 #include "editor/core/base/Progress.h"
-#include "editor/store/BlkCarrBuffClass.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
@@ -72,8 +70,6 @@ class EditorWindows : public qvtest::CoreTest {
   ~EditorWindows() override {
     frame.reset();
     ResetMonkSlots();
-    PlayBufferL.reset();  // their blocks belong to this test's store
-    PlayBufferR.reset();
     MainWindowReady = false;
   }
   void Start(const std::vector<std::string>& args) {
