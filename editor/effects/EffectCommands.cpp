@@ -5,6 +5,7 @@
 #include "editor/core/CommandActions.h"
 #include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/SpaceCommands.h"
+#include "editor/effects/TimeCommands.h"
 #include "editor/effects/TransformCommands.h"
 #include "editor/effects/VolumeCommand.h"
 
@@ -28,6 +29,7 @@ void BindEffectCommands() {
   BindAction("ChannelMixMnu", ChannelMixCommand);
   BindAction("Reverb_Mnu", ReverbCommand);
   BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
+  BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);
 }
 
 }  // namespace editor::effects
