@@ -81,7 +81,7 @@ std::vector<CommandRow> MakeTable() {
   t.push_back(Row("DrawModeCommand", 2, "", -1, B::None, 0, 0, true, {}, T::None));
   t.push_back(Row("EchoCommand", -1, "Echo", 2, B::EchoLength, 2, 0, true, {"Echo"}, T::Fixed, "Echo Error"));
   t.push_back(Row("NoiseFilterCommand", 0, "Define Noise", 2, B::None, 0, 0, true, {}, T::None));
-  t.push_back(Row("NoiseFilterCommand", 1, "Noise Filter", 2, B::None, 0, 0, true, {"Noise Filter"}, T::None));
+  t.push_back(Row("NoiseFilterCommand", 1, "Noise Filter", 2, B::Selection, 2, 0, true, {"Noise Filter"}, T::None));
   t.push_back(Row("EqualizeCommand", 0, "Equalize", 2, B::Selection, 2, -1, true, {"Equalize"}, T::Fixed,
                   "Equalizier Error"));
   t.push_back(Row("EqualizeCommand", 1, "Band Pass Filter", 2, B::Selection, 2, -1, true, {"Band Pass Filter"},

@@ -4,6 +4,7 @@
 
 #include "editor/core/CommandActions.h"
 #include "editor/effects/MaximizeCommand.h"
+#include "editor/effects/NoiseFilterCommand.h"
 #include "editor/effects/SpaceCommands.h"
 #include "editor/effects/TimeCommands.h"
 #include "editor/effects/TransformCommands.h"
@@ -30,6 +31,8 @@ void BindEffectCommands() {
   BindAction("Reverb_Mnu", ReverbCommand);
   BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
   BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);
+  BindAction("EffectNoisReduMnu(0)", [] { NoiseFilterCommand(0); });
+  BindAction("EffectNoisReduMnu(1)", [] { NoiseFilterCommand(1); });
 }
 
 }  // namespace editor::effects
