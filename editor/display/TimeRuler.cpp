@@ -20,6 +20,25 @@ constexpr int kLabelSlot = 65;  // pixels per label
 
 QString TimeText(double seconds) { return QString::fromStdString(editor::core::SecondsToTimeText(seconds)); }
 
+// A label of a step shorter than a second also shows the fraction the step needs ("0:00:01.25"),
+// so neighbouring labels never read the same; whole-second steps keep the plain "h:mm:ss".
+QString LabelText(float t, float step) {
+  if (!(step < 1.0f) || !(t >= 0.0f)) return TimeText(t);
+  int decimals = 3;
+  for (int d = 1; d < 3; ++d) {
+    const double scaled = static_cast<double>(step) * std::pow(10.0, d);
+    if (std::fabs(scaled - std::round(scaled)) < 1e-4) {
+      decimals = d;
+      break;
+    }
+  }
+  const double unit = std::pow(10.0, decimals);
+  const auto ticks = static_cast<int64_t>(std::round(static_cast<double>(t) * unit));  // halves away
+  const auto whole = static_cast<int64_t>(ticks / static_cast<int64_t>(unit));
+  const auto frac = ticks % static_cast<int64_t>(unit);
+  return TimeText(static_cast<double>(whole)) + "." + QString::number(frac).rightJustified(decimals, '0');
+}
+
 }  // namespace
 
 void DisplayMod::GetScaleStep(float& FirstLabel, float& Step) {
@@ -94,7 +113,7 @@ void DisplayMod::DrawPlayScale() {
       ScalePic.ForeColor = qRgb(255, 255, 255);
       ScalePic.CurrentX = x + 3;
       ScalePic.CurrentY = 3;
-      const QString text = TimeText(t);
+      const QString text = LabelText(t, step);
       Print(ScalePic, text);
       RulerLabels.emplace_back(x, text);
     }

@@ -20,6 +20,26 @@ TEST_F(Ruler, ASixtySecondViewIsLabelledEveryEightSeconds) {
   EXPECT_EQ(display->ScalePic.ForeColor, qRgb(255, 255, 255));
 }
 
+TEST_F(Ruler, StepsBelowASecondShowTheFractionSoNeighboursNeverReadTheSame) {
+  FillSilence(1, 1000, 100'000);
+  Area(650, 200);  // ten label slots
+  struct Case {
+    int32_t start, length;
+    std::vector<QString> firstThree;
+  };
+  for (const Case& c : {Case{1, 3'000, {"0:00:00.0", "0:00:00.5", "0:00:01.0"}},
+                        Case{1, 1'000, {"0:00:00.00", "0:00:00.15", "0:00:00.30"}},
+                        Case{61'001, 500, {"0:01:01.050", "0:01:01.125", "0:01:01.200"}}}) {
+    View(c.start, c.length);
+    display->RedrawWaveWindow();
+    std::vector<QString> texts;
+    for (const auto& [x, text] : display->RulerLabels) texts.push_back(text);
+    ASSERT_GE(texts.size(), 3u) << c.length;
+    EXPECT_EQ(std::vector<QString>(texts.begin(), texts.begin() + 3), c.firstThree) << c.length;
+    for (size_t i = 1; i < texts.size(); ++i) EXPECT_NE(texts[i], texts[i - 1]) << c.length;
+  }
+}
+
 TEST_F(Ruler, TheStepIsTheSmallestTableEntryAboveTheSecondsPerLabelSlot) {
   FillSilence(1, 1000, 10'000'000);
   Area(650, 200);  // ten label slots
