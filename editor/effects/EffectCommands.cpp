@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/core/CommandActions.h"
+#include "editor/effects/DynamicCompressCommand.h"
 #include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/NoiseFilterCommand.h"
 #include "editor/effects/SpaceCommands.h"
@@ -31,6 +32,7 @@ void BindEffectCommands() {
   BindAction("Reverb_Mnu", ReverbCommand);
   BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
   BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);
+  BindAction("Volume_DynComp_Mnu", DynamicCompressCommand);
   BindAction("EffectNoisReduMnu(0)", [] { NoiseFilterCommand(0); });
   BindAction("EffectNoisReduMnu(1)", [] { NoiseFilterCommand(1); });
 }

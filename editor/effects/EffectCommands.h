@@ -4,8 +4,8 @@ namespace editor::effects {
 
 // Binds the effect commands to their menu items: the Volume menu's "Change .." items
 // "Volume_Change_Mnu(0)" and "(11)" to "(17)", "Volume_FadeIn_Mnu", "Volume_FadeOut_Mnu",
-// "Volume_Silence_Mnu", "Volume_Maximize_Mnu", the "Simple Compress/Expand" items
-// "Volume_SimpComp_Mnu(0)", "(11)" to "(17)" and "(21)", the Generate menu's
+// "Volume_Silence_Mnu", "Volume_Maximize_Mnu", "Volume_DynComp_Mnu", the "Simple Compress/Expand"
+// items "Volume_SimpComp_Mnu(0)", "(11)" to "(17)" and "(21)", the Generate menu's
 // "Generate_Silence_Mnu" and "Generate_InstSilen_Mnu", the Transform menu's "Wave_Invert_Mnu", "Wave_Reverse_Mnu",
 // "Wave_MoveUpDown_Mnu", "Interchange_Mnu" and "ChannelMixMnu", and the Effects menu's
 // "Reverb_Mnu", "DeleteSilence_Mnu" and the noise items "EffectNoisReduMnu(0)" and "(1)".
