@@ -4,6 +4,7 @@
 #include "editor/program/ui/SlotWindows.h"
 #include "editor/program/DisplayBinding.h"
 #include "editor/editing/ui/CommandsInstall.h"
+#include "editor/effectdialogs/ui/SpaceDialogForms.h"
 
 #include <sys/stat.h>
 
@@ -40,6 +41,7 @@ void PrepareEditorProcess() {
   InstallSlotWindowsAndHelp();
   InstallWaveDisplay();
   editor::editing::InstallEditingAndEffectCommands();
+  editor::effectdialogs::ui::InstallSpaceDialogForms();
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
 }

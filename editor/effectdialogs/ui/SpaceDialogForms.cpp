@@ -1,0 +1,200 @@
+#include "editor/effectdialogs/ui/SpaceDialogForms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "platform/ui/ModalPresenter.h"
+
+namespace editor::effectdialogs::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The OK and Cancel row; OK runs Take, then both set the model's flag and hide the dialog.
+template <class Model>
+QHBoxLayout* OkCancel(QDialog* dialog, Model& model, QPushButton*& ok, QPushButton*& cancel,
+                      std::function<void()> take) {
+  auto* row = new QHBoxLayout;
+  ok = new QPushButton(QStringLiteral("Ok"), dialog);
+  cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  ok->setDefault(true);
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, &model, take] {
+    take();
+    model.Ok();
+    dialog->hide();
+    dialog->done(QDialog::Accepted);
+  });
+  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, &model] {
+    model.Cancel();
+    dialog->hide();
+    dialog->done(QDialog::Rejected);
+  });
+  return row;
+}
+
+template <class Form, class Model>
+class FormPresenter : public platform::ui::ModalPresenter<Model> {
+ public:
+  void Show(Model& model) override {
+    Form form(model);
+    form.exec();
+  }
+};
+
+}  // namespace
+
+ReverbFrm::ReverbFrm(ReverbModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Reverb"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  DurTxt = new QLineEdit(Q(model_.DurTxt), this);
+  DensTxt = new QLineEdit(Q(model_.DensTxt), this);
+  form->addRow(QStringLiteral("Duration (0.005 to 2.0 seconds)"), DurTxt);
+  form->addRow(QStringLiteral("Density (1 to 100 %)"), DensTxt);
+  layout->addLayout(form);
+  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+    model_.DurTxt = DurTxt->text().toStdString();
+    model_.DensTxt = DensTxt->text().toStdString();
+  }));
+}
+
+DelSilenFrm::DelSilenFrm(DelSilenModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Delete Silence"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  VolTxt = new QLineEdit(Q(model_.VolTxt), this);
+  DurTxt = new QLineEdit(Q(model_.DurTxt), this);
+  form->addRow(QStringLiteral("Volume threshold (%)"), VolTxt);
+  form->addRow(QStringLiteral("Duration threshold (seconds)"), DurTxt);
+  auto* group = new QButtonGroup(this);
+  StyleOpt[1] = new QRadioButton(QStringLiteral("Reduce each silence to a fixed duration"), this);
+  StyleOpt[2] = new QRadioButton(QStringLiteral("Keep a percentage of each silence"), this);
+  group->addButton(StyleOpt[1], 1);
+  group->addButton(StyleOpt[2], 2);
+  BalDurTxt = new QLineEdit(Q(model_.BalDurTxt), this);
+  BalPerTxt = new QLineEdit(Q(model_.BalPerTxt), this);
+  BalMinDurTxt = new QLineEdit(Q(model_.BalMinDurTxt), this);
+  BalMaxDurTxt = new QLineEdit(Q(model_.BalMaxDurTxt), this);
+  form->addRow(StyleOpt[1]);
+  form->addRow(QStringLiteral("Balance duration (seconds)"), BalDurTxt);
+  form->addRow(StyleOpt[2]);
+  form->addRow(QStringLiteral("Balance (%)"), BalPerTxt);
+  form->addRow(QStringLiteral("Min. duration (seconds)"), BalMinDurTxt);
+  form->addRow(QStringLiteral("Max. duration (seconds)"), BalMaxDurTxt);
+  layout->addLayout(form);
+  connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SilenDelStyl = id;
+    ShowStyle();
+  });
+  ShowStyle();
+  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+    model_.VolTxt = VolTxt->text().toStdString();
+    model_.DurTxt = DurTxt->text().toStdString();
+    model_.BalDurTxt = BalDurTxt->text().toStdString();
+    model_.BalPerTxt = BalPerTxt->text().toStdString();
+    model_.BalMinDurTxt = BalMinDurTxt->text().toStdString();
+    model_.BalMaxDurTxt = BalMaxDurTxt->text().toStdString();
+  }));
+}
+
+void DelSilenFrm::ShowStyle() {
+  const bool fixed = model_.SilenDelStyl != 2;
+  StyleOpt[fixed ? 1 : 2]->setChecked(true);
+  BalDurTxt->setEnabled(fixed);
+  BalPerTxt->setEnabled(!fixed);
+  BalMinDurTxt->setEnabled(!fixed);
+  BalMaxDurTxt->setEnabled(!fixed);
+}
+
+InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Insert Silence"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  CurSizeDurLbl = new QLabel(this);
+  CurSizeSmpLbl = new QLabel(this);
+  EnterDurTxt = new QLineEdit(this);
+  EnterSmpTxt = new QLineEdit(this);
+  RepeatChk = new QCheckBox(QStringLiteral("Repeat"), this);
+  RepeatDurTxt = new QLineEdit(this);
+  RepeatSmpTxt = new QLineEdit(this);
+  RepeatTimesTxt = new QLineEdit(this);
+  form->addRow(QStringLiteral("Current size"), CurSizeDurLbl);
+  form->addRow(QStringLiteral("Current size (samples)"), CurSizeSmpLbl);
+  form->addRow(QStringLiteral("Silence duration"), EnterDurTxt);
+  form->addRow(QStringLiteral("Silence (samples)"), EnterSmpTxt);
+  form->addRow(RepeatChk);
+  form->addRow(QStringLiteral("Repeat interval"), RepeatDurTxt);
+  form->addRow(QStringLiteral("Repeat interval (samples)"), RepeatSmpTxt);
+  form->addRow(QStringLiteral("Number of repeats"), RepeatTimesTxt);
+  layout->addLayout(form);
+  ShowModel();
+  auto follow = [this](QLineEdit* box, void (InstSilenModel::*set)(const std::string&)) {
+    connect(box, &QLineEdit::textEdited, this, [this, set](const QString& text) {
+      (model_.*set)(text.toStdString());
+      ShowModel();
+    });
+  };
+  follow(EnterDurTxt, &InstSilenModel::SetEnterDur);
+  follow(EnterSmpTxt, &InstSilenModel::SetEnterSmp);
+  follow(RepeatDurTxt, &InstSilenModel::SetRepeatDur);
+  follow(RepeatSmpTxt, &InstSilenModel::SetRepeatSmp);
+  connect(RepeatChk, &QCheckBox::toggled, this, [this](bool on) {
+    model_.RepeatChk = on ? 1 : 0;
+    ShowModel();
+  });
+  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+    model_.RepeatTimesTxt = RepeatTimesTxt->text().toStdString();
+  }));
+}
+
+void InstSilenFrm::ShowModel() {
+  CurSizeDurLbl->setText(Q(model_.CurSizeDurLbl));
+  CurSizeSmpLbl->setText(Q(model_.CurSizeSmpLbl));
+  auto show = [](QLineEdit* box, const std::string& text) {
+    if (box->text() != Q(text)) box->setText(Q(text));
+  };
+  show(EnterDurTxt, model_.EnterDurTxt);
+  show(EnterSmpTxt, model_.EnterSmpTxt);
+  show(RepeatDurTxt, model_.RepeatDurTxt);
+  show(RepeatSmpTxt, model_.RepeatSmpTxt);
+  show(RepeatTimesTxt, model_.RepeatTimesTxt);
+  RepeatChk->setChecked(model_.RepeatChk == 1);
+  for (QLineEdit* box : {RepeatDurTxt, RepeatSmpTxt, RepeatTimesTxt}) box->setEnabled(model_.RepeatChk == 1);
+}
+
+ChnMixFrm::ChnMixFrm(ChnMixModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Channel Mix"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  LeftSrcCmb = new QComboBox(this);
+  RightSrcCmb = new QComboBox(this);
+  for (int32_t row = 0; row < ChnMixModel::kRows; ++row) {
+    LeftSrcCmb->addItem(QString::fromUtf8(ChnMixModel::RowText(row)));
+    RightSrcCmb->addItem(QString::fromUtf8(ChnMixModel::RowText(row)));
+  }
+  LeftSrcCmb->setCurrentIndex(model_.LeftSrc);
+  RightSrcCmb->setCurrentIndex(model_.RightSrc);
+  form->addRow(QStringLiteral("New left channel"), LeftSrcCmb);
+  form->addRow(QStringLiteral("New right channel"), RightSrcCmb);
+  layout->addLayout(form);
+  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+    model_.LeftSrc = LeftSrcCmb->currentIndex();
+    model_.RightSrc = RightSrcCmb->currentIndex();
+  }));
+}
+
+void InstallSpaceDialogForms() {
+  using platform::ui::ModalPresenters;
+  ModalPresenters<ReverbModel>::Install(std::make_unique<FormPresenter<ReverbFrm, ReverbModel>>());
+  ModalPresenters<DelSilenModel>::Install(std::make_unique<FormPresenter<DelSilenFrm, DelSilenModel>>());
+  ModalPresenters<InstSilenModel>::Install(std::make_unique<FormPresenter<InstSilenFrm, InstSilenModel>>());
+  ModalPresenters<ChnMixModel>::Install(std::make_unique<FormPresenter<ChnMixFrm, ChnMixModel>>());
+}
+
+}  // namespace editor::effectdialogs::ui
