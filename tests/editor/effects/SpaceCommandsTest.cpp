@@ -14,37 +14,12 @@
 #include "editor/effects/EffectCommands.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ModalPresenter.h"
+#include "fakes/ScriptedPresenter.h"
 
 namespace {
 
 using Vec = std::vector<int16_t>;
 using namespace editor::effectdialogs;
-
-// Answers each showing of Model's dialog with the next scripted step (none left: cancelled).
-template <class Model>
-class Scripted : public platform::ui::ModalPresenter<Model> {
- public:
-  std::deque<std::function<void(Model&)>> steps;
-  std::vector<Model> shown;
-  void Show(Model& m) override {
-    shown.push_back(m);
-    if (steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step(m);
-  }
-};
-
-template <class Model>
-struct ScopedScript {
-  ScopedScript() : fake(new Scripted<Model>) {
-    previous = platform::ui::ModalPresenters<Model>::Install(std::unique_ptr<platform::ui::ModalPresenter<Model>>(fake));
-  }
-  ~ScopedScript() { platform::ui::ModalPresenters<Model>::Install(std::move(previous)); }
-  Scripted<Model>* fake;
-  std::unique_ptr<platform::ui::ModalPresenter<Model>> previous;
-};
 
 class SpaceCommandsTest : public qvtest::EffectsTest {
  protected:
@@ -54,9 +29,9 @@ class SpaceCommandsTest : public qvtest::EffectsTest {
   std::string LastUndo() { return Doc().UndoEntry(Doc().UnDoListNo()).UndoName; }
   void SetRate(int32_t rate) { Doc().WavFmtFreq = rate; }
 
-  ScopedScript<ReverbModel> reverb;
-  ScopedScript<DelSilenModel> silence;
-  ScopedScript<ChnMixModel> mix;
+  qvtest::ScriptedPresenter<ReverbModel> reverb;
+  qvtest::ScriptedPresenter<DelSilenModel> silence;
+  qvtest::ScriptedPresenter<ChnMixModel> mix;
 };
 
 auto ReverbOk(const char* dur, const char* dens) {

@@ -12,40 +12,20 @@
 #include "editor/effects/LastEntryValues.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ModalPresenter.h"
+#include "fakes/ScriptedPresenter.h"
 
 namespace {
 
 using Vec = std::vector<int16_t>;
 using editor::effectdialogs::InstSilenModel;
 
-class ScriptedInstSilen : public platform::ui::ModalPresenter<InstSilenModel> {
- public:
-  std::deque<std::function<void(InstSilenModel&)>> steps;
-  std::vector<InstSilenModel> shown;
-  void Show(InstSilenModel& m) override {
-    shown.push_back(m);
-    if (steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step(m);
-  }
-};
-
 class TimeCommandsTest : public qvtest::EffectsTest {
  protected:
-  TimeCommandsTest() : fake(new ScriptedInstSilen) {
-    previous = platform::ui::ModalPresenters<InstSilenModel>::Install(
-        std::unique_ptr<platform::ui::ModalPresenter<InstSilenModel>>(fake));
-    editor::effects::BindEffectCommands();
-  }
-  ~TimeCommandsTest() override {
-    editor::core::ClearActions();
-    platform::ui::ModalPresenters<InstSilenModel>::Install(std::move(previous));
-  }
+  TimeCommandsTest() : fake(script.fake) { editor::effects::BindEffectCommands(); }
+  ~TimeCommandsTest() override { editor::core::ClearActions(); }
   void Run(const char* item) { ASSERT_TRUE(editor::core::RunAction(item)); }
-  ScriptedInstSilen* fake;
-  std::unique_ptr<platform::ui::ModalPresenter<InstSilenModel>> previous;
+  qvtest::ScriptedPresenter<InstSilenModel> script;
+  qvtest::ScriptedPresenter<InstSilenModel>::Fake* fake;
 };
 
 auto Answer(const char* length, int32_t repeat = 0, const char* interval = "1", const char* times = "1") {
