@@ -8,6 +8,8 @@
 #include "editor/core/CommandActions.h"
 #include "editor/core/DropAction.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/PlaybackHolder.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/files/commands/FileCommands.h"
 #include "editor/mainwindow/FileTabs.h"
@@ -41,6 +43,8 @@ class FileTabsViewTest : public qvtest::CoreTest {
   }
   ~FileTabsViewTest() override {
     frame.reset();
+    PlayBufferL.reset();  // their blocks belong to this test's store
+    PlayBufferR.reset();
     editor::files::commands::ReleaseFileCommands();
     editor::mainwindow::ResetFileTabs();
     ResetMonkSlots();
