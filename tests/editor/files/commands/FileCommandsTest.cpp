@@ -15,7 +15,9 @@
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/Settings.h"
 #include "editor/files/FileNewModel.h"
+#include "editor/files/LoadRawModel.h"
 #include "editor/files/OpenSaveClass.h"
+#include "platform/help/Help.h"
 #include "editor/files/commands/FileCommands.h"
 #include "editor/mainwindow/FileTabs.h"
 #include "editor/store/BlkCarrBuffClass.h"
@@ -389,6 +391,16 @@ TEST_F(FileCommandsTest, AFloatingBookmarkFromTheSideFileMovesWithEdits) {
   EXPECT_EQ(Slot(no).BookmarkList[1].PositionFrom, 5100);
   Slot(no).FileMemo->Undo();
   EXPECT_EQ(Slot(no).BookmarkList[1].PositionFrom, 5000);
+}
+
+TEST_F(FileCommandsTest, TheNewFileAndRawFormatHelpOpenTheirPages) {
+  platform::help::HelpFileSet();
+  editor::files::LoadRawModel().HelpBtnClick();
+  editor::files::FileNewModel().HelpBtnClick();
+  ASSERT_EQ(ui.system.opened.size(), 2u);
+  EXPECT_NE(ui.system.opened[0].find("/help/QuilvatoneAudioEditor/911.html"), std::string::npos);
+  EXPECT_NE(ui.system.opened[1].find("/help/QuilvatoneAudioEditor/910.html"), std::string::npos);
+  platform::help::HelpFileClear();
 }
 
 TEST_F(FileCommandsTest, ActionsReachTheCommands) {
