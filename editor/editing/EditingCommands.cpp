@@ -4,6 +4,7 @@
 
 #include "editor/core/CommandActions.h"
 #include "editor/editing/EditCommands.h"
+#include "editor/editing/FormatCommands.h"
 #include "editor/editing/PasteCommand.h"
 
 namespace editor::editing {
@@ -20,6 +21,7 @@ void BindEditingCommands() {
   for (int32_t mode = 1; mode <= 6; ++mode)
     BindAction("Edit_Paste_Mnu(" + std::to_string(mode) + ")", [mode] { PasteCommand(mode); });
   BindAction("MainWavPaste", [] { PasteCommand(2); });
+  BindFormatCommands();
   constexpr int32_t kCtrl = 2;
   BindKey(67, kCtrl, "Edit_Copy_Mnu");
   BindKey(88, kCtrl, "Edit_Cut_Mnu");

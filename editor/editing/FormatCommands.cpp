@@ -1,0 +1,234 @@
+#include "editor/editing/FormatCommands.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "editor/core/CommandActions.h"
+#include "editor/core/Neighbours.h"
+#include "editor/core/base/Numbers.h"
+#include "editor/core/base/Progress.h"
+#include "editor/core/base/Settings.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/controls/TextQuestion.h"
+#include "editor/effects/CommandTable.h"
+#include "editor/effects/EffectFrame.h"
+#include "editor/effects/LastEntryValues.h"
+#include "editor/effects/algorithms/FormatConversions.h"
+#include "editor/effects/algorithms/Resample.h"
+#include "editor/store/BlkCarrBuffClass.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
+#include "platform/ui/Messages.h"
+
+namespace editor::editing {
+
+using editor::store::BlkCarrBuffClass;
+using editor::store::FileMemoClass;
+
+namespace {
+
+constexpr int32_t kOtherRate = 10;
+constexpr int32_t kCustomRate = 9;
+constexpr int64_t kLongestChannel = INT32_MAX;
+
+class CancelledCompMono final : public CompMonoPresenter {
+ public:
+  void Show(CompMonoModel& model) override { model.OkClicked = false; }
+};
+
+// The status bar, the Format menu and, when asked, the channel menus of the current file; then
+// its view.
+void ShowNewFormat(bool channels, bool refresh) {
+  editor::core::MainMenuHooks::Get().MainMenuSetForFormat();
+  auto* slot = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
+  if (!slot || !slot->WavBox) return;
+  slot->WavBox->ShowFormatOnStatusBar();
+  if (channels) slot->WavBox->MainMenuSetForSelSingleOrBothChan();
+  if (refresh) slot->WavBox->RefreshView();
+}
+
+// Runs Body under the command's error path: a failure shows its description under the program's
+// title (the row's trap) and leaves what was written recorded.
+template <typename Body>
+void Trapped(const char* command, Body body) {
+  const auto& row = editor::effects::FindCommand(command);
+  try {
+    body();
+  } catch (...) {
+    editor::effects::ShowCommandError(row, "");
+  }
+}
+
+// The rate Format item Index stands for; nothing when the user gave none or a refused one.
+std::optional<int32_t> RateOfItem(int32_t index, int32_t currentRate) {
+  if (index >= 0 && index < static_cast<int32_t>(kListedRates.size())) return kListedRates[static_cast<size_t>(index)];
+  if (index == kCustomRate) return currentRate;
+  auto& last = editor::effects::LastEntries();
+  const std::string offered = last.OtherRateTextOffered(currentRate);
+  editor::controls::QuestionSlider slider{1000, 200000, 0};
+  slider.Value = std::clamp(editor::core::LeadingNumber(offered).value, slider.Min, slider.Max);
+  const auto text = editor::controls::AskText("Sampling rate", "Enter other (not standard) sampling rate Hz",
+                                              offered, slider);
+  if (!text || text->empty()) return std::nullopt;
+  last.OtherRateText = *text;
+  const int32_t rate = editor::core::ToInt32HalfEven(editor::core::LeadingNumber(*text).value);
+  if (rate < 1000 || rate > 200000) {
+    platform::ui::MsgBox("Invalid entry\r\n(Valid range - 1000 ~ 200000)", platform::ui::MsgButtons::Ok,
+                         platform::ui::MsgIcon::None, "Change Sampling rate - failed");
+    return std::nullopt;
+  }
+  return rate;
+}
+
+}  // namespace
+
+std::unique_ptr<CompMonoPresenter> CompMonoPresenter::MakeDefault() { return std::make_unique<CancelledCompMono>(); }
+
+void ChangeSampleRateCommand(int32_t index) {
+  FileMemoClass* doc = editor::effects::CurrentDocument();
+  if (!doc || index < 0 || index > kOtherRate) return;
+  const int32_t r1 = doc->WavFmtFreq;
+  const bool checked = (index == kCustomRate) ||
+                       (index < kCustomRate && kListedRates[static_cast<size_t>(index)] == r1);
+  if (index < kOtherRate && !checked &&
+      !platform::ui::AskYesNo("Do you wish to Change Sampling rate?", "Changing Sampling rate (Frequency format)"))
+    return;
+  const auto r2 = RateOfItem(index, r1);
+  if (!r2) return;
+  if (*r2 == r1) {
+    ShowNewFormat(false, false);
+    return;
+  }
+  Trapped("ChangeSampleRateCommand", [&] {
+    const int32_t bits = doc->WavFmtBits;
+    const std::string undoName = std::to_string(*r2) + " Hz";
+    const int32_t n = doc->WavWaveINos;
+    const double f = static_cast<double>(*r2) * 100.0 / r1;
+    const bool stereo = doc->WavFmtChannel == 2;
+    const float share = stereo ? 0.5f : 1.0f;
+    if (editor::effects::ResampledLengthBound(n, f, f) > kLongestChannel)
+      throw std::length_error("The file would be too long at this sampling rate.");
+    const int64_t bytes = static_cast<int64_t>(std::nearbyint(f / 100.0 * n * (stereo ? 4.0 : 2.0)));
+    if (!editor::store::Store().CheckDiskSpaceForBlocks(bytes)) return;
+    std::unique_ptr<BlkCarrBuffClass> left, right, out;
+    editor::core::ProgressDisplay progress;
+    if (stereo) {
+      doc->WaveCollectData(1, n, 2, left, right);
+      doc->WaveDataDelete(1, 2, n, undoName, false);
+      progress = editor::core::ProgressDisplay::At(0);
+      editor::effects::ResampleBuffer(*right, bits, f, f, out, share, &progress);
+      doc->WaveDataInsert(1, 2, nullptr, out.get(), undoName, false);
+      right.reset();
+    }
+    doc->WaveCollectData(1, n, 1, left, right);
+    doc->WaveDataDelete(1, 1, n, undoName, false);
+    progress = editor::core::ProgressDisplay::At(stereo ? 0.5f : 0.0f);
+    editor::effects::ResampleBuffer(*left, bits, f, f, out, share, &progress);
+    progress.Hide();
+    doc->WaveDataChangeFmt(0, 0, *r2, undoName);
+    doc->WaveDataInsert(1, 1, out.get(), nullptr, undoName, true);
+    editor::core::Settings().SamplingRate = *r2;
+    ShowNewFormat(false, true);
+  });
+}
+
+void ChangeBitsCommand(int32_t index) {
+  FileMemoClass* doc = editor::effects::CurrentDocument();
+  if (!doc || (index != 0 && index != 1)) return;
+  int32_t newBits = index == 0 ? 8 : 16;
+  if (doc->WavFmtBits == newBits) return;  // the item already carries the check mark
+  if (platform::ui::AskYesNoCancel("Do you wish to Change Bit format?", "Changing Bit format") !=
+      platform::ui::MsgAnswer::Yes)
+    return;
+  const bool stereo = doc->WavFmtChannel == 2;
+  const int64_t n = doc->WavWaveINos;
+  if (!editor::store::Store().CheckDiskSpaceForBlocks(n * (stereo ? 4 : 2))) return;
+  Trapped("ChangeBitsCommand", [&] {
+    const std::string undoName = std::to_string(newBits) + " bits";
+    const int32_t oldBits = doc->WavFmtBits;
+    const int32_t code = stereo ? 0 : 1;
+    const float share = stereo ? 0.5f : 1.0f;
+    std::unique_ptr<BlkCarrBuffClass> left, right, newLeft, newRight;
+    doc->WaveCollectData(1, doc->WavWaveINos, code, left, right);
+    {
+      editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
+      editor::effects::ChangeBitsBuffer(*left, oldBits, newLeft, newBits, share, &progress);
+      if (stereo) editor::effects::ChangeBitsBuffer(*right, oldBits, newRight, newBits, share, &progress);
+    }
+    doc->WaveDataChangeFmt(0, newBits, 0, undoName);
+    doc->WaveDataReplace(1, code, newLeft.get(), newRight.get(), undoName, true);
+    doc->WavFmtBits = newBits;
+    editor::core::Settings().Bits = newBits;
+    ShowNewFormat(false, true);
+  });
+}
+
+void ToMonoCommand() {
+  FileMemoClass* doc = editor::effects::CurrentDocument();
+  if (!doc || doc->WavFmtChannel == 1) return;
+  CompMonoModel model;
+  CompMonoPresenters::Get().Show(model);
+  if (!model.OkClicked) return;
+  Trapped("ToMonoCommand", [&] {
+    const std::string undoName = "Mono";
+    const int32_t n = doc->WavWaveINos;
+    std::unique_ptr<BlkCarrBuffClass> left, right;
+    switch (model.MonoOpn) {
+      case 0:
+        doc->WaveDataChangeFmt(1, 0, 0, undoName);
+        doc->WaveDataDelete(1, 2, n, undoName, true);
+        break;
+      case 1:
+        doc->WaveCollectData(1, n, 2, left, right);
+        doc->WaveDataDelete(1, 2, n, undoName, false);
+        doc->WaveDataChangeFmt(1, 0, 0, undoName);
+        doc->WaveDataReplace(1, 1, right.get(), nullptr, undoName, true);
+        break;
+      default: {
+        doc->WaveCollectData(1, n, 0, left, right);
+        doc->WaveDataDelete(1, 2, n, undoName, false);
+        {
+          editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
+          editor::effects::MergeMonoBuffer(*left, *right, doc->WavFmtBits, 1.0f, &progress);
+        }
+        doc->WaveDataChangeFmt(1, 0, 0, undoName);
+        doc->WaveDataReplace(1, 1, left.get(), nullptr, undoName, true);
+        break;
+      }
+    }
+    editor::core::Settings().Channel = 1;
+    ShowNewFormat(true, true);
+  });
+}
+
+void ToStereoCommand() {
+  FileMemoClass* doc = editor::effects::CurrentDocument();
+  if (!doc || doc->WavFmtChannel == 2) return;
+  if (!platform::ui::AskYesNo("Do you wish to change to stereo?\r\n\r\n(Left channel will be copied to Right)",
+                              "Convert to Stereo"))
+    return;
+  const int32_t n = doc->WavWaveINos;
+  if (!editor::store::Store().CheckDiskSpaceForBlocks(int64_t{n} * 2)) return;
+  Trapped("ToStereoCommand", [&] {
+    std::unique_ptr<BlkCarrBuffClass> left, right;
+    doc->WaveCollectData(1, n, 1, left, right);
+    doc->WaveDataChangeFmt(2, 0, 0, "Stereo");
+    doc->WaveDataInsert(1, 2, nullptr, left.get(), "Stereo", true);
+    editor::core::Settings().Channel = 2;
+    ShowNewFormat(true, true);
+  });
+}
+
+void BindFormatCommands() {
+  using editor::core::BindAction;
+  BindAction("Format_Channel_Mono_Menu", ToMonoCommand);
+  BindAction("Format_Channel_Stereo_Menu", ToStereoCommand);
+  for (int32_t index : {0, 1})
+    BindAction("Format_Bit_Menu(" + std::to_string(index) + ")", [index] { ChangeBitsCommand(index); });
+  for (int32_t index = 0; index <= kOtherRate; ++index)
+    BindAction("Format_FrQ_Menu(" + std::to_string(index) + ")", [index] { ChangeSampleRateCommand(index); });
+}
+
+}  // namespace editor::editing

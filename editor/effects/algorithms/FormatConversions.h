@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace editor::store {
+class BlkCarrBuffClass;
+}
+
+namespace editor::core {
+class ProgressDisplay;
+}
+
+namespace editor::effects {
+
+// One run of samples from FromBits to ToBits in place: 8 → 16 multiplies by 256 in 16 bits
+// (−128 → −32768, 127 → 32512); 16 → 8 is the nearest of v / 256, halves to even, 128 held at 127.
+// Equal depths, or any other pair, leave the run as it is.
+void ChangeBitsRun(int16_t* run, int32_t count, int32_t fromBits, int32_t toBits);
+
+// Out becomes a new carrier holding In converted from FromBits to ToBits (0: the new-file default,
+// written back into ToBits). Equal depths copy In's blocks and touch no sample; a pair other than
+// 8/16 leaves Out empty. Progress goes from its value at the start to that + Share, set at most
+// once per 10,000 samples.
+void ChangeBitsBuffer(editor::store::BlkCarrBuffClass& in, int32_t fromBits,
+                      std::unique_ptr<editor::store::BlkCarrBuffClass>& out, int32_t& toBits, float share,
+                      editor::core::ProgressDisplay* progress = nullptr);
+
+// The merge of two channels into one run: nearest((l + r) × 0.666), halves to even, clipped to
+// the bit depth's range. Left receives the result.
+void MergeMonoRun(int16_t* left, const int16_t* right, int32_t count, int32_t bits);
+
+// Left becomes the merge of Left and Right over Left's length (Right read as silence past its end).
+void MergeMonoBuffer(editor::store::BlkCarrBuffClass& left, editor::store::BlkCarrBuffClass& right, int32_t bits,
+                     float share = 1.0f, editor::core::ProgressDisplay* progress = nullptr);
+
+}  // namespace editor::effects

@@ -1,0 +1,203 @@
+// Sampling rate, bit depth and channel count of whole documents over the real store.
+#include <gtest/gtest.h>
+
+#include "editor/core/CommandActions.h"
+#include "editor/core/base/Settings.h"
+#include "editor/editing/EditingCommands.h"
+#include "editor/editing/FormatCommands.h"
+#include "../effects/EffectsFixture.h"
+#include "editor/effects/algorithms/Resample.h"
+#include "editor/effects/LastEntryValues.h"
+#include "editor/effects/algorithms/FormatConversions.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+using namespace editor::editing;
+using platform::ui::MsgAnswer;
+using Vec = std::vector<int16_t>;
+
+class ScriptedCompMono final : public CompMonoPresenter {
+ public:
+  explicit ScriptedCompMono(std::optional<int32_t>* choice) : choice_(choice) {}
+  void Show(CompMonoModel& model) override {
+    opened = model.MonoOpn;
+    model.OkClicked = choice_->has_value();
+    if (*choice_) model.MonoOpn = **choice_;
+  }
+  int32_t opened = -1;
+
+ private:
+  std::optional<int32_t>* choice_;
+};
+
+class FormatCommandsTest : public qvtest::EffectsTest {
+ protected:
+  FormatCommandsTest() {
+    BindEditingCommands();
+    previous_ = CompMonoPresenters::Install(std::make_unique<ScriptedCompMono>(&monoChoice));
+  }
+  ~FormatCommandsTest() override { CompMonoPresenters::Install(std::move(previous_)); }
+  void Run(const std::string& action) { ASSERT_TRUE(editor::core::RunAction(action)) << action; }
+  std::string LastUndoName() { return Doc().UndoEntry(Doc().UnDoListNo()).UndoName; }
+
+  std::optional<int32_t> monoChoice;
+
+ private:
+  std::unique_ptr<CompMonoPresenter> previous_;
+};
+
+TEST_F(FormatCommandsTest, ListedRateResamplesAndOneUndoRestoresSamplesAndRate) {
+  FileOf({0, 100, 200, 300, 400, 500});
+  Doc().WavFmtFreq = 11025;
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_FrQ_Menu(1)");
+  EXPECT_EQ(Read(1), (Vec{0, 42, 100, 150, 200, 250, 300, 350, 400, 458, 500}));
+  EXPECT_EQ(Doc().WavFmtFreq, 22050);
+  EXPECT_EQ(editor::core::Settings().SamplingRate, 22050);
+  EXPECT_EQ(LastUndoName(), "22050 Hz");
+  Doc().Undo();
+  EXPECT_EQ(Read(1), (Vec{0, 100, 200, 300, 400, 500}));
+  EXPECT_EQ(Doc().WavFmtFreq, 11025);
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+}
+
+TEST_F(FormatCommandsTest, StereoRateChangeResamplesBothChannels) {
+  FileOf(Vec(44100, 1000), Vec(44100, -1000));
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_FrQ_Menu(8)");
+  EXPECT_EQ(Doc().WavWaveINos, 47999);
+  EXPECT_EQ(Read(1), Vec(47999, 1000));
+  EXPECT_EQ(Read(2), Vec(47999, -1000));
+  Doc().Undo();
+  EXPECT_EQ(Read(2), Vec(44100, -1000));
+  EXPECT_EQ(Doc().WavFmtFreq, 44100);
+}
+
+TEST_F(FormatCommandsTest, CheckedRateOrNoAnswerChangesNothing) {
+  FileOf({1, 2, 3, 4});
+  Run("Format_FrQ_Menu(2)");  // 44100, checked: asks nothing
+  ui.messages.Answer(MsgAnswer::No);
+  Run("Format_FrQ_Menu(0)");
+  EXPECT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+  EXPECT_EQ(Read(1), (Vec{1, 2, 3, 4}));
+}
+
+TEST_F(FormatCommandsTest, OtherRateIsTypedCheckedAndRemembered) {
+  FileOf({1, 2, 3, 4});
+  for (const char* refused : {"999", "200001", "abc"}) {
+    question.fake->answers.push_back(std::string(refused));
+    ui.messages.Allow();
+    Run("Format_FrQ_Menu(10)");
+    EXPECT_EQ(ui.messages.shown.back().text, "Invalid entry\r\n(Valid range - 1000 ~ 200000)");
+    EXPECT_EQ(ui.messages.shown.back().title, "Change Sampling rate - failed");
+    EXPECT_EQ(Doc().WavFmtFreq, 44100);
+  }
+  ASSERT_EQ(question.fake->asked.size(), 3u);
+  EXPECT_EQ(question.fake->asked[0].text, "44100");  // the first use offers the file's rate
+  EXPECT_EQ(question.fake->asked[1].text, "999");
+  EXPECT_EQ(question.fake->asked[2].slider->Value, 200000);
+  question.fake->answers.push_back(std::string("44100.4"));
+  Run("Format_FrQ_Menu(10)");  // the same rate: nothing to do
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+  question.fake->answers.push_back(std::string("22050"));
+  Run("Format_FrQ_Menu(10)");
+  EXPECT_EQ(Doc().WavFmtFreq, 22050);
+  EXPECT_EQ(question.fake->asked.back().caption, "Sampling rate");
+  EXPECT_EQ(question.fake->asked.back().prompt, "Enter other (not standard) sampling rate Hz");
+  EXPECT_EQ(question.fake->asked.back().slider->Min, 1000);
+}
+
+TEST(ResampledLengthBoundTest, PassesThirtyTwoBitsOnlyForTheLongestResults) {
+  EXPECT_GT(editor::effects::ResampledLengthBound(11000000, 20000, 20000), int64_t{INT32_MAX});
+  EXPECT_LT(editor::effects::ResampledLengthBound(10000000, 20000, 20000), int64_t{INT32_MAX});
+  EXPECT_GE(editor::effects::ResampledLengthBound(8000, 600, 600), 47994);
+}
+
+TEST_F(FormatCommandsTest, BitDepthConversionIsOneUndoStepAndTheDefaultFollows) {
+  FileOf({32767, 384, -128, -32768, 640, 32640}, {0, 1, 2, 3, 4, 5});
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_Bit_Menu(0)");
+  EXPECT_EQ(Read(1), (Vec{127, 2, 0, -128, 2, 127}));
+  EXPECT_EQ(Doc().WavFmtBits, 8);
+  EXPECT_EQ(editor::core::Settings().Bits, 8);
+  EXPECT_EQ(LastUndoName(), "8 bits");
+  Run("Format_Bit_Menu(0)");  // checked: asks nothing
+  EXPECT_EQ(ui.messages.shown.size(), 1u);
+  Doc().Undo();
+  EXPECT_EQ(Read(1), (Vec{32767, 384, -128, -32768, 640, 32640}));
+  EXPECT_EQ(Doc().WavFmtBits, 16);
+  EXPECT_EQ(editor::core::Settings().Bits, 8);
+}
+
+TEST_F(FormatCommandsTest, EightToSixteenBitsAcrossBlockEdges) {
+  const int32_t n = 1100000;
+  Vec in(static_cast<size_t>(n));
+  for (int32_t k = 0; k < n; ++k) in[static_cast<size_t>(k)] = static_cast<int16_t>(k % 256 - 128);
+  FileOf(in, {}, 8);
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_Bit_Menu(1)");
+  const Vec out = Read(1);
+  ASSERT_EQ(out.size(), in.size());
+  for (size_t k = 0; k < in.size(); ++k) ASSERT_EQ(out[k], static_cast<int16_t>(in[k] * 256)) << k;
+}
+
+TEST_F(FormatCommandsTest, MergeRoundsScalesAndClips) {
+  struct Case {
+    int16_t l, r, out;
+    int32_t bits;
+  };
+  const Case cases[] = {{16384, 16384, 21823, 16}, {32767, 32767, 32767, 16}, {127, 127, 127, 8},
+                        {-128, -128, -128, 8},     {1234, -1234, 0, 16},       {-32768, -32768, -32768, 16}};
+  for (const Case& c : cases) {
+    int16_t l = c.l;
+    editor::effects::MergeMonoRun(&l, &c.r, 1, c.bits);
+    EXPECT_EQ(l, c.out) << c.l << "+" << c.r;
+  }
+}
+
+TEST_F(FormatCommandsTest, MonoChoicesAndBackToStereo) {
+  struct Case {
+    int32_t choice;
+    Vec out;
+  };
+  const Case cases[] = {{0, {10, 20, 30}}, {1, {-1, -2, -3}}, {2, {6, 12, 18}}};
+  for (const Case& c : cases) {
+    FileOf({10, 20, 30}, {-1, -2, -3});
+    monoChoice = c.choice;
+    Run("Format_Channel_Mono_Menu");
+    EXPECT_EQ(Doc().WavFmtChannel, 1);
+    EXPECT_EQ(Read(1), c.out);
+    EXPECT_EQ(LastUndoName(), "Mono");
+    EXPECT_EQ(editor::core::Settings().Channel, 1);
+    Doc().Undo();
+    EXPECT_EQ(Doc().WavFmtChannel, 2);
+    EXPECT_EQ(Read(2), (Vec{-1, -2, -3}));
+  }
+  monoChoice.reset();  // cancelled
+  Run("Format_Channel_Mono_Menu");
+  EXPECT_EQ(Doc().WavFmtChannel, 2);
+}
+
+TEST_F(FormatCommandsTest, MonoToStereoAndBackGivesTheSamplesOneStepAtATime) {
+  FileOf({5, 6, 7});
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_Channel_Stereo_Menu");
+  EXPECT_EQ(ui.messages.shown.back().text, "Do you wish to change to stereo?\r\n\r\n(Left channel will be copied to Right)");
+  EXPECT_EQ(Doc().WavFmtChannel, 2);
+  EXPECT_EQ(Read(2), (Vec{5, 6, 7}));
+  monoChoice = 0;
+  Run("Format_Channel_Mono_Menu");
+  EXPECT_EQ(Doc().WavFmtChannel, 1);
+  EXPECT_EQ(Read(1), (Vec{5, 6, 7}));
+  Doc().Undo();
+  EXPECT_EQ(Doc().WavFmtChannel, 2);
+  Doc().Undo();
+  EXPECT_EQ(Doc().WavFmtChannel, 1);
+  EXPECT_EQ(Read(1), (Vec{5, 6, 7}));
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+}
+
+}  // namespace
