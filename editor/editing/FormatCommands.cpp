@@ -1,6 +1,8 @@
 #include "editor/editing/FormatCommands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -11,6 +13,8 @@
 #include "editor/core/base/Settings.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/controls/TextQuestion.h"
+#include "editor/editwindow/EntDurModel.h"
+#include "editor/effectdialogs/CompMonoModel.h"
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
@@ -21,6 +25,7 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
 
 namespace editor::editing {
 
@@ -32,11 +37,6 @@ namespace {
 constexpr int32_t kOtherRate = 10;
 constexpr int32_t kCustomRate = 9;
 constexpr int64_t kLongestChannel = INT32_MAX;
-
-class CancelledCompMono final : public CompMonoPresenter {
- public:
-  void Show(CompMonoModel& model) override { model.OkClicked = false; }
-};
 
 // The status bar, the Format menu and, when asked, the channel menus of the current file; then
 // its view.
@@ -83,8 +83,6 @@ std::optional<int32_t> RateOfItem(int32_t index, int32_t currentRate) {
 }
 
 }  // namespace
-
-std::unique_ptr<CompMonoPresenter> CompMonoPresenter::MakeDefault() { return std::make_unique<CancelledCompMono>(); }
 
 void ChangeSampleRateCommand(int32_t index) {
   FileMemoClass* doc = editor::effects::CurrentDocument();
@@ -168,8 +166,8 @@ void ChangeBitsCommand(int32_t index) {
 void ToMonoCommand() {
   FileMemoClass* doc = editor::effects::CurrentDocument();
   if (!doc || doc->WavFmtChannel == 1) return;
-  CompMonoModel model;
-  CompMonoPresenters::Get().Show(model);
+  editor::effectdialogs::CompMonoModel model;
+  platform::ui::ShowModal(model);
   if (!model.OkClicked) return;
   Trapped("ToMonoCommand", [&] {
     const std::string undoName = "Mono";
@@ -223,6 +221,7 @@ void ToStereoCommand() {
 
 void BindFormatCommands() {
   using editor::core::BindAction;
+  BindAction("Pop_ChangeSize_Mnu", editor::editwindow::ChangeSizeCommand);
   BindAction("Format_Channel_Mono_Menu", ToMonoCommand);
   BindAction("Format_Channel_Stereo_Menu", ToStereoCommand);
   for (int32_t index : {0, 1})

@@ -1,10 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
-
-#include "platform/service/Service.h"
 
 namespace editor::editing {
 
@@ -23,24 +19,7 @@ void ToMonoCommand();
 // Makes the current mono file stereo, the right channel a copy of the left; one undo step "Stereo".
 void ToStereoCommand();
 
-// The mono dialog's values: the option chosen (0 "Trench Right Channel", 1 "Trench Left Channel",
-// 2 "Merge Both Channels") and whether it was confirmed.
-struct CompMonoModel {
-  static constexpr std::array<const char*, 3> MonoOpnCaptions{"Trench Right Channel", "Trench Left Channel",
-                                                               "Merge Both Channels"};
-  int32_t MonoOpn = 0;  // opens on "Trench Right Channel"
-  bool OkClicked = false;
-};
-// Shows the mono dialog modally over the model. Without a window: cancelled.
-class CompMonoPresenter {
- public:
-  virtual ~CompMonoPresenter() = default;
-  virtual void Show(CompMonoModel& model) = 0;
-  static std::unique_ptr<CompMonoPresenter> MakeDefault();
-};
-using CompMonoPresenters = platform::ui::Service<CompMonoPresenter>;
-
-// Binds the Format menu's items: "Format_Channel_Mono_Menu", "Format_Channel_Stereo_Menu",
+// Binds "Pop_ChangeSize_Mnu" and the Format menu's items: "Format_Channel_Mono_Menu", "Format_Channel_Stereo_Menu",
 // "Format_Bit_Menu(0)" and "(1)", "Format_FrQ_Menu(0)" to "(10)".
 void BindFormatCommands();
 

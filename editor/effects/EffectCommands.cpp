@@ -6,6 +6,7 @@
 #include "editor/effects/DynamicCompressCommand.h"
 #include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/NoiseFilterCommand.h"
+#include "editor/effects/StretchCommand.h"
 #include "editor/effects/SpaceCommands.h"
 #include "editor/effects/TimeCommands.h"
 #include "editor/effects/TransformCommands.h"
@@ -29,6 +30,8 @@ void BindEffectCommands() {
     BindAction("Volume_SimpComp_Mnu(" + std::to_string(mode) + ")", [mode] { MaximizeCommand(mode); });
   BindAction("Volume_Maximize_Mnu", [] { MaximizeCommand(3); });
   BindAction("ChannelMixMnu", ChannelMixCommand);
+  BindAction("EffectStretchShrink", [] { StretchCommand(0); });
+  BindAction("EffectChangeSpeedMnu", [] { StretchCommand(1); });
   BindAction("Reverb_Mnu", ReverbCommand);
   BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
   BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);

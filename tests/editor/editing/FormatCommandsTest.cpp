@@ -10,13 +10,21 @@
 #include "editor/effects/LastEntryValues.h"
 #include "editor/effects/algorithms/FormatConversions.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "editor/core/base/TimeText.h"
+#include "editor/editwindow/EntDurModel.h"
+#include "editor/effectdialogs/CompMonoModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
 
 namespace {
 
 using namespace editor::editing;
 using platform::ui::MsgAnswer;
 using Vec = std::vector<int16_t>;
+
+using editor::effectdialogs::CompMonoModel;
+using CompMonoPresenter = platform::ui::ModalPresenter<CompMonoModel>;
+using CompMonoPresenters = platform::ui::ModalPresenters<CompMonoModel>;
 
 class ScriptedCompMono final : public CompMonoPresenter {
  public:
@@ -198,6 +206,77 @@ TEST_F(FormatCommandsTest, MonoToStereoAndBackGivesTheSamplesOneStepAtATime) {
   EXPECT_EQ(Doc().WavFmtChannel, 1);
   EXPECT_EQ(Read(1), (Vec{5, 6, 7}));
   EXPECT_EQ(Doc().UnDoListNo(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using editor::editwindow::EntDurModel;
+
+class ChangeSizeTest : public qvtest::EffectsTest {
+ protected:
+  ChangeSizeTest() {
+    editor::editing::BindEditingCommands();
+    previous_ = platform::ui::ModalPresenters<EntDurModel>::Install(std::make_unique<Scripted>(this));
+  }
+  ~ChangeSizeTest() override { platform::ui::ModalPresenters<EntDurModel>::Install(std::move(previous_)); }
+  struct Scripted final : platform::ui::ModalPresenter<EntDurModel> {
+    explicit Scripted(ChangeSizeTest* t) : test(t) {}
+    void Show(EntDurModel& m) override {
+      test->shown.push_back(m);
+      if (!test->entry) return m.Cancel();
+      m.SetEnterSmpTxt(*test->entry);
+      m.Ok();
+    }
+    ChangeSizeTest* test;
+  };
+  std::optional<std::string> entry;
+  std::vector<EntDurModel> shown;
+
+ private:
+  std::unique_ptr<platform::ui::ModalPresenter<EntDurModel>> previous_;
+};
+
+TEST_F(ChangeSizeTest, ShowsThePresentSizeAndCutsOrPads) {
+  using Vec = std::vector<int16_t>;
+  struct Case {
+    const char* entry;
+    int32_t length;  // after
+    int32_t undo;    // steps recorded
+  };
+  const Case cases[] = {{"101", 101, 1}, {"100", 100, 0}, {"0", 100, 0},       {"", 100, 0},
+                        {"abc", 100, 0}, {"1", 1, 1},     {"100.5", 100, 0}, {"101.5", 102, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    FileOf(Vec(100, 3), Vec(100, 4));
+    entry = c.entry;
+    ASSERT_TRUE(editor::core::RunAction("Pop_ChangeSize_Mnu"));
+    EXPECT_EQ(Doc().WavWaveINos, c.length);
+    EXPECT_EQ(Doc().UnDoListNo(), c.undo);
+    if (c.length > 100) {
+      EXPECT_EQ(Read(2).back(), 0);
+      EXPECT_EQ(Doc().UndoEntry(1).UndoName, "Change Size");
+      Doc().Undo();
+      EXPECT_EQ(Read(1), Vec(100, 3));
+    }
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].Caption, " Change Size (Duration)");
+  EXPECT_EQ(shown[0].PromptLbl, "Enter New Size:");
+  EXPECT_EQ(shown[0].CurSizeSmpLbl, "100");
+  EXPECT_EQ(shown[0].EnterSmpTxt(), "100");
+  EXPECT_EQ(shown[0].EnterDurTxt(), shown[0].CurSizeDurLbl);
+  EXPECT_FALSE(shown[0].WaiteForUpdateDur);
+}
+
+TEST(EntDurModelTest, TheTwoEntriesFollowEachOtherThroughTheRate) {
+  EntDurModel m;
+  m.Rate = 1000;
+  m.SetEnterSmpTxt("90000");
+  EXPECT_EQ(m.EnterDurTxt(), editor::core::SecondsToTimeText(90));
+  m.SetEnterDurTxt(editor::core::SecondsToTimeText(2));
+  EXPECT_EQ(m.EnterSmpTxt(), "2000");
 }
 
 }  // namespace
