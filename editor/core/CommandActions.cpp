@@ -33,6 +33,11 @@ bool RunAction(const std::string& item) {
   const auto it = Table().actions.find(item);
   if (it == Table().actions.end() || !it->second) return false;
   const CommandAction action = it->second;  // the action may rebind its own item
+  RunGuarded(action);
+  return true;
+}
+
+void RunGuarded(const CommandAction& action) {
   try {
     action();
   } catch (const qv::ProjectError& e) {
@@ -40,7 +45,6 @@ bool RunAction(const std::string& item) {
   } catch (const std::exception& e) {
     ShowError(e.what());
   }
-  return true;
 }
 
 void BindKey(int32_t keyCode, int32_t shift, const std::string& item) { Table().keys[{keyCode, shift}] = item; }

@@ -16,6 +16,8 @@ bool IsActionBound(const std::string& item);
 // their own pass theirs on) is shown in a message box under the program's title; nothing escapes
 // to the caller. False when nothing is bound to the item.
 bool RunAction(const std::string& item);
+// Runs Action with the same error handling as RunAction.
+void RunGuarded(const CommandAction& action);
 
 // Entries of the key dispatcher: a key code (Windows virtual-key numbers: 46 Delete, 67 C, 86 V,
 // 88 X) with a shift state (1 Shift, 2 Ctrl, 4 Alt, added) runs a bound item as RunAction does.

@@ -213,7 +213,7 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
 // --- The window -------------------------------------------------------------------------------
 
 WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* parent)
-    : QWidget(parent), model_(*this), frame_(frame), installed_(std::make_unique<Installed>()) {
+    : QWidget(parent), model_(*this), keys_(model_), frame_(frame), installed_(std::make_unique<Installed>()) {
   setObjectName("WaveEditor_Frm");
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -233,7 +233,9 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
   d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
   setMouseTracking(true);
+  BindEditKeyTable();
   if (frame_) {
+    keys_.UndoEnabled = [this] { return frame_->Item("Undo_Mnu 1").Enabled; };
     model_.OnPointerReset = [this](int32_t mode, int32_t subMode) {
       if (mode == 0 && subMode == 0) frame_->IsDrawStart = false;
       frame_->ShowPanPicture(mode == 8);
@@ -281,53 +283,61 @@ void WaveEditor_Frm::changeEvent(QEvent* e) {
 
 namespace {
 
-// The key's code in the key table (letters and digits as their capitals, 27 Esc, 32 Space, 37–40
-// the arrows, 112 and on F1 and on), or 0.
+// The key's code in the key table (letters and digits as their capitals, 8 Backspace, 13 Enter,
+// 16 Shift, 17 Ctrl, 27 Esc, 32 Space, 35–40 End, Home and the arrows, 46 Delete, 112 and on F1
+// and on, 187/219/220/221 the keys of = [ \ ]), or 0.
 int32_t KeyCode(int key) {
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Delete: return 46;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_End: return 35;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
     default: return 0;
   }
+}
+
+int32_t ShiftState(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers();
+  return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
 }
 
 }  // namespace
 
 void WaveEditor_Frm::keyPressEvent(QKeyEvent* e) { HandleKey(e); }
+void WaveEditor_Frm::keyReleaseEvent(QKeyEvent* e) { HandleKeyRelease(e); }
 
 void WaveEditor_Frm::HandleKey(QKeyEvent* e) {
   const int32_t code = KeyCode(e->key());
-  if (code == 0) return;
-  const Qt::KeyboardModifiers m = e->modifiers();
-  const int32_t shift = (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
-  MonkSlot* slot = ShownSlot();
-  if (code == 27 && slot) {
-    if (slot->MouseMode != 0) {
-      slot->MouseMode = 0;
-      model_.ResetMousePtrIcon();
-    } else if (model_.MouseMoved) {
-      // A selection drag is under way.
-    } else if (slot->MouseSubMode == 7) {
-      slot->MouseSubMode = 0;
-      model_.ResetMousePtrIcon();
-    } else if (slot->WavBox) {
-      slot->WavBox->ClearSelection();
-    }
-    return;
-  }
-  editor::core::DispatchKey(code, shift);
+  if (code != 0) keys_.Form_KeyDown(code, ShiftState(e));
+  // The typed character, as a key press of its own (Backspace types 8).
+  const QString text = e->text();
+  if (text.size() == 1 && text[0].unicode() < 128 && !(e->modifiers() & Qt::ControlModifier))
+    keys_.Form_KeyPress(text[0].unicode());
+}
+
+void WaveEditor_Frm::HandleKeyRelease(QKeyEvent* e) {
+  if (e->isAutoRepeat()) return;
+  keys_.Form_KeyUp(KeyCode(e->key()), ShiftState(e));
 }
 
 void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) { editor::core::ShowStatusGuide(""); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/editwindow/EditKeys.h"
 #include "editor/editwindow/WaveEditorModel.h"
 
 namespace editor::display {
@@ -63,9 +64,11 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   void SyncPictures();
   // The shown slot's format and channel states reach the frame's menus and status texts.
   void MainMenuSetForSelSingleOrBothChan();
-  // A key pressed in the editing window or passed on by the frame: Esc ends a mouse mode or the
-  // selection, every other key goes to the key table's commands.
+  EditKeys& Keys() { return keys_; }
+  // A key pressed or released in the editing window or passed on unchanged by the frame and its
+  // pictures: the key, then its typed character, go to the window's keys.
   void HandleKey(QKeyEvent* e);
+  void HandleKeyRelease(QKeyEvent* e);
   // One tick of the frequency strip's timer (100 ms while the strip is being completed).
   void FreqDispTick();
   void MainMenuSetAllForThisWindow();
@@ -94,6 +97,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
@@ -101,6 +105,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
  private:
   struct Installed;
   WaveEditorModel model_;
+  EditKeys keys_;
   editor::mainwindow::MotherModel* frame_;
   std::array<PictureView*, 3> wavePic_{};
   PictureView* scalePic_ = nullptr;

@@ -274,6 +274,7 @@ void MotherFrm::changeEvent(QEvent* e) {
 }
 
 void MotherFrm::keyPressEvent(QKeyEvent* e) { editor_->HandleKey(e); }
+void MotherFrm::keyReleaseEvent(QKeyEvent* e) { editor_->HandleKeyRelease(e); }
 
 void MotherFrm::closeEvent(QCloseEvent* e) {
   model_.WindowPosLoadSave(2);

@@ -54,6 +54,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void closeEvent(QCloseEvent* e) override;
   // Keys pressed while the focus is elsewhere in the frame reach the editing window's keys.
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void changeEvent(QEvent* e) override;
