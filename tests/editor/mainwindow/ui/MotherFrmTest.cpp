@@ -13,7 +13,9 @@
 
 #include "CoreFixture.h"
 #include "editor/controls/skins/SkinStore.h"
+#include "editor/core/CommandActions.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/slots/PlayContext.h"
 #include "editor/core/base/Progress.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
@@ -349,6 +351,51 @@ TEST_F(EditorWindows, KeysReachTheFramesCommandsAndEscEndsAModeThenTheSelection)
   QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier);
   QCoreApplication::sendEvent(frame.get(), &z);
   EXPECT_EQ(Shown().MouseMode, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys as the desktop delivers them: a key-down with its text, then its release; to the editing
+// window or to the frame, which hands them on unchanged.
+TEST_F(EditorWindows, TypedKeysPlayMarkBookmarksAndRunBoundCommandsWhereverTheFocusIs) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  std::vector<std::string> ran;
+  BindAction("File_ExportWma_Mnu", [&] { ran.push_back("File_ExportWma_Mnu"); });
+  BindKey(87, 3, "File_ExportWma_Mnu");
+  auto type = [&](QObject* to, int k, Qt::KeyboardModifiers m, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, k, m, text);
+    QCoreApplication::sendEvent(to, &down);
+    QKeyEvent up(QEvent::KeyRelease, k, m, text);
+    QCoreApplication::sendEvent(to, &up);
+  };
+  type(frame.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ran, std::vector<std::string>{"File_ExportWma_Mnu"});
+  EXPECT_FALSE(Editor().Keys().IsCtrlPressed);
+
+  core.log.clear();
+  type(&Editor(), Qt::Key_Space, Qt::NoModifier, " ");
+  EXPECT_EQ(core.log, std::vector<std::string>{"PlayCommand(1,0)"});
+  EXPECT_TRUE(MainWindow().IsPlayStart);
+
+  // While it plays, \ typed on the frame drops a point at the play position.
+  core.transport->state = 1;
+  core.transport->position = 700;
+  type(frame.get(), Qt::Key_Backslash, Qt::NoModifier, "\\");
+  ASSERT_EQ(Shown().BookmarkCount, 1);
+  EXPECT_EQ(Shown().BookmarkList[1].PositionFrom, PlayContext.PlayStart + 700);
+  EXPECT_TRUE(Shown().BookmarksChanged);
+  type(frame.get(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+  EXPECT_EQ(Shown().BookmarkCount, 0);
+
+  // Stopped, the hot keys only say when they work.
+  core.transport->state = 0;
+  ui.messages.Allow();
+  type(&Editor(), Qt::Key_Minus, Qt::NoModifier, "-");
+  EXPECT_EQ(ui.messages.Texts().size(), 1u);
+  EXPECT_EQ(Shown().BookmarkCount, 0);
 }
 
 }  // namespace
