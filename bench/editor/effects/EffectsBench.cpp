@@ -25,6 +25,7 @@
 
 #include "common/BenchCommon.h"
 #include "common/BuildFolderSystem.h"
+#include "ReverbWorst.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/ErrorTrap.h"
@@ -185,6 +186,7 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
 }  // namespace
 
 int main(int argc, char** argv) {
+  qvbench::PrintReverbWorst();
   const std::string sox = FindProgram("sox");
   if (sox.empty()) {
     std::cout << "SKIP bench_effects: sox is not installed\n";
