@@ -134,16 +134,10 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent) : QDialog(par
   form->addRow(QStringLiteral("Number of repeats"), RepeatTimesTxt);
   layout->addLayout(form);
   ShowModel();
-  auto follow = [this](QLineEdit* box, void (InstSilenModel::*set)(const std::string&)) {
-    connect(box, &QLineEdit::textEdited, this, [this, set](const QString& text) {
-      (model_.*set)(text.toStdString());
-      ShowModel();
-    });
-  };
-  follow(EnterDurTxt, &InstSilenModel::SetEnterDur);
-  follow(EnterSmpTxt, &InstSilenModel::SetEnterSmp);
-  follow(RepeatDurTxt, &InstSilenModel::SetRepeatDur);
-  follow(RepeatSmpTxt, &InstSilenModel::SetRepeatSmp);
+  Follow(EnterDurTxt, &InstSilenModel::SetEnterDur);
+  Follow(EnterSmpTxt, &InstSilenModel::SetEnterSmp);
+  Follow(RepeatDurTxt, &InstSilenModel::SetRepeatDur);
+  Follow(RepeatSmpTxt, &InstSilenModel::SetRepeatSmp);
   connect(RepeatChk, &QCheckBox::toggled, this, [this](bool on) {
     model_.RepeatChk = on ? 1 : 0;
     ShowModel();
@@ -151,6 +145,14 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent) : QDialog(par
   layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
     model_.RepeatTimesTxt = RepeatTimesTxt->text().toStdString();
   }));
+}
+
+void InstSilenFrm::Follow(QLineEdit* box, void (InstSilenModel::*set)(const std::string&)) {
+  InstSilenModel* model = &model_;
+  connect(box, &QLineEdit::textEdited, this, [this, model, set](const QString& text) {
+    (model->*set)(text.toStdString());
+    ShowModel();
+  });
 }
 
 void InstSilenFrm::ShowModel() {

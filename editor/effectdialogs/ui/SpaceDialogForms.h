@@ -57,6 +57,8 @@ class InstSilenFrm : public QDialog {
   QPushButton* CancelBtn;
 
  private:
+  // Typing into Box passes the text to the model's Set, then the form shows the model again.
+  void Follow(QLineEdit* box, void (InstSilenModel::*set)(const std::string&));
   void ShowModel();
   InstSilenModel& model_;
 };
