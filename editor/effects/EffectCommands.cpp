@@ -6,6 +6,7 @@
 #include "editor/effects/DynamicCompressCommand.h"
 #include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/NoiseFilterCommand.h"
+#include "editor/effects/PitchShiftCommand.h"
 #include "editor/effects/StretchCommand.h"
 #include "editor/effects/SpaceCommands.h"
 #include "editor/effects/TimeCommands.h"
@@ -36,6 +37,7 @@ void BindEffectCommands() {
   BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
   BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);
   BindAction("Volume_DynComp_Mnu", DynamicCompressCommand);
+  BindAction("EffectPitchMnu", PitchShiftCommand);
   BindAction("EffectNoisReduMnu(0)", [] { NoiseFilterCommand(0); });
   BindAction("EffectNoisReduMnu(1)", [] { NoiseFilterCommand(1); });
 }

@@ -1,0 +1,78 @@
+// Pitch shift over the real service library, copied into the program folder (a program of its
+// own: the library a process opens first stays).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "EffectsFixture.h"
+#include "editor/core/CommandActions.h"
+#include "editor/effectdialogs/EntPitchShiftModel.h"
+#include "editor/effects/EffectCommands.h"
+#include "editor/effects/algorithms/PitchShift.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "fakes/ScriptedPresenter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Vec = std::vector<int16_t>;
+
+class PitchShiftLibraryTest : public qvtest::EffectsTest {
+ protected:
+  PitchShiftLibraryTest() {
+    fs::copy_file(fs::path(QV_BIN_DIR) / "QuilvatoneService5.so", fs::path(ui.system.programFolder) / "QuilvatoneService5.so",
+                  fs::copy_options::overwrite_existing);
+    editor::effects::BindEffectCommands();
+  }
+  ~PitchShiftLibraryTest() override { editor::core::ClearActions(); }
+  qvtest::ScriptedPresenter<editor::effectdialogs::EntPitchShiftModel> dialog;
+};
+
+// Position p holds in(p); the stream starts from the odd reflection of the input about a zero at
+// position 0, and the first outputs carry it 512 samples late at 0.8 of its level.
+TEST_F(PitchShiftLibraryTest, TheStartJoinsTheReflectedInputWithoutAJump) {
+  const int32_t n = 3 * 8192;
+  auto in = [](int64_t k) { return std::lround(16384 * std::sin(2 * M_PI * 1000 * static_cast<double>(k) / 44100)); };
+  Vec samples(n);
+  for (int32_t i = 0; i < n; ++i) samples[static_cast<size_t>(i)] = static_cast<int16_t>(in(i + 1));
+  Vec out = samples;
+  editor::effects::PitchShiftBuffer shifter(n, 16, 1.0f, 44100, [&](int64_t pos, int16_t* dest, int32_t count) {
+    for (int32_t k = 0; k < count; ++k) dest[k] = samples[static_cast<size_t>(pos - 1 + k)];
+  });
+  shifter.Apply(out.data(), n, 0);
+  for (int32_t i = 0; i < 1024; ++i) {
+    const int64_t m = i + 1 - 512;  // position i + 1 carries the input 512 positions earlier
+    const double expected = 0.8 * (m >= 0 ? in(m) : -in(-m));
+    ASSERT_NEAR(out[static_cast<size_t>(i)], expected, 328) << i;
+  }
+}
+
+// A short sequence of tones shifted 7 keys up, for listening.
+TEST_F(PitchShiftLibraryTest, ASequenceOfTonesShiftedUpSevenKeysForListening) {
+  const fs::path listen = fs::path(QV_BIN_DIR).parent_path() / "listen";
+  fs::create_directories(listen);
+  const double notes[] = {261.63, 329.63, 392.0, 523.25};
+  Vec l(2 * 44100), r(2 * 44100);
+  for (size_t i = 0; i < l.size(); ++i) {
+    const double t = static_cast<double>(i) / 44100;
+    const double f = notes[i / 22050];
+    l[i] = static_cast<int16_t>(std::lround(10000 * std::sin(2 * M_PI * f * t)));
+    r[i] = static_cast<int16_t>(std::lround(8000 * std::sin(2 * M_PI * f * 1.5 * t)));
+  }
+  FileOf(l, r);
+  editor::files::OpenSaveClass saver;
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "pitch-shift-up-7-keys-in.wav").string()));
+  dialog.fake->steps = {[](editor::effectdialogs::EntPitchShiftModel& m) {
+    m.ShiftTypeOpn = 0;
+    m.KeyNosCmb = 6;
+    m.KeySideCmb = 0;
+    m.Ok();
+  }};
+  ASSERT_TRUE(editor::core::RunAction("EffectPitchMnu"));
+  EXPECT_EQ(Doc().LeftLength(), static_cast<int32_t>(l.size()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "pitch-shift-up-7-keys.wav").string()));
+}
+
+}  // namespace
