@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "editor/effectdialogs/ui/FormatDialogForms.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::effectdialogs::ui {
@@ -197,6 +198,7 @@ void InstallSpaceDialogForms() {
   ModalPresenters<DelSilenModel>::Install(std::make_unique<FormPresenter<DelSilenFrm, DelSilenModel>>());
   ModalPresenters<InstSilenModel>::Install(std::make_unique<FormPresenter<InstSilenFrm, InstSilenModel>>());
   ModalPresenters<ChnMixModel>::Install(std::make_unique<FormPresenter<ChnMixFrm, ChnMixModel>>());
+  InstallFormatDialogForms();
 }
 
 }  // namespace editor::effectdialogs::ui

@@ -1,0 +1,107 @@
+#include "editor/effectdialogs/ui/FormatDialogForms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "platform/ui/ModalPresenter.h"
+
+namespace editor::effectdialogs::ui {
+
+namespace {
+
+template <class Form, class Model>
+class FormatFormPresenter : public platform::ui::ModalPresenter<Model> {
+ public:
+  void Show(Model& model) override {
+    Form form(model);
+    form.exec();
+  }
+};
+
+// OK and Cancel at the bottom right; OK runs Take first. Both set the model's flag and hide.
+template <class Model, class Take>
+QHBoxLayout* Buttons(QDialog* dialog, Model& model, QPushButton*& ok, QPushButton*& cancel, Take take) {
+  auto* row = new QHBoxLayout;
+  ok = new QPushButton(QStringLiteral("Ok"), dialog);
+  cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  ok->setDefault(true);
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, &model, take] {
+    take();
+    model.Ok();
+    dialog->done(QDialog::Accepted);
+  });
+  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, &model] {
+    model.Cancel();
+    dialog->done(QDialog::Rejected);
+  });
+  return row;
+}
+
+}  // namespace
+
+CompMonoFrm::CompMonoFrm(CompMonoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Convert to Mono"));
+  auto* layout = new QVBoxLayout(this);
+  for (size_t k = 0; k < MonoOpn.size(); ++k) {
+    MonoOpn[k] = new QRadioButton(QString::fromUtf8(CompMonoModel::MonoOpnCaptions[k]), this);
+    layout->addWidget(MonoOpn[k]);
+  }
+  MonoOpn[static_cast<size_t>(std::clamp(model_.MonoOpn, 0, 2))]->setChecked(true);
+  layout->addLayout(Buttons(this, model_, OkBtn, CancelBtn, [this] {
+    for (size_t k = 0; k < MonoOpn.size(); ++k)
+      if (MonoOpn[k]->isChecked()) model_.MonoOpn = static_cast<int32_t>(k);
+  }));
+}
+
+EntStrchFrm::EntStrchFrm(EntStrchModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QString::fromStdString(model_.Caption));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  EnterValTxt[1] = new QLineEdit(this);
+  EnterValTxt[2] = new QLineEdit(this);
+  form->addRow(QStringLiteral("Start (%)"), EnterValTxt[1]);
+  form->addRow(QStringLiteral("End (%)"), EnterValTxt[2]);
+  layout->addLayout(form);
+  UseTwoChk = new QCheckBox(QStringLiteral("Use Two Values"), this);
+  MoveAudioChk = new QCheckBox(QStringLiteral("Move the following audio"), this);
+  layout->addWidget(UseTwoChk);
+  layout->addWidget(MoveAudioChk);
+  layout->addLayout(Buttons(this, model_, OkBtn, CancelBtn, [] {}));
+  ShowModel();
+  connect(EnterValTxt[1], &QLineEdit::textEdited, this, [this](const QString& text) {
+    model_.SetStart(text.toStdString());
+    ShowModel();
+  });
+  connect(EnterValTxt[2], &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.EnterValTxt[2] = text.toStdString(); });
+  connect(UseTwoChk, &QCheckBox::toggled, this, [this](bool on) {
+    model_.SetUseTwo(on);
+    ShowModel();
+  });
+  connect(MoveAudioChk, &QCheckBox::toggled, this, [this](bool on) { model_.MoveAudioChk = on ? 1 : 0; });
+}
+
+void EntStrchFrm::ShowModel() {
+  const QSignalBlocker a(EnterValTxt[1]), b(EnterValTxt[2]), c(UseTwoChk), d(MoveAudioChk);
+  for (int k : {1, 2}) {
+    const QString text = QString::fromStdString(model_.EnterValTxt[static_cast<size_t>(k)]);
+    if (EnterValTxt[static_cast<size_t>(k)]->text() != text) EnterValTxt[static_cast<size_t>(k)]->setText(text);
+  }
+  EnterValTxt[2]->setEnabled(model_.UseTwoChk != 0);
+  UseTwoChk->setChecked(model_.UseTwoChk != 0);
+  MoveAudioChk->setChecked(model_.MoveAudioChk != 0);
+}
+
+void InstallFormatDialogForms() {
+  using platform::ui::ModalPresenters;
+  ModalPresenters<CompMonoModel>::Install(std::make_unique<FormatFormPresenter<CompMonoFrm, CompMonoModel>>());
+  ModalPresenters<EntStrchModel>::Install(std::make_unique<FormatFormPresenter<EntStrchFrm, EntStrchModel>>());
+}
+
+}  // namespace editor::effectdialogs::ui
