@@ -1,9 +1,12 @@
 #include "playback/PlayDllClass.h"
 
+#include <cstdlib>
+
 #include <cmath>
 
 #include "platform/error/ProjectError.h"
 #include "playback/engine/SharedPlayState.h"
+#include "playback/engine/StreamDx7Class.h"
 #include "playback/engine/StreamDx9Class.h"
 
 namespace playback {
@@ -232,11 +235,14 @@ void PlayDllClass::Terminate() {
   StrmDx9Cls.reset();
 }
 
-// The DirectX 7 and waveOut engines are not part of this build yet: the service engine accepts
-// every window, so DxObj never reaches them.
+// QV_PLAYBACK_ENGINE forces a fallback: "1" leaves out the service engine, "2" the service and
+// the loop buffer engines; unset or any other value keeps all of them.
 EngineFactories EngineFactories::Default() {
+  const char* forced = std::getenv("QV_PLAYBACK_ENGINE");
+  const std::string choice = forced ? forced : "";
   EngineFactories f;
-  f.StreamDx9 = [] { return std::make_unique<StreamDx9Class>(); };
+  if (choice != "1" && choice != "2") f.StreamDx9 = [] { return std::make_unique<StreamDx9Class>(); };
+  if (choice != "2") f.StreamDx7 = [] { return std::make_unique<StreamDx7Class>(); };
   return f;
 }
 

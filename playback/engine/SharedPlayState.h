@@ -53,6 +53,9 @@ struct SharedPlayState {
   int32_t StopHalf = 0;        // half (1, 2) holding the end of the audio; 0 none in the last build
   int32_t StopChunk = 0;       // 100 ms boundary after the end; −1 the half's end; 0 none
   bool EndReached = false;
+  // The loop buffer engine's stop countdown: 0, or a positive count of milliseconds while a
+  // countdown armed by a notification of the current run is running or paused.
+  int64_t StopCountdownStamp = 0;
 
   std::string AppTmpDir;       // the editor's temporary folder
   int32_t MemorySizeToUse = 0; // memory budget in bytes
