@@ -7,49 +7,13 @@
 
 #include "platform/error/ProjectError.h"
 #include "playback/engine/BuildPlayChunk.h"
+#include "playback/engine/RunPlacement.h"
 #include "playback/engine/SharedPlayState.h"
 
 namespace playback {
 namespace {
 
 constexpr int kDesignIntervalMs = 100;
-
-int32_t NearestInt32(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-    throw qv::ProjectError("Overflow", 6);
-  return static_cast<int32_t>(r);
-}
-
-// The tempo of the current direction; false when the direction is neither 1 nor −1.
-bool DirectionTempo(float& tempo) {
-  const SharedPlayState& s = Shared();
-  if (s.PlayDirection == 1) {
-    tempo = s.TempoForward;
-    return true;
-  }
-  if (s.PlayDirection == -1) {
-    tempo = s.TempoReverse;
-    return true;
-  }
-  return false;
-}
-
-// PlayFrequency := PlayRate × the tempo of the direction (left as it was for another direction).
-void SetPlayFrequency() {
-  float tempo;
-  if (DirectionTempo(tempo))
-    Shared().PlayFrequency = NearestInt32(static_cast<double>(Shared().PlayRate) * tempo);
-}
-
-// Where reverse play that starts at frame PlayPosition reads from: PlayLength − PlayPosition + 1,
-// held to 32 bits (PlaceRun then holds it to the audio) whatever position the caller gave.
-int32_t ReverseReadPosition() {
-  const SharedPlayState& s = Shared();
-  const int64_t at = int64_t{s.PlayLength} - s.PlayPosition + 1;
-  return static_cast<int32_t>(std::clamp<int64_t>(at, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 
@@ -121,12 +85,6 @@ bool StreamDx9Class::StopBuffer() {
   Shared().PlayState = kStopped;
   activeFlag_ = false;
   return true;
-}
-
-void StreamDx9Class::PlaceRun() {
-  SharedPlayState& s = Shared();
-  s.ChunkReadPosition = std::max(1, std::min(s.ChunkReadPosition, s.PlayLength));
-  s.PlayStartOffset = s.ChunkReadPosition - 1;
 }
 
 bool StreamDx9Class::StartRun(Start how) {

@@ -56,7 +56,6 @@ class StreamDx9Class final : public PlaybackEngine {
   bool StopBuffer();
   void ReleaseBuffer();
   bool StartRun(Start how);
-  void PlaceRun();  // ChunkReadPosition into 1..PlayLength, PlayStartOffset from it
   void SetRefillInterval();
   Service2Client& Lib();
 

@@ -1,0 +1,51 @@
+#include "playback/engine/RunPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/error/ProjectError.h"
+#include "playback/engine/SharedPlayState.h"
+
+namespace playback {
+
+int32_t NearestInt32(double v) {
+  const double r = std::nearbyint(v);
+  if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
+    throw qv::ProjectError("Overflow", 6);
+  return static_cast<int32_t>(r);
+}
+
+bool DirectionTempo(float& tempo) {
+  const SharedPlayState& s = Shared();
+  if (s.PlayDirection == 1) {
+    tempo = s.TempoForward;
+    return true;
+  }
+  if (s.PlayDirection == -1) {
+    tempo = s.TempoReverse;
+    return true;
+  }
+  return false;
+}
+
+void SetPlayFrequency() {
+  float tempo;
+  if (DirectionTempo(tempo))
+    Shared().PlayFrequency = NearestInt32(static_cast<double>(Shared().PlayRate) * tempo);
+}
+
+int32_t ReverseReadPosition() {
+  const SharedPlayState& s = Shared();
+  const int64_t at = int64_t{s.PlayLength} - s.PlayPosition + 1;
+  return static_cast<int32_t>(std::clamp<int64_t>(at, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+void PlaceRun() {
+  SharedPlayState& s = Shared();
+  s.ChunkReadPosition = std::max(1, std::min(s.ChunkReadPosition, s.PlayLength));
+  s.PlayStartOffset = s.ChunkReadPosition - 1;
+}
+
+}  // namespace playback
