@@ -7,6 +7,7 @@
 #include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/NoiseFilterCommand.h"
 #include "editor/effects/PitchShiftCommand.h"
+#include "editor/effects/TimeStretchCommand.h"
 #include "editor/effects/StretchCommand.h"
 #include "editor/effects/SpaceCommands.h"
 #include "editor/effects/TimeCommands.h"
@@ -38,6 +39,7 @@ void BindEffectCommands() {
   BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);
   BindAction("Volume_DynComp_Mnu", DynamicCompressCommand);
   BindAction("EffectPitchMnu", PitchShiftCommand);
+  BindAction("EffectTimeStretchMnu", TimeStretchCommand);
   BindAction("EffectNoisReduMnu(0)", [] { NoiseFilterCommand(0); });
   BindAction("EffectNoisReduMnu(1)", [] { NoiseFilterCommand(1); });
 }

@@ -8,8 +8,8 @@ namespace editor::effects {
 // items "Volume_SimpComp_Mnu(0)", "(11)" to "(17)" and "(21)", the Generate menu's
 // "Generate_Silence_Mnu" and "Generate_InstSilen_Mnu", the Transform menu's "Wave_Invert_Mnu", "Wave_Reverse_Mnu",
 // "Wave_MoveUpDown_Mnu", "Interchange_Mnu" and "ChannelMixMnu", and the Effects menu's
-// "Reverb_Mnu", "DeleteSilence_Mnu", "EffectPitchMnu" and the noise items "EffectNoisReduMnu(0)"
-// and "(1)".
+// "Reverb_Mnu", "DeleteSilence_Mnu", "EffectPitchMnu", "EffectTimeStretchMnu" and the noise items
+// "EffectNoisReduMnu(0)" and "(1)".
 void BindEffectCommands();
 
 }  // namespace editor::effects

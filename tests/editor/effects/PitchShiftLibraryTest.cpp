@@ -8,6 +8,7 @@
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
 #include "editor/effectdialogs/EntPitchShiftModel.h"
+#include "editor/effectdialogs/EntTimeStretchModel.h"
 #include "editor/effects/EffectCommands.h"
 #include "editor/effects/algorithms/PitchShift.h"
 #include "editor/files/OpenSaveClass.h"
@@ -49,18 +50,25 @@ TEST_F(PitchShiftLibraryTest, TheStartJoinsTheReflectedInputWithoutAJump) {
   }
 }
 
-// A short sequence of tones shifted 7 keys up, for listening.
-TEST_F(PitchShiftLibraryTest, ASequenceOfTonesShiftedUpSevenKeysForListening) {
-  const fs::path listen = fs::path(QV_BIN_DIR).parent_path() / "listen";
-  fs::create_directories(listen);
+// A short sequence of tones, left and right a fifth apart.
+void Tones(Vec& l, Vec& r) {
   const double notes[] = {261.63, 329.63, 392.0, 523.25};
-  Vec l(2 * 44100), r(2 * 44100);
+  l.resize(2 * 44100);
+  r.resize(2 * 44100);
   for (size_t i = 0; i < l.size(); ++i) {
     const double t = static_cast<double>(i) / 44100;
     const double f = notes[i / 22050];
     l[i] = static_cast<int16_t>(std::lround(10000 * std::sin(2 * M_PI * f * t)));
     r[i] = static_cast<int16_t>(std::lround(8000 * std::sin(2 * M_PI * f * 1.5 * t)));
   }
+}
+
+// The tones shifted 7 keys up, for listening.
+TEST_F(PitchShiftLibraryTest, ASequenceOfTonesShiftedUpSevenKeysForListening) {
+  const fs::path listen = fs::path(QV_BIN_DIR).parent_path() / "listen";
+  fs::create_directories(listen);
+  Vec l, r;
+  Tones(l, r);
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
   EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "pitch-shift-up-7-keys-in.wav").string()));
@@ -73,6 +81,27 @@ TEST_F(PitchShiftLibraryTest, ASequenceOfTonesShiftedUpSevenKeysForListening) {
   ASSERT_TRUE(editor::core::RunAction("EffectPitchMnu"));
   EXPECT_EQ(Doc().LeftLength(), static_cast<int32_t>(l.size()));
   EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "pitch-shift-up-7-keys.wav").string()));
+}
+
+// The tones stretched to 150 % of their duration at the same pitch, for listening.
+TEST_F(PitchShiftLibraryTest, ASequenceOfTonesStretchedTo150PercentForListening) {
+  const fs::path listen = fs::path(QV_BIN_DIR).parent_path() / "listen";
+  fs::create_directories(listen);
+  qvtest::ScriptedPresenter<editor::effectdialogs::EntTimeStretchModel> stretch;
+  Vec l, r;
+  Tones(l, r);
+  FileOf(l, r);
+  editor::files::OpenSaveClass saver;
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "time-stretch-150-in.wav").string()));
+  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
+    m.StretchTypeOpn = 1;
+    m.EnterPerValTxt = "150";
+    m.MoveAudioChk = 1;
+    m.Ok();
+  }};
+  ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
+  EXPECT_EQ(Doc().LeftLength(), 132299);
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "time-stretch-150.wav").string()));
 }
 
 }  // namespace

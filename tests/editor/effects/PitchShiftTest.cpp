@@ -7,6 +7,7 @@
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
 #include "editor/effectdialogs/EntPitchShiftModel.h"
+#include "editor/effectdialogs/EntTimeStretchModel.h"
 #include "editor/effects/EffectCommands.h"
 #include "editor/effects/algorithms/PitchShift.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -125,6 +126,62 @@ TEST_F(PitchShiftTest, APercentageOutside50To200AsksAgainAndCancelChangesNothing
   EXPECT_EQ(ui.messages.shown[0].text, "Invalid Entry\r\nEnter between 50 to 200%");
   EXPECT_EQ(dialog.fake->shown.size(), 3u);
   EXPECT_EQ(Doc().UnDoListNo(), 0);
+}
+
+class TimeStretchTest : public PitchShiftTest {
+ protected:
+  qvtest::ScriptedPresenter<editor::effectdialogs::EntTimeStretchModel> stretch;
+};
+
+TEST_F(TimeStretchTest, ByTimeTheWholeSecondsShownAreTheNewDuration) {
+  FileOf(Ramp(2400), Ramp(2400));
+  Doc().WavFmtFreq = 1000;
+  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) { m.Ok(); }};
+  ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
+  const auto& shown = stretch.fake->shown.at(0);
+  EXPECT_EQ(shown.CurTimeValLbl, "0:00:02");
+  EXPECT_EQ(shown.EnterTimeValTxt, "0:00:02");
+  EXPECT_EQ(shown.TimeLimitLbl, "(0:00:01 ~ 0:00:05)");
+  EXPECT_EQ(Doc().LeftLength(), 2000);
+  EXPECT_EQ(Doc().RightLength(), 2000);
+  EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Pitch Shift");
+  EXPECT_NEAR(FakeService5::LastBlockFactor(), 2000.0f / 2400.0f, 1e-6);
+  Doc().Undo();
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+  EXPECT_EQ(Read(1), Ramp(2400));
+}
+
+TEST_F(TimeStretchTest, ByPercentageAndRefusedEntries) {
+  FileOf(Ramp(10000));
+  Doc().WavFmtFreq = 1000;
+  auto answer = [](int32_t type, const char* time, const char* percent, int32_t move) {
+    return [=](editor::effectdialogs::EntTimeStretchModel& m) {
+      m.StretchTypeOpn = type;
+      if (time) m.EnterTimeValTxt = time;
+      m.EnterPerValTxt = percent;
+      m.MoveAudioChk = move;
+      m.Ok();
+    };
+  };
+  stretch.fake->steps = {answer(0, "0:00:04", "150", 1), answer(1, nullptr, "201", 1), answer(1, nullptr, "150", 1)};
+  ui.messages.Allow();
+  ui.messages.Allow();
+  ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
+  ASSERT_EQ(ui.messages.shown.size(), 2u);
+  EXPECT_EQ(ui.messages.shown[0].text, "Invalid Entry\r\nEnter between 0:00:05 to 0:00:20");
+  EXPECT_EQ(ui.messages.shown[1].text, "Invalid Entry\r\nEnter between 50 to 200%");
+  EXPECT_EQ(Doc().LeftLength(), 14999);
+  // The choices are offered again; not moving keeps the file's length past the selection.
+  FileOf(Ramp(10000));
+  Doc().WavFmtFreq = 1000;
+  Select(1, 5000);
+  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
+    m.MoveAudioChk = 0;
+    m.Ok();
+  }};
+  ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
+  EXPECT_EQ(stretch.fake->shown.back().StretchTypeOpn, 1);
+  EXPECT_EQ(Doc().LeftLength(), 10000);
 }
 
 }  // namespace
