@@ -19,6 +19,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -32,7 +34,13 @@
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/controls/TextQuestion.h"
+#include "editor/core/CommandActions.h"
+#include "editor/effectdialogs/ChnMixModel.h"
 #include "editor/effects/CommandTable.h"
+#include "editor/effects/EffectCommands.h"
+#include "editor/effects/algorithms/ChannelMix.h"
+#include "editor/effects/algorithms/SampleTransforms.h"
 #include "editor/effects/VolumeCommand.h"
 #include "editor/effects/algorithms/GainRamp.h"
 #include "editor/files/OpenSaveClass.h"
@@ -42,6 +50,7 @@
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/system/System.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
 
 namespace {
 
@@ -116,7 +125,19 @@ void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r) {
 }
 
 // The output's frame count from its data chunk, and 1000 spread frames checked against Gains.
-bool CheckOutput(const std::string& in, const std::string& out, float start, float end, std::string& why) {
+// What out.wav's frame I should hold, read from in.wav.
+using FrameRule = std::function<void(std::ifstream& in, int64_t i, int16_t& l, int16_t& r)>;
+
+FrameRule GainRule(float start, float end) {
+  const editor::effects::GainRamp ramp(start, end, kFrames, editor::effects::SampleLimits::ForBits(16));
+  return [ramp](std::ifstream& in, int64_t i, int16_t& l, int16_t& r) {
+    Frame(in, i, l, r);
+    ramp.Apply(&l, 1, i);
+    ramp.Apply(&r, 1, i);
+  };
+}
+
+bool CheckOutput(const std::string& in, const std::string& out, const FrameRule& rule, std::string& why) {
   std::ifstream fin(in, std::ios::binary), fout(out, std::ios::binary);
   char header[44];
   fout.read(header, 44);
@@ -126,21 +147,40 @@ bool CheckOutput(const std::string& in, const std::string& out, float start, flo
     why = "out.wav does not hold " + std::to_string(kFrames) + " frames";
     return false;
   }
-  const editor::effects::GainRamp ramp(start, end, kFrames, editor::effects::SampleLimits::ForBits(16));
   for (int64_t k = 0; k < 1000; ++k) {
     const int64_t i = k * (kFrames - 1) / 999;
     int16_t l = 0, r = 0, ol = 0, orr = 0;
-    Frame(fin, i, l, r);
+    rule(fin, i, l, r);
     Frame(fout, i, ol, orr);
-    ramp.Apply(&l, 1, i);
-    ramp.Apply(&r, 1, i);
     if (l != ol || r != orr) {
-      why = "frame " + std::to_string(i) + " differs from the volume rule";
+      why = "frame " + std::to_string(i) + " differs from the effect's rule";
       return false;
     }
   }
   return true;
 }
+
+// The move up or down question answered with a fixed percentage.
+class FixedAnswer : public editor::controls::TextQuestion {
+ public:
+  explicit FixedAnswer(std::string text) : text_(std::move(text)) {}
+  std::optional<std::string> Ask(const std::string&, const std::string&, const std::string&,
+                                 const std::optional<editor::controls::QuestionSlider>&) override {
+    return text_;
+  }
+
+ private:
+  std::string text_;
+};
+
+// The channel-mix dialog answered with "Average" for both channels.
+class AverageBoth : public platform::ui::ModalPresenter<editor::effectdialogs::ChnMixModel> {
+ public:
+  void Show(editor::effectdialogs::ChnMixModel& m) override {
+    m.LeftSrc = m.RightSrc = 2;
+    m.Ok();
+  }
+};
 
 double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
@@ -150,7 +190,9 @@ struct Span {
 };
 
 // Opens In into a new slot, runs the command of Operation over the whole file, saves to Out.
-Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out) {
+// Commands other than the volume changes run through their menu item Item.
+Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out,
+                const std::string& item = "") {
   const auto& row = *editor::effects::FindOperation(operation);
   const IoCount before = ReadIo();
   const auto t0 = std::chrono::steady_clock::now();
@@ -163,7 +205,10 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
   slot.SelectionEnd = slot.FileMemo->WavWaveINos;
   slot.BothChannelsSelected = true;
   const IoCount opened = ReadIo();
-  if (row.Command == "VolumeCommand") editor::effects::VolumeCommand(row.Mode);
+  if (row.Command == "VolumeCommand")
+    editor::effects::VolumeCommand(row.Mode);
+  else
+    editor::core::RunAction(item);
   const IoCount computed = ReadIo();
   const double effectMs = MsSince(t0);
   // QV_BENCH_STAGES set: where the span's time and I/O go (MiB read/written, ms so far).
@@ -206,6 +251,9 @@ int main(int argc, char** argv) {
   platform::system::Install(std::make_unique<qvbench::BuildFolderSystem>(program));
   platform::ui::Messages::Install(std::make_unique<FailingMessages>());
   editor::core::ErrorTrapOn = true;
+  editor::effects::BindEffectCommands();
+  editor::controls::TextQuestions::Install(std::make_unique<FixedAnswer>("20"));
+  platform::ui::ModalPresenters<editor::effectdialogs::ChnMixModel>::Install(std::make_unique<AverageBoth>());
   editor::core::TempBaseFolder = root;
   editor::core::InstanceTempFolder = instance;
   editor::core::MemoryBudget = editor::core::ComputeMemoryBudget(platform::system::Current().Memory().totalBytes);
@@ -231,11 +279,36 @@ int main(int argc, char** argv) {
     const char* operation;
     std::vector<std::string> soxEffect;
     const char* name;  // figure stem
-    float start, end;
+    const char* item;  // the menu item of a command other than the volume changes
+    FrameRule rule;
   };
+  const auto limits = editor::effects::SampleLimits::ForBits(16);
   const Effect effects[] = {
-      {"Fade In", {"fade", "t", "3600"}, "fade", 0.0f, 1.0f},
-      {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", 0.5f, 0.5f},
+      {"Fade In", {"fade", "t", "3600"}, "fade", "", GainRule(0.0f, 1.0f)},
+      {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", "", GainRule(0.5f, 0.5f)},
+      {"Invert", {"vol", "-1"}, "invert", "Wave_Invert_Mnu",
+       [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+         Frame(f, i, l, r);
+         editor::effects::InvertRun(&l, 1, limits);
+         editor::effects::InvertRun(&r, 1, limits);
+       }},
+      {"Reverse", {"reverse"}, "reverse", "Wave_Reverse_Mnu",
+       [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, kFrames - 1 - i, l, r); }},
+      {"Move Up/Dn", {"dcshift", "0.2"}, "move_up", "Wave_MoveUpDown_Mnu",
+       [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+         Frame(f, i, l, r);
+         editor::effects::OffsetRun(&l, 1, 6553, limits);
+         editor::effects::OffsetRun(&r, 1, 6553, limits);
+       }},
+      {"Interchange Left-Right", {"remix", "2", "1"}, "interchange", "Interchange_Mnu",
+       [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, i, r, l); }},
+      {"Interchange Left-Right", {"remix", "1v0.5,2v0.5", "1v0.5,2v0.5"}, "channel_mix", "ChannelMixMnu",
+       [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+         int16_t a = 0, b = 0;
+         Frame(f, i, a, b);
+         editor::effects::MixRun(editor::effects::MixSource::Average, &a, &b, &l, 1, limits);
+         r = l;
+       }},
   };
   for (const auto& e : effects) {
     fs::remove(soxOut);
@@ -251,9 +324,9 @@ int main(int argc, char** argv) {
     }
     fs::remove(soxOut);
     ::sync();
-    const Span span = EditorSpan(work, e.operation, out);
+    const Span span = EditorSpan(work, e.operation, out, e.item);
     std::string why;
-    if (span.ms < 0 || !CheckOutput(in, out, e.start, e.end, why)) {
+    if (span.ms < 0 || !CheckOutput(in, out, e.rule, why)) {
       std::cout << "FAIL bench_effects: " << e.operation << ": " << (span.ms < 0 ? "the save failed" : why) << "\n";
       return 1;
     }
@@ -264,6 +337,7 @@ int main(int argc, char** argv) {
       qvbench::PrintFigure("fade_save_1h_read_mb", Mib(span.io.rchar), "MiB");
       qvbench::PrintFigure("fade_save_1h_write_mb", Mib(span.io.wchar), "MiB");
     }
+    if (stem == "interchange") qvbench::PrintFigure("interchange_save_1h_write_mb", Mib(span.io.wchar), "MiB");
   }
   fs::remove(out);
   fs::remove(in);
