@@ -279,30 +279,31 @@ int main(int argc, char** argv) {
     const char* operation;
     std::vector<std::string> soxEffect;
     const char* name;  // figure stem
+    const char* soxName;  // the sox figure's stem
     const char* item;  // the menu item of a command other than the volume changes
     FrameRule rule;
   };
   const auto limits = editor::effects::SampleLimits::ForBits(16);
   const Effect effects[] = {
-      {"Fade In", {"fade", "t", "3600"}, "fade", "", GainRule(0.0f, 1.0f)},
-      {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", "", GainRule(0.5f, 0.5f)},
-      {"Invert", {"vol", "-1"}, "invert", "Wave_Invert_Mnu",
+      {"Fade In", {"fade", "t", "3600"}, "fade", "fade", "", GainRule(0.0f, 1.0f)},
+      {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", "vol", "", GainRule(0.5f, 0.5f)},
+      {"Invert", {"vol", "-1"}, "invert", "invert", "Wave_Invert_Mnu",
        [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          Frame(f, i, l, r);
          editor::effects::InvertRun(&l, 1, limits);
          editor::effects::InvertRun(&r, 1, limits);
        }},
-      {"Reverse", {"reverse"}, "reverse", "Wave_Reverse_Mnu",
+      {"Reverse", {"reverse"}, "reverse", "reverse", "Wave_Reverse_Mnu",
        [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, kFrames - 1 - i, l, r); }},
-      {"Move Up/Dn", {"dcshift", "0.2"}, "move_up", "Wave_MoveUpDown_Mnu",
+      {"Move Up/Dn", {"dcshift", "0.2"}, "move_up", "dcshift", "Wave_MoveUpDown_Mnu",
        [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          Frame(f, i, l, r);
          editor::effects::OffsetRun(&l, 1, 6553, limits);
          editor::effects::OffsetRun(&r, 1, 6553, limits);
        }},
-      {"Interchange Left-Right", {"remix", "2", "1"}, "interchange", "Interchange_Mnu",
+      {"Interchange Left-Right", {"remix", "2", "1"}, "interchange", "swap", "Interchange_Mnu",
        [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, i, r, l); }},
-      {"Interchange Left-Right", {"remix", "1v0.5,2v0.5", "1v0.5,2v0.5"}, "channel_mix", "ChannelMixMnu",
+      {"Interchange Left-Right", {"remix", "1v0.5,2v0.5", "1v0.5,2v0.5"}, "channel_mix", "remix_avg", "ChannelMixMnu",
        [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          int16_t a = 0, b = 0;
          Frame(f, i, a, b);
@@ -331,7 +332,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::string stem = e.name;
-    qvbench::PrintComparison(stem + "_save_1h_ratio", stem + "_save_1h_ms", span.ms, "sox_" + stem + "_1h_ms", soxMs,
+    qvbench::PrintComparison(stem + "_save_1h_ratio", stem + "_save_1h_ms", span.ms, "sox_" + std::string(e.soxName) + "_1h_ms", soxMs,
                              "ms");
     if (stem == "fade") {
       qvbench::PrintFigure("fade_save_1h_read_mb", Mib(span.io.rchar), "MiB");
