@@ -1,5 +1,7 @@
 #include "editor/mainwindow/ui/FileTabsView.h"
 
+#include "editor/mainwindow/TransportButtons.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -39,6 +41,7 @@ class ViewWindow final : public FileTabWindow {
   }
   int32_t FoldFrameWidth() override { return view_->width(); }  // the row spans the window
   void DrawFileTabs() override { view_->update(); }
+  void InitPlayCtrl() override { TransportButtons::InitPlayCtrl(); }
 
  private:
   FileTabsView* view_;

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,7 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/mainwindow/TransportButtons.h"
 
 namespace editor::mainwindow::ui {
 
@@ -41,20 +43,50 @@ QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text = {
 }  // namespace
 
 // The player panel's ten buttons, drawn from the names the core gives them ("picPlayCtrl 3",
-// "picPlayCtrlDis 3", "picPauseContinue"): 0–6 are 36 × 39, 7–9 34 × 34 pixels.
+// "picPlayCtrlDis 3", "picPlayCtrlO 3" while hovered, "picPauseContinue"): 0–6 are 36 × 39, 7–9
+// 34 × 34 pixels. Presses, hovers and clicks go to the transport buttons.
 class PlayerButtons : public QWidget {
  public:
-  explicit PlayerButtons(QWidget* parent) : QWidget(parent) {
+  PlayerButtons(editor::mainwindow::TransportButtons& transport, QWidget* parent)
+      : QWidget(parent), transport_(transport) {
     setObjectName("picPlayCtrl");
     setFixedSize(7 * 36 + 3 * 34 + 9 * 4, 39);
+    setMouseTracking(true);
   }
   static QRect ButtonRect(int i) {
     int x = 0;
     for (int k = 0; k < i; ++k) x += (k < 7 ? 36 : 34) + 4;
     return i < 7 ? QRect(x, 0, 36, 39) : QRect(x, 3, 34, 34);
   }
+  static int ButtonAt(QPointF at) {
+    for (int i = 0; i < 10; ++i)
+      if (ButtonRect(i).contains(at.toPoint())) return i;
+    return -1;
+  }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    pressed_ = ButtonAt(e->position());
+    if (pressed_ >= 0) transport_.MouseDown(pressed_, e->button() == Qt::RightButton ? 2 : 1);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const int i = ButtonAt(e->position());
+    if (i < 0) {
+      transport_.DrawPlayerNormCtrl();
+      setToolTip({});
+      return;
+    }
+    transport_.MouseMove(i);
+    setToolTip(QString::fromStdString(transport_.ToolTip));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const int i = ButtonAt(e->position());
+    // A click: the press and the release on one button.
+    if (i >= 0 && i == pressed_) transport_.Click(i);
+    pressed_ = -1;
+  }
+  void leaveEvent(QEvent*) override { transport_.DrawPlayerNormCtrl(); }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -63,10 +95,11 @@ class PlayerButtons : public QWidget {
       const std::string& name = names[static_cast<size_t>(i)];
       const bool disabled = name.rfind("picPlayCtrlDis", 0) == 0;
       const bool pauseContinue = name == editor::core::kPauseContinuePicture;
+      const bool hover = name.rfind("picPlayCtrlO", 0) == 0;
       const QRectF r = QRectF(ButtonRect(i)).adjusted(0.5, 0.5, -0.5, -0.5);
       QLinearGradient g(r.topLeft(), r.bottomLeft());
-      g.setColorAt(0, disabled ? QColor(62, 64, 68) : QColor(86, 92, 102));
-      g.setColorAt(1, disabled ? QColor(48, 50, 54) : QColor(52, 56, 64));
+      g.setColorAt(0, disabled ? QColor(62, 64, 68) : hover ? QColor(112, 124, 140) : QColor(86, 92, 102));
+      g.setColorAt(1, disabled ? QColor(48, 50, 54) : hover ? QColor(70, 78, 90) : QColor(52, 56, 64));
       p.setPen(QColor(24, 25, 28));
       p.setBrush(g);
       p.drawRoundedRect(r, 5, 5);
@@ -77,8 +110,14 @@ class PlayerButtons : public QWidget {
   }
 
  private:
-  // 0 replay reverse, 1 play, 2 play reverse, 3 play all, 4 replay, 5 pause, 6 stop, 7 back,
-  // 8 forward, 9 U-turn.
+  editor::mainwindow::TransportButtons& transport_;
+  int pressed_ = -1;
+
+ public:
+
+ private:
+  // 0 reverse replay, 1 play selection, 2 play view, 3 play all, 4 replay, 5 pause, 6 stop,
+  // 7 record, 8 loop, 9 U-turn.
   static void Glyph(QPainter& p, int i, QPointF c) {
     auto tri = [&](double dx, bool left) {
       QPainterPath path;
@@ -97,8 +136,17 @@ class PlayerButtons : public QWidget {
       case 4: p.drawRect(QRectF(c.x() - 9, c.y() - 7, 3, 14)); tri(2, false); break;
       case 5: p.drawRect(QRectF(c.x() - 6, c.y() - 7, 4, 14)); p.drawRect(QRectF(c.x() + 2, c.y() - 7, 4, 14)); break;
       case 6: p.drawRect(QRectF(c.x() - 6, c.y() - 6, 12, 12)); break;
-      case 7: tri(-3, true); tri(5, true); break;
-      case 8: tri(-4, false); tri(4, false); break;
+      case 7: p.drawEllipse(c, 7, 7); break;
+      case 8: {
+        QPen pen(p.brush().color(), 2.5);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 8, 5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pen.color());
+        tri(3, false);
+        break;
+      }
       default: {
         QPen pen(p.brush().color(), 2.5);
         p.setPen(pen);
@@ -140,7 +188,7 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(panel_);
   setCentralWidget(central);
 
-  player_ = new PlayerButtons(panel_);
+  player_ = new PlayerButtons(transport_, panel_);
   selectionLbl_ = PanelLabel(panel_, "SelectLbl");
   viewLbl_ = PanelLabel(panel_, "ViewLbl");
   formatLbl_ = PanelLabel(panel_, "FormatLbl");
@@ -163,6 +211,8 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   editor_->OnDropFile = [this](const std::string& path) { return model_.Drop({path}) == 1; };
 }
 
+QWidget* MotherFrm::PlayCtrl() { return player_; }
+
 MotherFrm::~MotherFrm() {
   editor::core::MainWindow().OnChange = {};
   editor::controls::ui::BindWheelZoom({});
@@ -179,6 +229,7 @@ void MotherFrm::Load() {
   });
   model_.Load();
   model_.BindCommands();
+  editor::mainwindow::ApplyPlayLoopState();
   UpdateTitle();
   RefreshPanel();
 }

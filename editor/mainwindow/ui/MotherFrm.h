@@ -6,6 +6,7 @@
 
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/mainwindow/MotherModel.h"
+#include "editor/mainwindow/TransportButtons.h"
 
 namespace editor::editwindow::ui {
 class WaveEditor_Frm;
@@ -25,6 +26,9 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   ~MotherFrm() override;
 
   MotherModel& Model() { return model_; }
+  TransportButtons& Transport() { return transport_; }
+  // The player panel's ten buttons.
+  QWidget* PlayCtrl();
   editor::editwindow::ui::WaveEditor_Frm& Editor() { return *editor_; }
   const editor::controls::ui::BottomPanelItems& BottomPanel() const { return bottom_; }
   QWidget* PicBottomPanel() { return panel_; }
@@ -62,6 +66,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
  private:
   void UpdateTitle();
   MotherModel model_{*this};
+  TransportButtons transport_;
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;
   FileTabsView* tabs_ = nullptr;
   QWidget* panel_ = nullptr;

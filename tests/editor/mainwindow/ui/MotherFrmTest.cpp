@@ -399,3 +399,33 @@ TEST_F(EditorWindows, TypedKeysPlayMarkBookmarksAndRunBoundCommandsWhereverTheFo
 }
 
 }  // namespace
+
+namespace {
+
+// The player panel's buttons under real mouse events: a hover lights the button and sets its tip,
+// a click plays through the transport.
+TEST_F(EditorWindows, PlayerButtonsPlayOnAClickAndLightUpUnderThePointer) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  QWidget* buttons = frame->PlayCtrl();
+  ASSERT_NE(buttons, nullptr);
+  const auto centre = [](int i) {
+    int x = 0;
+    for (int k = 0; k < i; ++k) x += (k < 7 ? 36 : 34) + 4;
+    return QPointF(x + 17, 20);
+  };
+  core.log.clear();
+  qvtest::SendMouse(buttons, QEvent::MouseButtonPress, centre(1), Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(buttons, QEvent::MouseButtonRelease, centre(1), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(core.log, std::vector<std::string>{"PlayCommand(1,0)"});
+  qvtest::SendMouse(buttons, QEvent::MouseMove, centre(3), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(MainWindow().picPlayCtrl[3], "picPlayCtrlO 3");
+  EXPECT_EQ(buttons->toolTip(), "Play All");
+  EXPECT_EQ(MainWindow().StatusGuidsLbl, "Use this button to play all.");
+  MainWindow().picPlayCtrl[5] = kPauseContinuePicture;
+  frame->RefreshPanel();
+  qvtest::SaveScreenshot(frame->PicBottomPanel(), "PicBottomPanel");
+  qvtest::SaveScreenshot(frame.get(), "MotherFrm-PlayerPanel");
+}
+
+}  // namespace
