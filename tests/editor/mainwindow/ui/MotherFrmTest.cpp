@@ -260,6 +260,10 @@ TEST_F(EditorWindows, MenusAndToolButtonsFollowTheShownFile) {
     EXPECT_FALSE(m.Item(item).Enabled) << item;
   for (int i : {4, 0, 5, 6, 9})
     EXPECT_EQ(MainWindow().picPlayCtrl[static_cast<size_t>(i)], PlayCtrlPicture(i, true));
+  // A new tab rests every button; the first hover that ends brings the always-ready ones back.
+  EXPECT_EQ(MainWindow().picPlayCtrl[1], PlayCtrlPicture(1, true));
+  frame->Transport().MouseMove(2);
+  frame->Transport().DrawPlayerNormCtrl();
   EXPECT_EQ(MainWindow().picPlayCtrl[1], PlayCtrlPicture(1));
 }
 
