@@ -4,6 +4,7 @@
 #include "editor/program/ui/SlotWindows.h"
 #include "editor/program/DisplayBinding.h"
 #include "editor/editing/ui/CommandsInstall.h"
+#include "editor/effectdialogs/ui/DynamicsDialogForms.h"
 #include "editor/effectdialogs/ui/SpaceDialogForms.h"
 
 #include <sys/stat.h>
@@ -42,6 +43,7 @@ void PrepareEditorProcess() {
   InstallWaveDisplay();
   editor::editing::InstallEditingAndEffectCommands();
   editor::effectdialogs::ui::InstallSpaceDialogForms();
+  editor::effectdialogs::ui::InstallDynamicsDialogForms();
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
 }
