@@ -20,6 +20,7 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/mainwindow/PlayPosition.h"
 #include "editor/mainwindow/TransportButtons.h"
 
 namespace editor::mainwindow::ui {
@@ -230,6 +231,7 @@ void MotherFrm::Load() {
   model_.Load();
   model_.BindCommands();
   editor::mainwindow::ApplyPlayLoopState();
+  editor::mainwindow::BindPlayPosTick();
   UpdateTitle();
   RefreshPanel();
 }
