@@ -100,6 +100,7 @@ void ChangeSampleRateCommand(int32_t index) {
     return;
   }
   Trapped("ChangeSampleRateCommand", [&] {
+    FileMemoClass::BookmarkHold hold(*doc);  // the channels are rewritten whole
     const int32_t bits = doc->WavFmtBits;
     const std::string undoName = std::to_string(*r2) + " Hz";
     const int32_t n = doc->WavWaveINos;
@@ -170,6 +171,7 @@ void ToMonoCommand() {
   platform::ui::ShowModal(model);
   if (!model.OkClicked) return;
   Trapped("ToMonoCommand", [&] {
+    FileMemoClass::BookmarkHold hold(*doc);  // the right channel goes whole
     const std::string undoName = "Mono";
     const int32_t n = doc->WavWaveINos;
     std::unique_ptr<BlkCarrBuffClass> left, right;

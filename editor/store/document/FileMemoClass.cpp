@@ -49,7 +49,7 @@ editor::core::MonkSlot* FileMemoClass::Slot() const { return editor::core::FindM
 bool FileMemoClass::UndoIsOn() const { return editor::core::Settings().UndoOptionON && !SwitchUndoOff; }
 
 bool FileMemoClass::BookmarksMove(int32_t workChn) const {
-  return !SwitchUndoOff && !replaceInProgress_ && (workChn == 0 || WavFmtChannel != 2);
+  return bookmarkHolds_ == 0 && !SwitchUndoOff && !replaceInProgress_ && (workChn == 0 || WavFmtChannel != 2);
 }
 
 void FileMemoClass::CheckWorkChn(int32_t workChn) const {

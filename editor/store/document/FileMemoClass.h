@@ -138,6 +138,20 @@ class FileMemoClass {
   void WaveDataChangeFmt(int32_t NewChn, int32_t NewBits, int32_t NewFreq,
                          const std::string& UndoName);
 
+  // While a hold lives, this document's edits neither move nor drop any bookmark, and record no
+  // bookmark change: a command that rewrites whole channels keeps every bookmark at its sample
+  // position, still one undo step. Holds nest.
+  class BookmarkHold {
+   public:
+    explicit BookmarkHold(FileMemoClass& doc) : doc_(doc) { ++doc_.bookmarkHolds_; }
+    ~BookmarkHold() { --doc_.bookmarkHolds_; }
+    BookmarkHold(const BookmarkHold&) = delete;
+    BookmarkHold& operator=(const BookmarkHold&) = delete;
+
+   private:
+    FileMemoClass& doc_;
+  };
+
   // --- Undo ----------------------------------------------------------------------------------
   // Undoes the newest group (data first, a format change last) and restores the selection and
   // view from before it. With nothing undoable the list is reset and the selection cleared. A
@@ -155,6 +169,7 @@ class FileMemoClass {
   void UndoInfoReleaseUpto(int32_t UpToNo);
 
  private:
+  int32_t bookmarkHolds_ = 0;
   struct Channel {
     std::vector<int32_t> Blocks;  // ids in list order
     int32_t Length = 0;

@@ -208,6 +208,40 @@ TEST_F(FormatCommandsTest, MonoToStereoAndBackGivesTheSamplesOneStepAtATime) {
   EXPECT_EQ(Doc().UnDoListNo(), 0);
 }
 
+TEST_F(FormatCommandsTest, FloatingBookmarksKeepTheirPlacesThroughWholeChannelRewrites) {
+  auto mark = [this](int32_t from, int32_t to) {
+    editor::core::BookmarkRec b;
+    b.Name = "m" + std::to_string(from);
+    b.Type = 2;
+    b.PositionFrom = from;
+    b.PositionTo = to;
+    b.Floating = 1;
+    Slot(current).BookmarkList.push_back(b);
+    ++Slot(current).BookmarkCount;
+  };
+  auto places = [this] {
+    std::vector<std::pair<int32_t, int32_t>> v;
+    for (int32_t i = 1; i <= Slot(current).BookmarkCount; ++i)
+      v.emplace_back(Slot(current).BookmarkList[static_cast<size_t>(i)].PositionFrom,
+                     Slot(current).BookmarkList[static_cast<size_t>(i)].PositionTo);
+    return v;
+  };
+  const std::vector<std::pair<int32_t, int32_t>> marks{{2, 3}, {5, 6}};
+  FileOf({1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1});
+  mark(2, 3);
+  mark(5, 6);
+  monoChoice = 0;
+  Run("Format_Channel_Mono_Menu");  // trench right
+  EXPECT_EQ(places(), marks);
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_FrQ_Menu(1)");  // a mono rate change
+  EXPECT_EQ(places(), marks);
+  Doc().Undo();
+  Doc().Undo();
+  EXPECT_EQ(places(), marks);
+  EXPECT_EQ(Doc().WavFmtChannel, 2);
+}
+
 }  // namespace
 
 namespace {
