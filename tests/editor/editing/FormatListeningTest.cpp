@@ -1,0 +1,106 @@
+// Each audible format and stretch command through its binding on a 3 s chord with clicks; the
+// input and the result are written to <build>/listen/ for a person to hear.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "../effects/EffectsFixture.h"
+#include "editor/core/CommandActions.h"
+#include "editor/editing/EditingCommands.h"
+#include "editor/effectdialogs/CompMonoModel.h"
+#include "editor/effectdialogs/EntStrchModel.h"
+#include "editor/effects/EffectCommands.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
+
+namespace {
+
+using editor::effectdialogs::CompMonoModel;
+using editor::effectdialogs::EntStrchModel;
+using Vec = std::vector<int16_t>;
+
+// A chord of 220, 277 and 330 Hz with a click every half second, 3 s at 44,100 Hz; the right
+// channel a little quieter.
+std::pair<Vec, Vec> Chord() {
+  const int32_t n = 3 * 44100;
+  Vec l(static_cast<size_t>(n)), r(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    const double t = i / 44100.0;
+    double v = 0;
+    for (double f : {220.0, 277.0, 330.0}) v += std::sin(2 * M_PI * f * t);
+    v *= 6000;
+    if (i % 22050 < 40) v += (i % 22050 < 20 ? 12000 : -12000);
+    l[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(v));
+    r[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(v * 0.8));
+  }
+  return {l, r};
+}
+
+template <class Model>
+class Answer final : public platform::ui::ModalPresenter<Model> {
+ public:
+  explicit Answer(std::function<void(Model&)> f) : f_(std::move(f)) {}
+  void Show(Model& m) override { f_(m); }
+
+ private:
+  std::function<void(Model&)> f_;
+};
+
+class FormatListeningTest : public qvtest::EffectsTest {
+ protected:
+  FormatListeningTest() {
+    editor::editing::BindEditingCommands();
+    editor::effects::BindEffectCommands();
+    std::filesystem::create_directories(listen_);
+  }
+  // Opens the chord, writes it as <name>-in.wav, runs Action and writes <name>.wav.
+  void Hear(const std::string& name, const std::string& action, int32_t selFrom = 0, int32_t selTo = 0) {
+    auto [l, r] = Chord();
+    FileOf(l, r);
+    if (selFrom) Select(selFrom, selTo);
+    editor::files::OpenSaveClass saver;
+    ASSERT_TRUE(saver.FileWriteWave(Doc(), (listen_ / (name + "-in.wav")).string()));
+    ASSERT_TRUE(editor::core::RunAction(action));
+    ASSERT_GT(Doc().UnDoListNo(), 0) << name;
+    ASSERT_TRUE(saver.FileWriteWave(Doc(), (listen_ / (name + ".wav")).string()));
+  }
+  std::filesystem::path listen_ = std::filesystem::path(QV_BIN_DIR).parent_path() / "listen";
+};
+
+TEST_F(FormatListeningTest, FormatCommands) {
+  ui.messages.Answer(platform::ui::MsgAnswer::Yes);
+  Hear("bits-8", "Format_Bit_Menu(0)");
+  auto previous = platform::ui::ModalPresenters<CompMonoModel>::Install(
+      std::make_unique<Answer<CompMonoModel>>([](CompMonoModel& m) {
+        m.MonoOpn = 2;
+        m.Ok();
+      }));
+  Hear("mono-merge", "Format_Channel_Mono_Menu");
+  platform::ui::ModalPresenters<CompMonoModel>::Install(std::move(previous));
+  ui.messages.Answer(platform::ui::MsgAnswer::Yes);
+  Hear("rate-11025", "Format_FrQ_Menu(0)");
+}
+
+TEST_F(FormatListeningTest, Stretches) {
+  auto enter = [](const char* s, const char* e) {
+    return std::make_unique<Answer<EntStrchModel>>([=](EntStrchModel& m) {
+      m.SetUseTwo(true);
+      m.EnterValTxt[1] = s;
+      m.EnterValTxt[2] = e;
+      m.MoveAudioChk = 1;
+      m.Ok();
+    });
+  };
+  auto previous = platform::ui::ModalPresenters<EntStrchModel>::Install(enter("150", "150"));
+  Hear("stretch-150", "EffectStretchShrink", 44101, 88200);
+  platform::ui::ModalPresenters<EntStrchModel>::Install(enter("50", "200"));
+  Hear("stretch-ramp-50-200", "EffectStretchShrink", 44101, 88200);
+  platform::ui::ModalPresenters<EntStrchModel>::Install(std::move(previous));
+}
+
+}  // namespace
