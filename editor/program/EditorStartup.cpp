@@ -12,6 +12,7 @@
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/files/LameEncoder.h"
 #include "editor/files/commands/FileCommands.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/DocumentHooks.h"
@@ -34,6 +35,8 @@ void PrepareEditorProcess() {
   Settings() = LoadEditorSettings();
   PrepareTempFolders();
   MeasureMemoryBudget();
+  // The MP3 encoder every whole-file MP3 save uses; its library opens on the first save.
+  editor::files::AppLameEncoder();
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
       InstanceTempFolder, MemoryBudget, editor::store::EditorStoreHooks()));
   editor::store::InstallChkDskSpcDialog();

@@ -52,6 +52,7 @@ constexpr const char* kSaveFilter =
     "Audio files (Wav, Mp3, Au, Raw, Snd)|*.wav;*.Mp3;*.au;*.raw;*.snd|Wave files (Wav)|*.Wav|"
     "Mp3 files (Mp3)|*.Mp3|(Sun/Next) Sound Clip (Au)|*.au|Raw Sound file (Snd)|*.snd|"
     "Raw Sound file (Raw)|*.raw|All files (*.*)|*.*";
+constexpr const char* kMp3Filter = "Mp3 files (Mp3)|*.Mp3|All files (*.*)|*.*";
 constexpr const char* kPartFilter =
     "Audio files (Wav, Mp3, Au, Raw, Snd)|*.wav;*.Mp3;*.au;*.raw;*.snd|Wave files (Wav)|*.Wav|"
     "Mp3 files (Mp3)|*.Mp3|(Sun/Next) Sound Clip (Au)|*.au|Raw Sound file (Raw, Snd)|*.raw;*.snd|"
@@ -60,11 +61,6 @@ constexpr const char* kPlaceholder = "Type Your File Name Here";
 constexpr const char* kUnsupported =
     "Can not open this file type\r\n\r\nIf you know that audio data exists in this file,\r\n"
     "you can rename it to .raw type and try opening it.";
-
-Mp3Writer& BoundMp3Writer() {
-  static Mp3Writer writer;
-  return writer;
-}
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -205,6 +201,14 @@ void FixSaveExtension(int32_t filter, std::string& path, std::string& title) {
   }
 }
 
+// Path with everything from the last "." of its last part replaced by ".mp3".
+std::string WithMp3Extension(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".mp3";
+  return path.substr(0, dot) + ".mp3";
+}
+
 // The base name check of the save dialog: the placeholder or "_new" before the first dot.
 bool IsPlaceholderName(const std::string& title) {
   std::string base = title;
@@ -217,7 +221,7 @@ bool IsPlaceholderName(const std::string& title) {
 }
 
 // Writes the whole document by the path's extension; false when the file is not complete.
-bool WriteWhole(MonkSlot& slot, const std::string& path, bool usePrevious, int32_t monkNo) {
+bool WriteWhole(MonkSlot& slot, const std::string& path, bool usePrevious) {
   auto doc = slot.FileMemo;
   const std::string ext = ExtensionOf(path);
   OpenSaveClass writer;
@@ -228,12 +232,8 @@ bool WriteWhole(MonkSlot& slot, const std::string& path, bool usePrevious, int32
   if (ext == "mp3") {
     editor::core::ProgressShare = 0.5f;
     if (!slot.Mp3ParamsConfirmed) usePrevious = false;
-    if (!BoundMp3Writer()) {
-      ui::MsgBox("Saving as MP3 is not available in this build.", ui::MsgButtons::Ok,
-                 ui::MsgIcon::Exclamation, "Save Error");
-      return false;
-    }
-    return BoundMp3Writer()(*doc, path, usePrevious, monkNo);
+    // Cancelled or failed: the old file stays as it was and nothing counts as saved.
+    return writer.FileWriteMp3(*doc, path, usePrevious) == Mp3Save::Written;
   }
   if (ext == "au") return writer.FileWriteAuSnd(*doc, path);
   if (ext == "raw" || ext == "snd") return writer.FileWriteRaw(*doc, path);
@@ -250,6 +250,11 @@ void SaveFileBody(int32_t& mode, int32_t monkNo) {
   const bool needDialog =
       blank || (mode != -1 && (Lower(title) == "_new" || !editor::core::FileExists(path)));
   bool usePrevious = true;
+  const bool asMp3 = mode == 2;
+  if (asMp3 && !needDialog) {
+    path = WithMp3Extension(path);
+    title = WithMp3Extension(title);
+  }
 
   if (mode == 1 || needDialog) {
     usePrevious = false;
@@ -260,8 +265,8 @@ void SaveFileBody(int32_t& mode, int32_t monkNo) {
     o.overwritePrompt = false;
     for (;;) {
       o.filterIndex = 1;
-      o.filter = kSaveFilter;
-      o.defaultExt = "wav";
+      o.filter = asMp3 ? kMp3Filter : kSaveFilter;
+      o.defaultExt = asMp3 ? "mp3" : "wav";
       o.title = "Choose an audio file name to save";
       int chosen = o.filterIndex;
       auto answer = ui::CommonDialogs::Get().SaveFile(o, &chosen);
@@ -278,7 +283,12 @@ void SaveFileBody(int32_t& mode, int32_t monkNo) {
         o.fileName = startName;
         continue;
       }
-      FixSaveExtension(chosen, path, title);
+      if (asMp3) {
+        path = WithMp3Extension(path);
+        title = WithMp3Extension(title);
+      } else {
+        FixSaveExtension(chosen, path, title);
+      }
       o.fileName = title;
       if (Absolute(path) == Absolute(slot->FullPath) || !editor::core::FileExists(path)) break;
       const auto a = ui::AskYesNoCancel(path + " already exists.\r\nDo you want to replace it?");
@@ -298,7 +308,7 @@ void SaveFileBody(int32_t& mode, int32_t monkNo) {
     ui::WaitPointerScope wait;
     ReleasePlaying(true);
     slot = editor::core::FindMonkSlot(monkNo);
-    written = WriteWhole(*slot, path, usePrevious, monkNo);
+    written = WriteWhole(*slot, path, usePrevious);
   }
   slot = editor::core::FindMonkSlot(monkNo);
   if (!written || !slot) {
@@ -324,8 +334,6 @@ void SaveFileBody(int32_t& mode, int32_t monkNo) {
 }
 
 }  // namespace
-
-void BindMp3Writer(Mp3Writer writer) { BoundMp3Writer() = std::move(writer); }
 
 void OpenFileCommand() {
   Trapped("Open Wave Error", [] {
@@ -594,7 +602,7 @@ class FileCommandsHook final : public editor::core::FileCommandHook {
 const char* const kItems[] = {"File_New_Mnu",     "File_Open_Mnu",         "File_Save_Mnu",
                               "File_SaveAs_Mnu",  "File_SaveSelected_Mnu", "File_Close_Mnu",
                               "Help_HomePage_Mnu", "Help_Support_Mnu",     "Help_WhatsNew_Mnu",
-                              "Tools_CdRipper_Mnu", "File_ExportWma_Mnu"};
+                              "Tools_CdRipper_Mnu", "File_ExportWma_Mnu", "MainSaveCommand(2)"};
 
 std::string RecentItem(int i) { return "FileLastFilesMnu(" + std::to_string(i) + ")"; }
 
@@ -609,6 +617,7 @@ void InstallFileCommands() {
   BindAction("File_Open_Mnu", [] { OpenFileCommand(); });
   BindAction("File_Save_Mnu", [] { MainSaveCommand(0); });
   BindAction("File_SaveAs_Mnu", [] { MainSaveCommand(1); });
+  BindAction("MainSaveCommand(2)", [] { MainSaveCommand(2); });
   BindAction("File_SaveSelected_Mnu", [] { SaveSelectedCommand(); });
   BindAction("File_ExportWma_Mnu", [] { ExportWmaCommand(); });
   BindAction("File_Close_Mnu", [] {

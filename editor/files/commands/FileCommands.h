@@ -1,11 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
-
-namespace editor::store {
-class FileMemoClass;
-}
 
 namespace editor::files::commands {
 
@@ -31,7 +26,8 @@ void NewFileCommand();
 // slot (0 when none is left).
 void CloseCurrentFile(int32_t& newCurrent);
 
-// Saves slot MonkNo: Mode 0 save (the dialog only without a usable name), 1 save as, -1 silent.
+// Saves slot MonkNo: Mode 0 save (the dialog only without a usable name), 1 save as, -1 silent,
+// 2 save as MP3 (beside the file under an ".mp3" name, the dialog only without a usable name).
 // Mode becomes -1 when the user cancelled or the file could not be written; the window is then
 // unchanged (its changed flag, name, bookmark flag, side file and the recent list).
 void SaveFileCommand(int32_t& Mode, int32_t MonkNo);
@@ -44,12 +40,6 @@ void SaveSelectedCommand();
 // format the exporter takes, through the name dialog and the profile window to a WMA file. The
 // window keeps its name, changed flag and the recent list. Nothing without a current file.
 void ExportWmaCommand();
-
-// Writes a document as MP3 (the MP3 saving binds it); true when the file was written. Unbound:
-// says MP3 saving is not available.
-using Mp3Writer = std::function<bool(editor::store::FileMemoClass& doc, const std::string& path,
-                                     bool usePrevious, int32_t monkNo)>;
-void BindMp3Writer(Mp3Writer writer);
 
 // Makes these commands the core's file and bookmark commands, binds the windows' named actions
 // and the drop action, and sets LastPartDir. Called once at start-up.

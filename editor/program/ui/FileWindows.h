@@ -2,8 +2,8 @@
 
 namespace editor::program {
 
-// Installs the windows the file and bookmark commands show: the bookmark load question and the
-// new-file dialog (the raw-format dialog comes with the core's own windows). Call once after the
+// Installs the windows the file and bookmark commands show: the bookmark load question, the
+// new-file dialog and the MP3 parameter and encoder program dialogs (the raw-format dialog comes with the core's own windows). Call once after the
 // QApplication exists.
 void InstallFileWindows();
 // Lets them go while the QApplication still exists.

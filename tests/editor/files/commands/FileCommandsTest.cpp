@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "editor/core/base/Settings.h"
 #include "editor/files/FileNewModel.h"
 #include "editor/files/LoadRawModel.h"
+#include "editor/files/Mp3ParamModel.h"
+#include "editor/files/Mp3Writer.h"
 #include "editor/files/OpenSaveClass.h"
 #include "platform/help/Help.h"
 #include "editor/files/commands/FileCommands.h"
@@ -262,7 +265,6 @@ TEST_F(FileCommandsTest, SaveAsFixesTheExtensionByTheFilterEntry) {
     int filter;
     std::string written;
   } cases[] = {{"x.txt", 2, "x.txt.wav"}, {"x", 7, "x.wav"}, {"y.au", 3, "y.mp3"}, {"z.Wav", 4, "z.au"}, {"w", 1, "w.wav"}};
-  ui.messages.Allow(1);  // the MP3 case: not available here
   ui.messages.Answer(MsgAnswer::No);  // the AU case: 16-bit linear
   for (const Case& c : cases) {
     const int32_t no = ChangedWindow("in" + c.written + ".wav", 50);
@@ -271,7 +273,9 @@ TEST_F(FileCommandsTest, SaveAsFixesTheExtensionByTheFilterEntry) {
     int32_t mode = 1;
     SaveFileCommand(mode, no);
     if (c.written == "y.mp3") {
+      // The MP3 parameter dialog has no window here: cancelled, nothing written.
       EXPECT_EQ(mode, -1);
+      EXPECT_FALSE(editor::core::FileExists(Path(c.written)));
       continue;
     }
     EXPECT_EQ(mode, 1) << c.typed;
@@ -347,28 +351,148 @@ TEST_F(FileCommandsTest, AFailedWriteLeavesTheWindowUnsaved) {
   ASSERT_EQ(ui.messages.shown.size(), 1u);
 }
 
-TEST_F(FileCommandsTest, AnOpenedMp3FileKeepsItsVersion1TrailerThroughASaveAsMp3) {
-  // The decoder library beside the program; an MP3 file tagged by lame; a writer that encodes
-  // with lame without tags, as the real one does.
-  std::filesystem::create_symlink(std::string(QV_BIN_DIR) + "/madlldlib.so", ui.system.programFolder + "/madlldlib.so");
+// The MP3 parameter dialog answered by a script (nothing: cancelled).
+class ScriptedMp3Params : public editor::files::Mp3ParamDialog {
+ public:
+  std::function<void(editor::files::Mp3ParamModel&)> act;
+  int shown = 0;
+  void ShowModal(editor::files::Mp3ParamModel& m) override {
+    ++shown;
+    if (act) act(m);
+  }
+};
+
+// Saves through the real encoder and decoder libraries linked beside the program, with the
+// parameter dialog scripted.
+class Mp3SaveTest : public FileCommandsTest {
+ protected:
+  Mp3SaveTest() {
+    for (const char* lib : {"madlldlib.so", "lameencshim.so"})
+      std::filesystem::create_symlink(std::string(QV_BIN_DIR) + "/" + lib, ui.system.programFolder + "/" + lib);
+    auto p = std::make_unique<ScriptedMp3Params>();
+    params = p.get();
+    previousParams_ = editor::files::Mp3ParamDialogs::Install(std::move(p));
+    params->act = [](editor::files::Mp3ParamModel& m) { m.OkBtnClick(); };
+  }
+  ~Mp3SaveTest() override {
+    editor::files::Mp3ParamDialogs::Install(std::move(previousParams_));
+    editor::files::cMp3Writer::WriteFault = nullptr;
+  }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> v;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+
+  ScriptedMp3Params* params;
+
+ private:
+  std::unique_ptr<editor::files::Mp3ParamDialog> previousParams_;
+};
+
+TEST_F(Mp3SaveTest, AnOpenedMp3FileKeepsItsVersion1TrailerThroughASaveAsMp3) {
   const std::string wav = Write("tone.wav", qvtest::SineWav(22050, 1, 16, 11025, {440}, 0.3));
   ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", "--tt", "Song", "--ta", "Band", "--tl", "Disc", "--ty", "2024",
                                "--tc", "note", "--tn", "3", "--tg", "Rock", "--add-id3v2", wav, Path("tagged.mp3")}));
-  BindMp3Writer([&](editor::store::FileMemoClass&, const std::string& path, bool, int32_t) {
-    return qvtest::RunLame({"--quiet", "-b", "64", wav, path});
-  });
   Open(Path("tagged.mp3"));
   const int32_t no = CurrentMonkNo;
   ASSERT_TRUE(Slot(no).HasMp3Tag);
   ui.dialogs.saveAnswers.push_back(Path("copy.mp3"));
   int32_t mode = 1;
   SaveFileCommand(mode, no);
-  BindMp3Writer({});
   EXPECT_EQ(mode, 1);
+  EXPECT_EQ(params->shown, 1);
   const std::string original = ReadAll(Path("tagged.mp3")), copy = ReadAll(Path("copy.mp3"));
   ASSERT_GT(copy.size(), 128u);
   EXPECT_EQ(copy.substr(copy.size() - 128), original.substr(original.size() - 128));
   EXPECT_EQ(copy.substr(copy.size() - 128, 7), "TAGSong");
+}
+
+TEST_F(Mp3SaveTest, SaveAsMp3WritesBesideTheWaveFileAndTheResultReopens) {
+  const int32_t no = ChangedWindow("song.wav", 22050);
+  const std::string wavBytes = ReadAll(Path("song.wav"));
+  ASSERT_TRUE(editor::core::RunAction("MainSaveCommand(2)"));
+  EXPECT_TRUE(ui.dialogs.saved.empty());
+  EXPECT_EQ(params->shown, 1);
+  EXPECT_EQ(Slot(no).Title, "song.mp3");
+  EXPECT_EQ(Slot(no).FullPath, Path("song.mp3"));
+  EXPECT_FALSE(Slot(no).FileMemo->DataChanged);
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"song.mp3"}));
+  EXPECT_EQ(Ini("LastFiles", "1"), Path("song.mp3"));
+  EXPECT_EQ(ReadAll(Path("song.wav")), wavBytes);
+  EXPECT_EQ(Ini("Mp3", "BitRate"), "128");
+
+  // The file is a real MP3 of the document: a drop opens it again, mono at 22050 Hz.
+  int32_t effect = 0;
+  OpenDroppedFiles(Path("song.mp3"), effect);
+  ASSERT_EQ(effect, 1);
+  const auto& reopened = *Slot(CurrentMonkNo).FileMemo;
+  EXPECT_EQ(reopened.WavFmtFreq, 22050);
+  EXPECT_EQ(reopened.WavFmtChannel, 1);
+  EXPECT_EQ(reopened.WavFmtBits, 16);
+  EXPECT_GE(reopened.WavWaveINos, 22060);
+  EXPECT_LE(reopened.WavWaveINos, 22060 + 3 * 1152);
+
+  // Saving the MP3 window again with parameters confirmed that fit its rate asks nothing.
+  CurrentMonkNo = no;
+  editor::store::BlkCarrBuffClass ins;
+  ins.ReDimSize(10);
+  Slot(no).FileMemo->WaveDataInsert(1, 1, &ins, nullptr, "Insert", true);
+  int32_t mode = 0;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(params->shown, 1);
+  EXPECT_FALSE(Slot(no).FileMemo->DataChanged);
+}
+
+TEST_F(Mp3SaveTest, ACancelledOrFailedMp3SaveLeavesTheWindowAndTheOldFileAsTheyWere) {
+  const int32_t no = ChangedWindow("song.wav", 22050);
+  const std::string recent = Ini("LastFiles", "1");
+  const std::string old = "an older file of that name";
+  Write("song.mp3", old);
+  const auto before = Entries();
+  struct Case {
+    const char* what;
+    bool cancel;
+    bool fault;
+  };
+  for (const Case c : {Case{"cancelled", true, false}, Case{"failed write", false, true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.cancel) params->act = nullptr;
+    else params->act = [](editor::files::Mp3ParamModel& m) { m.OkBtnClick(); };
+    int writes = 0;
+    editor::files::cMp3Writer::WriteFault = [&] { return c.fault && ++writes == 2; };
+    if (c.fault) ui.messages.Allow();
+    int32_t mode = 2;
+    SaveFileCommand(mode, no);
+    EXPECT_EQ(mode, -1);
+    EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
+    EXPECT_EQ(Slot(no).Title, "song.wav");
+    EXPECT_EQ(Ini("LastFiles", "1"), recent);
+    EXPECT_EQ(ReadAll(Path("song.mp3")), old);
+    EXPECT_EQ(Entries(), before);
+    if (c.fault) {
+      ASSERT_FALSE(ui.messages.shown.empty());
+      EXPECT_EQ(ui.messages.shown.back().text, "Failed to write buffer to file");
+    }
+  }
+}
+
+TEST_F(Mp3SaveTest, SaveAsMp3WithTheDialogOffersOnlyMp3AndFixesTheExtension) {
+  // A window never saved: the dialog is needed.
+  const int32_t no = NewSlot(5000, 22050, 1);
+  CurrentMonkNo = no;
+  ui.dialogs.saveAnswers.push_back(Path("take.wav"));
+  int32_t mode = 2;
+  SaveFileCommand(mode, no);
+  EXPECT_EQ(mode, 2);
+  ASSERT_EQ(ui.dialogs.saved.size(), 1u);
+  EXPECT_EQ(ui.dialogs.saved[0].filter, "Mp3 files (Mp3)|*.Mp3|All files (*.*)|*.*");
+  EXPECT_EQ(ui.dialogs.saved[0].defaultExt, "mp3");
+  EXPECT_EQ(Slot(no).Title, "take.mp3");
+  EXPECT_TRUE(editor::core::FileExists(Path("take.mp3")));
+  EXPECT_FALSE(editor::core::FileExists(Path("take.wav")));
 }
 
 TEST_F(FileCommandsTest, AFloatingBookmarkFromTheSideFileMovesWithEdits) {
