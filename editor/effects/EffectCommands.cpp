@@ -37,6 +37,7 @@ void BindEffectCommands() {
   BindAction("Reverb_Mnu", ReverbCommand);
   BindAction("DeleteSilence_Mnu", DeleteSilenceCommand);
   BindAction("Generate_InstSilen_Mnu", InsertSilenceCommand);
+  BindAction("Wave_MoveFoBk_Mnu", MoveForwardBackCommand);
   BindAction("Volume_DynComp_Mnu", DynamicCompressCommand);
   BindAction("EffectPitchMnu", PitchShiftCommand);
   BindAction("EffectTimeStretchMnu", TimeStretchCommand);

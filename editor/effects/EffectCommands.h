@@ -7,7 +7,7 @@ namespace editor::effects {
 // "Volume_Silence_Mnu", "Volume_Maximize_Mnu", "Volume_DynComp_Mnu", the "Simple Compress/Expand"
 // items "Volume_SimpComp_Mnu(0)", "(11)" to "(17)" and "(21)", the Generate menu's
 // "Generate_Silence_Mnu" and "Generate_InstSilen_Mnu", the Transform menu's "Wave_Invert_Mnu", "Wave_Reverse_Mnu",
-// "Wave_MoveUpDown_Mnu", "Interchange_Mnu" and "ChannelMixMnu", and the Effects menu's
+// "Wave_MoveUpDown_Mnu", "Wave_MoveFoBk_Mnu", "Interchange_Mnu" and "ChannelMixMnu", and the Effects menu's
 // "Reverb_Mnu", "DeleteSilence_Mnu", "EffectPitchMnu", "EffectTimeStretchMnu" and the noise items
 // "EffectNoisReduMnu(0)" and "(1)".
 void BindEffectCommands();

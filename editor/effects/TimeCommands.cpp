@@ -8,6 +8,8 @@
 
 #include "editor/core/SelConfModel.h"
 #include "editor/core/base/Numbers.h"
+#include "editor/core/base/TimeText.h"
+#include "editor/editwindow/EntDurModel.h"
 #include "editor/effectdialogs/InstSilenModel.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
@@ -122,6 +124,66 @@ void InsertSilenceCommand() {
       doc->WaveDataInsert(static_cast<int32_t>(at), workChn, left.get(), right.get(), "Insert Silence", false);
     }
     doc->WaveDataInsert(selStart, workChn, left.get(), right.get(), "Insert Silence", true);
+    RefreshCurrentView();
+  } catch (...) {
+    ShowCommandError(row, row.OperationName);
+  }
+}
+
+void MoveForwardBackCommand() {
+  auto* doc = CurrentDocument();
+  if (!doc) return;
+  const CommandRow& row = FindCommand("MoveForwardBackCommand");
+  std::string operation = row.OperationName;
+  int32_t selStart = 0, selEnd = 0, workChn = 0;
+  try {
+    if (!editor::core::ConfirmSelection(selStart, selEnd, workChn, row.Need, row.OperationName)) return;
+    const int64_t n = int64_t{selEnd} - selStart + 1;
+    const int32_t rate = doc->WavFmtFreq;
+    auto& last = LastEntries();
+    editor::editwindow::EntDurModel model;
+    model.Caption = " Enter distance to move";
+    model.PromptLbl = "(+ to move right, - to move left)";
+    model.Rate = rate;
+    model.CurSizeDurLbl = editor::core::SecondsToTimeText(rate > 0 ? double(doc->WavWaveINos) / rate : 0.0);
+    model.CurSizeSmpLbl = std::to_string(doc->WavWaveINos);
+    model.WaiteForUpdateDur = model.WaiteForUpdateSamp = true;
+    model.SetEnterSmpTxt(std::to_string(last.MoveDistance));
+    model.SetEnterDurTxt(editor::core::SecondsToTimeText(rate > 0 ? double(last.MoveDistance) / rate : 0.0));
+    model.WaiteForUpdateDur = model.WaiteForUpdateSamp = false;
+    model.OkClicked = false;
+    platform::ui::ShowModal(model);
+    if (!model.OkClicked) return;
+    const double typed = std::clamp(Rounded(model.EnterSmpTxt()), -double(kLongestChannel), double(kLongestChannel));
+    const int64_t distance = static_cast<int64_t>(typed);
+    last.MoveDistance = static_cast<int32_t>(distance);
+    if (distance == 0) return;
+    // The target in 64 bits: only its start has to lie inside the file.
+    const int64_t target = selStart + distance;
+    if (target < 1 || target > doc->WavWaveINos) {
+      platform::ui::MsgBox("Unable to move beyond the current wave size.\nAdd space by inserting silence and try again.",
+                           platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, "Failed to move");
+      return;
+    }
+    if (!editor::store::Store().CheckDiskSpaceForBlocks(ExtraBytes(row, n, workChn))) return;
+    if (target + n - 1 > kLongestChannel)
+      throw qv::ProjectError("The moved audio would make the file longer than the longest a file can be", 6);
+    Hourglass();
+    std::unique_ptr<BlkCarrBuffClass> left, right;
+    doc->WaveCollectData(selStart, selEnd, workChn, left, right);
+    operation = distance < 0 ? "Move Back" : "Move Forward";
+    auto silence = [](const std::unique_ptr<BlkCarrBuffClass>& like) {
+      std::unique_ptr<BlkCarrBuffClass> b;
+      if (like && like->WaveINos > 0) {
+        b = std::make_unique<BlkCarrBuffClass>(like->Store());
+        b->ReDimSize(like->WaveINos);
+      }
+      return b;
+    };
+    auto quietL = silence(left), quietR = silence(right);
+    doc->WaveDataReplace(selStart, workChn, quietL.get(), quietR.get(), operation, false);
+    doc->WaveDataReplace(static_cast<int32_t>(target), workChn, left.get(), right.get(), operation, true);
+    NormalPointer();
     RefreshCurrentView();
   } catch (...) {
     ShowCommandError(row, row.OperationName);

@@ -6,5 +6,9 @@ namespace editor::effects {
 // of the confirmed range (as long as the range). Silence blocks only; one undo step
 // "Insert Silence".
 void InsertSilenceCommand();
+// Asks for a distance in samples and writes the confirmed selection again that far later (+) or
+// earlier (−), silencing its old place; the target's start must lie inside the file. One undo step
+// "Move Forward" or "Move Back".
+void MoveForwardBackCommand();
 
 }  // namespace editor::effects

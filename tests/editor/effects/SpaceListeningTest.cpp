@@ -7,6 +7,7 @@
 
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
+#include "editor/editwindow/EntDurModel.h"
 #include "editor/effectdialogs/ChnMixModel.h"
 #include "editor/effectdialogs/DelSilenModel.h"
 #include "editor/effectdialogs/InstSilenModel.h"
@@ -71,6 +72,7 @@ class SpaceListeningTest : public qvtest::EffectsTest {
   qvtest::ScriptedPresenter<DelSilenModel> silence;
   qvtest::ScriptedPresenter<InstSilenModel> insert;
   qvtest::ScriptedPresenter<ChnMixModel> mix;
+  qvtest::ScriptedPresenter<editor::editwindow::EntDurModel> distance;
 };
 
 TEST_F(SpaceListeningTest, EachAudibleCommandIsWrittenWithItsInput) {
@@ -102,6 +104,11 @@ TEST_F(SpaceListeningTest, EachAudibleCommandIsWrittenWithItsInput) {
 
   const Vec low = Tone(220, 2), high = Tone(660, 2, 5000);
   Listen("reverse", plucks, plucksR, "Wave_Reverse_Mnu");
+  distance.fake->steps = {[](editor::editwindow::EntDurModel& m) {
+    m.SetEnterSmpTxt("33075");
+    m.Ok();
+  }};
+  Listen("move-forward", plucks, plucksR, "Wave_MoveFoBk_Mnu", 1, 33075);
   Listen("interchange", low, high, "Interchange_Mnu");
   mix.fake->steps = {[](ChnMixModel& m) {
     m.LeftSrc = m.RightSrc = 2;

@@ -7,6 +7,7 @@
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/base/TimeText.h"
+#include "editor/editwindow/EntDurModel.h"
 #include "editor/effectdialogs/InstSilenModel.h"
 #include "editor/effects/EffectCommands.h"
 #include "editor/effects/LastEntryValues.h"
@@ -128,6 +129,78 @@ TEST(InstSilenModelTest, BoxesFollowEachOtherThroughTheRateUnlessFlagged) {
   m.WaiteForUpdateDur = true;
   m.SetEnterSmp("50");
   EXPECT_EQ(m.EnterDurTxt, editor::core::SecondsToTimeText(2));
+}
+
+class MoveCommandTest : public qvtest::EffectsTest {
+ protected:
+  MoveCommandTest() { editor::effects::BindEffectCommands(); }
+  ~MoveCommandTest() override { editor::core::ClearActions(); }
+  qvtest::ScriptedPresenter<editor::editwindow::EntDurModel> distance;
+};
+
+TEST_F(MoveCommandTest, TheSelectionIsWrittenAgainFartherOnOrBackOverWhatLiesThere) {
+  const Vec ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  struct Case {
+    const char* typed;
+    Vec out;
+    const char* undo;
+  };
+  const Case cases[] = {
+      {"3", {1, 2, 0, 0, 5, 3, 4, 8, 9, 10}, "Move Forward"},
+      {"1", {1, 2, 0, 3, 4, 6, 7, 8, 9, 10}, "Move Forward"},
+      {"-2", {3, 4, 0, 0, 5, 6, 7, 8, 9, 10}, "Move Back"},
+      {"7", {1, 2, 0, 0, 5, 6, 7, 8, 9, 3, 4}, "Move Forward"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FileOf(ten);
+    Select(3, 4);
+    distance.fake->steps = {[&](editor::editwindow::EntDurModel& m) {
+      m.SetEnterSmpTxt(c.typed);
+      m.Ok();
+    }};
+    ASSERT_TRUE(editor::core::RunAction("Wave_MoveFoBk_Mnu"));
+    EXPECT_EQ(Read(1), c.out);
+    EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, c.undo);
+    Doc().Undo();
+    EXPECT_EQ(Read(1), ten);
+  }
+  EXPECT_EQ(distance.fake->shown.back().Caption, " Enter distance to move");
+  EXPECT_EQ(distance.fake->shown.back().PromptLbl, "(+ to move right, - to move left)");
+  EXPECT_EQ(distance.fake->shown.back().EnterSmpTxt(), "-2");  // the last distance offered
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(MoveCommandTest, ATargetOutsideTheFileIsRefusedAndTheDistanceRemembered) {
+  const Vec ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (const char* typed : {"8", "-3", "4000000000"}) {
+    SCOPED_TRACE(typed);
+    FileOf(ten);
+    Select(3, 4);
+    ui.messages.Allow();
+    distance.fake->steps = {[&](editor::editwindow::EntDurModel& m) {
+      m.SetEnterSmpTxt(typed);
+      m.Ok();
+    }};
+    ASSERT_TRUE(editor::core::RunAction("Wave_MoveFoBk_Mnu"));
+    ASSERT_FALSE(ui.messages.shown.empty());
+    EXPECT_EQ(ui.messages.shown.back().text,
+              "Unable to move beyond the current wave size.\nAdd space by inserting silence and try again.");
+    EXPECT_EQ(ui.messages.shown.back().title, "Failed to move");
+    EXPECT_EQ(Read(1), ten);
+    EXPECT_EQ(Doc().UnDoListNo(), 0);
+  }
+  EXPECT_EQ(editor::effects::LastEntries().MoveDistance, 2147483647);
+  // A distance of 0 ends silently.
+  const size_t shown = ui.messages.shown.size();
+  distance.fake->steps = {[](editor::editwindow::EntDurModel& m) {
+    m.SetEnterSmpTxt("0");
+    m.Ok();
+  }};
+  ASSERT_TRUE(editor::core::RunAction("Wave_MoveFoBk_Mnu"));
+  EXPECT_EQ(ui.messages.shown.size(), shown);
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+  EXPECT_EQ(editor::effects::LastEntries().MoveDistance, 0);
 }
 
 }  // namespace
