@@ -6,6 +6,7 @@
 
 #include "platform/error/ProjectError.h"
 #include "playback/engine/SharedPlayState.h"
+#include "playback/engine/PlayApiClass.h"
 #include "playback/engine/StreamDx7Class.h"
 #include "playback/engine/StreamDx9Class.h"
 
@@ -243,6 +244,7 @@ EngineFactories EngineFactories::Default() {
   EngineFactories f;
   if (choice != "1" && choice != "2") f.StreamDx9 = [] { return std::make_unique<StreamDx9Class>(); };
   if (choice != "2") f.StreamDx7 = [] { return std::make_unique<StreamDx7Class>(); };
+  f.PlayApi = [] { return std::make_unique<PlayApiClass>(); };
   return f;
 }
 

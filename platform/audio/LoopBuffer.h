@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AutoResetEvent.h"
+#include "platform/audio/MixSource.h"
 
 namespace platform::audio {
 
@@ -37,10 +38,10 @@ struct BufferPosition {
 // Thread safety: every member may be called from any thread. Write, Play, SetFrequency and the
 // stop request are lock-free; SetNotifications, Stop and Rewind wait for the mixer to finish its
 // current pass, so once they return the mixer has taken no further frame.
-class LoopBuffer {
+class LoopBuffer final : public MixSource {
  public:
   LoopBuffer(std::shared_ptr<MixerCore> mixer, int channels, int rate, uint32_t bytes);
-  ~LoopBuffer();  // detaches from the mixer; afterwards the mixer never touches this buffer
+  ~LoopBuffer() override;  // detaches from the mixer; afterwards the mixer never touches this buffer
   LoopBuffer(const LoopBuffer&) = delete;
   LoopBuffer& operator=(const LoopBuffer&) = delete;
 
@@ -76,7 +77,7 @@ class LoopBuffer {
   friend class MixerCore;
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   // Mixer side: adds Frames device frames (stereo) at DeviceRate into Acc. Called under the lock.
-  void MixInto(int32_t* acc, int frames, int deviceRate);
+  void MixInto(int32_t* acc, int frames, int deviceRate) override;
   void FireAt(uint32_t frame, size_t& next);
   void FireStop();
   int16_t Sample(uint32_t frame, int channel) const;

@@ -18,6 +18,8 @@ class ManualOutput final : public OutputDevice {
   // Everything produced so far, interleaved stereo.
   const std::vector<int16_t>& Played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
+  // The next write to one of its block queues fails.
+  void FailNextQueueWrite() { core_->FailNextQueueWrite(); }
 
  private:
   std::vector<int16_t> played_;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/audio/LoopBuffer.h"
+#include "platform/audio/MixSource.h"
 
 namespace platform::audio {
 
-bool MixerCore::Attach(LoopBuffer* buffer) {
+bool MixerCore::Attach(MixSource* buffer) {
   std::lock_guard<std::mutex> lock(mu_);
   for (auto& b : buffers_)
     if (!b) {
@@ -17,7 +17,7 @@ bool MixerCore::Attach(LoopBuffer* buffer) {
   return false;
 }
 
-void MixerCore::Detach(LoopBuffer* buffer) {
+void MixerCore::Detach(MixSource* buffer) {
   std::lock_guard<std::mutex> lock(mu_);
   for (auto& b : buffers_)
     if (b == buffer) b = nullptr;
@@ -32,7 +32,7 @@ void MixerCore::Mix(int16_t* out, int frames, int32_t* scratch, bool mayBlock) {
     return;
   }
   std::fill(scratch, scratch + 2 * static_cast<size_t>(frames), 0);
-  for (LoopBuffer* b : buffers_)
+  for (MixSource* b : buffers_)
     if (b) b->MixInto(scratch, frames, deviceRate_);
   for (int i = 0; i < 2 * frames; ++i)
     out[i] = static_cast<int16_t>(std::clamp<int32_t>(scratch[i], -32768, 32767));

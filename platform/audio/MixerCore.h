@@ -1,13 +1,14 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
 namespace platform::audio {
 
-class LoopBuffer;
+class MixSource;
 
-// The mixer of one output device: up to ten attached buffers mixed into 16-bit stereo frames at
+// The mixer of one output device: up to ten attached sources mixed into 16-bit stereo frames at
 // the device rate. Attach, Detach and the buffers' structural changes hold Lock(); a mixing pass
 // holds it too.
 class MixerCore {
@@ -16,8 +17,11 @@ class MixerCore {
   explicit MixerCore(int deviceRate) : deviceRate_(deviceRate) {}
   int DeviceRate() const { return deviceRate_; }
 
-  bool Attach(LoopBuffer* buffer);  // false when ten buffers are attached
-  void Detach(LoopBuffer* buffer);
+  bool Attach(MixSource* source);  // false when ten sources are attached
+  void Detach(MixSource* source);
+  // Makes the next block queue write fail (deterministic devices in tests).
+  void FailNextQueueWrite() { failNextQueueWrite_.store(true, std::memory_order_release); }
+  bool TakeQueueWriteFailure() { return failNextQueueWrite_.exchange(false, std::memory_order_acq_rel); }
   std::mutex& Lock() { return mu_; }
 
   // Writes Frames stereo frames into Out, using Scratch (2 × Frames values) as accumulator.
@@ -28,7 +32,8 @@ class MixerCore {
  private:
   const int deviceRate_;
   std::mutex mu_;
-  std::array<LoopBuffer*, kMaxBuffers> buffers_{};
+  std::array<MixSource*, kMaxBuffers> buffers_{};
+  std::atomic<bool> failNextQueueWrite_{false};
 };
 
 }  // namespace platform::audio

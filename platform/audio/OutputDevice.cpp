@@ -18,6 +18,14 @@ std::unique_ptr<LoopBuffer> OutputDevice::CreateBuffer(int channels, int rate, u
   return buffer;
 }
 
+std::unique_ptr<BlockQueue> OutputDevice::CreateBlockQueue(int channels, int rate) {
+  if (channels != 1 && channels != 2) return nullptr;
+  if (rate < 100 || rate > 200000) return nullptr;
+  auto queue = std::make_unique<BlockQueue>(core_, channels, rate);
+  if (!core_->Attach(queue.get())) return nullptr;
+  return queue;
+}
+
 std::unique_ptr<OutputDevice> OutputDevice::MakeDefault() { return OpenSdlOutput(); }
 
 OutputDevice* Output() { return Outputs::Find(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/audio/BlockQueue.h"
 #include "platform/audio/LoopBuffer.h"
 #include "platform/audio/MixerCore.h"
 #include "platform/service/Service.h"
@@ -20,6 +21,9 @@ class OutputDevice {
   // (100..200000), attached to the mixer, stopped at cursor 0, silent. Null when an argument is
   // out of range, Bytes is not a whole number of frames, or ten buffers exist.
   std::unique_ptr<LoopBuffer> CreateBuffer(int channels, int rate, uint32_t bytes);
+  // A new empty block queue with Channels (1 or 2) at Rate Hz (100..200000), attached to the
+  // mixer. Null when an argument is out of range or ten sources exist.
+  std::unique_ptr<BlockQueue> CreateBlockQueue(int channels, int rate);
 
   // The default of the process's device: the SDL output (OpenSdlOutput).
   static std::unique_ptr<OutputDevice> MakeDefault();
