@@ -15,6 +15,8 @@
 #include "editor/controls/TextQuestion.h"
 #include "editor/editwindow/EntDurModel.h"
 #include "editor/effectdialogs/CompMonoModel.h"
+#include "editor/effectdialogs/LapModel.h"
+#include "editor/core/SelConfModel.h"
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
@@ -221,8 +223,71 @@ void ToStereoCommand() {
   });
 }
 
+void LapCommand() {
+  FileMemoClass* doc = editor::effects::CurrentDocument();
+  if (!doc) return;
+  const auto& row = editor::effects::FindCommand("LapCommand");
+  try {
+    int32_t selStart = 0, selEnd = 0, workChn = 0;
+    if (!editor::core::ConfirmSelection(selStart, selEnd, workChn, 2, "Lap")) return;
+    editor::effectdialogs::LapModel model;
+    model.Load();
+    platform::ui::ShowModal(model);
+    model.Unload();
+    if (!model.OkClicked) return;
+    const int32_t type = model.SelcOpn;
+    const bool smooth = model.TransOpn == 0;
+    const int32_t length = doc->WavWaveINos;
+    const int32_t n = type == 0 ? (selEnd - selStart + 1) / 2 : selEnd - selStart + 1;
+    const int32_t p = type == 2 ? selStart - n : selStart;
+    auto refuse = [](const std::string& text) {
+      platform::ui::MsgBox(text, platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, " Lap failed");
+    };
+    if (type == 1 && length - selEnd < n) {
+      refuse("If the current selection is the first part:\r\n"
+             "Available duration after the selection is smaller then this selection\r\n"
+             "(not sufficient to lap on this selection).\r\n"
+             "Make smaller selection or add silence at the end and try again.");
+      return;
+    }
+    if (type == 2 && selStart - 1 < n) {
+      refuse("If the current selection is the second part:\r\n"
+             "Available duration before the selection is smaller then this selection\r\n"
+             "(not sufficient to lap this selection).\r\n"
+             "Make smaller selection or add silence at the starting and try again.");
+      return;
+    }
+    const std::string undoName = smooth ? "Lap - Smooth" : "Lap - Simple";
+    if (n < 2) {
+      refuse("Current selection is too small to lap.");
+      return;
+    }
+    editor::effects::Hourglass();
+    std::unique_ptr<BlkCarrBuffClass> aL, aR, bL, bR, outL, outR;
+    doc->WaveCollectData(p, p + n - 1, workChn, aL, aR);
+    doc->WaveCollectData(p + n, p + 2 * n - 1, workChn, bL, bR);
+    const int32_t bits = doc->WavFmtBits;
+    const bool left = workChn == 0 || workChn == 1, right = workChn == 0 || workChn == 2;
+    if (!editor::store::Store().CheckDiskSpaceForBlocks(int64_t{2} * n * ((left ? 1 : 0) + (right ? 1 : 0)))) {
+      editor::effects::NormalPointer();
+      return;
+    }
+    editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
+    const float share = left && right ? 0.5f : 1.0f;
+    if (left) editor::effects::LapBuffer(*aL, *bL, n, smooth, bits, outL, share, &progress);
+    if (right) editor::effects::LapBuffer(*aR, *bR, n, smooth, bits, outR, share, &progress);
+    doc->WaveDataDelete(p, workChn, 2 * n, undoName, false);
+    doc->WaveDataInsert(p, workChn, outL.get(), outR.get(), undoName, true);
+    editor::effects::RefreshCurrentView();
+    editor::effects::NormalPointer();
+  } catch (...) {
+    editor::effects::ShowCommandError(row, "Lap");
+  }
+}
+
 void BindFormatCommands() {
   using editor::core::BindAction;
+  BindAction("Edit_Lap_Mnu", LapCommand);
   BindAction("Pop_ChangeSize_Mnu", editor::editwindow::ChangeSizeCommand);
   BindAction("Format_Channel_Mono_Menu", ToMonoCommand);
   BindAction("Format_Channel_Stereo_Menu", ToStereoCommand);

@@ -1,6 +1,8 @@
 #include "editor/effectdialogs/ui/FormatDialogForms.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -98,9 +100,38 @@ void EntStrchFrm::ShowModel() {
   MoveAudioChk->setChecked(model_.MoveAudioChk != 0);
 }
 
+LapFrm::LapFrm(LapModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral(" Lap (Cut and overlap)"));
+  auto* layout = new QVBoxLayout(this);
+  auto group = [this, layout](const QString& title, auto& buttons, const auto& captions, int32_t chosen) {
+    auto* box = new QGroupBox(title, this);
+    auto* inner = new QVBoxLayout(box);
+    auto* exclusive = new QButtonGroup(box);
+    for (size_t k = 0; k < buttons.size(); ++k) {
+      buttons[k] = new QRadioButton(QString::fromUtf8(captions[k]), box);
+      exclusive->addButton(buttons[k]);
+      inner->addWidget(buttons[k]);
+    }
+    buttons[static_cast<size_t>(std::clamp<int32_t>(chosen, 0, static_cast<int32_t>(buttons.size()) - 1))]->setChecked(true);
+    layout->addWidget(box);
+  };
+  group(QStringLiteral("Selection"), SelcOpn, LapModel::SelcOpnCaptions, model_.SelcOpn);
+  group(QStringLiteral("Transition"), TransOpn, LapModel::TransOpnCaptions, model_.TransOpn);
+  auto take = [this] {
+    for (size_t k = 0; k < SelcOpn.size(); ++k)
+      if (SelcOpn[k]->isChecked()) model_.SelcOpn = static_cast<int32_t>(k);
+    for (size_t k = 0; k < TransOpn.size(); ++k)
+      if (TransOpn[k]->isChecked()) model_.TransOpn = static_cast<int32_t>(k);
+  };
+  layout->addLayout(Buttons(this, model_, OkBtn, CancelBtn, take));
+  // The choices are kept after Cancel too: the dialog writes them back whatever the answer.
+  connect(CancelBtn, &QPushButton::clicked, this, take);
+}
+
 void InstallFormatDialogForms() {
   using platform::ui::ModalPresenters;
   ModalPresenters<CompMonoModel>::Install(std::make_unique<FormatFormPresenter<CompMonoFrm, CompMonoModel>>());
+  ModalPresenters<LapModel>::Install(std::make_unique<FormatFormPresenter<LapFrm, LapModel>>());
   ModalPresenters<EntStrchModel>::Install(std::make_unique<FormatFormPresenter<EntStrchFrm, EntStrchModel>>());
 }
 

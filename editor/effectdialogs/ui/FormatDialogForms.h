@@ -8,6 +8,7 @@
 
 #include "editor/effectdialogs/CompMonoModel.h"
 #include "editor/effectdialogs/EntStrchModel.h"
+#include "editor/effectdialogs/LapModel.h"
 
 namespace editor::effectdialogs::ui {
 
@@ -41,7 +42,21 @@ class EntStrchFrm : public QDialog {
   EntStrchModel& model_;
 };
 
-// Makes these forms the presenters of the mono and percentage dialogs' models.
+// " Lap (Cut and overlap)": where the parts are and how they join, as two option groups.
+class LapFrm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit LapFrm(LapModel& model, QWidget* parent = nullptr);
+  std::array<QRadioButton*, 3> SelcOpn{};
+  std::array<QRadioButton*, 2> TransOpn{};
+  QPushButton* OkBtn;
+  QPushButton* CancelBtn;
+
+ private:
+  LapModel& model_;
+};
+
+// Makes these forms the presenters of the mono, percentage and lap dialogs' models.
 void InstallFormatDialogForms();
 
 }  // namespace editor::effectdialogs::ui

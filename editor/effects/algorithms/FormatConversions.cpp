@@ -91,3 +91,42 @@ void MergeMonoBuffer(BlkCarrBuffClass& left, BlkCarrBuffClass& right, int32_t bi
 }
 
 }  // namespace editor::effects
+
+namespace editor::effects {
+
+void LapRun(const int16_t* a, const int16_t* b, int16_t* out, int32_t count, int64_t index0, int64_t n, bool smooth,
+            int32_t bits) {
+  const SampleLimits limits = SampleLimits::SymmetricForBits(bits);
+  for (int32_t k = 0; k < count; ++k) {
+    double r;
+    if (smooth) {
+      const double w = static_cast<double>(index0 + k + 1) / static_cast<double>(n);
+      const double f = std::nearbyint(a[k] * (1.0 - w));
+      r = std::nearbyint(b[k] * w + f);
+    } else {
+      r = static_cast<double>(static_cast<int32_t>(a[k]) + static_cast<int32_t>(b[k]));
+    }
+    out[k] = limits.Clip(r);
+  }
+}
+
+void LapBuffer(BlkCarrBuffClass& a, BlkCarrBuffClass& b, int32_t n, bool smooth, int32_t bits,
+               std::unique_ptr<BlkCarrBuffClass>& out, float share, editor::core::ProgressDisplay* progress) {
+  out = std::make_unique<BlkCarrBuffClass>(a.Store());
+  if (n < 1) return;
+  out->ReDimSize(n);
+  const float base = progress ? progress->Current() : 0.0f;
+  std::vector<int16_t> ra, rb;
+  EachRun(*out, progress, base, share, [&](int16_t* run, int32_t pos, int32_t count) {
+    ra.assign(static_cast<size_t>(count), 0);
+    rb.assign(static_cast<size_t>(count), 0);
+    for (auto [src, dst] : {std::pair{&a, &ra}, std::pair{&b, &rb}}) {
+      const int32_t available = std::min(count, src->WaveINos - pos + 1);
+      if (available > 0) src->QuickBuffGet(pos, dst->data(), available);
+    }
+    LapRun(ra.data(), rb.data(), run, count, pos - 1, n, smooth, bits);
+  });
+  if (progress) progress->Set(base + share);
+}
+
+}  // namespace editor::effects

@@ -34,3 +34,17 @@ void MergeMonoBuffer(editor::store::BlkCarrBuffClass& left, editor::store::BlkCa
                      float share = 1.0f, editor::core::ProgressDisplay* progress = nullptr);
 
 }  // namespace editor::effects
+
+namespace editor::effects {
+
+// Part A laid over part B, N samples each, into Out: smooth, a × (1 − w) rounded and then
+// b × w + that rounded (w = i / N for i = 1..N, halves to even); simple, a + b. Results are
+// clipped to ±127 at 8 bits, else ±32767.
+void LapRun(const int16_t* a, const int16_t* b, int16_t* out, int32_t count, int64_t index0, int64_t n, bool smooth,
+            int32_t bits);
+// The same over channel carriers: Out becomes a new carrier of N samples.
+void LapBuffer(editor::store::BlkCarrBuffClass& a, editor::store::BlkCarrBuffClass& b, int32_t n, bool smooth,
+               int32_t bits, std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share,
+               editor::core::ProgressDisplay* progress = nullptr);
+
+}  // namespace editor::effects

@@ -13,6 +13,7 @@
 #include "editor/core/base/TimeText.h"
 #include "editor/editwindow/EntDurModel.h"
 #include "editor/effectdialogs/CompMonoModel.h"
+#include "editor/effectdialogs/LapModel.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalPresenter.h"
 
@@ -311,6 +312,101 @@ TEST(EntDurModelTest, TheTwoEntriesFollowEachOtherThroughTheRate) {
   EXPECT_EQ(m.EnterDurTxt(), editor::core::SecondsToTimeText(90));
   m.SetEnterDurTxt(editor::core::SecondsToTimeText(2));
   EXPECT_EQ(m.EnterSmpTxt(), "2000");
+}
+
+}  // namespace
+
+namespace {
+
+using editor::effectdialogs::LapModel;
+
+class LapTest : public qvtest::EffectsTest {
+ protected:
+  LapTest() {
+    editor::editing::BindEditingCommands();
+    previous_ = platform::ui::ModalPresenters<LapModel>::Install(std::make_unique<Scripted>(this));
+  }
+  ~LapTest() override { platform::ui::ModalPresenters<LapModel>::Install(std::move(previous_)); }
+  struct Scripted final : platform::ui::ModalPresenter<LapModel> {
+    explicit Scripted(LapTest* t) : test(t) {}
+    void Show(LapModel& m) override {
+      test->opened.push_back({m.SelcOpn, m.TransOpn});
+      if (!test->choice) return m.Cancel();
+      m.SelcOpn = test->choice->first;
+      m.TransOpn = test->choice->second;
+      m.Ok();
+    }
+    LapTest* test;
+  };
+  std::optional<std::pair<int32_t, int32_t>> choice;
+  std::vector<std::pair<int32_t, int32_t>> opened;
+
+ private:
+  std::unique_ptr<platform::ui::ModalPresenter<LapModel>> previous_;
+};
+
+TEST_F(LapTest, SmoothAndSimpleJoinsAndOneUndo) {
+  using Vec = std::vector<int16_t>;
+  const Vec in{1001, 1001, 1001, 1001, 3, 3, 3, 3, 7};
+  FileOf(in);
+  Select(1, 9);
+  choice = {0, 0};
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(Read(1), (Vec{752, 502, 252, 3, 7}));
+  EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Lap - Smooth");
+  Doc().Undo();
+  EXPECT_EQ(Read(1), in);
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+
+  FileOf({30000, -30000, 30000, -30000, 6});
+  Select(1, 2);
+  choice = {1, 1};
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(Read(1), (Vec{32767, -32767, 6}));
+  EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Lap - Simple");
+}
+
+TEST_F(LapTest, RoomAroundTheSelectionIsChecked) {
+  using Vec = std::vector<int16_t>;
+  FileOf(Vec(10, 100));
+  Select(5, 7);  // three samples, exactly three after
+  choice = {1, 0};
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(Doc().WavWaveINos, 7);
+  FileOf(Vec(10, 100));
+  Select(5, 8);  // four samples, two after
+  ui.messages.Allow();
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(Doc().WavWaveINos, 10);
+  EXPECT_EQ(ui.messages.shown.back().title, " Lap failed");
+  EXPECT_EQ(ui.messages.shown.back().text.rfind("If the current selection is the first part:\r\n", 0), 0u);
+  choice = {2, 0};
+  Select(4, 7);  // four samples, three before
+  ui.messages.Allow();
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(ui.messages.shown.back().text.rfind("If the current selection is the second part:\r\n", 0), 0u);
+  choice = {0, 0};
+  Select(4, 6);
+  ui.messages.Allow();
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(ui.messages.shown.back().text, "Current selection is too small to lap.");
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+}
+
+TEST_F(LapTest, TheDialogRemembersItsChoicesAlsoAfterCancel) {
+  FileOf(std::vector<int16_t>(10, 1));
+  Select(1, 10);
+  choice = {2, 1};
+  ui.messages.Allow();  // too little room before: refused after the dialog
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  choice.reset();
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  ASSERT_TRUE(editor::core::RunAction("Edit_Lap_Mnu"));
+  EXPECT_EQ(opened.back(), (std::pair<int32_t, int32_t>{2, 1}));
+  editor::core::SetIniValue("Lap", "SelOpn", "7");
+  LapModel m;
+  m.Load();
+  EXPECT_EQ(m.SelcOpn, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/editing/EditingCommands.h"
 #include "editor/effectdialogs/CompMonoModel.h"
 #include "editor/effectdialogs/EntStrchModel.h"
+#include "editor/effectdialogs/LapModel.h"
 #include "editor/effects/EffectCommands.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -101,6 +102,20 @@ TEST_F(FormatListeningTest, Stretches) {
   platform::ui::ModalPresenters<EntStrchModel>::Install(enter("50", "200"));
   Hear("stretch-ramp-50-200", "EffectStretchShrink", 44101, 88200);
   platform::ui::ModalPresenters<EntStrchModel>::Install(std::move(previous));
+}
+
+TEST_F(FormatListeningTest, Laps) {
+  using editor::effectdialogs::LapModel;
+  for (int32_t trans : {0, 1}) {
+    auto previous = platform::ui::ModalPresenters<LapModel>::Install(
+        std::make_unique<Answer<LapModel>>([trans](LapModel& m) {
+          m.SelcOpn = 0;
+          m.TransOpn = trans;
+          m.Ok();
+        }));
+    Hear(trans == 0 ? "lap-smooth" : "lap-simple", "Edit_Lap_Mnu", 44101, 88200);
+    platform::ui::ModalPresenters<LapModel>::Install(std::move(previous));
+  }
 }
 
 }  // namespace

@@ -83,6 +83,26 @@ class FormatDialogFormsTest : public QObject {
     QCOMPARE(model.EnterSmpTxt(), std::string("6000"));
   }
 
+  void lapFormShowsTheModelsChoicesAndKeepsThemOnCancel() {
+    LapModel model;
+    model.SelcOpn = 1;
+    model.TransOpn = 1;
+    ui::LapFrm form(model);
+    QCOMPARE(form.windowTitle(), QStringLiteral(" Lap (Cut and overlap)"));
+    QVERIFY(form.SelcOpn[1]->isChecked());
+    QVERIFY(form.TransOpn[1]->isChecked());
+    QVERIFY(!qvtest::SaveScreenshot(&form, "LapFrm").isEmpty());
+    QTest::mouseClick(form.SelcOpn[2], Qt::LeftButton);
+    QTest::mouseClick(form.TransOpn[0], Qt::LeftButton);
+    QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
+    QVERIFY(!model.OkClicked);
+    QCOMPARE(model.SelcOpn, 2);
+    QCOMPARE(model.TransOpn, 0);
+    ui::LapFrm again(model);
+    QTest::mouseClick(again.OkBtn, Qt::LeftButton);
+    QVERIFY(model.OkClicked);
+  }
+
   void otherRateAsksInTheSliderBox() {
     auto previous = editor::controls::TextQuestions::Install(nullptr);
     editor::controls::ui::InstallInputBoxQuestion();
