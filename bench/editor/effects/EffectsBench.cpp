@@ -1,7 +1,8 @@
 // An hour of 44.1 kHz 16-bit stereo sine, opened into a slot as the editor does, a volume effect
 // over the whole file through the command table and the effect frame, and the document saved
 // to out.wav — timed as one span against sox doing the same effect from the same file with a
-// flush of its output. Two effects: "Fade In" (sox fade t 3600) and "Chg. Vol. 50%" (sox vol 0.5).
+// flush of its output. Two effects: "Fade In" (sox fade t 3600) and "Chg. Vol. 50%" (sox vol 0.5);
+// "Maximize" against sox gain -en.
 // The editor is prepared as start-up does: an instance folder, the machine's memory budget, the
 // store with the editor's hooks, undo on, the error trap on and the real progress bar on an
 // offscreen panel; any message box fails the run. Each result is checked: its length and 1000
@@ -43,6 +44,7 @@
 #include "editor/effects/algorithms/SampleTransforms.h"
 #include "editor/effects/VolumeCommand.h"
 #include "editor/effects/algorithms/GainRamp.h"
+#include "editor/effects/algorithms/PeakScale.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/StoreHooks.h"
@@ -284,9 +286,12 @@ int main(int argc, char** argv) {
     FrameRule rule;
   };
   const auto limits = editor::effects::SampleLimits::ForBits(16);
+  // Both channels of the hour WAV peak at 16000.
+  const float maximize = editor::effects::FactorsForPeak(1, 1, 16000, 16).Start;
   const Effect effects[] = {
       {"Fade In", {"fade", "t", "3600"}, "fade", "fade", "", GainRule(0.0f, 1.0f)},
       {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", "vol", "", GainRule(0.5f, 0.5f)},
+      {"Maximize", {"gain", "-en"}, "maximize", "gain", "Volume_Maximize_Mnu", GainRule(maximize, maximize)},
       {"Invert", {"vol", "-1"}, "invert", "invert", "Wave_Invert_Mnu",
        [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          Frame(f, i, l, r);
