@@ -1,6 +1,7 @@
 #include "editor/editing/FormatCommands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@
 #include "editor/effectdialogs/CompMonoModel.h"
 #include "editor/effectdialogs/LapModel.h"
 #include "editor/core/SelConfModel.h"
+#include "editor/core/Clipboard.h"
+#include "editor/core/SlotProcedures.h"
+#include "editor/files/OpenSaveClass.h"
+#include "platform/ui/CommonDialogs.h"
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
@@ -223,6 +228,51 @@ void ToStereoCommand() {
   });
 }
 
+void CopyFromFileCommand() {
+  const auto& row = editor::effects::FindCommand("CopyFromFileCommand");
+  try {
+    platform::ui::FileDialogOptions o;
+    o.title = "Select a Wave file to Copy";
+    o.filter =
+        "Audio files (Wav, Mp3, Au, Raw, Snd)|*.wav;*.Mp3;*.au;*.raw;*.snd|Wave files (Wav)|*.Wav|Mp3 files "
+        "(Mp3)|*.Mp3|(Sun/Next) Sound Clip (Au)|*.au|Raw Sound file (Raw, Snd)|*.raw;*.snd|All files (*.*)|*.*";
+    o.initialDir = editor::core::Settings().LastWaveDir;
+    o.defaultExt = "wav";
+    if (auto* slot = editor::core::FindMonkSlot(editor::core::CurrentMonkNo); slot && !slot->SlotFree)
+      o.fileName = slot->Title;
+    const auto chosen = platform::ui::CommonDialogs::Get().OpenFile(o);
+    if (!chosen) return;
+    const std::string& name = *chosen;
+    if (!editor::core::IsAudioFileExt(name)) {
+      platform::ui::MsgBox("Can not open this file type\r\n\r\nIf you know that audio data exists in this file,\r\n"
+                           "you can rename it to .raw type and try opening it.");
+      return;
+    }
+    editor::effects::Hourglass();
+    FileMemoClass scratch;  // released on every path
+    std::string tail = name.size() >= 3 ? name.substr(name.size() - 3) : name;
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    editor::files::OpenSaveClass loader;
+    bool loaded = false;
+    if (tail == "wav") loaded = loader.FileLoadWave(scratch, name);
+    else if (tail == "mp3") loaded = loader.FileLoadMp3(scratch, name);
+    else if (tail == ".au") loaded = loader.FileLoadAuSnd(scratch, name);
+    else if (tail == "raw" || tail == "snd") loaded = loader.FileLoadRaw(scratch, name);
+    bool copied = false;
+    if (loaded) {
+      const int32_t code = scratch.WavFmtChannel == 2 ? 0 : 1;
+      std::unique_ptr<BlkCarrBuffClass> left, right;
+      scratch.WaveCollectData(1, scratch.WavWaveINos, code, left, right);
+      copied = editor::core::CopyToClipboard(code, scratch.WavFmtBits, scratch.WavFmtFreq, left.get(),
+                                             code == 0 ? right.get() : nullptr);
+    }
+    editor::effects::NormalPointer();
+    if (!copied) platform::ui::MsgBox("Copying failed");
+  } catch (...) {
+    editor::effects::ShowCommandError(row, "");
+  }
+}
+
 void LapCommand() {
   FileMemoClass* doc = editor::effects::CurrentDocument();
   if (!doc) return;
@@ -288,6 +338,7 @@ void LapCommand() {
 void BindFormatCommands() {
   using editor::core::BindAction;
   BindAction("Edit_Lap_Mnu", LapCommand);
+  BindAction("Edit_CopyAnother_Mnu", CopyFromFileCommand);
   BindAction("Pop_ChangeSize_Mnu", editor::editwindow::ChangeSizeCommand);
   BindAction("Format_Channel_Mono_Menu", ToMonoCommand);
   BindAction("Format_Channel_Stereo_Menu", ToStereoCommand);

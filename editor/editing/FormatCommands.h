@@ -19,12 +19,16 @@ void ToMonoCommand();
 // Makes the current mono file stereo, the right channel a copy of the left; one undo step "Stereo".
 void ToStereoCommand();
 
+// Puts the whole audio of a file chosen in the open dialog on the clipboard without opening it
+// in a window; no open file changes.
+void CopyFromFileCommand();
+
 // Joins two neighbouring parts of n samples (the selection holds both, is the first or is the
 // second, by the lap dialog) by a cross-fade or a sum; the file gets n samples shorter. One undo
 // step "Lap - Smooth" or "Lap - Simple".
 void LapCommand();
 
-// Binds "Edit_Lap_Mnu", "Pop_ChangeSize_Mnu" and the Format menu's items: "Format_Channel_Mono_Menu", "Format_Channel_Stereo_Menu",
+// Binds "Edit_CopyAnother_Mnu", "Edit_Lap_Mnu", "Pop_ChangeSize_Mnu" and the Format menu's items: "Format_Channel_Mono_Menu", "Format_Channel_Stereo_Menu",
 // "Format_Bit_Menu(0)" and "(1)", "Format_FrQ_Menu(0)" to "(10)".
 void BindFormatCommands();
 
