@@ -15,16 +15,19 @@
 #include <thread>
 
 #include "platform/ini/Ini.h"
+#include "platform/mp3/fixtures/Mp3Fixtures.h"
 #include "platform/system/System.h"
 #include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// A program folder of the editor with the playback component and its output library beside it.
+// A program folder of the editor with the playback component, its output library and the MP3
+// libraries beside it.
 void CopyProgram(const std::string& prog) {
   const std::string bin = QV_BIN_DIR;
-  for (const char* name : {"QuilvatoneAudioEditor", "QuilvatoneAudioEditorDll", "QuilvatoneService2.so"})
+  for (const char* name : {"QuilvatoneAudioEditor", "QuilvatoneAudioEditorDll", "QuilvatoneService2.so",
+                           "madlldlib.so", "lameencshim.so"})
     fs::copy_file(bin + "/" + name, prog + "/" + name);
 }
 
@@ -221,6 +224,40 @@ TEST(EditorProgram, OpensTheFileOnItsCommandLineAndSavesThePlacementAtExit) {
   const std::string ini = prog + "/QuilvatoneAudioEditor.ini";
   const std::string placement = platform::ini::GetString(ini, "MainWindow", "Window Size", "");
   EXPECT_EQ(std::count(placement.begin(), placement.end(), ','), 4) << placement;
+}
+
+TEST(EditorProgram, OpensAnMp3FileNamedOnItsCommandLine) {
+  const std::string folder = qvtest::MakeTempSubdir("song");
+  const std::string wav = folder + "/tone.wav", song = folder + "/song.mp3";
+  qvtest::WriteFile(wav, qvtest::SineWav(22050, 1, 16, 22050, {440}, 0.3));
+  ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", wav, song}));
+  StartedEditor editor({song});
+  auto& [prog, tmp, sys, pid] = editor;
+  ASSERT_TRUE(pid);
+  const fs::path instance = WaitForInstanceFolder(fs::path(tmp) / "RiRaMay2011");
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  ASSERT_FALSE(instance.empty());
+  // The decoder's intermediate WAV stays in the instance folder while the document reads it;
+  // the opened file heads the recent list.
+  const std::string ini = prog + "/QuilvatoneAudioEditor.ini";
+  bool decoded = false, listed = false;
+  for (int i = 0; i < 500 && !(decoded && listed); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::error_code ec;
+    for (fs::directory_iterator it(instance, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (name.rfind("tm", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".wav" &&
+          fs::file_size(it->path(), ec) > 44)
+        decoded = true;
+    }
+    listed = platform::ini::GetString(ini, "LastFiles", "1", "") == song;
+  }
+  ::kill(*pid, SIGTERM);
+  auto r = sys->WaitProgram(*pid, 10000);
+  ASSERT_TRUE(r.exited);
+  EXPECT_TRUE(decoded);
+  EXPECT_TRUE(listed);
+  EXPECT_FALSE(fs::exists(instance));
 }
 
 }  // namespace
