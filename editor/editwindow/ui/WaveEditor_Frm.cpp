@@ -192,16 +192,22 @@ void PictureView::paintEvent(QPaintEvent*) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) {
+  if (this == window_.HScrollPic()) {
+    window_.Scroll().StripDown(e->position().x());
+    return;
+  }
   if (!channel_) return;
   const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
   if (button) window_.Model().MouseDown(channel_, button, e->position().x(), e->position().y());
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* e) {
+  if (this == window_.HScrollPic()) window_.Scroll().StripMove(e->position().x(), surface_.Width() - 1);
   if (channel_) window_.Model().MouseMove(channel_, e->position().x(), e->position().y());
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* e) {
+  if (this == window_.HScrollPic()) window_.Scroll().StripUp();
   if (channel_) window_.Model().MouseUp(channel_, e->position().x(), e->position().y());
 }
 
@@ -213,7 +219,7 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
 // --- The window -------------------------------------------------------------------------------
 
 WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* parent)
-    : QWidget(parent), model_(*this), keys_(model_), frame_(frame), installed_(std::make_unique<Installed>()) {
+    : QWidget(parent), model_(*this), keys_(model_), scroll_(Display().ScrollThumbExtent), frame_(frame), installed_(std::make_unique<Installed>()) {
   setObjectName("WaveEditor_Frm");
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -230,6 +236,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   scalePic_->setObjectName("ScalePic");
   stripPic_ = new PictureView(*this, d.HScrollPic, 0, this);
   stripPic_->setObjectName("HScrollPic");
+  stripPic_->setMouseTracking(true);
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
   d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
   setMouseTracking(true);

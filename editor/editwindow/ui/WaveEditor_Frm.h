@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editwindow/EditKeys.h"
+#include "editor/editwindow/ViewScroll.h"
 #include "editor/editwindow/WaveEditorModel.h"
 
 namespace editor::display {
@@ -65,6 +66,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   // The shown slot's format and channel states reach the frame's menus and status texts.
   void MainMenuSetForSelSingleOrBothChan();
   EditKeys& Keys() { return keys_; }
+  ViewScroll& Scroll() { return scroll_; }
   // A key pressed or released in the editing window or passed on unchanged by the frame and its
   // pictures: the key, then its typed character, go to the window's keys.
   void HandleKey(QKeyEvent* e);
@@ -106,6 +108,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   struct Installed;
   WaveEditorModel model_;
   EditKeys keys_;
+  ViewScroll scroll_;
   editor::mainwindow::MotherModel* frame_;
   std::array<PictureView*, 3> wavePic_{};
   PictureView* scalePic_ = nullptr;

@@ -433,3 +433,23 @@ TEST_F(EditorWindows, PlayerButtonsPlayOnAClickAndLightUpUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindows, APressOnTheStripBesideTheGripPagesTheView) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  Shown().ViewStart = 1;
+  Shown().ViewLength = 2000;
+  Shown().ViewFitsFile = false;
+  editor::display::WaveDisplay().RedrawWaveWindow();
+  Editor().SyncPictures();
+  QWidget* strip = Editor().HScrollPic();
+  ASSERT_TRUE(strip->isVisible());
+  qvtest::SendMouse(strip, QEvent::MouseButtonPress, QPointF(strip->width() - 3, 5), Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(strip, QEvent::MouseButtonRelease, QPointF(strip->width() - 3, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Shown().ViewStart, 2001);
+  EXPECT_EQ(Shown().ViewLength, 2000);
+}
+
+}  // namespace
