@@ -479,6 +479,27 @@ TEST_F(Mp3SaveTest, ACancelledOrFailedMp3SaveLeavesTheWindowAndTheOldFileAsTheyW
   }
 }
 
+TEST_F(Mp3SaveTest, AClosingMp3WindowWhoseSaveWasCancelledStaysOpen) {
+  const std::string wav = Write("tone.wav", qvtest::SineWav(22050, 1, 16, 11025, {440}, 0.3));
+  ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", wav, Path("song.mp3")}));
+  const std::string before = ReadAll(Path("song.mp3"));
+  Open(Path("song.mp3"));
+  const int32_t no = CurrentMonkNo;
+  editor::store::BlkCarrBuffClass ins;
+  ins.ReDimSize(10);
+  Slot(no).FileMemo->WaveDataInsert(1, 1, &ins, nullptr, "Insert", true);
+  params->act = nullptr;  // the parameter dialog is cancelled
+  ui.messages.Answer(MsgAnswer::Yes);  // save the changes first, under its own name
+  ui.dialogs.saveAnswers.push_back(Path("song.mp3"));
+  int32_t next = 0;
+  CloseCurrentFile(next);
+  EXPECT_EQ(params->shown, 1);
+  EXPECT_FALSE(Slot(no).SlotFree);
+  EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
+  EXPECT_EQ(Slot(no).Title, "song.mp3");
+  EXPECT_EQ(ReadAll(Path("song.mp3")), before);
+}
+
 TEST_F(Mp3SaveTest, SaveAsMp3WithTheDialogOffersOnlyMp3AndFixesTheExtension) {
   // A window never saved: the dialog is needed.
   const int32_t no = NewSlot(5000, 22050, 1);
