@@ -94,7 +94,8 @@ void PlayApiClass::QueueNextHalf() {
         }
         nextHalf_ = h == 1 ? 2 : 1;
       }
-    } else if (!halting_) {
+    } else if (!halting_ && !StopPlayTimer().Enabled()) {
+      // Armed once: the polls that follow at the same pace must not keep putting it off.
       StopPlayTimer().SetInterval(kStopMs);
       StopPlayTimer().SetEnabled(true);
     }

@@ -273,6 +273,18 @@ void StreamDx7Class::DxEventFrm2_DxEventForward(int32_t) { ++pendingWraps_; }
 void StreamDx7Class::StopPlayTimer_Timer() {
   StopPlayTimer().SetEnabled(false);
   SharedPlayState& s = Shared();
+  // A device that takes its audio in bursts may not have reached the end yet when the countdown
+  // runs out: wait for the frames still to come rather than cut them.
+  if (soundBuffer_ && soundBuffer_->Playing() && s.PlayFrequency > 0) {
+    const platform::audio::BufferPosition at = soundBuffer_->Position();
+    const int64_t played = int64_t{at.wraps} * s.BufferFrames + at.cursor / soundBuffer_->BlockAlign();
+    const int64_t left = int64_t{s.PlayLength} - s.PlayStartOffset - played;
+    if (left > 0) {
+      StopPlayTimer().SetInterval(static_cast<int>(left * 1000 / s.PlayFrequency + 1));
+      StopPlayTimer().SetEnabled(true);
+      return;
+    }
+  }
   if (s.LoopFlag) {
     const int32_t done = loopCount_;
     PlayMe();
