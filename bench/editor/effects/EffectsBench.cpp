@@ -2,7 +2,7 @@
 // over the whole file through the command table and the effect frame, and the document saved
 // to out.wav — timed as one span against sox doing the same effect from the same file with a
 // flush of its output. Two effects: "Fade In" (sox fade t 3600) and "Chg. Vol. 50%" (sox vol 0.5);
-// "Maximize" against sox gain -en.
+// "Maximize" against sox gain -en, "Dynamic Compress/Expand" against sox compand.
 // The editor is prepared as start-up does: an instance folder, the machine's memory budget, the
 // store with the editor's hooks, undo on, the error trap on and the real progress bar on an
 // offscreen panel; any message box fails the run. Each result is checked: its length and 1000
@@ -45,6 +45,8 @@
 #include "editor/effects/VolumeCommand.h"
 #include "editor/effects/algorithms/GainRamp.h"
 #include "editor/effects/algorithms/PeakScale.h"
+#include "editor/effects/algorithms/DynCompress.h"
+#include "editor/effectdialogs/DynCompModel.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/StoreHooks.h"
@@ -184,6 +186,42 @@ class AverageBoth : public platform::ui::ModalPresenter<editor::effectdialogs::C
   }
 };
 
+// The dynamics dialog answered with "0.3", "100", "3".
+class DynamicsAnswer : public platform::ui::ModalPresenter<editor::effectdialogs::DynCompModel> {
+ public:
+  void Show(editor::effectdialogs::DynCompModel& m) override {
+    m.SampDurTxt = "0.3";
+    m.TargetVolTxt = "100";
+    m.CutOffVolTxt = "3";
+    m.Ok();
+  }
+};
+
+// Frame I after the dynamics with those values: each channel scaled by T over the mean magnitude
+// of its window (the first window for the head, the last for the tail), read from the input.
+FrameRule DynamicsRule() {
+  const auto lv = editor::effects::DynLevels::For(44100, 16, 0.3f, 100, 3, kFrames);
+  return [lv](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+    const int64_t pos = i + 1;
+    int64_t first = pos - lv.h + 1;
+    if (pos <= lv.h) first = 1;
+    if (pos > kFrames - (lv.W - lv.h)) first = kFrames - lv.W + 1;
+    std::vector<int16_t> w(static_cast<size_t>(2 * lv.W));
+    f.seekg(44 + (first - 1) * 4);
+    f.read(reinterpret_cast<char*>(w.data()), static_cast<std::streamsize>(w.size() * 2));
+    int64_t sums[2] = {0, 0};
+    for (size_t k = 0; k < w.size(); ++k) sums[k % 2] += std::abs(static_cast<int32_t>(w[k]));
+    Frame(f, i, l, r);
+    int16_t* s[2] = {&l, &r};
+    for (int c = 0; c < 2; ++c) {
+      const auto mean = static_cast<int32_t>(std::nearbyint(static_cast<double>(sums[c]) / lv.W));
+      if (mean < lv.C || mean == 0) continue;
+      const float g = static_cast<float>(lv.T) / static_cast<float>(mean);
+      *s[c] = lv.Limits.Clip(std::nearbyint(static_cast<double>(g) * *s[c]));
+    }
+  };
+}
+
 double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 struct Span {
@@ -256,6 +294,7 @@ int main(int argc, char** argv) {
   editor::effects::BindEffectCommands();
   editor::controls::TextQuestions::Install(std::make_unique<FixedAnswer>("20"));
   platform::ui::ModalPresenters<editor::effectdialogs::ChnMixModel>::Install(std::make_unique<AverageBoth>());
+  platform::ui::ModalPresenters<editor::effectdialogs::DynCompModel>::Install(std::make_unique<DynamicsAnswer>());
   editor::core::TempBaseFolder = root;
   editor::core::InstanceTempFolder = instance;
   editor::core::MemoryBudget = editor::core::ComputeMemoryBudget(platform::system::Current().Memory().totalBytes);
@@ -292,6 +331,8 @@ int main(int argc, char** argv) {
       {"Fade In", {"fade", "t", "3600"}, "fade", "fade", "", GainRule(0.0f, 1.0f)},
       {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", "vol", "", GainRule(0.5f, 0.5f)},
       {"Maximize", {"gain", "-en"}, "maximize", "gain", "Volume_Maximize_Mnu", GainRule(maximize, maximize)},
+      {"Dynamic Compress/Expand", {"compand", "0.3,1", "6:-70,-60,-20", "-5", "-90", "0.2"}, "dyncomp", "compand",
+       "Volume_DynComp_Mnu", DynamicsRule()},
       {"Invert", {"vol", "-1"}, "invert", "invert", "Wave_Invert_Mnu",
        [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          Frame(f, i, l, r);
