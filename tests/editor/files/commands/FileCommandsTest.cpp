@@ -500,6 +500,28 @@ TEST_F(Mp3SaveTest, AClosingMp3WindowWhoseSaveWasCancelledStaysOpen) {
   EXPECT_EQ(ReadAll(Path("song.mp3")), before);
 }
 
+TEST_F(Mp3SaveTest, SaveSelectedToAnMp3NameEncodesTheRangeWithLame) {
+  ui.system.passThroughPrograms = true;  // the installed lame runs
+  const int32_t no = ChangedWindow("song.wav", 22050);
+  Slot(no).SelectionStart = 101;
+  Slot(no).SelectionEnd = 11125;
+  ui.dialogs.saveAnswers.push_back(Path("part"));
+  ui.dialogs.saveFilters.push_back(3);
+  SaveSelectedCommand();
+  EXPECT_EQ(params->shown, 1);
+  ASSERT_EQ(ui.system.started.size(), 1u);
+  EXPECT_EQ(ui.system.started[0].program, "/usr/bin/lame");
+  EXPECT_EQ(Slot(no).Title, "song.wav");
+  EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
+  int32_t effect = 0;
+  OpenDroppedFiles(Path("part.mp3"), effect);
+  ASSERT_EQ(effect, 1);
+  const auto& part = *Slot(CurrentMonkNo).FileMemo;
+  EXPECT_EQ(part.WavFmtFreq, 22050);
+  EXPECT_GE(part.WavWaveINos, 11025);
+  EXPECT_LE(part.WavWaveINos, 11025 + 3 * 1152);
+}
+
 TEST_F(Mp3SaveTest, SaveAsMp3WithTheDialogOffersOnlyMp3AndFixesTheExtension) {
   // A window never saved: the dialog is needed.
   const int32_t no = NewSlot(5000, 22050, 1);
