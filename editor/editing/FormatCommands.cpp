@@ -110,6 +110,7 @@ void ChangeSampleRateCommand(int32_t index) {
     FileMemoClass::BookmarkHold hold(*doc);  // the channels are rewritten whole
     const int32_t bits = doc->WavFmtBits;
     const std::string undoName = std::to_string(*r2) + " Hz";
+    FileMemoClass::CommandScope scope(*doc, undoName);
     const int32_t n = doc->WavWaveINos;
     const double f = static_cast<double>(*r2) * 100.0 / r1;
     const bool stereo = doc->WavFmtChannel == 2;
@@ -153,6 +154,7 @@ void ChangeBitsCommand(int32_t index) {
   if (!editor::store::Store().CheckDiskSpaceForBlocks(n * (stereo ? 4 : 2))) return;
   Trapped("ChangeBitsCommand", [&] {
     const std::string undoName = std::to_string(newBits) + " bits";
+    FileMemoClass::CommandScope scope(*doc, undoName);
     const int32_t oldBits = doc->WavFmtBits;
     const int32_t code = stereo ? 0 : 1;
     const float share = stereo ? 0.5f : 1.0f;
@@ -180,6 +182,7 @@ void ToMonoCommand() {
   Trapped("ToMonoCommand", [&] {
     FileMemoClass::BookmarkHold hold(*doc);  // the right channel goes whole
     const std::string undoName = "Mono";
+    FileMemoClass::CommandScope scope(*doc, undoName);
     const int32_t n = doc->WavWaveINos;
     std::unique_ptr<BlkCarrBuffClass> left, right;
     switch (model.MonoOpn) {
@@ -219,6 +222,7 @@ void ToStereoCommand() {
   const int32_t n = doc->WavWaveINos;
   if (!editor::store::Store().CheckDiskSpaceForBlocks(int64_t{n} * 2)) return;
   Trapped("ToStereoCommand", [&] {
+    FileMemoClass::CommandScope scope(*doc, "Stereo");
     std::unique_ptr<BlkCarrBuffClass> left, right;
     doc->WaveCollectData(1, n, 1, left, right);
     doc->WaveDataChangeFmt(2, 0, 0, "Stereo");
@@ -326,6 +330,7 @@ void LapCommand() {
     const float share = left && right ? 0.5f : 1.0f;
     if (left) editor::effects::LapBuffer(*aL, *bL, n, smooth, bits, outL, share, &progress);
     if (right) editor::effects::LapBuffer(*aR, *bR, n, smooth, bits, outR, share, &progress);
+    FileMemoClass::CommandScope scope(*doc, undoName);
     doc->WaveDataDelete(p, workChn, 2 * n, undoName, false);
     doc->WaveDataInsert(p, workChn, outL.get(), outR.get(), undoName, true);
     editor::effects::RefreshCurrentView();

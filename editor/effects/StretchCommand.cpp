@@ -44,6 +44,7 @@ bool StretchEntryValid(double start, double end) {
 
 void StretchWriteBack(editor::store::FileMemoClass& doc, int32_t selStart, int32_t n, int32_t workChn,
                       BlkCarrBuffClass* left, BlkCarrBuffClass* right, bool moveAudio, const std::string& undoName) {
+  editor::store::FileMemoClass::CommandScope scope(doc, undoName);
   if (moveAudio) {
     if (left && right) {
       const int32_t longer = std::max(left->WaveINos, right->WaveINos);

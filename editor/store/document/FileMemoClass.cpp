@@ -1,6 +1,7 @@
 #include "editor/store/document/FileMemoClass.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
@@ -47,6 +48,22 @@ void FileMemoClass::StorageReset() {
 editor::core::MonkSlot* FileMemoClass::Slot() const { return editor::core::FindMonkSlot(ThisMonkNo); }
 
 bool FileMemoClass::UndoIsOn() const { return editor::core::Settings().UndoOptionON && !SwitchUndoOff; }
+
+FileMemoClass::CommandScope::CommandScope(FileMemoClass& doc, std::string undoName)
+    : doc_(doc), name_(std::move(undoName)), entries_(doc.undoList_.size()), exceptions_(std::uncaught_exceptions()) {}
+
+FileMemoClass::CommandScope::~CommandScope() {
+  if (std::uncaught_exceptions() <= exceptions_ || doc_.undoList_.size() <= entries_) return;
+  UndoRecord& newest = doc_.undoList_.back();
+  if (newest.IsLastOperation) return;
+  newest.IsLastOperation = true;
+  if (newest.UndoName.empty()) newest.UndoName = name_;
+  try {
+    doc_.UndoInfoUpdateMenu();
+  } catch (...) {
+    // the error under way is the one to report
+  }
+}
 
 bool FileMemoClass::BookmarksMove(int32_t workChn) const {
   return bookmarkHolds_ == 0 && !SwitchUndoOff && !replaceInProgress_ && (workChn == 0 || WavFmtChannel != 2);

@@ -138,6 +138,23 @@ class FileMemoClass {
   void WaveDataChangeFmt(int32_t NewChn, int32_t NewBits, int32_t NewFreq,
                          const std::string& UndoName);
 
+  // One command's writes as one undo step even when it fails: when the scope is left by an error
+  // after it recorded at least one entry, the newest entry ends the undo group under UndoName and
+  // the undo menu is refreshed, so the next command's Undo never takes these writes with it.
+  class CommandScope {
+   public:
+    CommandScope(FileMemoClass& doc, std::string undoName);
+    ~CommandScope();
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+   private:
+    FileMemoClass& doc_;
+    std::string name_;
+    size_t entries_;
+    int exceptions_;
+  };
+
   // While a hold lives, this document's edits neither move nor drop any bookmark, and record no
   // bookmark change: a command that rewrites whole channels keeps every bookmark at its sample
   // position, still one undo step. Holds nest.

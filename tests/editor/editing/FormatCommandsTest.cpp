@@ -410,3 +410,34 @@ TEST_F(LapTest, TheDialogRemembersItsChoicesAlsoAfterCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+class CommandScopeTest : public qvtest::EffectsTest {};
+
+TEST_F(CommandScopeTest, AFailedCommandIsItsOwnUndoStepAndTheNextUndoLeavesItAlone) {
+  using Vec = std::vector<int16_t>;
+  FileOf({1000, 2000, 3000});
+  try {
+    editor::store::FileMemoClass::CommandScope scope(Doc(), "8 bits");
+    Doc().WaveDataChangeFmt(0, 8, 0, "8 bits");
+    throw std::runtime_error("write failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Doc().WavFmtBits, 8);
+  ASSERT_EQ(Doc().UnDoListNo(), 1);
+  EXPECT_TRUE(Doc().UndoEntry(1).IsLastOperation);
+  EXPECT_EQ(Doc().UndoEntry(1).UndoName, "8 bits");
+  Doc().WaveDataDelete(1, 1, 1, "Delete", true);  // the next command
+  Doc().Undo();
+  EXPECT_EQ(Doc().WavFmtBits, 8);  // that command's Undo leaves the depth alone
+  EXPECT_EQ(Read(1), (Vec{1000, 2000, 3000}));
+  Doc().Undo();
+  EXPECT_EQ(Doc().WavFmtBits, 16);
+  {
+    editor::store::FileMemoClass::CommandScope scope(Doc(), "Nothing");  // left normally: no change
+  }
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+}
+
+}  // namespace
