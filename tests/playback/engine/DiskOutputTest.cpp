@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fakes/FakeSystem.h"
+#include "playback/engine/DiskSession.h"
 #include "playback/engine/SharedPlayState.h"
 #include "playback/engine/PlayLists.h"
 #include "playback/engine/StreamDx9Class.h"
@@ -20,16 +20,8 @@ using qvtest::FrameRamp;
 namespace {
 
 TEST(DiskOutput, ThreeSecondsReachTheDeviceByteIdenticalThenSilence) {
-  const std::string out = qvtest::MakeTempSubdir("disk") + "/device.raw";
-  ::setenv("SDL_AUDIODRIVER", "disk", 1);
-  ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  auto fake = std::make_unique<qvtest::FakeSystem>();
-  fake->programFolder = QV_BIN_DIR;
-  auto realSystem = platform::system::Install(std::move(fake));
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
+  qvtest::DiskSession disk;
+  QCoreApplication& app = *disk.app;
 
   // 3 s of 44100 Hz stereo, 16-bit, in a WAV read in place: left f, right −f at frame f.
   qvtest::ComponentStore store;
@@ -72,12 +64,9 @@ TEST(DiskOutput, ThreeSecondsReachTheDeviceByteIdenticalThenSilence) {
     engine.UpdatePlayPosition();
     EXPECT_EQ(s.PlayPosition, 31 * 17640 / 4);  // stopped at boundary 31 of the half
   }
-  platform::system::Install(std::move(realSystem));
   playback::ResetSharedPlayState();
 
-  const std::string bytes = qvtest::ReadFile(out);
-  std::vector<int16_t> heard(bytes.size() / 2);
-  std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+  const std::vector<int16_t> heard = disk.TakeHeard();
   size_t first = 0;
   while (first < heard.size() && heard[first] == 0) ++first;
   ASSERT_EQ(first % 2, 0u);

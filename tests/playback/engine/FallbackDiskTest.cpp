@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "fakes/FakeSystem.h"
+#include "playback/engine/DiskSession.h"
 #include "playback/engine/PlayApiClass.h"
 #include "playback/engine/PlayLists.h"
 #include "playback/engine/SharedPlayState.h"
@@ -21,19 +21,11 @@ using playback::Shared;
 
 namespace {
 
-// Plays through the engine Make gives and checks the device's bytes; Name names the listening file.
+// Plays through an Engine and checks the device's bytes; Name names the listening file.
 template <typename Engine>
 void PlaysNineSecondsByteForByte(const char* name) {
-  const std::string out = qvtest::MakeTempSubdir("disk") + "/device.raw";
-  ::setenv("SDL_AUDIODRIVER", "disk", 1);
-  ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  auto fake = std::make_unique<qvtest::FakeSystem>();
-  fake->programFolder = QV_BIN_DIR;
-  auto realSystem = platform::system::Install(std::move(fake));
-  int argc = 1;
-  char arg0[] = "test";
-  char* argv[] = {arg0, nullptr};
-  QCoreApplication app(argc, argv);
+  qvtest::DiskSession disk;
+  QCoreApplication& app = *disk.app;
 
   // A chord of 440 Hz left and 660 Hz right, 44100 Hz stereo 16-bit.
   qvtest::ComponentStore store;
@@ -73,13 +65,9 @@ void PlaysNineSecondsByteForByte(const char* name) {
     app.exec();
     EXPECT_EQ(statuses, (std::vector<std::string>{"Playing", "Play Done"}));
   }
-  platform::system::Install(std::move(realSystem));
   playback::ResetSharedPlayState();
 
-  const std::string bytes = qvtest::ReadFile(out);
-  std::filesystem::remove(out);
-  std::vector<int16_t> heard(bytes.size() / 2);
-  std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+  const std::vector<int16_t> heard = disk.TakeHeard();
   size_t first = 0;
   while (first < heard.size() && heard[first] == 0) ++first;
   first -= first % 2;
