@@ -385,6 +385,20 @@ class Mp3SaveTest : public FileCommandsTest {
     return v;
   }
 
+  // Opens the MP3 file Path by a drop: 16-bit mono at 22050 Hz, Frames long plus at most the
+  // encoder's padding.
+  void ExpectReopens(const std::string& path, int32_t frames) {
+    int32_t effect = 0;
+    OpenDroppedFiles(path, effect);
+    ASSERT_EQ(effect, 1);
+    const auto& doc = *Slot(CurrentMonkNo).FileMemo;
+    EXPECT_EQ(doc.WavFmtFreq, 22050);
+    EXPECT_EQ(doc.WavFmtChannel, 1);
+    EXPECT_EQ(doc.WavFmtBits, 16);
+    EXPECT_GE(doc.WavWaveINos, frames);
+    EXPECT_LE(doc.WavWaveINos, frames + 3 * 1152);
+  }
+
   ScriptedMp3Params* params;
 
  private:
@@ -424,15 +438,7 @@ TEST_F(Mp3SaveTest, SaveAsMp3WritesBesideTheWaveFileAndTheResultReopens) {
   EXPECT_EQ(Ini("Mp3", "BitRate"), "128");
 
   // The file is a real MP3 of the document: a drop opens it again, mono at 22050 Hz.
-  int32_t effect = 0;
-  OpenDroppedFiles(Path("song.mp3"), effect);
-  ASSERT_EQ(effect, 1);
-  const auto& reopened = *Slot(CurrentMonkNo).FileMemo;
-  EXPECT_EQ(reopened.WavFmtFreq, 22050);
-  EXPECT_EQ(reopened.WavFmtChannel, 1);
-  EXPECT_EQ(reopened.WavFmtBits, 16);
-  EXPECT_GE(reopened.WavWaveINos, 22060);
-  EXPECT_LE(reopened.WavWaveINos, 22060 + 3 * 1152);
+  ExpectReopens(Path("song.mp3"), 22060);
 
   // Saving the MP3 window again with parameters confirmed that fit its rate asks nothing.
   CurrentMonkNo = no;
@@ -513,13 +519,7 @@ TEST_F(Mp3SaveTest, SaveSelectedToAnMp3NameEncodesTheRangeWithLame) {
   EXPECT_EQ(ui.system.started[0].program, "/usr/bin/lame");
   EXPECT_EQ(Slot(no).Title, "song.wav");
   EXPECT_TRUE(Slot(no).FileMemo->DataChanged);
-  int32_t effect = 0;
-  OpenDroppedFiles(Path("part.mp3"), effect);
-  ASSERT_EQ(effect, 1);
-  const auto& part = *Slot(CurrentMonkNo).FileMemo;
-  EXPECT_EQ(part.WavFmtFreq, 22050);
-  EXPECT_GE(part.WavWaveINos, 11025);
-  EXPECT_LE(part.WavWaveINos, 11025 + 3 * 1152);
+  ExpectReopens(Path("part.mp3"), 11025);
 }
 
 TEST_F(Mp3SaveTest, SaveAsMp3WithTheDialogOffersOnlyMp3AndFixesTheExtension) {
