@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "platform/ui/Clock.h"
 
@@ -26,17 +27,21 @@ class FakeClock : public platform::ui::Clock {
   void Advance(int ms) { Wait(ms); }
 };
 
-// Random numbers from a list the test gives (then repeating the last), or 0.5.
+// Random numbers from a list the test gives (then repeating the last), or 0.5. Each Seed is
+// recorded and starts the list again from its first value, so a seeded source repeats its draws;
+// Randomize does not restart it.
 class FakeRandom : public platform::ui::Random {
  public:
   std::deque<float> values;
+  std::vector<uint32_t> seeds;
   int randomizeCalls = 0;
   void Randomize() override { ++randomizeCalls; }
-  void Seed(uint32_t) override {}
+  void Seed(uint32_t seed) override;
   float Rnd() override;
 
  private:
   float last_ = 0.5f;
+  std::deque<float> drawn_;  // values taken since the last Seed
 };
 
 }  // namespace qvtest
