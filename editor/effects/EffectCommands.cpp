@@ -12,6 +12,7 @@
 #include "editor/effects/SpaceCommands.h"
 #include "editor/effects/TimeCommands.h"
 #include "editor/effects/TransformCommands.h"
+#include "editor/effects/FilterCommands.h"
 #include "editor/effects/VolumeCommand.h"
 
 namespace editor::effects {
@@ -43,6 +44,19 @@ void BindEffectCommands() {
   BindAction("EffectTimeStretchMnu", TimeStretchCommand);
   BindAction("EffectNoisReduMnu(0)", [] { NoiseFilterCommand(0); });
   BindAction("EffectNoisReduMnu(1)", [] { NoiseFilterCommand(1); });
+  // The filter bank, echo and tone commands, by menu item and by command name.
+  for (int32_t mode : {0, 1}) {
+    BindAction("Equalize_Mnu(" + std::to_string(mode) + ")", [mode] { EqualizeCommand(mode); });
+    BindAction("EqualizeCommand(" + std::to_string(mode) + ")", [mode] { EqualizeCommand(mode); });
+  }
+  BindAction("Echo_Mnu", [] { EchoCommand(); });
+  BindAction("EchoCommand", [] { EchoCommand(); });
+  BindAction("Generate_Sine_Mnu", [] { GenerateSineCommand(); });
+  BindAction("GenerateSineCommand", [] { GenerateSineCommand(); });
+  BindAction("Generate_Noise_Mnu", [] { GenerateNoiseCommand(); });
+  BindAction("GenerateNoiseCommand", [] { GenerateNoiseCommand(); });
+  BindAction("Modulate_Mnu", [] { ModulateCommand(); });
+  BindAction("ModulateCommand", [] { ModulateCommand(); });
 }
 
 }  // namespace editor::effects

@@ -10,6 +10,10 @@ namespace editor::effects {
 // "Wave_MoveUpDown_Mnu", "Wave_MoveFoBk_Mnu", "Interchange_Mnu" and "ChannelMixMnu", and the Effects menu's
 // "Reverb_Mnu", "DeleteSilence_Mnu", "EffectPitchMnu", "EffectTimeStretchMnu" and the noise items
 // "EffectNoisReduMnu(0)" and "(1)".
+//
+// Also "Equalize_Mnu(0)" and "(1)", "Echo_Mnu", "Generate_Sine_Mnu", "Generate_Noise_Mnu" and
+// "Modulate_Mnu", each of these five commands also under its command name ("EqualizeCommand(0)",
+// "EchoCommand", ...).
 void BindEffectCommands();
 
 }  // namespace editor::effects

@@ -148,6 +148,7 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
     if (!editor::core::ConfirmSelection(run.SelStart, run.SelEnd, run.WorkChn, row.Need, run.OperationName))
       return false;
     run.N = int64_t{run.SelEnd} - run.SelStart + 1;
+    if (steps.AskFirst && !steps.AskFirst(run)) return false;
     const int64_t length = steps.ExtraLength ? steps.ExtraLength(run) : run.N;
     const int64_t extra = ExtraBytes(row, length, run.WorkChn);
     if (row.Basis != ExtraBasis::None && !editor::store::Store().CheckDiskSpaceForBlocks(extra)) return false;
@@ -160,6 +161,7 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
     run.Progress = &progress;
     if (steps.Measure) steps.Measure(run);
     if (steps.InPlace) ComputeInPlace(run, steps, progress, steps.Measure ? 0.5f : 0.0f, steps.Measure ? 0.5f : 1.0f);
+    if (steps.Compute) steps.Compute(run);
     doc->WaveDataReplace(run.SelStart, run.WorkChn, run.Left.get(), run.Right.get(), run.UndoName, true);
     progress.Hide();
     RefreshCurrentView();

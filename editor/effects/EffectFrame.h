@@ -40,6 +40,9 @@ struct FrameRun {
 
 // What a command supplies to the frame besides its table row. Steps left empty are skipped.
 struct EffectSteps {
+  // The command's dialog before the disk check, for commands whose estimate depends on the
+  // answers. False ends the command with nothing changed.
+  std::function<bool(FrameRun&)> AskFirst;
   // The length the row's disk estimate counts from; the selection length n when empty.
   std::function<int64_t(const FrameRun&)> ExtraLength;
   // The command's own dialog and checks, after the collection. False ends the command with nothing
@@ -53,6 +56,9 @@ struct EffectSteps {
   // The sample rule in place: Count samples at Run, Run[0] being sample Index0 (0-based) of the
   // selection of Channel (1 left, 2 right).
   std::function<void(int16_t* run, int32_t count, int64_t index0, int32_t channel)> InPlace;
+  // The computation when it makes new buffers: puts the results of the selected channels in
+  // place of Left and Right (the progress bar is shown at 0).
+  std::function<void(FrameRun&)> Compute;
 };
 
 // Runs a command of the current slot through the frame: (1) nothing without a current file;

@@ -121,7 +121,8 @@ class FileMemoClass {
   // PosStart < 1 or beyond a changed channel's length + 1, a missing carrier, DeleteLen < 0 or
   // running past a changed channel's end.
 
-  // Inserts the carriers' audio at PosStart; the blocks from PosStart on move back. True.
+  // Inserts the carriers' audio at PosStart; the blocks from PosStart on move back. True. With
+  // WorkChn 0 the two carriers must be of one length (a caller's error otherwise).
   bool WaveDataInsert(int32_t PosStart, int32_t WorkChn, BlkCarrBuffClass* FileObL,
                       BlkCarrBuffClass* FileObR, const std::string& UndoName, bool IsLastOperation);
   // Deletes DeleteLen samples from PosStart. With undo on the removed blocks go to the undo

@@ -107,6 +107,10 @@ bool FileMemoClass::WaveDataInsert(int32_t PosStart, int32_t WorkChn, BlkCarrBuf
   };
   if (left) check(channels_[0], FileObL, "left");
   if (right) check(channels_[1], FileObR, "right");
+  // One undo entry records one length for both channels: carriers of unequal length would be
+  // undone wrongly in one of them.
+  if (left && right && FileObL->WaveINos != FileObR->WaveINos)
+    CallerError("The left and right audio to insert differ in length");
 
   ChangeScope scope(*this, true);
   if (left) InsertInto(channels_[0], PosStart, *FileObL);

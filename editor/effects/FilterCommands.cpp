@@ -1,0 +1,240 @@
+#include "editor/effects/FilterCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "editor/core/base/Numbers.h"
+#include "editor/effectdialogs/EchoModel.h"
+#include "editor/effectdialogs/EchoParams.h"
+#include "editor/effectdialogs/EntFrqModel.h"
+#include "editor/effects/EffectFrame.h"
+#include "editor/effects/LastEntryValues.h"
+#include "editor/effects/algorithms/BandCascade.h"
+#include "editor/effects/algorithms/BlockRuns.h"
+#include "editor/effects/algorithms/EchoBuffer.h"
+#include "editor/effects/algorithms/SampleLimits.h"
+#include "editor/effects/algorithms/ToneBuffers.h"
+#include "editor/equalizer/BandGainCurve.h"
+#include "editor/equalizer/EqualizerModel.h"
+#include "editor/store/BlkCarrBuffClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/error/ProjectError.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ModalPresenter.h"
+
+namespace editor::effects {
+
+using editor::store::BlkCarrBuffClass;
+
+namespace {
+
+constexpr int32_t kSineHelp = 650;
+constexpr int32_t kModulateHelp = 560;
+
+// Puts the results of the selected channels in place of the collected ones.
+template <class Rule>
+void EachChannel(FrameRun& run, Rule rule) {
+  if (run.LeftSelected()) rule(run.Left);
+  if (run.RightSelected()) rule(run.Right);
+}
+
+// The frequency entry with one command's remembered texts: the dialog again (no message) until
+// both frequencies lie in 2..20000 Hz or it is cancelled; the entries change only on acceptance.
+bool AskFrequencies(std::string& text1, std::string& text2, int32_t& useTwo, int32_t help, int32_t& f1, int32_t& f2) {
+  editor::effectdialogs::EntFrqModel model;
+  model.HelpContextID = help;
+  model.UseTwoChk = useTwo == 1 ? 1 : 0;
+  model.EnterFrqTxt[1] = text1;
+  model.EnterFrqTxt[2] = model.UseTwoChk ? text2 : text1;
+  const auto read = [](const std::string& text) {
+    return editor::core::ToInt32HalfEven(editor::core::LeadingNumber(text, {true}).value);
+  };
+  for (;;) {
+    model.OkClicked = false;
+    platform::ui::ShowModal(model);
+    if (!model.OkClicked) return false;
+    const std::string first = model.EnterFrqTxt[1];
+    const std::string second = model.UseTwoChk == 1 ? model.EnterFrqTxt[2] : first;
+    f1 = read(first);
+    f2 = read(second);
+    if (f1 < 2 || f1 > 20000 || f2 < 2 || f2 > 20000) continue;
+    text1 = first;
+    text2 = second;
+    useTwo = model.UseTwoChk;
+    return true;
+  }
+}
+
+// The echo's disk estimate: the selection plus the largest delay with half the variation, in
+// 64 bits; a length past the 32-bit range is an overflow.
+int64_t EchoEstimate(int64_t selection, int32_t rate, const editor::effectdialogs::EchoParams& p) {
+  int64_t largest = 0;
+  for (int32_t k = 1; k <= p.Repeats; ++k) {
+    float e = p.FirstDelay;
+    if (k >= 2)
+      e = p.FirstDelay + p.NextDelay * static_cast<float>(k - 1) +
+          p.NextDelay * (static_cast<float>(p.DelayVariation) / 100.0f) * 0.5f;
+    largest = std::max(largest, selection + static_cast<int64_t>(std::nearbyint(static_cast<double>(e) * rate)));
+  }
+  if (largest > std::numeric_limits<int32_t>::max()) throw qv::ProjectError("Overflow", 6);
+  return largest;
+}
+
+// Echo += Dry sample by sample, clipped to Limits; Echo is lengthened to Dry's length first.
+void AddDry(BlkCarrBuffClass& echo, BlkCarrBuffClass& dry, const SampleLimits& limits) {
+  const int32_t n = dry.WaveINos;
+  if (echo.WaveINos < n) echo.ReDimSize(n);
+  constexpr int32_t kChunk = 65536;
+  std::vector<int16_t> a(kChunk), b(kChunk);
+  for (int32_t i = 1; i <= n; i += kChunk) {
+    const int32_t count = std::min(kChunk, n - i + 1);
+    echo.QuickBuffGet(i, a.data(), count);
+    dry.QuickBuffGet(i, b.data(), count);
+    for (int32_t j = 0; j < count; ++j) a[j] = limits.Clip(static_cast<double>(a[j]) + b[j]);
+    WriteSamples(echo, i, a.data(), count);
+  }
+}
+
+}  // namespace
+
+void EqualizeCommand(int32_t mode) {
+  const CommandRow& row = FindCommand("EqualizeCommand", mode);
+  auto& curve = editor::equalizer::SharedBandGainCurve();
+  EffectSteps steps;
+  steps.Ask = [&](FrameRun&) {
+    curve.Clear();
+    if (mode == 0) {
+      editor::equalizer::EqualizerModel model;
+      model.SetWorkingMode(0, false);
+      model.IsBatchProcess = false;
+      platform::ui::ShowModal(model);
+    } else {
+      editor::equalizer::BandPassModel model;
+      model.Load();
+      model.IsBatchProcess = false;
+      platform::ui::ShowModal(model);
+    }
+    return curve.BandCount >= 2;
+  };
+  steps.Compute = [&](FrameRun& run) {
+    const int32_t rate = run.Doc->WavFmtFreq, bits = run.Doc->WavFmtBits;
+    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
+      std::unique_ptr<BlkCarrBuffClass> out;
+      EqualizeBuffer(*channel, rate, bits, curve, out, run.Share());
+      channel = std::move(out);
+    });
+  };
+  RunEffect(row, steps);
+}
+
+void EchoCommand() {
+  const CommandRow& row = FindCommand("EchoCommand");
+  auto& params = editor::effectdialogs::SharedEchoParams();
+  EffectSteps steps;
+  steps.AskFirst = [&](FrameRun&) {
+    editor::effectdialogs::EchoModel model;
+    model.Load();
+    platform::ui::ShowModal(model);
+    return model.OkClicked;
+  };
+  steps.ExtraLength = [&](const FrameRun& run) { return EchoEstimate(run.N, run.Doc->WavFmtFreq, params); };
+  steps.Compute = [&](FrameRun& run) {
+    const int32_t rate = run.Doc->WavFmtFreq, bits = run.Doc->WavFmtBits;
+    std::unique_ptr<BlkCarrBuffClass> left, right;
+    int32_t longest = 0;
+    if (run.LeftSelected()) {
+      EchoBuffer(*run.Left, rate, bits, params, left, run.Share());
+      longest = std::max(longest, left->WaveINos);
+    }
+    if (run.RightSelected()) {
+      EchoBuffer(*run.Right, rate, bits, params, right, run.Share());
+      longest = std::max(longest, right->WaveINos);
+    }
+    // The dry audio from the selection's start over the echo's length, up to the file's end.
+    const int32_t fileEnd = std::max(run.Doc->LeftLength(), run.Doc->RightLength());
+    const int32_t newEnd = static_cast<int32_t>(std::min<int64_t>(int64_t{run.SelStart} + longest - 1, fileEnd));
+    run.Doc->WaveCollectData(run.SelStart, newEnd, run.WorkChn, run.Left, run.Right);
+    const SampleLimits limits = SampleLimits::ForBits(bits);
+    if (left) AddDry(*left, *run.Left, limits);
+    if (right) AddDry(*right, *run.Right, limits);
+    run.Left = std::move(left);
+    run.Right = std::move(right);
+    // Both channels drew the same delays, so their lengths agree; a shorter one is evened out.
+    if (run.Left && run.Right && run.Left->WaveINos != run.Right->WaveINos) {
+      const int32_t n = std::max(run.Left->WaveINos, run.Right->WaveINos);
+      run.Left->ReDimSize(n);
+      run.Right->ReDimSize(n);
+    }
+  };
+  RunEffect(row, steps);
+}
+
+void GenerateSineCommand() {
+  const CommandRow& row = FindCommand("GenerateSineCommand");
+  int32_t f1 = 0, f2 = 0;
+  EffectSteps steps;
+  steps.AskFirst = [&](FrameRun&) {
+    auto& last = LastEntries();
+    last.SineOffered();
+    return AskFrequencies(last.SineFreq1Text, last.SineFreq2Text, last.SineUseTwo, kSineHelp, f1, f2);
+  };
+  steps.Compute = [&](FrameRun& run) {
+    const int32_t amp = run.Doc->WavFmtBits == 8 ? 89 : 22937;
+    const auto n = static_cast<int32_t>(run.N);
+    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
+      SineSweepBuffer(channel, n, amp, f1, f2, run.Doc->WavFmtFreq, run.Share());
+    });
+  };
+  RunEffect(row, steps);
+}
+
+void ModulateCommand() {
+  const CommandRow& row = FindCommand("ModulateCommand");
+  int32_t f1 = 0, f2 = 0;
+  EffectSteps steps;
+  steps.AskFirst = [&](FrameRun&) {
+    auto& last = LastEntries();
+    last.ModulateOffered();
+    return AskFrequencies(last.ModulateFreq1Text, last.ModulateFreq2Text, last.ModulateUseTwo, kModulateHelp, f1,
+                          f2);
+  };
+  steps.Compute = [&](FrameRun& run) {
+    std::unique_ptr<BlkCarrBuffClass> modulator;
+    SineSweepBuffer(modulator, static_cast<int32_t>(run.N), kModulatorAmp, f1, f2, run.Doc->WavFmtFreq, 0.2f);
+    const float share = run.WorkChn == 0 ? 0.4f : 0.8f;
+    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
+      std::unique_ptr<BlkCarrBuffClass> out;
+      ModulateBuffer(*modulator, *channel, run.Doc->WavFmtBits, out, share);
+      channel = std::move(out);
+    });
+  };
+  RunEffect(row, steps);
+}
+
+void GenerateNoiseCommand() {
+  const CommandRow& row = FindCommand("GenerateNoiseCommand");
+  EffectSteps steps;
+  steps.Compute = [&](FrameRun& run) {
+    std::unique_ptr<BlkCarrBuffClass> noise;
+    NoiseWalkBuffer(noise, static_cast<int32_t>(run.N), run.Doc->WavFmtBits);
+    // The curve that shapes the noise when it is filtered; the walk itself is written unfiltered.
+    std::vector<int32_t> curve;
+    for (int32_t m = 1; m <= 8; ++m)
+      curve.push_back(editor::core::ToInt32HalfEven((8.0 - m + 1) / 8.0 * 100.0 - 50.0));
+    editor::equalizer::SharedBandGainCurve().Set(curve);
+    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
+      std::vector<int32_t> blocks;
+      noise->BuffBlocksGetCopy(blocks);
+      channel = std::make_unique<BlkCarrBuffClass>(noise->Store());
+      channel->BuffBlocksPutFresh(blocks);
+    });
+  };
+  if (RunEffect(row, steps))
+    platform::ui::MsgBox("Noise Generated with all frequencies.\r\nUse Equalizer effect on it, to choose as needed.",
+                         platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, "Noise Generated");
+}
+
+}  // namespace editor::effects
