@@ -6,6 +6,8 @@
 #include "editor/editing/ui/CommandsInstall.h"
 #include "editor/effectdialogs/ui/DynamicsDialogForms.h"
 #include "editor/effectdialogs/ui/SpaceDialogForms.h"
+#include "editor/effectdialogs/ui/EffectDialogForms.h"
+#include "editor/equalizer/ui/EqualizerForms.h"
 
 #include <sys/stat.h>
 
@@ -47,6 +49,8 @@ void PrepareEditorProcess() {
   editor::editing::InstallEditingAndEffectCommands();
   editor::effectdialogs::ui::InstallSpaceDialogForms();
   editor::effectdialogs::ui::InstallDynamicsDialogForms();
+  editor::effectdialogs::ui::InstallEffectDialogForms();
+  editor::equalizer::ui::InstallEqualizerForms();
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
 }

@@ -64,7 +64,13 @@ void DocumentTest::Fill(int32_t channels, const std::vector<Stretch>& left,
   auto l = Carrier(left);
   auto r = channels == 2 ? Carrier(right) : nullptr;
   doc->SwitchUndoOff = true;
-  doc->WaveDataInsert(1, channels == 2 ? 0 : 1, l.get(), r.get(), "", false);
+  if (channels == 2 && l->WaveINos != r->WaveINos) {
+    // A both-channel insert takes carriers of one length: unequal channels go in one at a time.
+    doc->WaveDataInsert(1, 1, l.get(), nullptr, "", false);
+    doc->WaveDataInsert(1, 2, nullptr, r.get(), "", false);
+  } else {
+    doc->WaveDataInsert(1, channels == 2 ? 0 : 1, l.get(), r.get(), "", false);
+  }
   doc->SwitchUndoOff = false;
   doc->DataChanged = false;
 }

@@ -208,7 +208,9 @@ TEST_F(Reads, SpreadReadsMatchSampleReadsOverEveryKindOfBlock) {
   auto inPlace = std::make_unique<BlkCarrBuffClass>();
   inPlace->BuffBlocksPutFresh({0, store->BlockNewInSource(source, 1, 600, 1)});
   auto rightPart = Carrier({{2, 17, 3000}});
-  doc->WaveDataInsert(31, 0, inPlace.get(), rightPart.get(), "Paste", true);
+  // Carriers of unequal length go in one channel at a time.
+  doc->WaveDataInsert(31, 1, inPlace.get(), nullptr, "Paste", false);
+  doc->WaveDataInsert(31, 2, nullptr, rightPart.get(), "Paste", true);
   doc->WaveDataDelete(12, 1, 9, "Cut", true);
   auto kinds = [&] {
     std::vector<std::pair<int32_t, int32_t>> k;

@@ -1,0 +1,124 @@
+#include "editor/effectdialogs/ui/EffectDialogForms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/ui/ModalPresenter.h"
+
+namespace editor::effectdialogs::ui {
+
+namespace {
+
+QHBoxLayout* Buttons(QPushButton*& ok, QPushButton*& cancel, QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  ok = new QPushButton(QStringLiteral("Ok"), parent);
+  cancel = new QPushButton(QStringLiteral("Cancel"), parent);
+  ok->setDefault(true);
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
+
+template <class Form, class Model>
+class FormPresenter : public platform::ui::ModalPresenter<Model> {
+ public:
+  void Show(Model& model) override {
+    Form form(model);
+    form.exec();
+  }
+};
+
+}  // namespace
+
+EchoFrm::EchoFrm(EchoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Echo"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Enter Echo Parameters:"), this));
+  auto* form = new QFormLayout;
+  for (int i = 0; i < EchoModel::kBoxes; ++i) {
+    auto* box = new QLineEdit(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]), this);
+    Boxes[static_cast<size_t>(i)] = box;
+    form->addRow(QString::fromUtf8(EchoModel::Label(i)), box);
+    connect(box, &QLineEdit::editingFinished, this, [this, i, box] {
+      model_.SetText(i, box->text().toStdString());
+      box->setText(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]));
+    });
+  }
+  layout->addLayout(form);
+  layout->addLayout(Buttons(OkBtn, CancelBtn, this));
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    for (int i = 0; i < EchoModel::kBoxes; ++i) {
+      QLineEdit* box = Boxes[static_cast<size_t>(i)];
+      model_.SetText(i, box->text().toStdString());
+      box->setText(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]));
+    }
+    model_.Ok();
+    hide();
+    done(Accepted);
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] {
+    model_.Cancel();
+    hide();
+    done(Rejected);
+  });
+}
+
+EntFrqFrm::EntFrqFrm(EntFrqModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral(" Enter Frequency"));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Frequency (Hz):"), this));
+  top->addStretch();
+  top->addWidget(new QLabel(QStringLiteral("(2 to 20000 Hz)"), this));
+  layout->addLayout(top);
+  auto* form = new QFormLayout;
+  EnterFrqTxt[1] = new QLineEdit(this);
+  EnterFrqTxt[2] = new QLineEdit(this);
+  form->addRow(QStringLiteral("Start:"), EnterFrqTxt[1]);
+  form->addRow(QStringLiteral("End:"), EnterFrqTxt[2]);
+  layout->addLayout(form);
+  UseTwoChk = new QCheckBox(QStringLiteral("Use Two Values"), this);
+  layout->addWidget(UseTwoChk);
+  layout->addLayout(Buttons(OkBtn, CancelBtn, this));
+  ShowModel();
+  connect(EnterFrqTxt[1], &QLineEdit::textEdited, this, [this](const QString& t) {
+    model_.SetFirstText(t.toStdString());
+    ShowModel();
+  });
+  connect(EnterFrqTxt[2], &QLineEdit::textEdited, this,
+          [this](const QString& t) { model_.SetSecondText(t.toStdString()); });
+  connect(UseTwoChk, &QCheckBox::toggled, this, [this](bool on) {
+    model_.SetUseTwo(on ? 1 : 0);
+    ShowModel();
+  });
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    model_.Ok();
+    hide();
+    done(Accepted);
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] {
+    model_.Cancel();
+    hide();
+    done(Rejected);
+  });
+}
+
+void EntFrqFrm::ShowModel() {
+  for (int i : {1, 2}) {
+    const QString text = QString::fromStdString(model_.EnterFrqTxt[i]);
+    if (EnterFrqTxt[i]->text() != text) EnterFrqTxt[i]->setText(text);
+  }
+  EnterFrqTxt[2]->setEnabled(model_.SecondEnabled());
+  const QSignalBlocker block(UseTwoChk);
+  UseTwoChk->setChecked(model_.SecondEnabled());
+}
+
+void InstallEffectDialogForms() {
+  platform::ui::ModalPresenters<EchoModel>::Install(std::make_unique<FormPresenter<EchoFrm, EchoModel>>());
+  platform::ui::ModalPresenters<EntFrqModel>::Install(std::make_unique<FormPresenter<EntFrqFrm, EntFrqModel>>());
+}
+
+}  // namespace editor::effectdialogs::ui

@@ -1,0 +1,134 @@
+// Each filter-bank, echo and tone command run end to end through its binding on a chord opened by
+// the real WAV loader; the result and its input go to <build folder>/listen/ for a person to hear.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "EffectsFixture.h"
+#include "editor/core/CommandActions.h"
+#include "editor/effectdialogs/EchoModel.h"
+#include "editor/effectdialogs/EntFrqModel.h"
+#include "editor/effects/EffectCommands.h"
+#include "editor/equalizer/EqualizerModel.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/acm/fixtures/WavFixtures.h"
+#include "platform/ui/ModalPresenter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qvtest::Pcm16Bytes;
+using qvtest::PcmFormatBytes;
+using qvtest::RiffFile;
+constexpr int32_t kRate = 44100;
+
+// 3 s of 16-bit stereo at 44,100 Hz: a chord of 220, 277 and 330 Hz with a click every 0.5 s.
+std::string ChordWav() {
+  const int32_t frames = 3 * kRate;
+  std::vector<int16_t> samples;
+  samples.reserve(static_cast<size_t>(frames) * 2);
+  for (int32_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double v = 0;
+    for (double f : {220.0, 277.0, 330.0}) v += std::sin(2 * M_PI * f * t);
+    v *= 6000;
+    if (i % (kRate / 2) < 40) v += 12000 * (1.0 - (i % (kRate / 2)) / 40.0);
+    const auto s = static_cast<int16_t>(std::lround(v));
+    samples.push_back(s);
+    samples.push_back(static_cast<int16_t>(s / 2));
+  }
+  return RiffFile({{"fmt ", PcmFormatBytes(2, kRate, 16)}, {"data", Pcm16Bytes(samples)}});
+}
+
+fs::path ListenFolder() {
+  fs::path folder = fs::path(std::getenv("QV_BIN_DIR")).parent_path() / "listen";
+  fs::create_directories(folder);
+  return folder;
+}
+
+template <class Model>
+class Answer : public platform::ui::ModalPresenter<Model> {
+ public:
+  explicit Answer(std::function<void(Model&)> step) : step_(std::move(step)) {}
+  void Show(Model& m) override { step_(m); }
+
+ private:
+  std::function<void(Model&)> step_;
+};
+
+template <class Model>
+void Install(std::function<void(Model&)> step) {
+  platform::ui::ModalPresenters<Model>::Install(std::make_unique<Answer<Model>>(std::move(step)));
+}
+
+class ListeningTest : public qvtest::EffectsTest {
+ protected:
+  ListeningTest() { editor::effects::BindEffectCommands(); }
+  ~ListeningTest() override {
+    editor::core::ClearActions();
+    platform::ui::ModalPresenters<editor::equalizer::EqualizerModel>::Install(nullptr);
+    platform::ui::ModalPresenters<editor::equalizer::BandPassModel>::Install(nullptr);
+    platform::ui::ModalPresenters<editor::effectdialogs::EchoModel>::Install(nullptr);
+    platform::ui::ModalPresenters<editor::effectdialogs::EntFrqModel>::Install(nullptr);
+  }
+
+  // Opens the chord, selects From..To seconds (whole file when To is 0), runs Item and writes
+  // <name>-in.wav and <name>.wav.
+  void Run(const std::string& name, const std::string& item, double from = 0, double to = 0) {
+    const std::string wav = Write("chord.wav", ChordWav());
+    const int32_t no = NewSlot();
+    auto& doc = *Slot(no).FileMemo;
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileLoadWave(doc, wav));
+    editor::core::CurrentMonkNo = no;
+    current = no;
+    const int32_t length = doc.LeftLength();
+    ASSERT_EQ(length, 3 * kRate);
+    Select(to > 0 ? static_cast<int32_t>(from * kRate) + 1 : 1, to > 0 ? static_cast<int32_t>(to * kRate) : length);
+    const fs::path folder = ListenFolder();
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(doc, (folder / (name + "-in.wav")).string()));
+    const int32_t steps = doc.UnDoListNo();
+    ASSERT_TRUE(editor::core::RunAction(item));
+    EXPECT_GT(doc.UnDoListNo(), steps) << name;
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(doc, (folder / (name + ".wav")).string()));
+  }
+};
+
+TEST_F(ListeningTest, EqualizeAndBandPass) {
+  Install<editor::equalizer::EqualizerModel>([](auto& m) {
+    m.Gains = {50, 38, 25, 12, 0, -12, -25, -38};
+    m.Ok();
+  });
+  Run("equalize-8-bands", "Equalize_Mnu(0)");
+  Install<editor::equalizer::BandPassModel>([](auto& m) {
+    m.SetBandCount(8);
+    m.Passed = {false, false, true, true, false, false, false, false};
+    m.Ok();
+  });
+  Run("band-pass-3-4-of-8", "Equalize_Mnu(1)");
+}
+
+TEST_F(ListeningTest, Echo) {
+  Install<editor::effectdialogs::EchoModel>([](auto& m) { m.Ok(); });
+  Run("echo", "Echo_Mnu");
+  Install<editor::effectdialogs::EchoModel>([](auto& m) {
+    m.SetText(5, "50");
+    m.Ok();
+  });
+  Run("echo-hifi-50", "Echo_Mnu");
+}
+
+TEST_F(ListeningTest, ToneAndNoise) {
+  Install<editor::effectdialogs::EntFrqModel>([](auto& m) { m.Ok(); });
+  Run("sine-200-1000", "Generate_Sine_Mnu", 1.0, 2.0);
+  Run("modulate-200-1000", "Modulate_Mnu");
+  ui.messages.Allow();
+  Run("noise", "Generate_Noise_Mnu", 1.0, 2.0);
+}
+
+}  // namespace
