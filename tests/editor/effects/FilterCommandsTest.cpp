@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,49 +18,21 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/error/ProjectError.h"
-#include "platform/ui/ModalPresenter.h"
+#include "fakes/ScriptedPresenter.h"
 
 namespace {
 
 using namespace editor::effects;
 using Vec = std::vector<int16_t>;
 
-// Answers each showing of Model's dialog with the next scripted step (none left: cancelled).
-template <class Model>
-class ScriptedPresenter : public platform::ui::ModalPresenter<Model> {
- public:
-  std::deque<std::function<void(Model&)>> steps;
-  std::vector<Model> seen;
-  void Show(Model& m) override {
-    seen.push_back(m);
-    if (steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step(m);
-  }
-};
-
-template <class Model>
-class ScopedPresenter {
- public:
-  ScopedPresenter() : fake(new ScriptedPresenter<Model>) {
-    previous_ = platform::ui::ModalPresenters<Model>::Install(std::unique_ptr<platform::ui::ModalPresenter<Model>>(fake));
-  }
-  ~ScopedPresenter() { platform::ui::ModalPresenters<Model>::Install(std::move(previous_)); }
-  ScriptedPresenter<Model>* fake;
-
- private:
-  std::unique_ptr<platform::ui::ModalPresenter<Model>> previous_;
-};
-
 class FilterCommandsTest : public qvtest::EffectsTest {
  protected:
   FilterCommandsTest() { BindEffectCommands(); }
   ~FilterCommandsTest() override { editor::core::ClearActions(); }
-  ScopedPresenter<editor::equalizer::EqualizerModel> equalizer;
-  ScopedPresenter<editor::equalizer::BandPassModel> bandPass;
-  ScopedPresenter<editor::effectdialogs::EchoModel> echo;
-  ScopedPresenter<editor::effectdialogs::EntFrqModel> frequency;
+  qvtest::ScriptedPresenter<editor::equalizer::EqualizerModel> equalizer;
+  qvtest::ScriptedPresenter<editor::equalizer::BandPassModel> bandPass;
+  qvtest::ScriptedPresenter<editor::effectdialogs::EchoModel> echo;
+  qvtest::ScriptedPresenter<editor::effectdialogs::EntFrqModel> frequency;
 
   void EchoAnswers(std::vector<std::string> texts) {
     echo.fake->steps.push_back([texts](editor::effectdialogs::EchoModel& m) {
@@ -174,12 +144,12 @@ TEST_F(FilterCommandsTest, SineOffersTheRememberedEntriesAndAsksAgainOutsideTheR
   Frequencies("200", "20001", 1);
   Frequencies("1 000", "", 0);
   editor::core::RunAction("Generate_Sine_Mnu");
-  ASSERT_EQ(frequency.fake->seen.size(), 3u);
-  EXPECT_EQ(frequency.fake->seen[0].EnterFrqTxt[1], "200");
-  EXPECT_EQ(frequency.fake->seen[0].EnterFrqTxt[2], "1000");
-  EXPECT_EQ(frequency.fake->seen[0].UseTwoChk, 1);
-  EXPECT_EQ(frequency.fake->seen[0].HelpContextID, 650);
-  EXPECT_EQ(frequency.fake->seen[1].EnterFrqTxt[1], "1");  // the typed texts come back
+  ASSERT_EQ(frequency.fake->shown.size(), 3u);
+  EXPECT_EQ(frequency.fake->shown[0].EnterFrqTxt[1], "200");
+  EXPECT_EQ(frequency.fake->shown[0].EnterFrqTxt[2], "1000");
+  EXPECT_EQ(frequency.fake->shown[0].UseTwoChk, 1);
+  EXPECT_EQ(frequency.fake->shown[0].HelpContextID, 650);
+  EXPECT_EQ(frequency.fake->shown[1].EnterFrqTxt[1], "1");  // the typed texts come back
   EXPECT_EQ(Read(1), (Vec{0, 16219, 22937, 16219, 0, -16219, -22937, -16219, 0}));
   EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Sine");
   EXPECT_EQ(LastEntries().SineFreq1Text, "1 000");
@@ -197,7 +167,7 @@ TEST_F(FilterCommandsTest, ModulateMultipliesTheSelectedChannel) {
   EXPECT_EQ(Read(1), (Vec{1000, 1000, 1000, 1000}));
   EXPECT_EQ(Read(2), (Vec{0, 1000, 0, -1000}));
   EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Modulate");
-  EXPECT_EQ(frequency.fake->seen[0].HelpContextID, 560);
+  EXPECT_EQ(frequency.fake->shown[0].HelpContextID, 560);
 }
 
 TEST_F(FilterCommandsTest, NoiseIsTheSameInBothChannelsAndSaysSo) {
