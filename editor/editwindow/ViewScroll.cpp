@@ -107,6 +107,27 @@ void ViewScroll::ArrowMove(int32_t index, double x, double y, double width, doub
   (index == 0 ? IsRightArrowOver : IsLeftArrowOver) = true;
 }
 
+float ViewScroll::FineShift(int32_t index, double x, double width, double tpp) {
+  const float t = static_cast<float>(tpp);
+  float d = index == 0 ? static_cast<float>(width) / t - static_cast<float>(x) / t - 1 : static_cast<float>(x) / t - 1;
+  return d < 1 ? 1.0f : d;
+}
+
+void ViewScroll::FineScrollDown(int32_t index, double x, double y, double width, double tpp) {
+  MonkSlot* s = Shown();
+  if (!s) return;
+  const float d = FineShift(index, x, width, tpp);
+  s->ViewStart = Whole(index == 0 ? s->ViewStart + static_cast<double>(d) : s->ViewStart - static_cast<double>(d));
+  Redraw();
+  StartHeldShift(index, x, y);
+}
+
+float ViewScroll::FineScrollMove(int32_t index, double x, double y, double width, double height, double tpp) {
+  if (x < 0 || y < 0 || x > width || y > height) ScrollingTimer->SetEnabled(false);
+  RestArrows();
+  return FineShift(index, x, width, tpp);
+}
+
 void ViewScroll::ArrowUp() { ScrollingTimer->SetEnabled(false); }
 
 void ViewScroll::RestArrows() { IsLeftArrowOver = IsRightArrowOver = false; }

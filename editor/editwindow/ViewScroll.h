@@ -44,6 +44,15 @@ class ViewScroll {
   // arrows and the frame's fine-scroll strips use it.
   void StartHeldShift(int32_t index, double x, double y);
 
+  // The frame's fine-scroll strips: Index 0 the right one (forward), 1 the left one (backward);
+  // X, Y, Width and Height in twips, Tpp the screen's twips per pixel. A press shifts by the
+  // pointer's pixels from the strip's outer end less one (at least one sample), then repeats
+  // as a held shift.
+  void FineScrollDown(int32_t index, double x, double y, double width, double tpp);
+  // The shift a press at X would make (for the strip's tip); a move off the strip ends a held shift.
+  float FineScrollMove(int32_t index, double x, double y, double width, double height, double tpp);
+  static float FineShift(int32_t index, double x, double width, double tpp);
+
   int32_t ScrollingTimerIndex = 0;
   int32_t ScrollingTimerY = 0;
   int32_t ScrollingTimerX = 0;

@@ -99,3 +99,29 @@ TEST_F(StripTest, WithoutAShownFileNothingMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StripTest, FineStripsShiftByThePointersPixelsFromTheirOuterEndThenRepeatAsAHeldShift) {
+  const struct {
+    int32_t index;
+    double x;
+    int32_t expected;
+  } cases[] = {{0, 150, 541}, {0, 765, 501}, {0, 780, 501}, {1, 0, 499}, {1, 150, 491}};
+  for (const auto& c : cases) {
+    View(500, 100);
+    scroll.FineScrollDown(c.index, c.x, 10, 780, 15);
+    EXPECT_EQ(Shown().ViewStart, c.expected) << c.index << " at " << c.x;
+    EXPECT_TRUE(Timer().enabled);
+    EXPECT_EQ(Timer().interval, 600);
+    EXPECT_EQ(scroll.ScrollingTimerIndex, c.index);
+    scroll.ArrowUp();
+  }
+  scroll.FineScrollDown(0, 150, 10, 780, 15);
+  EXPECT_FLOAT_EQ(scroll.FineScrollMove(0, 150, 10, 780, 255, 15), 41.0f);
+  EXPECT_TRUE(Timer().enabled);
+  scroll.FineScrollMove(0, 790, 10, 780, 255, 15);
+  EXPECT_FALSE(Timer().enabled);
+}
+
+}  // namespace
