@@ -23,6 +23,9 @@ class BuildFolderSystem final : public platform::system::System {
   int64_t FreeBytes(const std::string& p) override { return real_->FreeBytes(p); }
   platform::system::MemoryStatus Memory() override { return real_->Memory(); }
   std::string OsVersion() override { return real_->OsVersion(); }
+  std::optional<platform::system::KernelVersionNumbers> KernelVersion() override {
+    return real_->KernelVersion();
+  }
   std::optional<int> StartProgram(const std::string& p, const std::vector<std::string>& a) override {
     return real_->StartProgram(p, a);
   }

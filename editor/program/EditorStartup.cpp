@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include "editor/core/base/DisplaySettings.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
@@ -37,6 +38,9 @@ void PrepareEditorProcess() {
   Settings() = LoadEditorSettings();
   PrepareTempFolders();
   MeasureMemoryBudget();
+  RecordSystemInfo();
+  LoadColorScheme();
+  InitRulerSteps();
   // The MP3 encoder every whole-file MP3 save uses; its library opens on the first save.
   editor::files::AppLameEncoder();
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
@@ -56,6 +60,7 @@ void PrepareEditorProcess() {
 }
 
 void FinishEditorProcess() {
+  WriteExitSettings(Settings());
   // Every swap file goes before the instance folder is emptied and removed.
   editor::store::Store().BlockStoreShutdown();
   CleanTempFolders();

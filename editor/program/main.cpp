@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "editor/core/PlaybackStartup.h"
+#include "editor/core/Guides.h"
+#include "editor/core/MainWindowState.h"
+#include "editor/core/PlaybackHolder.h"
 #include "editor/core/base/ErrorTrap.h"
+#include "editor/core/base/Settings.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/program/EditorStartup.h"
 #include "editor/program/ui/EditorWindows.h"
@@ -45,6 +49,19 @@ void QuitOnSignals(QApplication& app) {
   ::sigaction(SIGHUP, &sa, nullptr);
 }
 
+// The player panel says whether sound output started; without it the play notice shows once.
+void ReportSoundOutput() {
+  using namespace editor::core;
+  MainWindow().PlayPosLbl = SoundDriverState > 0 ? "Ready" : "Failed";
+  MainWindow().Changed();
+  if (SoundDriverState == 1) return;
+  if (GetIniInt("General", "Dx9Msg", "0") != 0) return;
+  platform::ui::MsgBox(
+      "This Needs DirectX9 to manage the Play functions.\r\nIf you are running a Windows version earlier "
+      "then Xp,\r\nplease download and install DirectX9");
+  SetIniValue("General", "Dx9Msg", "1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +90,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
   auto frame = editor::program::StartEditorWindows(args);
   editor::core::SwitchSoundOutputOn();
+  ReportSoundOutput();
+  editor::core::ShowUserGuide(
+      "Move the mouse pointer over any button to read a short description in the status bar at the bottom of "
+      "the main window.",
+      "", false, false);
   const int rc = app.exec();
   // A close by a signal or by the desktop: the frame saves its placement as it closes.
   if (frame->isVisible()) frame->close();

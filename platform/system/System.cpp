@@ -1,5 +1,7 @@
 #include "platform/system/System.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -19,6 +21,15 @@ extern char** environ;
 
 namespace platform::system {
 namespace fs = std::filesystem;
+
+std::optional<KernelVersionNumbers> ParseKernelRelease(const std::string& release) {
+  KernelVersionNumbers v;
+  char dot = 0;
+  if (std::sscanf(release.c_str(), "%d%c%d", &v.major, &dot, &v.minor) != 3 || dot != '.' ||
+      !std::isdigit(static_cast<unsigned char>(release[0])))
+    return std::nullopt;
+  return v;
+}
 
 namespace {
 
@@ -78,6 +89,12 @@ class RealSystem final : public System {
     struct utsname u {};
     if (::uname(&u) != 0) return "Linux";
     return std::string(u.sysname) + " " + u.release;
+  }
+
+  std::optional<KernelVersionNumbers> KernelVersion() override {
+    struct utsname u {};
+    if (::uname(&u) != 0) return std::nullopt;
+    return ParseKernelRelease(u.release);
   }
 
   std::optional<int> StartProgram(const std::string& program,

@@ -14,6 +14,11 @@ struct MemoryStatus {
   uint32_t loadPercent = 0; // 100 × (1 − available / total), rounded
 };
 
+struct KernelVersionNumbers {
+  int major = 0;
+  int minor = 0;
+};
+
 // Result of waiting for a started program.
 struct WaitResult {
   bool exited = false;  // false: still running when the wait ended
@@ -41,6 +46,9 @@ class System {
   virtual MemoryStatus Memory() = 0;
   // Human-readable system name and version ("Linux 6.1.0").
   virtual std::string OsVersion() = 0;
+  // Major and minor number of the running kernel ("6.1.0-13" gives 6, 1); nothing when the
+  // system cannot be asked.
+  virtual std::optional<KernelVersionNumbers> KernelVersion() = 0;
   // Starts Program with Args (no shell is involved). Returns the process id, or nothing.
   virtual std::optional<int> StartProgram(const std::string& program,
                                           const std::vector<std::string>& args) = 0;
@@ -56,6 +64,10 @@ using Systems = platform::ui::Service<System>;
 System& Current();
 // Installs Service as current (nullptr restores the real one). Returns the previous one.
 std::unique_ptr<System> Install(std::unique_ptr<System> service);
+
+// Major and minor number at the start of a kernel release text ("6.1.0-13-amd64" gives 6, 1);
+// nothing when it does not begin with two numbers joined by ".".
+std::optional<KernelVersionNumbers> ParseKernelRelease(const std::string& release);
 
 // The real implementation, usable directly by fakes that pass some calls through.
 std::unique_ptr<System> MakeRealSystem();

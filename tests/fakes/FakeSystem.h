@@ -18,6 +18,8 @@ class FakeSystem : public platform::system::System {
   std::map<std::string, int64_t> freeBytesByPath;  // exact path as asked
   platform::system::MemoryStatus memory{8ull << 30, 40};
   std::string osVersion = "Linux 6.1.0";
+  std::optional<platform::system::KernelVersionNumbers> kernelVersion =
+      platform::system::KernelVersionNumbers{6, 1};
   struct Started {
     std::string program;
     std::vector<std::string> args;
@@ -32,6 +34,7 @@ class FakeSystem : public platform::system::System {
   int64_t FreeBytes(const std::string& path) override;
   platform::system::MemoryStatus Memory() override { return memory; }
   std::string OsVersion() override { return osVersion; }
+  std::optional<platform::system::KernelVersionNumbers> KernelVersion() override { return kernelVersion; }
   std::optional<int> StartProgram(const std::string& program,
                                   const std::vector<std::string>& args) override;
   platform::system::WaitResult WaitProgram(int pid, int timeoutMs) override;

@@ -51,6 +51,12 @@ int32_t DefaultColor(int32_t entry) {
   return e.r + 256 * e.g + 65536 * e.b;
 }
 
+std::string DisplayColorName(int32_t entry) {
+  return entry < 1 || entry > 16 ? std::string() : kEntries[entry - 1].name;
+}
+
+const std::array<float, RulerStepLast + 1>& RulerSteps() { return kSteps; }
+
 void ResetDisplayTables() {
   DisplayColors = Defaults();
   WaveFormDrawStyle = 3;

@@ -30,6 +30,11 @@ extern std::array<float, RulerStepLast + 1> RulerStepTable;
 extern bool RulerHintOn;
 extern bool RulerUsed;
 
+// The fixed name of entry 1 to 16; empty for any other number.
+std::string DisplayColorName(int32_t entry);
+// The 36 fixed ruler steps.
+const std::array<float, RulerStepLast + 1>& RulerSteps();
+
 // Back to the state without a settings file: names and default colours, style 3, the 36 steps,
 // the hint on and the ruler unused.
 void ResetDisplayTables();

@@ -1,5 +1,7 @@
 #include "editor/core/base/Settings.h"
 
+#include "editor/core/base/DisplayTables.h"
+
 #include <cmath>
 
 #include "editor/core/base/Numbers.h"
@@ -98,6 +100,28 @@ EditorSettings LoadEditorSettings() {
   s.DbHeightFactor = s.DisplayYHeightDbVal / std::log(10.0);
   s.NoiseSampleSize = inRange(GetIniInt("General", "NoiseSampleSize", "2"), 1, 3, 2);
   return s;
+}
+
+}  // namespace editor::core
+
+namespace editor::core {
+
+void WriteExitSettings(const EditorSettings& s) {
+  auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  SetIniValue("General", "BmStyle", std::to_string(s.BmStyle));
+  SetIniValue("General", "BmRemarkVis", flag(s.BmRemarkVis));
+  SetIniValue("General", "FrqScaleVisible", flag(s.FrqScaleVisible));
+  SetIniValue("General", "GridShowOnScreen", flag(s.GridShowOnScreen));
+  SetIniValue("General", "ToolButtonsUseSize", std::to_string(s.ToolButtonsUseSize));
+  SetIniValue("General", "NoiseSampleSize", std::to_string(s.NoiseSampleSize));
+  SetIniValue("Format", "Channel", std::to_string(s.Channel));
+  SetIniValue("Format", "Bits", std::to_string(s.Bits));
+  SetIniValue("Format", "SamplingRate", std::to_string(s.SamplingRate));
+  SetIniValue("Setting", "TempoFor", FormatFixed(s.TempoFor, 3));
+  SetIniValue("Setting", "TempoRev", FormatFixed(s.TempoRev, 3));
+  SetIniValue("Path", "Last Wave Dir", s.LastWaveDir);
+  if (RulerHintOn && RulerUsed)
+    SetIniValue("Play", "ScaleUsed", std::to_string(GetIniInt("Play", "ScaleUsed", "0") + 1));
 }
 
 }  // namespace editor::core

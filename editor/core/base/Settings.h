@@ -59,6 +59,11 @@ struct EditorSettings {
 // The process's settings (filled by LoadEditorSettings).
 EditorSettings& Settings();
 
+// The writes at exit, in their fixed order: the bookmark, scale, grid, tool-button and noise
+// settings, the default format of new files, the two tempos ("0.000"), the last folder, and
+// Play/"ScaleUsed" one higher when the ruler's hint was on and the ruler was used in this run.
+void WriteExitSettings(const EditorSettings& settings);
+
 // Reads every field from EditorIni in table order, replacing values outside their accepted sets.
 // LastWaveDir defaults to WorkFolder. Writes nothing.
 EditorSettings LoadEditorSettings();

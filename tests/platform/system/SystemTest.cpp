@@ -51,4 +51,22 @@ TEST(RealSystem, StartsProgramsByArgumentListWithoutAShell) {
   EXPECT_FALSE(Current().StartProgram("/no/such/program", {}).has_value());
 }
 
+TEST(RealSystem, KernelVersionIsTheReleasesFirstTwoNumbers) {
+  struct Case {
+    const char* release;
+    bool ok;
+    int major, minor;
+  } cases[] = {{"6.1.0-13-amd64", true, 6, 1}, {"5.15", true, 5, 15}, {"4.19.0", true, 4, 19},
+               {"6", false, 0, 0},             {"x6.1", false, 0, 0}, {"", false, 0, 0},
+               {"6-1", false, 0, 0}};
+  for (const Case& c : cases) {
+    auto v = platform::system::ParseKernelRelease(c.release);
+    ASSERT_EQ(v.has_value(), c.ok) << c.release;
+    if (c.ok) EXPECT_EQ(std::make_pair(v->major, v->minor), std::make_pair(c.major, c.minor)) << c.release;
+  }
+  auto running = Current().KernelVersion();
+  ASSERT_TRUE(running.has_value());
+  EXPECT_GT(running->major, 0);
+}
+
 }  // namespace
