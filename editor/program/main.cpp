@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editor/core/PlaybackStartup.h"
-#include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/base/ErrorTrap.h"
@@ -49,17 +48,11 @@ void QuitOnSignals(QApplication& app) {
   ::sigaction(SIGHUP, &sa, nullptr);
 }
 
-// The player panel says whether sound output started; without it the play notice shows once.
+// The player panel says whether sound output started.
 void ReportSoundOutput() {
   using namespace editor::core;
   MainWindow().PlayPosLbl = SoundDriverState > 0 ? "Ready" : "Failed";
   MainWindow().Changed();
-  if (SoundDriverState == 1) return;
-  if (GetIniInt("General", "Dx9Msg", "0") != 0) return;
-  platform::ui::MsgBox(
-      "This Needs DirectX9 to manage the Play functions.\r\nIf you are running a Windows version earlier "
-      "then Xp,\r\nplease download and install DirectX9");
-  SetIniValue("General", "Dx9Msg", "1");
 }
 
 }  // namespace
@@ -91,10 +84,6 @@ int main(int argc, char** argv) {
   auto frame = editor::program::StartEditorWindows(args);
   editor::core::SwitchSoundOutputOn();
   ReportSoundOutput();
-  editor::core::ShowUserGuide(
-      "Move the mouse pointer over any button to read a short description in the status bar at the bottom of "
-      "the main window.",
-      "", false, false);
   const int rc = app.exec();
   // A close by a signal or by the desktop: the frame saves its placement as it closes.
   if (frame->isVisible()) frame->close();
