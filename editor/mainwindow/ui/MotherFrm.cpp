@@ -18,6 +18,8 @@
 #include "editor/core/MainWindowState.h"
 #include "editor/core/WheelZoom.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/PlayPosition.h"
@@ -329,7 +331,26 @@ void MotherFrm::changeEvent(QEvent* e) {
 void MotherFrm::keyPressEvent(QKeyEvent* e) { editor_->HandleKey(e); }
 void MotherFrm::keyReleaseEvent(QKeyEvent* e) { editor_->HandleKeyRelease(e); }
 
+// Closing asks about every file whose audio or bookmarks are not saved, as closing that one file
+// does; a cancelled question or a save that failed keeps the window, so no audio is lost.
+static bool UnloadChangedFiles() {
+  using editor::core::MonkSlots;
+  for (int32_t no = 1; no <= editor::core::MonkSlotCount; ++no) {
+    const auto& slot = MonkSlots[static_cast<size_t>(no)];
+    if (slot.SlotFree || !slot.FileMemo || !slot.WavBox) continue;
+    if (!slot.FileMemo->DataChanged && !slot.BookmarksChanged) continue;
+    const auto box = slot.WavBox;
+    int32_t answered = 0;
+    if (!box->QueryCanUnload(0, answered)) return false;
+  }
+  return true;
+}
+
 void MotherFrm::closeEvent(QCloseEvent* e) {
+  if (!UnloadChangedFiles()) {
+    e->ignore();
+    return;
+  }
   model_.WindowPosLoadSave(2);
   e->accept();
 }

@@ -128,6 +128,21 @@ TEST_F(EditorWindows, StartsWithABlankFile) {
   EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-blank").isEmpty());
 }
 
+TEST_F(EditorWindows, ClosingAsksAboutUnsavedAudioAndACancelKeepsTheWindowAndTheFile) {
+  WriteWav(Path("song.wav"), 1, 8000, 8000);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  frame->show();
+  Shown().FileMemo->DataChanged = true;
+  ui.messages.Answer(platform::ui::MsgAnswer::Cancel);
+  EXPECT_FALSE(frame->close());
+  ASSERT_EQ(ui.messages.Texts().size(), 1u);
+  EXPECT_NE(ui.messages.Texts()[0].find("is changed"), std::string::npos) << ui.messages.Texts()[0];
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_FALSE(Shown().SlotFree);
+  ui.messages.Answer(platform::ui::MsgAnswer::No);
+  EXPECT_TRUE(frame->close());
+}
+
 TEST_F(EditorWindows, ACommandLinePathThatIsNoFileLeavesTheBlankFile) {
   Start({"QuilvatoneAudioEditor", Path("missing.wav")});
   EXPECT_EQ(Shown().Title, "_new");
