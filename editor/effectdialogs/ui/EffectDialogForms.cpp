@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "editor/effectdialogs/ui/FormParts.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::effectdialogs::ui {
@@ -21,15 +22,6 @@ QHBoxLayout* Buttons(QPushButton*& ok, QPushButton*& cancel, QWidget* parent) {
   row->addWidget(cancel);
   return row;
 }
-
-template <class Form, class Model>
-class FormPresenter : public platform::ui::ModalPresenter<Model> {
- public:
-  void Show(Model& model) override {
-    Form form(model);
-    form.exec();
-  }
-};
 
 }  // namespace
 
@@ -117,8 +109,8 @@ void EntFrqFrm::ShowModel() {
 }
 
 void InstallEffectDialogForms() {
-  platform::ui::ModalPresenters<EchoModel>::Install(std::make_unique<FormPresenter<EchoFrm, EchoModel>>());
-  platform::ui::ModalPresenters<EntFrqModel>::Install(std::make_unique<FormPresenter<EntFrqFrm, EntFrqModel>>());
+  platform::ui::ModalPresenters<EchoModel>::Install(std::make_unique<StandInPresenter<EchoFrm, EchoModel>>());
+  platform::ui::ModalPresenters<EntFrqModel>::Install(std::make_unique<StandInPresenter<EntFrqFrm, EntFrqModel>>());
 }
 
 }  // namespace editor::effectdialogs::ui

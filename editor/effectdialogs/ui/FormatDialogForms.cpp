@@ -8,20 +8,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "editor/effectdialogs/ui/FormParts.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::effectdialogs::ui {
 
 namespace {
-
-template <class Form, class Model>
-class FormatFormPresenter : public platform::ui::ModalPresenter<Model> {
- public:
-  void Show(Model& model) override {
-    Form form(model);
-    form.exec();
-  }
-};
 
 // OK and Cancel at the bottom right; OK runs Take first. Both set the model's flag and hide.
 template <class Model, class Take>
@@ -130,9 +122,9 @@ LapFrm::LapFrm(LapModel& model, QWidget* parent) : QDialog(parent), model_(model
 
 void InstallFormatDialogForms() {
   using platform::ui::ModalPresenters;
-  ModalPresenters<CompMonoModel>::Install(std::make_unique<FormatFormPresenter<CompMonoFrm, CompMonoModel>>());
-  ModalPresenters<LapModel>::Install(std::make_unique<FormatFormPresenter<LapFrm, LapModel>>());
-  ModalPresenters<EntStrchModel>::Install(std::make_unique<FormatFormPresenter<EntStrchFrm, EntStrchModel>>());
+  ModalPresenters<CompMonoModel>::Install(std::make_unique<StandInPresenter<CompMonoFrm, CompMonoModel>>());
+  ModalPresenters<LapModel>::Install(std::make_unique<StandInPresenter<LapFrm, LapModel>>());
+  ModalPresenters<EntStrchModel>::Install(std::make_unique<StandInPresenter<EntStrchFrm, EntStrchModel>>());
 }
 
 }  // namespace editor::effectdialogs::ui

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "editor/effectdialogs/ui/FormParts.h"
 #include "editor/effectdialogs/ui/FormatDialogForms.h"
 #include "platform/ui/ModalPresenter.h"
 
@@ -13,40 +14,6 @@ namespace editor::effectdialogs::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The OK and Cancel row; OK runs Take, then both set the model's flag and hide the dialog.
-template <class Model>
-QHBoxLayout* OkCancel(QDialog* dialog, Model& model, QPushButton*& ok, QPushButton*& cancel,
-                      std::function<void()> take) {
-  auto* row = new QHBoxLayout;
-  ok = new QPushButton(QStringLiteral("Ok"), dialog);
-  cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-  ok->setDefault(true);
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, &model, take] {
-    take();
-    model.Ok();
-    dialog->hide();
-    dialog->done(QDialog::Accepted);
-  });
-  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, &model] {
-    model.Cancel();
-    dialog->hide();
-    dialog->done(QDialog::Rejected);
-  });
-  return row;
-}
-
-template <class Form, class Model>
-class FormPresenter : public platform::ui::ModalPresenter<Model> {
- public:
-  void Show(Model& model) override {
-    Form form(model);
-    form.exec();
-  }
-};
 
 }  // namespace
 
@@ -59,7 +26,7 @@ ReverbFrm::ReverbFrm(ReverbModel& model, QWidget* parent) : QDialog(parent), mod
   form->addRow(QStringLiteral("Duration (0.005 to 2.0 seconds)"), DurTxt);
   form->addRow(QStringLiteral("Density (1 to 100 %)"), DensTxt);
   layout->addLayout(form);
-  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
     model_.DurTxt = DurTxt->text().toStdString();
     model_.DensTxt = DensTxt->text().toStdString();
   }));
@@ -94,7 +61,7 @@ DelSilenFrm::DelSilenFrm(DelSilenModel& model, QWidget* parent) : QDialog(parent
     ShowStyle();
   });
   ShowStyle();
-  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
     model_.VolTxt = VolTxt->text().toStdString();
     model_.DurTxt = DurTxt->text().toStdString();
     model_.BalDurTxt = BalDurTxt->text().toStdString();
@@ -143,7 +110,7 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent) : QDialog(par
     model_.RepeatChk = on ? 1 : 0;
     ShowModel();
   });
-  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
     model_.RepeatTimesTxt = RepeatTimesTxt->text().toStdString();
   }));
 }
@@ -186,7 +153,7 @@ ChnMixFrm::ChnMixFrm(ChnMixModel& model, QWidget* parent) : QDialog(parent), mod
   form->addRow(QStringLiteral("New left channel"), LeftSrcCmb);
   form->addRow(QStringLiteral("New right channel"), RightSrcCmb);
   layout->addLayout(form);
-  layout->addLayout(OkCancel(this, model_, OkBtn, CancelBtn, [this] {
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
     model_.LeftSrc = LeftSrcCmb->currentIndex();
     model_.RightSrc = RightSrcCmb->currentIndex();
   }));
@@ -194,10 +161,10 @@ ChnMixFrm::ChnMixFrm(ChnMixModel& model, QWidget* parent) : QDialog(parent), mod
 
 void InstallSpaceDialogForms() {
   using platform::ui::ModalPresenters;
-  ModalPresenters<ReverbModel>::Install(std::make_unique<FormPresenter<ReverbFrm, ReverbModel>>());
-  ModalPresenters<DelSilenModel>::Install(std::make_unique<FormPresenter<DelSilenFrm, DelSilenModel>>());
-  ModalPresenters<InstSilenModel>::Install(std::make_unique<FormPresenter<InstSilenFrm, InstSilenModel>>());
-  ModalPresenters<ChnMixModel>::Install(std::make_unique<FormPresenter<ChnMixFrm, ChnMixModel>>());
+  ModalPresenters<ReverbModel>::Install(std::make_unique<StandInPresenter<ReverbFrm, ReverbModel>>());
+  ModalPresenters<DelSilenModel>::Install(std::make_unique<StandInPresenter<DelSilenFrm, DelSilenModel>>());
+  ModalPresenters<InstSilenModel>::Install(std::make_unique<StandInPresenter<InstSilenFrm, InstSilenModel>>());
+  ModalPresenters<ChnMixModel>::Install(std::make_unique<StandInPresenter<ChnMixFrm, ChnMixModel>>());
   InstallFormatDialogForms();
 }
 

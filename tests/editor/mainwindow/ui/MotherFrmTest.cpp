@@ -174,7 +174,7 @@ TEST_F(EditorWindows, ShowsAStereoFileAndSelectsWithTheMouse) {
   Shown().RulerPlayEnd = 22050 * 3 + 8000;
   Editor().ForcedFormResize();
   EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window").isEmpty());
-  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "editing-window").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm").isEmpty());
 
   // A double click selects the whole file.
   QWidget* w = Picture(2);
