@@ -7,6 +7,7 @@
 #include "editor/tags/Id3v1.h"
 #include "fakes/UiFakes.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -75,11 +76,13 @@ TEST_F(Id3v1, NoPathOrNoFileIsSilentAnUnreadableFileSaysWhy) {
   EXPECT_FALSE(ReadId3v1Tag(dir, r));  // a folder can't be read as a file
   ASSERT_EQ(ui.messages.shown.size(), 1u);
   EXPECT_EQ(ui.messages.shown[0].text, dir + " is a folder, not a file");
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string locked = Write("locked.mp3", std::string(10, 'x') + Trailer("TAG"));
   ::chmod(locked.c_str(), 0);
   ui.messages.Allow();
-  EXPECT_FALSE(ReadId3v1Tag(locked, r));
+  {
+    qvtest::Unprivileged asUser;  // root could read it
+    EXPECT_FALSE(ReadId3v1Tag(locked, r));
+  }
   ASSERT_EQ(ui.messages.shown.size(), 2u);
   EXPECT_NE(ui.messages.shown[1].text.find("locked.mp3"), std::string::npos);
   EXPECT_EQ(r, Id3v1Record{});
