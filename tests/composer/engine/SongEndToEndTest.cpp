@@ -1,7 +1,6 @@
 // A small song made from generated beats, rendered through the real QuilvatoneService5.so and
 // written to <build>/listen/composer-song.wav for a person to hear.
 #include <cmath>
-#include <filesystem>
 
 #include "composer/engine/Beats.h"
 #include "composer/engine/SongMixdown.h"
@@ -10,6 +9,7 @@
 #include "composer/engine/WavFile.h"
 #include "composer/engine/WaveOps.h"
 #include "tests/composer/engine/EngineFixture.h"
+#include "support/Listening.h"
 
 namespace qvtest {
 namespace {
@@ -30,11 +30,6 @@ class SongEndToEndTest : public EngineTest {
     for (size_t i = 0; i < s.size(); ++i)
       s[i] = static_cast<int16_t>(std::clamp(sample(i / 44100.0) * 32767.0, -32768.0, 32767.0));
     ASSERT_TRUE(SaveWaveFile(MakeWave(16, 44100, s, s), UserFolders.Beats + name + ".wav"));
-  }
-  static std::string ListenFolder() {
-    const std::string folder = std::string(QV_BIN_DIR) + "/../listen";
-    std::filesystem::create_directories(folder);
-    return folder;
   }
 };
 
@@ -100,8 +95,8 @@ TEST_F(SongEndToEndTest, ASmallSongIsMixedAndWritten) {
   for (int i = 1; i <= song.Count; ++i) loud += std::abs(song.Left[static_cast<size_t>(i)]) > 2000;
   EXPECT_GT(loud, song.Count / 20);
   EXPECT_TRUE(ui.messages.shown.empty());
-  ASSERT_TRUE(SaveWaveFile(song, ListenFolder() + "/composer-song.wav"));
-  ASSERT_TRUE(SaveWaveFile(DefaultBeatWave, ListenFolder() + "/composer-sine-beat.wav"));
+  ASSERT_TRUE(SaveWaveFile(song, qvtest::ListeningPath("composer-song")));
+  ASSERT_TRUE(SaveWaveFile(DefaultBeatWave, qvtest::ListeningPath("composer-sine-beat")));
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // input and the result are written to <build>/listen/ for a person to hear.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
-#include <filesystem>
 #include <functional>
 
 #include "../effects/EffectsFixture.h"
@@ -18,30 +16,12 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalPresenter.h"
+#include "support/Listening.h"
 
 namespace {
 
 using editor::effectdialogs::CompMonoModel;
 using editor::effectdialogs::EntStrchModel;
-using Vec = std::vector<int16_t>;
-
-// A chord of 220, 277 and 330 Hz with a click every half second, 3 s at 44,100 Hz; the right
-// channel a little quieter.
-std::pair<Vec, Vec> Chord() {
-  const int32_t n = 3 * 44100;
-  Vec l(static_cast<size_t>(n)), r(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) {
-    const double t = i / 44100.0;
-    double v = 0;
-    for (double f : {220.0, 277.0, 330.0}) v += std::sin(2 * M_PI * f * t);
-    v *= 6000;
-    if (i % 22050 < 40) v += (i % 22050 < 20 ? 12000 : -12000);
-    l[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(v));
-    r[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(v * 0.8));
-  }
-  return {l, r};
-}
-
 template <class Model>
 class Answer final : public platform::ui::ModalPresenter<Model> {
  public:
@@ -57,20 +37,24 @@ class FormatListeningTest : public qvtest::EffectsTest {
   FormatListeningTest() {
     editor::editing::BindEditingCommands();
     editor::effects::BindEffectCommands();
-    std::filesystem::create_directories(listen_);
   }
-  // Opens the chord, writes it as <name>-in.wav, runs Action and writes <name>.wav.
+  // Opens the chord through the WAV loader, writes it as <name>-in.wav, runs Action and writes
+  // <name>.wav.
   void Hear(const std::string& name, const std::string& action, int32_t selFrom = 0, int32_t selTo = 0) {
-    auto [l, r] = Chord();
-    FileOf(l, r);
-    if (selFrom) Select(selFrom, selTo);
+    const std::string wav = Path("chord.wav");
+    ASSERT_TRUE(qvtest::WriteChordWav(wav));
+    const int32_t no = NewSlot();
     editor::files::OpenSaveClass saver;
-    ASSERT_TRUE(saver.FileWriteWave(Doc(), (listen_ / (name + "-in.wav")).string()));
+    ASSERT_TRUE(saver.FileLoadWave(*Slot(no).FileMemo, wav));
+    editor::core::CurrentMonkNo = no;
+    current = no;
+    ASSERT_EQ(Doc().LeftLength(), qvtest::kChordFrames);
+    if (selFrom) Select(selFrom, selTo);
+    ASSERT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath(name + "-in")));
     ASSERT_TRUE(editor::core::RunAction(action));
     ASSERT_GT(Doc().UnDoListNo(), 0) << name;
-    ASSERT_TRUE(saver.FileWriteWave(Doc(), (listen_ / (name + ".wav")).string()));
+    ASSERT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath(name)));
   }
-  std::filesystem::path listen_ = std::filesystem::path(QV_BIN_DIR).parent_path() / "listen";
 };
 
 TEST_F(FormatListeningTest, FormatCommands) {

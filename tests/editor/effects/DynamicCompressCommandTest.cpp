@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
@@ -12,6 +11,7 @@
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "fakes/ScriptedPresenter.h"
+#include "support/Listening.h"
 
 namespace {
 
@@ -93,8 +93,6 @@ TEST_F(DynamicCompressCommandTest, CancelChangesNothingAndATargetOf10Point4Reads
 
 // A tone alternating loud and quiet, evened out, for listening.
 TEST_F(DynamicCompressCommandTest, AToneAlternatingLoudAndQuietIsEvenedOutForListening) {
-  const std::filesystem::path listen = std::filesystem::path(QV_BIN_DIR).parent_path() / "listen";
-  std::filesystem::create_directories(listen);
   Vec l(4 * 44100), r(4 * 44100);
   for (size_t i = 0; i < l.size(); ++i) {
     const double t = static_cast<double>(i) / 44100;
@@ -104,10 +102,10 @@ TEST_F(DynamicCompressCommandTest, AToneAlternatingLoudAndQuietIsEvenedOutForLis
   }
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "dynamic-compress-in.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("dynamic-compress-in")));
   dialog.fake->steps = {Answer("0.3", "100", "3")};
   Run();
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "dynamic-compress.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("dynamic-compress")));
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // the real WAV loader; the result and its input go to <build folder>/listen/ for a person to hear.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,40 +15,12 @@
 #include "editor/equalizer/EqualizerModel.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
-#include "platform/acm/fixtures/WavFixtures.h"
 #include "platform/ui/ModalPresenter.h"
+#include "support/Listening.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using qvtest::Pcm16Bytes;
-using qvtest::PcmFormatBytes;
-using qvtest::RiffFile;
-constexpr int32_t kRate = 44100;
-
-// 3 s of 16-bit stereo at 44,100 Hz: a chord of 220, 277 and 330 Hz with a click every 0.5 s.
-std::string ChordWav() {
-  const int32_t frames = 3 * kRate;
-  std::vector<int16_t> samples;
-  samples.reserve(static_cast<size_t>(frames) * 2);
-  for (int32_t i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    double v = 0;
-    for (double f : {220.0, 277.0, 330.0}) v += std::sin(2 * M_PI * f * t);
-    v *= 6000;
-    if (i % (kRate / 2) < 40) v += 12000 * (1.0 - (i % (kRate / 2)) / 40.0);
-    const auto s = static_cast<int16_t>(std::lround(v));
-    samples.push_back(s);
-    samples.push_back(static_cast<int16_t>(s / 2));
-  }
-  return RiffFile({{"fmt ", PcmFormatBytes(2, kRate, 16)}, {"data", Pcm16Bytes(samples)}});
-}
-
-fs::path ListenFolder() {
-  fs::path folder = fs::path(std::getenv("QV_BIN_DIR")).parent_path() / "listen";
-  fs::create_directories(folder);
-  return folder;
-}
+constexpr int32_t kRate = qvtest::kChordRate;
 
 template <class Model>
 class Answer : public platform::ui::ModalPresenter<Model> {
@@ -81,21 +51,21 @@ class ListeningTest : public qvtest::EffectsTest {
   // Opens the chord, selects From..To seconds (whole file when To is 0), runs Item and writes
   // <name>-in.wav and <name>.wav.
   void Run(const std::string& name, const std::string& item, double from = 0, double to = 0) {
-    const std::string wav = Write("chord.wav", ChordWav());
+    const std::string wav = Path("chord.wav");
+    ASSERT_TRUE(qvtest::WriteChordWav(wav));
     const int32_t no = NewSlot();
     auto& doc = *Slot(no).FileMemo;
     ASSERT_TRUE(editor::files::OpenSaveClass().FileLoadWave(doc, wav));
     editor::core::CurrentMonkNo = no;
     current = no;
     const int32_t length = doc.LeftLength();
-    ASSERT_EQ(length, 3 * kRate);
+    ASSERT_EQ(length, qvtest::kChordFrames);
     Select(to > 0 ? static_cast<int32_t>(from * kRate) + 1 : 1, to > 0 ? static_cast<int32_t>(to * kRate) : length);
-    const fs::path folder = ListenFolder();
-    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(doc, (folder / (name + "-in.wav")).string()));
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(doc, qvtest::ListeningPath(name + "-in")));
     const int32_t steps = doc.UnDoListNo();
     ASSERT_TRUE(editor::core::RunAction(item));
     EXPECT_GT(doc.UnDoListNo(), steps) << name;
-    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(doc, (folder / (name + ".wav")).string()));
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(doc, qvtest::ListeningPath(name)));
   }
 };
 

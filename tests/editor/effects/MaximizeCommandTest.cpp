@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
@@ -12,6 +11,7 @@
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
+#include "support/Listening.h"
 
 namespace {
 
@@ -139,8 +139,6 @@ TEST_F(MaximizeCommandTest, TheMenuItemsReachTheCommand) {
 
 // A quiet stereo tone brought to full scale, saved to <build>/listen/ for a person to hear.
 TEST_F(MaximizeCommandTest, AQuietToneIsMaximizedForListening) {
-  const std::filesystem::path listen = std::filesystem::path(QV_BIN_DIR).parent_path() / "listen";
-  std::filesystem::create_directories(listen);
   Vec l(2 * 44100), r(2 * 44100);
   for (size_t i = 0; i < l.size(); ++i) {
     const double t = static_cast<double>(i) / 44100;
@@ -149,9 +147,9 @@ TEST_F(MaximizeCommandTest, AQuietToneIsMaximizedForListening) {
   }
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "maximize-in.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("maximize-in")));
   MaximizeCommand(3);
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "maximize.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("maximize")));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <random>
 
 #include "EffectsFixture.h"
@@ -13,6 +12,7 @@
 #include "editor/effects/algorithms/FFTDrelkoMod.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "support/Listening.h"
 
 namespace {
 
@@ -128,8 +128,6 @@ TEST_F(NoiseFilterCommandTest, FilteringIsOneUndoStepAndSilencesTheMeasuredNoise
 
 // One second of noise, then a tone in it; the profile from the first second.
 TEST_F(NoiseFilterCommandTest, ANoisyToneIsFilteredForListening) {
-  const std::filesystem::path listen = std::filesystem::path(QV_BIN_DIR).parent_path() / "listen";
-  std::filesystem::create_directories(listen);
   const Vec nl = Noise(3 * 44100, 1500, 6), nr = Noise(3 * 44100, 1500, 7);
   Vec l(nl.size()), r(nr.size());
   for (size_t i = 0; i < l.size(); ++i) {
@@ -140,12 +138,12 @@ TEST_F(NoiseFilterCommandTest, ANoisyToneIsFilteredForListening) {
   }
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "noise-filter-in.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("noise-filter-in")));
   Select(1, 44100);
   NoiseFilterCommand(0);
   Select(1, static_cast<int32_t>(l.size()));
   NoiseFilterCommand(1);
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "noise-filter.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("noise-filter")));
 }
 
 }  // namespace

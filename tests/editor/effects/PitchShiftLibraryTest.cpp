@@ -14,6 +14,7 @@
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "fakes/ScriptedPresenter.h"
+#include "support/Listening.h"
 
 namespace {
 
@@ -65,13 +66,11 @@ void Tones(Vec& l, Vec& r) {
 
 // The tones shifted 7 keys up, for listening.
 TEST_F(PitchShiftLibraryTest, ASequenceOfTonesShiftedUpSevenKeysForListening) {
-  const fs::path listen = fs::path(QV_BIN_DIR).parent_path() / "listen";
-  fs::create_directories(listen);
   Vec l, r;
   Tones(l, r);
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "pitch-shift-up-7-keys-in.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("pitch-shift-up-7-keys-in")));
   dialog.fake->steps = {[](editor::effectdialogs::EntPitchShiftModel& m) {
     m.ShiftTypeOpn = 0;
     m.KeyNosCmb = 6;
@@ -80,19 +79,17 @@ TEST_F(PitchShiftLibraryTest, ASequenceOfTonesShiftedUpSevenKeysForListening) {
   }};
   ASSERT_TRUE(editor::core::RunAction("EffectPitchMnu"));
   EXPECT_EQ(Doc().LeftLength(), static_cast<int32_t>(l.size()));
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "pitch-shift-up-7-keys.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("pitch-shift-up-7-keys")));
 }
 
 // The tones stretched to 150 % of their duration at the same pitch, for listening.
 TEST_F(PitchShiftLibraryTest, ASequenceOfTonesStretchedTo150PercentForListening) {
-  const fs::path listen = fs::path(QV_BIN_DIR).parent_path() / "listen";
-  fs::create_directories(listen);
   qvtest::ScriptedPresenter<editor::effectdialogs::EntTimeStretchModel> stretch;
   Vec l, r;
   Tones(l, r);
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "time-stretch-150-in.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("time-stretch-150-in")));
   stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
     m.StretchTypeOpn = 1;
     m.EnterPerValTxt = "150";
@@ -101,7 +98,7 @@ TEST_F(PitchShiftLibraryTest, ASequenceOfTonesStretchedTo150PercentForListening)
   }};
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   EXPECT_EQ(Doc().LeftLength(), 132299);
-  EXPECT_TRUE(saver.FileWriteWave(Doc(), (listen / "time-stretch-150.wav").string()));
+  EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("time-stretch-150")));
 }
 
 }  // namespace

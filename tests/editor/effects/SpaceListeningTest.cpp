@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "EffectsFixture.h"
 #include "editor/core/CommandActions.h"
@@ -16,6 +15,7 @@
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "fakes/ScriptedPresenter.h"
+#include "support/Listening.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ Vec Tone(double freq, double seconds, double level = 9000) {
 
 class SpaceListeningTest : public qvtest::EffectsTest {
  protected:
-  SpaceListeningTest() : listen(std::filesystem::path(QV_BIN_DIR).parent_path() / "listen") {
-    std::filesystem::create_directories(listen);
-    editor::effects::BindEffectCommands();
-  }
+  SpaceListeningTest() { editor::effects::BindEffectCommands(); }
   ~SpaceListeningTest() override { editor::core::ClearActions(); }
 
   // Writes the fixture as <name>-in.wav, runs Item on the selection Sel (whole file when 0) and
@@ -59,15 +56,13 @@ class SpaceListeningTest : public qvtest::EffectsTest {
     FileOf(left, right);
     Doc().WavFmtFreq = kRate;
     if (from > 0) Select(from, to);
-    const std::string base = (listen / name).string();
-    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), base + "-in.wav"));
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), qvtest::ListeningPath(std::string(name) + "-in")));
     const int32_t steps = Doc().UnDoListNo();
     ASSERT_TRUE(editor::core::RunAction(item));
     EXPECT_GT(Doc().UnDoListNo(), steps) << name;
-    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), base + ".wav"));
+    ASSERT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), qvtest::ListeningPath(name)));
   }
 
-  std::filesystem::path listen;
   qvtest::ScriptedPresenter<ReverbModel> reverb;
   qvtest::ScriptedPresenter<DelSilenModel> silence;
   qvtest::ScriptedPresenter<InstSilenModel> insert;

@@ -11,8 +11,8 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 #include "editor/files/OpenSaveClass.h"
+#include "support/Listening.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -201,8 +201,6 @@ namespace {
 // Three seconds of a 440 Hz stereo sine faded in over its first second and out over its last,
 // and the same sine under the ramp "120~10", saved to <build>/listen/ for a person to hear.
 TEST_F(VolumeCommandTest, FadesAndARampAreWrittenForListening) {
-  const std::filesystem::path listen = std::filesystem::path(QV_BIN_DIR).parent_path() / "listen";
-  std::filesystem::create_directories(listen);
   Vec sine(3 * 44100);
   for (size_t i = 0; i < sine.size(); ++i)
     sine[i] = static_cast<int16_t>(std::lround(12000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100)));
@@ -212,11 +210,11 @@ TEST_F(VolumeCommandTest, FadesAndARampAreWrittenForListening) {
   Select(2 * 44100 + 1, 3 * 44100);
   VolumeCommand(4);
   EXPECT_EQ(Read(1)[0], 0);
-  EXPECT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), (listen / "fade-in-out.wav").string()));
+  EXPECT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), qvtest::ListeningPath("fade-in-out")));
   FileOf(sine, sine);
   question.fake->answers = {std::string("120~10")};
   VolumeCommand(0);
-  EXPECT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), (listen / "volume-ramp-120-10.wav").string()));
+  EXPECT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), qvtest::ListeningPath("volume-ramp-120-10")));
 }
 
 }  // namespace
