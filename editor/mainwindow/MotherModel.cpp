@@ -12,6 +12,8 @@
 #include "editor/core/CommandActions.h"
 #include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/Recorders.h"
+#include "editor/core/base/DisplaySettings.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/store/document/QvWavBoxClass.h"
@@ -98,6 +100,7 @@ std::vector<std::pair<std::string, std::function<void(MotherModel&)>>> FrameActi
       {"Pan_Mnu", [](MotherModel& m) { m.Pan_Mnu_Click(); }},
       {"ViewAll_Mnu", [](MotherModel& m) { m.ViewAll_Mnu_Click(); }},
       {"ViewSelection_Mnu", [](MotherModel& m) { m.ViewSelection_Mnu_Click(); }},
+      {"Record_Mnu", [](MotherModel& m) { m.MainRecordCommand(); }},
   };
   for (int i = 0; i <= 2; ++i) {
     a.emplace_back("Edit_SelectChannel_Mnu(" + std::to_string(i) + ")",
@@ -249,6 +252,38 @@ void MotherModel::MainSelectViewCommand() {
 
 void MotherModel::MainSelectPrevCommand() {
   if (MonkSlot* s = Current()) s->WavBox->SelectPrevious();
+}
+
+void MotherModel::MainRecordCommand() {
+  const bool hide = editor::core::GetIniInt("Record", "HideMainWindow", "0") == 1;
+  if (editor::core::CurrentMonkNo == 0) {
+    platform::ui::MsgBox("No current window selected to record\r\nMake a new file or open a file to record",
+                         platform::ui::MsgButtons::Ok);
+    return;
+  }
+  auto& recorders = editor::core::Recorders();
+  const bool current = editor::core::GetDirectXVersion() >= 9;
+  editor::core::RecorderWindow& recorder = current ? recorders.RecdDx9_Frm() : recorders.Recd_Frm();
+  if (recorder.Visible()) {
+    recorder.SetFocus();
+    return;
+  }
+  if (!recorder.InitilizeForm()) {
+    // The older recorder stays loaded, hidden; the current one goes.
+    if (current) recorder.Unload();
+    return;
+  }
+  // The older recorder's engine choice is its own affair.
+  if (!recorder.InitilizeDriver() && current) {
+    recorder.Unload();
+    return;
+  }
+  if (hide) {
+    frame_.SetFrameVisible(false);
+  } else {
+    recorders.EnterRecordMode();
+  }
+  recorder.Show();
 }
 
 void MotherModel::ViewAll_Mnu_Click() {

@@ -25,6 +25,8 @@ class FrameGeometry {
   // Twips per pixel across and down (15 at 96 dots per inch).
   virtual double TwipsPerPixelX() const { return 15; }
   virtual double TwipsPerPixelY() const { return 15; }
+  // Hides or shows the frame (hidden while a recorder runs with Record/"HideMainWindow" 1).
+  virtual void SetFrameVisible(bool) {}
 };
 
 // One item of the command menus: the menus are never shown as a menu bar; the frame's skinned
@@ -123,6 +125,9 @@ class MotherModel : public editor::store::UndoMenuSink {
   void MainSelectPlayCommand();
   void MainSelectViewCommand();
   void MainSelectPrevCommand();
+  // Opens the recorder of the installed DirectX version for the current file and hides or locks
+  // the frame while it records (Record/"HideMainWindow"); a shown recorder only gets the focus.
+  void MainRecordCommand();
   void ViewAll_Mnu_Click();
   void ViewSelection_Mnu_Click();
   void Pan_Mnu_Click();

@@ -52,6 +52,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void SetGeometry(double left, double top, double width, double height) override;
   double TwipsPerPixelX() const override { return TwipsPerPixel(); }
   double TwipsPerPixelY() const override { return TwipsPerPixel(); }
+  void SetFrameVisible(bool visible) override { setVisible(visible); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -1,0 +1,39 @@
+#include "editor/core/Recorders.h"
+
+#include "platform/ui/Messages.h"
+
+namespace editor::core {
+namespace {
+
+class StandInRecorder final : public RecorderWindow {
+ public:
+  bool Visible() override { return visible_; }
+  void Show() override { visible_ = true; }
+  void SetFocus() override {}
+  bool InitilizeForm() override {
+    platform::ui::MsgBox(kRecordingNotBuilt);
+    return false;
+  }
+  bool InitilizeDriver() override { return false; }
+  void Unload() override { visible_ = false; }
+
+ private:
+  bool visible_ = false;
+};
+
+class StandInRecorders final : public RecorderWindowSet {
+ public:
+  RecorderWindow& Recd_Frm() override { return recd_; }
+  RecorderWindow& RecdDx9_Frm() override { return recdDx9_; }
+  void EnterRecordMode() override {}
+  void LeaveRecordMode() override {}
+
+ private:
+  StandInRecorder recd_, recdDx9_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecorderWindowSet> RecorderWindowSet::MakeDefault() { return std::make_unique<StandInRecorders>(); }
+
+}  // namespace editor::core

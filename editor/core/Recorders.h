@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "platform/service/Service.h"
+
+// The two recorder windows as the main window sees them, and the main window's record lock. The
+// recording subsystem installs its windows at start-up; until then the program has stand-ins that
+// keep only their shown state and open nothing.
+namespace editor::core {
+
+// One recorder window: loaded on demand, shown by making it visible.
+class RecorderWindow {
+ public:
+  virtual ~RecorderWindow() = default;
+  virtual bool Visible() = 0;
+  virtual void Show() = 0;
+  virtual void SetFocus() = 0;
+  // The recording set-up; false when the user cancelled it.
+  virtual bool InitilizeForm() = 0;
+  // Starts capture. The older recorder chooses its engine itself (WhichOne 0) and its caller does
+  // not examine the outcome; the current one answers false when capture cannot start.
+  virtual bool InitilizeDriver() = 0;
+  // The window goes (it is hidden first when shown).
+  virtual void Unload() = 0;
+};
+
+class RecorderWindowSet {
+ public:
+  virtual ~RecorderWindowSet() = default;
+  // The recorder used below DirectX version 9.
+  virtual RecorderWindow& Recd_Frm() = 0;
+  // The current recorder; the main window refuses to close while it is shown.
+  virtual RecorderWindow& RecdDx9_Frm() = 0;
+  // Locks the main window while a recorder is open (its editing menus off, the tool bar covered);
+  // the recorders lift the lock when they close.
+  virtual void EnterRecordMode() = 0;
+  virtual void LeaveRecordMode() = 0;
+  // Stand-ins: never shown; their set-up says that recording is not built yet and answers false.
+  static std::unique_ptr<RecorderWindowSet> MakeDefault();
+};
+using RecorderWindows = platform::ui::Service<RecorderWindowSet>;
+inline RecorderWindowSet& Recorders() { return RecorderWindows::Get(); }
+
+// What the stand-ins' set-up shows.
+inline constexpr const char* kRecordingNotBuilt = "Recording is not available in this build.";
+
+}  // namespace editor::core
