@@ -52,6 +52,9 @@ struct MainWindowState {
   // The player panel's ten buttons, 0 to 9, by the name of the picture each shows: the picture
   // store's "picPlayCtrl <i>", "picPlayCtrlDis <i>" or "picPauseContinue".
   std::array<std::string, 10> picPlayCtrl = PlayCtrlPictures();
+  // Pen drawing is on: set by the draw command, cleared when the editing window's pointer
+  // returns to plain selecting.
+  bool IsDrawStart = false;
   // Called after any of the above changed (empty: nobody listens).
   std::function<void()> OnChange;
 

@@ -15,6 +15,7 @@ class NoWaveEditorWindow final : public WaveEditorWindow {
   void ResetMousePtrIcon() override {}
   void MainMenuSetForSelSingleOrBothChan() override {}
   void MainMenuSetAllForThisWindow() override {}
+  void MainMenuSetForDraw() override {}
   void ShowFormatOnStatusBar() override {}
   void HideMouseLines() override {}
   void SetPlayLineLeft(int32_t, int32_t) override {}

@@ -28,6 +28,8 @@ class WaveEditorWindow {
   virtual void ResetMousePtrIcon() = 0;
   virtual void MainMenuSetForSelSingleOrBothChan() = 0;
   virtual void MainMenuSetAllForThisWindow() = 0;
+  // The draw menu items and tool buttons show whether the shown file is in pen drawing.
+  virtual void MainMenuSetForDraw() = 0;
   virtual void ShowFormatOnStatusBar() = 0;
   // Hides both mouse-position lines.
   virtual void HideMouseLines() = 0;

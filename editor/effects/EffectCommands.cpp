@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/core/CommandActions.h"
+#include "editor/effects/DrawModeCommand.h"
 #include "editor/effects/DynamicCompressCommand.h"
 #include "editor/effects/MaximizeCommand.h"
 #include "editor/effects/NoiseFilterCommand.h"
@@ -57,6 +58,11 @@ void BindEffectCommands() {
   BindAction("GenerateNoiseCommand", [] { GenerateNoiseCommand(); });
   BindAction("Modulate_Mnu", [] { ModulateCommand(); });
   BindAction("ModulateCommand", [] { ModulateCommand(); });
+  // Pen drawing on and off, by menu item and by command name.
+  for (int32_t mode : {1, 2}) {
+    BindAction("Draw_Mnu(" + std::to_string(mode) + ")", [mode] { DrawModeCommand(mode); });
+    BindAction("DrawModeCommand(" + std::to_string(mode) + ")", [mode] { DrawModeCommand(mode); });
+  }
 }
 
 }  // namespace editor::effects

@@ -13,7 +13,8 @@ namespace editor::effects {
 //
 // Also "Equalize_Mnu(0)" and "(1)", "Echo_Mnu", "Generate_Sine_Mnu", "Generate_Noise_Mnu" and
 // "Modulate_Mnu", each of these five commands also under its command name ("EqualizeCommand(0)",
-// "EchoCommand", ...).
+// "EchoCommand", ...); the Generate menu's "Draw_Mnu(1)" "Draw (with mouse)" and "Draw_Mnu(2)"
+// "Draw Done", also as "DrawModeCommand(1)" and "(2)".
 void BindEffectCommands();
 
 }  // namespace editor::effects

@@ -76,7 +76,7 @@ bool OtherEditorHoldsInstanceLock() {
   return false;
 }
 
-MotherModel::MotherModel(FrameGeometry& frame) : frame_(frame) {
+MotherModel::MotherModel(FrameGeometry& frame) : IsDrawStart(editor::core::MainWindow().IsDrawStart), frame_(frame) {
   AnotherEditorRunning = OtherEditorHoldsInstanceLock;
   Random = [] {
     static std::mt19937 gen{std::random_device{}()};
@@ -316,6 +316,11 @@ void MotherModel::Load() {
   WindowPosLoadSave(1);
   Item("Undo_Mnu 3").Checked = s.UndoOptionON;
   Item("PopMnu").Visible = false;
+  // Pen drawing starts off: only "Draw (with mouse)" is offered.
+  Item("Draw_Mnu 1").Enabled = true;
+  Item("Draw_Mnu 2").Enabled = false;
+  SetTool("Draw with Pencil", true, false, "");
+  SetTool("Draw Done", false, false, "");
   for (int i = 0; i <= 1; ++i) Item(Indexed("DisplayToggleMnu", i)).Checked = i == s.ShowHhmmss;
   for (int i = 0; i <= 2; ++i) Item(Indexed("Bookmark_Show_Mnu", i)).Checked = i == s.BmStyle;
   Item("Bookmark_ShowRem_Mnu").Enabled = s.BmStyle != 0;

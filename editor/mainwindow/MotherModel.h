@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/MainWindowState.h"
 #include "editor/store/document/UndoMenu.h"
 
 namespace editor::mainwindow {
@@ -75,7 +76,8 @@ class MotherModel : public editor::store::UndoMenuSink {
   std::array<std::string, 3> SpeedDispLbl;
   int32_t SelMenuItem = -1;
   int32_t SelMenu = 0;
-  bool IsDrawStart = false;
+  // Pen drawing is on (the core's main-window state holds it; the draw command sets it).
+  bool& IsDrawStart;
   // The command menus' state by item name.
   std::map<std::string, MenuItemState> Menu;
   MenuItemState& Item(const std::string& name) { return Menu[name]; }

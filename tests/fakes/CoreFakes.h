@@ -36,6 +36,7 @@ class RecordingWaveEditor : public editor::core::WaveEditorWindow {
   void ResetMousePtrIcon() override { log_.push_back("ResetMousePtrIcon"); }
   void MainMenuSetForSelSingleOrBothChan() override { log_.push_back("MainMenuSetForSelSingleOrBothChan"); }
   void MainMenuSetAllForThisWindow() override { log_.push_back("MainMenuSetAllForThisWindow"); }
+  void MainMenuSetForDraw() override { log_.push_back("MainMenuSetForDraw"); }
   void ShowFormatOnStatusBar() override { log_.push_back("ShowFormatOnStatusBar"); }
   void HideMouseLines() override { log_.push_back("HideMouseLines"); }
   void SetPlayLineLeft(int32_t index, int32_t x) override {

@@ -63,6 +63,7 @@ class WindowBinding final : public editor::core::WaveEditorWindow {
   void ResetMousePtrIcon() override { w_.Model().ResetMousePtrIcon(); }
   void MainMenuSetForSelSingleOrBothChan() override { w_.MainMenuSetForSelSingleOrBothChan(); }
   void MainMenuSetAllForThisWindow() override { w_.MainMenuSetAllForThisWindow(); }
+  void MainMenuSetForDraw() override { w_.MainMenuSetForDraw(); }
   void ShowFormatOnStatusBar() override { w_.ShowFormatOnStatusBar(); }
   void HideMouseLines() override {}
   void SetPlayLineLeft(int32_t index, int32_t x) override {
@@ -402,8 +403,20 @@ void WaveEditor_Frm::MainMenuSetForSelSingleOrBothChan() {
   frame_->Changed();
 }
 
+void WaveEditor_Frm::MainMenuSetForDraw() {
+  MonkSlot* slot = ShownSlot();
+  if (!slot || !frame_) return;
+  const bool drawing = slot->MouseSubMode == 7;
+  frame_->Item("Draw_Mnu 1").Enabled = !drawing;
+  frame_->Item("Draw_Mnu 2").Enabled = drawing;
+  frame_->SetTool("Draw with Pencil", !drawing, false, "");
+  frame_->SetTool("Draw Done", drawing, false, "");
+  frame_->Changed();
+}
+
 void WaveEditor_Frm::MainMenuSetAllForThisWindow() {
   MainMenuSetForSelSingleOrBothChan();
+  MainMenuSetForDraw();
   MonkSlot* slot = ShownSlot();
   if (!slot || !frame_) return;
   frame_->SetRulerPlayState(slot->RulerPlayStart != 0);

@@ -74,6 +74,9 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   // One tick of the frequency strip's timer (100 ms while the strip is being completed).
   void FreqDispTick();
   void MainMenuSetAllForThisWindow();
+  // "Draw (with mouse)" and the "Draw with Pencil" button while the shown file is not in pen
+  // drawing, "Draw Done" and its button while it is.
+  void MainMenuSetForDraw();
   void ShowFormatOnStatusBar();
 
   std::string Caption;  // the shown file's caption

@@ -19,6 +19,7 @@
 #include "editor/core/base/Progress.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
+#include "editor/effects/EffectCommands.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/program/ui/EditorWindows.h"
@@ -465,6 +466,50 @@ TEST_F(EditorWindows, APressOnTheStripBesideTheGripPagesTheView) {
   qvtest::SendMouse(strip, QEvent::MouseButtonRelease, QPointF(strip->width() - 3, 5), Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(Shown().ViewStart, 2001);
   EXPECT_EQ(Shown().ViewLength, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+// Pen drawing through its menu items: the draw menus, tool buttons and pen flag follow, a stroke is
+// one undo step, and "Draw Done" brings the selecting state back.
+TEST_F(EditorWindows, DrawModeSwitchesTheMenusAndAStrokeIsOneUndoStep) {
+  WriteWav(Path("one-second.wav"), 1, 11025, 11025);
+  Start({"QuilvatoneAudioEditor", Path("one-second.wav")});
+  editor::effects::BindEffectCommands();
+  auto& m = frame->Model();
+  auto expectDrawing = [&](bool on) {
+    EXPECT_EQ(m.Item("Draw_Mnu 1").Enabled, !on);
+    EXPECT_EQ(m.Item("Draw_Mnu 2").Enabled, on);
+    EXPECT_EQ(m.Tool("Draw with Pencil").Enabled, !on);
+    EXPECT_EQ(m.Tool("Draw Done").Enabled, on);
+    EXPECT_EQ(m.IsDrawStart, on);
+    EXPECT_EQ(MainWindow().IsDrawStart, on);
+  };
+  expectDrawing(false);
+  ASSERT_EQ(Shown().ViewLength, 11025);
+
+  ASSERT_TRUE(RunAction("Draw_Mnu(1)"));
+  EXPECT_TRUE(ui.messages.shown.empty());
+  EXPECT_EQ(Shown().MouseSubMode, 7);
+  expectDrawing(true);
+  // The pen pointer comes with the next move over a channel picture.
+  qvtest::SendMouse(Picture(1), QEvent::MouseMove, QPointF(100, 40), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(Editor().Model().Pointer(), editor::editwindow::PointerKind::Pen);
+  auto& doc = *Shown().FileMemo;
+  const int32_t steps = doc.UnDoListNo();
+  Drag(1, 100, 400, 20);
+  ASSERT_GT(doc.UnDoListNo(), steps);
+  EXPECT_EQ(doc.UndoEntry(doc.UnDoListNo()).UndoName, "Draw - with mouse");
+  EXPECT_TRUE(doc.DataChanged);
+  Editor().ForcedFormResize();
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-drawing").isEmpty());
+
+  ASSERT_TRUE(RunAction("Draw_Mnu(2)"));
+  EXPECT_EQ(Shown().MouseSubMode, 0);
+  expectDrawing(false);
+  ClearActions();
 }
 
 }  // namespace
