@@ -1,6 +1,8 @@
-// The first access to the shared skin (every picture decoded), one write of the progress bar
-// on the offscreen bottom panel (a full redraw and two synchronous repaints), and the Update that
-// a down-arrow click runs on a filled list box and file list view (median of 20).
+// The first access to the shared skin (every picture decoded), one painting write of the progress
+// bar on the offscreen bottom panel (a full redraw and two synchronous repaints), the 31,752 writes
+// a long command makes on the stereo hour (one every 10,000 samples) with the real clock and
+// timers, and the Update that a down-arrow click runs on a filled list box and file list view
+// (median of 20).
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/controls/ui/FileListView.h"
 #include "editor/controls/ui/ListBox.h"
+#include "platform/ui/Clock.h"
 
 namespace {
 double Since(std::chrono::steady_clock::time_point start) {
@@ -30,6 +33,21 @@ double MedianMs(F step) {
   std::sort(ms.begin(), ms.end());
   return (ms[9] + ms[10]) / 2;
 }
+
+// The real clock, except that each reading is a paint interval later than the one before, so
+// every write of the progress bar paints.
+class SteppingClock final : public platform::ui::Clock {
+ public:
+  explicit SteppingClock(std::unique_ptr<platform::ui::Clock> real) : real_(std::move(real)) {}
+  double SecondsSinceMidnight() override { return real_->SecondsSinceMidnight(); }
+  platform::ui::LocalDateTime LocalNow() override { return real_->LocalNow(); }
+  int64_t MonotonicMs() override { return ms_ += editor::controls::StatusProgressBar::kPaintIntervalMs; }
+  void Wait(int ms) override { real_->Wait(ms); }
+
+ private:
+  std::unique_ptr<platform::ui::Clock> real_;
+  int64_t ms_ = 0;
+};
 
 }  // namespace
 
@@ -52,9 +70,23 @@ int main(int argc, char** argv) {
   auto& bar = editor::controls::ui::CreateAppProgressBar(items);
   bar.MakeVisible(true);
   constexpr int kWrites = 10000;
+  platform::ui::Clocks::Install(std::make_unique<SteppingClock>(platform::ui::Clock::MakeDefault()));
   start = std::chrono::steady_clock::now();
   for (int i = 1; i <= kWrites; ++i) bar.CurrentProgress(static_cast<float>(i) / kWrites);
   qvbench::PrintFigure("progress_write_us", Since(start) / kWrites, "us");
+  platform::ui::Clocks::Install(nullptr);
+
+  constexpr int kCommandWrites = 31752;
+  bar.CurrentProgress(0);
+  start = std::chrono::steady_clock::now();
+  for (int i = 1; i <= kCommandWrites; ++i) bar.CurrentProgress(static_cast<float>(i) / kCommandWrites);
+  qvbench::PrintFigure("progress_31752_writes_ms", Since(start) / 1000.0, "ms");
+  // The last value reaches the panel once the timer runs.
+  for (int i = 0; i < 100 && bar.PaintPending(); ++i) {
+    platform::ui::Wait(5);
+    QApplication::processEvents();
+  }
+  if (bar.PaintPending()) return 1;
   bar.MakeVisible(false);
 
   QWidget lists;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/core/base/Numbers.h"
+#include "platform/ui/Clock.h"
 
 namespace editor::controls {
 
@@ -14,11 +15,30 @@ StatusProgressBar::StatusProgressBar(ProgressPanel& panel) : panel_(panel) {
 
 void StatusProgressBar::CurrentProgress(float value) {
   progress_ = value;
+  labelPhase_ = value == 0 ? true : !labelPhase_;
+  const int64_t now = platform::ui::MonotonicMs();
+  const int64_t since = now - lastPaintMs_;
+  if (!painted_ || since >= kPaintIntervalMs || since < 0) {
+    Paint();
+    return;
+  }
+  if (pending_) return;
+  pending_ = true;
+  if (!timer_) timer_ = platform::ui::NewTimer(kPaintIntervalMs, [this] { Paint(); }, true);
+  timer_->SetInterval(static_cast<int>(kPaintIntervalMs - since));
+  timer_->SetEnabled(true);
+}
+
+void StatusProgressBar::Paint() {
+  pending_ = false;
+  if (timer_) timer_->SetEnabled(false);
+  painted_ = true;
+  lastPaintMs_ = platform::ui::MonotonicMs();
+  const float value = progress_;
   SkinPainter& bar = panel_.BarSurface();
   bar.Clear();
   if (value == 0) {
     bar.Print(kWaitingText, 2, 2, kTextColour);
-    labelPhase_ = true;
   } else {
     const SkinEntry& left = MenuresfrmEntry("picProgressLeft");
     const SkinEntry& middle = MenuresfrmEntry("picProgressMiddle");
@@ -34,7 +54,6 @@ void StatusProgressBar::CurrentProgress(float value) {
       for (double x = 0; end - cap > x && x < visible; x += tile) bar.Draw(middle, {x, 0, double(middle.widthPx), h});
     bar.Draw(left, {0, 0, double(left.widthPx), double(left.heightPx)});
     bar.Draw(right, {end - cap, 0, double(right.widthPx), double(right.heightPx)});
-    labelPhase_ = !labelPhase_;
   }
   bar.Refresh();
   panel_.SetLabelCaption(labelPhase_ ? "Progress:" : "Progress: * ");
@@ -42,6 +61,7 @@ void StatusProgressBar::CurrentProgress(float value) {
 }
 
 void StatusProgressBar::MakeVisible(bool visible) {
+  if (visible && pending_) Paint();
   panel_.SetGuideVisible(!visible);
   panel_.SetBarVisible(visible);
   panel_.SetLabelVisible(visible);

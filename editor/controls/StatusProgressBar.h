@@ -5,6 +5,7 @@
 
 #include "editor/controls/SkinPainter.h"
 #include "editor/core/base/Progress.h"
+#include "platform/ui/Timers.h"
 
 namespace editor::controls {
 
@@ -30,7 +31,11 @@ class ProgressPanel {
 };
 
 // The one progress indicator of the editor, shared by every long operation (`AppProgressBar`).
-// It has no timer: each assignment of CurrentProgress redraws the bar and its label at once.
+// Each assignment of CurrentProgress stores the value and turns the label's phase at once, but the
+// bar and label are painted at most once per kPaintIntervalMs of the monotonic clock: a write that
+// comes sooner after the last paint arms one one-shot timer for the rest of the interval, which
+// paints the latest state (MakeVisible(true) paints a waiting state first). Long runs write every
+// few thousand samples, far more often than anyone can see.
 // Values are not clamped; 0 shows the waiting text instead of a bar. ProgressBarColor is kept
 // for the callers and does not change the drawing. Only the user-interface thread uses it.
 class StatusProgressBar final : public editor::core::ProgressBarClass {
@@ -47,15 +52,25 @@ class StatusProgressBar final : public editor::core::ProgressBarClass {
   bool MakeVisible() const override { return panel_.BarVisible(); }
 
   int32_t FullWidth() const { return fullWidth_; }
+  // True while a written state waits for the timer to paint it.
+  bool PaintPending() const { return pending_; }
 
+  static constexpr int kPaintIntervalMs = 30;
   static constexpr const char* kWaitingText = "Processing... Please wait...";
   static constexpr Rgb kTextColour{204, 204, 204};
 
  private:
+  // Draws the stored value and label phase now and notes the time.
+  void Paint();
+
   ProgressPanel& panel_;
   float progress_ = 0;
   int32_t fullWidth_ = 0;
   bool labelPhase_ = false;
+  bool painted_ = false;  // false until the first paint: the first write always paints
+  int64_t lastPaintMs_ = 0;
+  bool pending_ = false;
+  std::unique_ptr<platform::ui::Timer> timer_;  // made on the first write that must wait
 };
 
 // Makes the shared instance and installs it as the application's AppProgressBar(): start-up

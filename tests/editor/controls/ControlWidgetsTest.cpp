@@ -13,6 +13,7 @@
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/controls/ui/Slider.h"
 #include "editor/controls/ui/TwoStateButtons.h"
+#include "fakes/FakeClock.h"
 #include "platform/ui/widgets/MouseCapture.h"
 
 namespace {
@@ -203,6 +204,8 @@ TEST_F(ControlWidgetsTest, NumericUpDownClampsWhenShownAndTakesEnteredNumbers) {
 }
 
 TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
+  auto* clock = new qvtest::FakeClock;
+  auto savedClock = platform::ui::Clocks::Install(std::unique_ptr<platform::ui::Clock>(clock));
   BottomPanelItems items = MakeBottomPanelItems(window.get());
   items.ProgBarPic->move(60, 150);
   window->show();
@@ -218,6 +221,7 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   EXPECT_TRUE(items.StatusGuidsLbl->isHidden());
   bar.CurrentProgress(0.3f);
   EXPECT_EQ(items.ProgressLbl->text(), "Progress:");
+  clock->Advance(StatusProgressBar::kPaintIntervalMs);
   bar.CurrentProgress(1);
   EXPECT_EQ(items.ProgressLbl->text(), "Progress: * ");
   const QImage shown = items.ProgBarPic->Snapshot();
@@ -228,6 +232,7 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   bar.MakeVisible(false);
   EXPECT_FALSE(items.StatusGuidsLbl->isHidden());
   editor::core::SetAppProgressBar(nullptr);
+  platform::ui::Clocks::Install(std::move(savedClock));
 }
 
 }  // namespace
