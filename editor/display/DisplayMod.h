@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ class DisplayMod {
   Surface BackGroundProcessPic;        // hidden: holds the background gradient
   int HScrollFramTop = 0;              // top of the strip's frame: the drawing area ends there
   int HScrollFramWidth = 0;
+  // The main window's band-level picture (61 × 37 px, the bottom panel's size for it); the
+  // display only clears it and draws the bars. The main window shows it after BandLevelsDrawn.
+  Surface DispFrqVolPic;
+  std::function<void()> BandLevelsDrawn;
 
   // --- Window objects placed over the pictures ------------------------------------------------
   std::array<Marker, 3> SelectStartLine, SelectEndLine, SelFlagSqrPic, FlagToolBarPic, BookMrkSqrPic;
@@ -52,6 +57,10 @@ class DisplayMod {
   int32_t BookmarkBarExtent = 0;               // columns the bookmark bar has drawn
   // Ticks every 100 ms while the frequency strip is being completed; the window binds OnTick.
   std::unique_ptr<platform::ui::Timer> FreqDispTimer;
+  // Set while the band-level bars were drawn less than one tick of DispDynEqGrpWaitTimer ago;
+  // calls in that time draw nothing. The timer's tick stops it and clears the flag.
+  bool BandLevelsBusy = false;
+  std::unique_ptr<platform::ui::Timer> DispDynEqGrpWaitTimer;
 
   // What the last calls printed, for the window's accessibility texts and for tests:
   // the ruler's labels with their x, and the hint lines.
@@ -78,6 +87,9 @@ class DisplayMod {
   void PlaceSelectionMarkers();
   void PrintSelectionHints();
   void ShowSelectionViewInfo(bool UseDragSelection);
+  // The ten band-level bars of the visible file around sample Position of the left (Channel 1)
+  // or the right channel, at most once per tick of DispDynEqGrpWaitTimer.
+  void ShowBandLevelsAt(int32_t Position, int32_t Channel);
 
  private:
   editor::core::MonkSlot* Shown() const;

@@ -20,6 +20,8 @@ constexpr int kStripHeight = 19;      // the overview strip's picture
 constexpr int kStripFrameHeight = 21;  // its frame
 constexpr int kMinPictureWidth = 250;
 constexpr int kFlagSquare = 14;
+constexpr int kBandLevelsWidth = 61;   // the band-level picture: 915 × 555 twips
+constexpr int kBandLevelsHeight = 37;
 
 // Pictures of the stores the display draws from.
 const QImage& TilePicture(const char* name);  // WaveEditor2_Frm

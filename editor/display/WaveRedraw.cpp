@@ -84,6 +84,13 @@ DisplayMod::DisplayMod() {
   ScalePic.ForeColor = SchemeColor(13);
   HScrollPic.BackColor = SchemeColor(15);
   FreqDispTimer = platform::ui::NewTimer(100, {});
+  DispFrqVolPic.Resize(kBandLevelsWidth, kBandLevelsHeight);
+  DispFrqVolPic.BackColor = SchemeColor(4);
+  DispFrqVolPic.Clear();
+  DispDynEqGrpWaitTimer = platform::ui::NewTimer(100, [this] {
+    DispDynEqGrpWaitTimer->SetEnabled(false);
+    BandLevelsBusy = false;
+  });
 }
 
 DisplayMod::~DisplayMod() = default;

@@ -260,8 +260,10 @@ void WaveEditorModel::PressPen(MonkSlot& slot, int index, int32_t s, int32_t v) 
 // --- Move ----------------------------------------------------------------------------------------
 
 void WaveEditorModel::MouseMove(int index, double x, double y) {
-  if (MouseMoveWait) return;
   MonkSlot* slot = ShownSlot();
+  // The band-level bars follow the pointer, also while a press waits.
+  if (slot && Length(*slot) > 0) editor::core::Display().ShowBandLevelsAt(SampleAt(*slot, x), index);
+  if (MouseMoveWait) return;
   if (!slot || Length(*slot) == 0) return;
   const int32_t s = SampleAt(*slot, x);
   const int32_t limit = SampleLimit(slot->FileMemo->WavFmtBits);

@@ -16,8 +16,9 @@ class DisplayForwarder final : public editor::core::WaveDisplay {
   void ShowSelectionViewInfo(bool UseDragSelection) override {
     editor::display::WaveDisplay().ShowSelectionViewInfo(UseDragSelection);
   }
-  // The band-level bars come with the frequency strip, which is not drawn yet.
-  void ShowBandLevelsAt(int32_t, int32_t) override {}
+  void ShowBandLevelsAt(int32_t position, int32_t channel) override {
+    editor::display::WaveDisplay().ShowBandLevelsAt(position, channel);
+  }
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // over the whole file through the command table and the effect frame, and the document saved
 // to out.wav — timed as one span against sox doing the same effect from the same file with a
 // flush of its output. Two effects: "Fade In" (sox fade t 3600) and "Chg. Vol. 50%" (sox vol 0.5);
-// "Maximize" against sox gain -en, "Dynamic Compress/Expand" against sox compand.
+// "Maximize" against sox gain -en, "Dynamic Compress/Expand" against sox compand; the filter bank,
+// echo, tone, modulation and noise commands against sox equalizer, echo and synth (FilterRows.cpp).
 // The editor is prepared as start-up does: an instance folder, the machine's memory budget, the
 // store with the editor's hooks, undo on, the error trap on and the real progress bar on an
 // offscreen panel; any message box fails the run. Each result is checked: its length and 1000
@@ -29,6 +30,7 @@
 #include "common/BenchCommon.h"
 #include "common/BuildFolderSystem.h"
 #include "ReverbWorst.h"
+#include "FilterRows.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/ErrorTrap.h"
@@ -74,11 +76,15 @@ std::string FindProgram(const std::string& name) {
   return "";
 }
 
-// Any message box ends the run: the benchmark expects none.
+// Any message box ends the run, except the one box titled ExpectedTitle when a row sets it.
 class FailingMessages : public platform::ui::MessagePresenter {
  public:
   platform::ui::MsgAnswer Show(const std::string& text, const std::string& title, platform::ui::MsgButtons,
                                platform::ui::MsgIcon) override {
+    if (!qvbench::ExpectedTitle.empty() && title == qvbench::ExpectedTitle) {
+      qvbench::ExpectedTitle.clear();
+      return platform::ui::MsgAnswer::Ok;
+    }
     std::cout << "FAIL bench_effects: a message box appeared: " << title << ": " << text << "\n";
     std::exit(1);
   }
@@ -141,18 +147,21 @@ FrameRule GainRule(float start, float end) {
   };
 }
 
-bool CheckOutput(const std::string& in, const std::string& out, const FrameRule& rule, std::string& why) {
+// Out.wav must hold Frames frames; the spread frames are checked in increasing order, so a rule
+// may replay a recurrence up to each.
+bool CheckOutput(const std::string& in, const std::string& out, const FrameRule& rule, std::string& why,
+                 int64_t frames = kFrames) {
   std::ifstream fin(in, std::ios::binary), fout(out, std::ios::binary);
   char header[44];
   fout.read(header, 44);
   uint32_t dataBytes = 0;
   std::memcpy(&dataBytes, header + 40, 4);
-  if (!fout || std::string(header + 36, 4) != "data" || dataBytes / 4 != kFrames) {
-    why = "out.wav does not hold " + std::to_string(kFrames) + " frames";
+  if (!fout || std::string(header + 36, 4) != "data" || dataBytes / 4 != frames) {
+    why = "out.wav does not hold " + std::to_string(frames) + " frames";
     return false;
   }
   for (int64_t k = 0; k < 1000; ++k) {
-    const int64_t i = k * (kFrames - 1) / 999;
+    const int64_t i = k * (frames - 1) / 999;
     int16_t l = 0, r = 0, ol = 0, orr = 0;
     rule(fin, i, l, r);
     Frame(fout, i, ol, orr);
@@ -323,6 +332,8 @@ int main(int argc, char** argv) {
     const char* soxName;  // the sox figure's stem
     const char* item;  // the menu item of a command other than the volume changes
     FrameRule rule;
+    int64_t frames = kFrames;  // out.wav's length
+    std::function<void()> prepare = {};  // run before the editor's span
   };
   const auto limits = editor::effects::SampleLimits::ForBits(16);
   // Both channels of the hour WAV peak at 16000.
@@ -356,7 +367,16 @@ int main(int argc, char** argv) {
          editor::effects::MixRun(editor::effects::MixSource::Average, &a, &b, &l, 1, limits);
          r = l;
        }},
+      {"Equalize", qvbench::SoxEqualizer8(), "eq8", "equalizer", "EqualizeCommand(0)", qvbench::Equalize8Rule()},
+      {"Echo", qvbench::SoxEcho5(), "echo", "echo", "EchoCommand", qvbench::EchoRule(), qvbench::kEchoFrames},
+      {"Sine", {"synth", "3600", "sine", "200/1000"}, "sine", "synth_sine", "GenerateSineCommand",
+       qvbench::SineRule(22937)},
+      {"Modulate", {"synth", "3600", "sine", "amod", "200/1000"}, "modulate", "synth_amod", "ModulateCommand",
+       qvbench::ModulateRule()},
+      {"Noise", {"synth", "3600", "brownnoise"}, "noise", "brownnoise", "GenerateNoiseCommand", qvbench::NoiseRule(),
+       kFrames, [] { qvbench::PrepareNoise(); }},
   };
+  qvbench::InstallFilterAnswers();
   for (const auto& e : effects) {
     fs::remove(soxOut);
     fs::remove(out);
@@ -371,9 +391,15 @@ int main(int argc, char** argv) {
     }
     fs::remove(soxOut);
     ::sync();
+    if (e.prepare) e.prepare();
     const Span span = EditorSpan(work, e.operation, out, e.item);
     std::string why;
-    if (span.ms < 0 || !CheckOutput(in, out, e.rule, why)) {
+    if (span.ms < 0 || !qvbench::ExpectedTitle.empty()) {
+      std::cout << "FAIL bench_effects: " << e.operation << ": "
+                << (span.ms < 0 ? "the save failed" : "the closing message did not appear") << "\n";
+      return 1;
+    }
+    if (!CheckOutput(in, out, e.rule, why, e.frames)) {
       std::cout << "FAIL bench_effects: " << e.operation << ": " << (span.ms < 0 ? "the save failed" : why) << "\n";
       return 1;
     }
@@ -385,7 +411,17 @@ int main(int argc, char** argv) {
       qvbench::PrintFigure("fade_save_1h_write_mb", Mib(span.io.wchar), "MiB");
     }
     if (stem == "interchange") qvbench::PrintFigure("interchange_save_1h_write_mb", Mib(span.io.wchar), "MiB");
+    if (stem == "eq8") {
+      qvbench::PrintFigure("eq8_save_1h_read_mb", Mib(span.io.rchar), "MiB");
+      qvbench::PrintFigure("eq8_save_1h_write_mb", Mib(span.io.wchar), "MiB");
+    }
   }
+  // The rows without a sox counterpart, each over a file of its own.
+  const bool reported = qvbench::RunFilterReportRows(
+      root, [](const std::string& folder, const std::string& operation, const std::string& action) {
+        return EditorSpan(folder, operation, folder + "/out.wav", action).ms;
+      });
+  if (!reported) return 1;
   fs::remove(out);
   fs::remove(in);
   editor::core::ResetMonkSlots();

@@ -89,7 +89,7 @@ class DisplayBinding final : public editor::core::WaveDisplay {
   void DrawPlayScale() override { d_.DrawPlayScale(); }
   void DrawScrollScale() override { d_.DrawScrollScale(); }
   void ShowSelectionViewInfo(bool drag) override { d_.ShowSelectionViewInfo(drag); }
-  void ShowBandLevelsAt(int32_t, int32_t) override {}
+  void ShowBandLevelsAt(int32_t position, int32_t channel) override { d_.ShowBandLevelsAt(position, channel); }
 
  private:
   display::DisplayMod& d_;

@@ -1,6 +1,7 @@
 #include "editor/mainwindow/ui/MotherFrm.h"
 
 #include "editor/mainwindow/ui/FileTabsView.h"
+#include "editor/mainwindow/ui/BandLevelsView.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -192,6 +193,8 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
 
   player_ = new PlayerButtons(transport_, panel_);
+  bandLevels_ = new BandLevelsView(panel_);
+  bandLevels_->hide();
   selectionLbl_ = PanelLabel(panel_, "SelectLbl");
   viewLbl_ = PanelLabel(panel_, "ViewLbl");
   formatLbl_ = PanelLabel(panel_, "FormatLbl");
@@ -215,6 +218,7 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
 }
 
 QWidget* MotherFrm::PlayCtrl() { return player_; }
+QWidget* MotherFrm::DispFrqVolPic() { return bandLevels_; }
 
 MotherFrm::~MotherFrm() {
   editor::core::MainWindow().OnChange = {};
@@ -256,8 +260,13 @@ void MotherFrm::RefreshPanel() {
   for (QLabel* l : {selectionLbl_, viewLbl_, formatLbl_, speedLbl_}) l->adjustSize();
   selectionLbl_->move(12, 8);
   viewLbl_->move(12, 30);
-  formatLbl_->move(std::max(0, w - formatLbl_->width() - 14), 8);
-  speedLbl_->move(std::max(0, w - speedLbl_->width() - 14), 30);
+  // The band-level bars 400 twips from the right edge, shown while they clear the player by 500.
+  const int barsLeft = w - bandLevels_->width() - px(400);
+  bandLevels_->move(barsLeft, px(340));
+  bandLevels_->setVisible(player_->x() + player_->width() + px(500) <= barsLeft);
+  const int right = bandLevels_->isVisibleTo(panel_) ? barsLeft - 8 : w - 14;
+  formatLbl_->move(std::max(0, right - formatLbl_->width()), 8);
+  speedLbl_->move(std::max(0, right - speedLbl_->width()), 30);
   const QString guide = QString::fromStdString(editor::core::MainWindow().StatusGuidsLbl);
   if (bottom_.StatusGuidsLbl->text() != guide) bottom_.StatusGuidsLbl->setText(guide);
   bottom_.StatusGuidsLbl->move(px(100), px(1410));

@@ -32,6 +32,8 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   editor::editwindow::ui::WaveEditor_Frm& Editor() { return *editor_; }
   const editor::controls::ui::BottomPanelItems& BottomPanel() const { return bottom_; }
   QWidget* PicBottomPanel() { return panel_; }
+  // The band-level bars.
+  QWidget* DispFrqVolPic();
 
   // Caption, placement and the menu states from the settings.
   void Load();
@@ -72,6 +74,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   FileTabsView* tabs_ = nullptr;
   QWidget* panel_ = nullptr;
   PlayerButtons* player_ = nullptr;
+  QWidget* bandLevels_ = nullptr;
   QLabel* selectionLbl_ = nullptr;
   QLabel* viewLbl_ = nullptr;
   QLabel* formatLbl_ = nullptr;

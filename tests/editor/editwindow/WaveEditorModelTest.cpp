@@ -344,4 +344,13 @@ TEST_F(EditWindowMouse, PointerFollowsTheMode) {
   EXPECT_EQ(model.Pointer(), PointerKind::SelStart);
 }
 
+TEST_F(EditWindowMouse, ThePointerOverAChannelPictureShowsTheBandLevelsOfItsSampleAndChannel) {
+  model.MouseMove(2, 249, 100);
+  Press(400);
+  model.MouseMoveWait = true;  // also while a press waits
+  model.MouseMove(1, 499, 100);
+  const std::vector<std::pair<int32_t, int32_t>> expected{{250, 2}, {500, 1}};
+  EXPECT_EQ(core.display->bandLevelsAt, expected);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "editor/display/DisplayMod.h"
 #include "editor/effects/EffectCommands.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/mainwindow/PlayPosition.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/program/ui/EditorWindows.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -510,6 +511,51 @@ TEST_F(EditorWindows, DrawModeSwitchesTheMenusAndAStrokeIsOneUndoStep) {
   EXPECT_EQ(Shown().MouseSubMode, 0);
   expectDrawing(false);
   ClearActions();
+}
+
+}  // namespace
+
+namespace {
+
+// While a file plays, each play-cursor tick shows the band levels at the cursor in the bottom
+// panel's bars (at most one drawing per tick of their wait timer).
+TEST_F(EditorWindows, TheBandLevelBarsFollowThePlayCursor) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050 * 4);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  auto& d = editor::display::WaveDisplay();
+  d.BandLevelsBusy = false;
+  d.DispFrqVolPic.Clear();  // earlier windows of this process drew into the one display
+  QWidget* bars = frame->DispFrqVolPic();
+  ASSERT_NE(bars, nullptr);
+  EXPECT_TRUE(bars->isVisibleTo(frame->PicBottomPanel()));
+  EXPECT_EQ(CountColour(bars->grab().toImage(), qRgb(255, 121, 0)), 0);
+
+  PlayingMonkNo = VisibleMonkNo;
+  PlayContext.PlayStart = 1;
+  PlayContext.PlayEnd = Shown().FileMemo->WavWaveINos;
+  PlayContext.PlayRate = 22050;
+  PlayContext.PlayChannelCode = 0;
+  core.transport->state = 1;
+  core.transport->position = 22050 * 3 / 2 + 300;  // just after a note starts
+  editor::mainwindow::PlayPosTick();
+  EXPECT_TRUE(d.BandLevelsBusy);
+  const int orange = CountColour(bars->grab().toImage(), qRgb(255, 121, 0));
+  EXPECT_GT(orange, 40);
+  frame->RefreshPanel();
+  EXPECT_FALSE(qvtest::SaveScreenshot(bars, "DispFrqVolPic").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "MotherFrm-BandLevels").isEmpty());
+
+  // Within the wait the bars stay; after its tick the next position draws.
+  core.transport->position = 3 * 22050;
+  editor::mainwindow::PlayPosTick();
+  EXPECT_EQ(CountColour(bars->grab().toImage(), qRgb(255, 121, 0)), orange);
+  d.DispDynEqGrpWaitTimer->OnTick();
+  EXPECT_FALSE(d.BandLevelsBusy);
+
+  // The pointer over the bars explains them.
+  qvtest::SendMouse(bars, QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(bars->toolTip(), "Frequency graph for current mouse cursor");
+  EXPECT_EQ(MainWindow().StatusGuidsLbl, "Graphical audio volume of different bands at mouse position.");
 }
 
 }  // namespace
