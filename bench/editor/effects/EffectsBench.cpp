@@ -377,7 +377,13 @@ int main(int argc, char** argv) {
        kFrames, [] { qvbench::PrepareNoise(); }},
   };
   qvbench::InstallFilterAnswers();
+  // QV_BENCH_ONLY=eq8,echo: only the rows of these stems (and no reported rows unless "report").
+  const char* only = std::getenv("QV_BENCH_ONLY");
+  const auto wanted = [only](const std::string& stem) {
+    return !only || ("," + std::string(only) + ",").find("," + stem + ",") != std::string::npos;
+  };
   for (const auto& e : effects) {
+    if (!wanted(e.name)) continue;
     fs::remove(soxOut);
     fs::remove(out);
     ::sync();
@@ -417,7 +423,7 @@ int main(int argc, char** argv) {
     }
   }
   // The rows without a sox counterpart, each over a file of its own.
-  const bool reported = qvbench::RunFilterReportRows(
+  const bool reported = !wanted("report") || qvbench::RunFilterReportRows(
       root, [](const std::string& folder, const std::string& operation, const std::string& action) {
         return EditorSpan(folder, operation, folder + "/out.wav", action).ms;
       });
