@@ -42,6 +42,8 @@ struct ReadOutTexts {
   QString ViewLbl[4] = {"", "", "", "View:"};
   QString DisplayDurSmpLbl;  // file length in samples
   QString DisplayDurTimLbl;  // file length as a duration
+  // The pointer's position box: 1 time, 2 sample height, 3 sample number, 4 mouse-at; 0 unused.
+  QString DisplayPosLbl[5];
 };
 
 // --- Drawing into an image, without anti-aliasing --------------------------------------------

@@ -102,8 +102,10 @@ class WaveEditorModel {
   static int32_t PixelOf(const editor::core::MonkSlot& slot, int32_t sample);
   static int32_t LevelAt(const editor::core::MonkSlot& slot, double y);
 
- private:
+ // Moves are ignored until the 70 ms wait after a press ends (the ruler's presses use it too).
   void StartWait();
+
+ private:
   void PressSelect(editor::core::MonkSlot& slot, int index, int32_t s, double x);
   void PressZoomPan(editor::core::MonkSlot& slot, int index, int button, int32_t s, double x, double y);
   void PressPen(editor::core::MonkSlot& slot, int index, int32_t s, int32_t v);

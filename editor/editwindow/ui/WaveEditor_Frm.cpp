@@ -65,7 +65,7 @@ class WindowBinding final : public editor::core::WaveEditorWindow {
   void MainMenuSetAllForThisWindow() override { w_.MainMenuSetAllForThisWindow(); }
   void MainMenuSetForDraw() override { w_.MainMenuSetForDraw(); }
   void ShowFormatOnStatusBar() override { w_.ShowFormatOnStatusBar(); }
-  void HideMouseLines() override {}
+  void HideMouseLines() override { w_.HideMouseLines(); }
   void SetPlayLineLeft(int32_t index, int32_t x) override {
     if (index != 1 && index != 2) return;
     w_.PlayLineX[index] = x;
@@ -84,15 +84,22 @@ class WindowBinding final : public editor::core::WaveEditorWindow {
 // The core's display routines are the display's own.
 class DisplayBinding final : public editor::core::WaveDisplay {
  public:
-  explicit DisplayBinding(display::DisplayMod& d) : d_(d) {}
+  DisplayBinding(display::DisplayMod& d, WaveEditor_Frm& w) : d_(d), w_(w) {}
   void RedrawWaveWindow() override { d_.RedrawWaveWindow(); }
-  void DrawPlayScale() override { d_.DrawPlayScale(); }
-  void DrawScrollScale() override { d_.DrawScrollScale(); }
+  void DrawPlayScale() override {
+    d_.DrawPlayScale();
+    if (w_.ScalePic()) w_.ScalePic()->update();
+  }
+  void DrawScrollScale() override {
+    d_.DrawScrollScale();
+    if (w_.HScrollPic()) w_.HScrollPic()->update();
+  }
   void ShowSelectionViewInfo(bool drag) override { d_.ShowSelectionViewInfo(drag); }
   void ShowBandLevelsAt(int32_t position, int32_t channel) override { d_.ShowBandLevelsAt(position, channel); }
 
  private:
   display::DisplayMod& d_;
+  WaveEditor_Frm& w_;
 };
 
 // What the display calls in the windows.
@@ -188,6 +195,8 @@ void PictureView::paintEvent(QPaintEvent*) {
     p.setPen(QColor(24, 24, 24));
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
+  if (window_.MouseLineShown[channel_] && window_.MouseLineX >= 0)
+    p.fillRect(QRect(window_.MouseLineX, 0, 1, height()), QColor(window_.Model().MouseLineColor()));
   const int32_t play = window_.PlayLineX[channel_];
   if (play >= 0) p.fillRect(QRect(play, 0, 1, height()), QColor(255, 255, 255));
 }
@@ -197,6 +206,11 @@ void PictureView::mousePressEvent(QMouseEvent* e) {
     window_.Scroll().StripDown(e->position().x());
     return;
   }
+  if (this == window_.ScalePic()) {
+    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
+    if (button) window_.Ruler().MouseDown(button, e->position().x());
+    return;
+  }
   if (!channel_) return;
   const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
   if (button) window_.Model().MouseDown(channel_, button, e->position().x(), e->position().y());
@@ -204,11 +218,20 @@ void PictureView::mousePressEvent(QMouseEvent* e) {
 
 void PictureView::mouseMoveEvent(QMouseEvent* e) {
   if (this == window_.HScrollPic()) window_.Scroll().StripMove(e->position().x(), surface_.Width() - 1);
-  if (channel_) window_.Model().MouseMove(channel_, e->position().x(), e->position().y());
+  if (this == window_.ScalePic()) window_.Ruler().MouseMove(e->position().x());
+  if (!channel_) return;
+  // The pointer left the ruler for a channel picture.
+  if (window_.RulerHover()) {
+    window_.SetRulerHover(false);
+    window_.Display().DrawPlayScale();
+    window_.ScalePic()->update();
+  }
+  window_.Model().MouseMove(channel_, e->position().x(), e->position().y());
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* e) {
   if (this == window_.HScrollPic()) window_.Scroll().StripUp();
+  if (this == window_.ScalePic() && e->button() == Qt::LeftButton) window_.Ruler().MouseUp(e->position().x());
   if (channel_) window_.Model().MouseUp(channel_, e->position().x(), e->position().y());
 }
 
@@ -220,7 +243,7 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
 // --- The window -------------------------------------------------------------------------------
 
 WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* parent)
-    : QWidget(parent), model_(*this), keys_(model_), scroll_(Display().ScrollThumbExtent), frame_(frame), installed_(std::make_unique<Installed>()) {
+    : QWidget(parent), model_(*this), keys_(model_), scroll_(Display().ScrollThumbExtent), ruler_(model_, *this), frame_(frame), installed_(std::make_unique<Installed>()) {
   setObjectName("WaveEditor_Frm");
   setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -235,6 +258,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   }
   scalePic_ = new PictureView(*this, d.ScalePic, 0, this);
   scalePic_->setObjectName("ScalePic");
+  scalePic_->setMouseTracking(true);
   stripPic_ = new PictureView(*this, d.HScrollPic, 0, this);
   stripPic_->setObjectName("HScrollPic");
   stripPic_->setMouseTracking(true);
@@ -244,13 +268,18 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   BindEditKeyTable();
   if (frame_) {
     keys_.UndoEnabled = [this] { return frame_->Item("Undo_Mnu 1").Enabled; };
+    ruler_.OnPopupState = [this] {
+      frame_->Item("playscaleplay").Enabled = true;
+      frame_->Item("PlayScaleReplayfrom").Enabled = ruler_.ReplayFromEnabled;
+      frame_->Item("playscaleReplayupto").Enabled = ruler_.ReplayUptoEnabled;
+    };
     model_.OnPointerReset = [this](int32_t mode, int32_t subMode) {
       if (mode == 0 && subMode == 0) frame_->IsDrawStart = false;
       frame_->ShowPanPicture(mode == 8);
     };
   }
   installed_->previousWindow = editor::core::WaveEditorWindows::Install(std::make_unique<WindowBinding>(*this));
-  installed_->previousDisplay = editor::core::WaveDisplays::Install(std::make_unique<DisplayBinding>(d));
+  installed_->previousDisplay = editor::core::WaveDisplays::Install(std::make_unique<DisplayBinding>(d, *this));
   installed_->previousNeighbours = display::DisplayNeighbourServices::Install(std::make_unique<NeighbourBinding>(*this));
   SyncPictures();
 }
@@ -515,6 +544,33 @@ void WaveEditor_Frm::SetBusy(bool busy) {
   } else {
     QApplication::restoreOverrideCursor();
   }
+}
+
+// --- The ruler's pointer ---------------------------------------------------------------------------
+
+void WaveEditor_Frm::SetDisplayPos(int index, const std::string& text) {
+  if (index >= 1 && index <= 4) Display().ReadOuts.DisplayPosLbl[index] = QString::fromStdString(text);
+}
+
+void WaveEditor_Frm::ShowMouseLines(int32_t x, bool first, bool second) {
+  MouseLineX = x;
+  MouseLineShown[1] = first;
+  MouseLineShown[2] = second;
+  for (int k = 1; k <= 2; ++k) wavePic_[static_cast<size_t>(k)]->update();
+}
+
+void WaveEditor_Frm::HideMouseLines() {
+  MouseLineShown[1] = MouseLineShown[2] = false;
+  for (int k = 1; k <= 2; ++k) wavePic_[static_cast<size_t>(k)]->update();
+}
+
+bool WaveEditor_Frm::RulerHover() { return Display().RulerHover; }
+
+void WaveEditor_Frm::SetRulerHover(bool on) { Display().RulerHover = on; }
+
+void WaveEditor_Frm::DrawDispPos() {
+  scalePic_->update();
+  if (OnReadOuts) OnReadOuts();
 }
 
 // --- Drops ----------------------------------------------------------------------------------------

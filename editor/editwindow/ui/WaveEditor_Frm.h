@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editwindow/EditKeys.h"
+#include "editor/editwindow/RulerPlay.h"
 #include "editor/editwindow/ViewScroll.h"
 #include "editor/editwindow/WaveEditorModel.h"
 
@@ -46,7 +47,7 @@ class PictureView : public QWidget {
 // The editing window: the frame's central widget. While it exists it is the window the view
 // controller drives and the display draws for (it installs itself as both and restores the
 // previous ones when it goes).
-class WaveEditor_Frm : public QWidget, public EditPictures {
+class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   Q_OBJECT
  public:
   explicit WaveEditor_Frm(editor::mainwindow::MotherModel* frame = nullptr, QWidget* parent = nullptr);
@@ -67,6 +68,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   void MainMenuSetForSelSingleOrBothChan();
   EditKeys& Keys() { return keys_; }
   ViewScroll& Scroll() { return scroll_; }
+  RulerPlay& Ruler() { return ruler_; }
   // A key pressed or released in the editing window or passed on unchanged by the frame and its
   // pictures: the key, then its typed character, go to the window's keys.
   void HandleKey(QKeyEvent* e);
@@ -87,6 +89,9 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   // The read-outs changed (selection, view, file information).
   std::function<void()> OnReadOuts;
   int32_t PlayLineX[3] = {-2, -2, -2};
+  // The mouse-position lines of channel pictures 1 and 2 (shown while the pointer is over the ruler).
+  int32_t MouseLineX = -2;
+  bool MouseLineShown[3] = {false, false, false};
 
   // EditPictures
   void ShowDragBand(int k, int xa, int xb) override;
@@ -97,6 +102,14 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   void MoveEdgeLines(bool startEdge, double left) override;
   void SetPointer(PointerKind kind) override;
   void SetBusy(bool busy) override;
+
+  // RulerView
+  void SetDisplayPos(int index, const std::string& text) override;
+  void ShowMouseLines(int32_t x, bool first, bool second) override;
+  bool RulerHover() override;
+  void SetRulerHover(bool on) override;
+  void DrawDispPos() override;
+  void HideMouseLines();
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -112,6 +125,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures {
   WaveEditorModel model_;
   EditKeys keys_;
   ViewScroll scroll_;
+  RulerPlay ruler_;
   editor::mainwindow::MotherModel* frame_;
   std::array<PictureView*, 3> wavePic_{};
   PictureView* scalePic_ = nullptr;

@@ -1,0 +1,127 @@
+// The editing window's time ruler as the program starts it, with real mouse events over a real
+// WAV file: a drag marks and plays, the right button's pop-up, the pointer's lines and read-outs.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <fstream>
+
+#include "CoreFixture.h"
+#include "editor/core/MainWindowState.h"
+#include "editor/core/base/DisplayTables.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/display/DisplayMod.h"
+#include "editor/editwindow/WaveEditorModel.h"
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/program/ui/EditorWindows.h"
+#include "platform/acm/fixtures/WavFixtures.h"
+#include "support/QtTestApp.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using namespace editor::core;
+using V = std::vector<std::string>;
+
+// Two seconds of a stereo chord at 22,050 Hz.
+void WriteChord(const std::string& path) {
+  std::vector<int16_t> samples;
+  for (int i = 0; i < 44100; ++i) {
+    const double t = i / 22050.0;
+    samples.push_back(static_cast<int16_t>(std::lrint(12000 * std::sin(2 * M_PI * 330 * t) * std::exp(-t))));
+    samples.push_back(static_cast<int16_t>(std::lrint(9000 * std::sin(2 * M_PI * 495 * t))));
+  }
+  std::ofstream(path, std::ios::binary) << qvtest::RiffFile(
+      {{"fmt ", qvtest::PcmFormatBytes(2, 22050, 16)}, {"data", qvtest::Pcm16Bytes(samples)}});
+}
+
+class RulerWindow : public qvtest::CoreTest {
+ protected:
+  RulerWindow() {
+    qvtest::EnsureQtApp();
+    WriteChord(Path("chord.wav"));
+    frame = editor::program::StartEditorWindows({"QuilvatoneAudioEditor", Path("chord.wav")});
+    frame->setWindowState(Qt::WindowNoState);
+    frame->resize(1000, 640);
+    QCoreApplication::processEvents();
+    Editor().ForcedFormResize();
+    Settings().QuickPlay = true;
+  }
+  ~RulerWindow() override {
+    frame.reset();
+    ResetMonkSlots();
+    MainWindowReady = false;
+  }
+  editor::editwindow::ui::WaveEditor_Frm& Editor() { return frame->Editor(); }
+  MonkSlot& Shown() { return Slot(VisibleMonkNo); }
+  int32_t SampleAt(double x) { return editor::editwindow::WaveEditorModel::SampleAt(Shown(), x); }
+  V Plays() const {
+    V out;
+    for (const auto& c : core.log)
+      if (c.rfind("PlayCommand", 0) == 0) out.push_back(c);
+    return out;
+  }
+  void Move(QWidget* w, double x) { qvtest::SendMouse(w, QEvent::MouseMove, QPointF(x, 8)); }
+
+  std::unique_ptr<editor::mainwindow::ui::MotherFrm> frame;
+};
+
+TEST_F(RulerWindow, ADragOnTheRulerMarksTheRangeInRedAndPlaysItBackward) {
+  QWidget* ruler = Editor().ScalePic();
+  ASSERT_TRUE(ruler->isVisible());
+  ASSERT_EQ(Shown().Title, "chord.wav");
+  core.log.clear();
+  qvtest::SendMouse(ruler, QEvent::MouseButtonPress, QPointF(640, 8), Qt::LeftButton, Qt::LeftButton);
+  ui.timers.FireAll();  // the 70 ms wait
+  qvtest::SendMouse(ruler, QEvent::MouseMove, QPointF(400, 8), Qt::NoButton, Qt::LeftButton);
+  qvtest::SendMouse(ruler, QEvent::MouseButtonRelease, QPointF(400, 8), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Plays(), V{"PlayCommand(12,0)"});
+  EXPECT_EQ(Shown().RulerPlayStart, SampleAt(400));
+  EXPECT_EQ(Shown().RulerPlayEnd, SampleAt(640));
+  EXPECT_TRUE(RulerUsed);
+  EXPECT_TRUE(MainWindow().IsPlayStart);
+  // The marked range is drawn on the ruler.
+  const QImage picture = ruler->grab().toImage();
+  const QRgb inside = picture.pixel(520, 8), outside = picture.pixel(200, 8);
+  EXPECT_NE(inside, outside);
+
+  // The pointer over the ruler: lines in both channel pictures, the time and the sample number.
+  Move(ruler, 300);
+  EXPECT_TRUE(Editor().Display().RulerHover);
+  EXPECT_EQ(Editor().Display().ReadOuts.DisplayPosLbl[3].toStdString(), std::to_string(SampleAt(300)));
+  EXPECT_EQ(Editor().MouseLineX, 300);
+  EXPECT_TRUE(Editor().MouseLineShown[1] && Editor().MouseLineShown[2]);
+  EXPECT_EQ(MainWindow().StatusGuidsLbl, editor::editwindow::kRulerStatus);
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm-RulerPlay").isEmpty());
+  // Leaving it for a channel picture ends the hover.
+  Move(Editor().Wave_Pic(1), 300);
+  EXPECT_FALSE(Editor().Display().RulerHover);
+}
+
+TEST_F(RulerWindow, TheRightButtonOpensThePopupWithTheReplayItemsOfThePress) {
+  QWidget* ruler = Editor().ScalePic();
+  Shown().RulerPlayStart = SampleAt(200);
+  Shown().RulerPlayEnd = SampleAt(600);
+  core.log.clear();
+  ui.menus.answers = {1};
+  qvtest::SendMouse(ruler, QEvent::MouseButtonPress, QPointF(300, 8), Qt::RightButton, Qt::RightButton);
+  qvtest::SendMouse(ruler, QEvent::MouseButtonRelease, QPointF(300, 8), Qt::RightButton, Qt::NoButton);
+  ASSERT_EQ(ui.menus.shown.size(), 1u);
+  EXPECT_EQ(ui.menus.shown[0][1].caption, "Replay from here");
+  EXPECT_TRUE(ui.menus.shown[0][1].enabled);
+  EXPECT_FALSE(ui.menus.shown[0][2].enabled);
+  EXPECT_TRUE(frame->Model().Item("PlayScaleReplayfrom").Enabled);
+  EXPECT_FALSE(frame->Model().Item("playscaleReplayupto").Enabled);
+  EXPECT_EQ(Shown().RulerPlayStart, SampleAt(300));
+  EXPECT_EQ(Plays(), V{"PlayCommand(11,0)"});
+  ui.menus.answers = {-1};
+  Shown().RulerPlayStart = SampleAt(450) - 1000;  // a press midway collapses the range
+  Shown().RulerPlayEnd = SampleAt(450) + 1000;
+  qvtest::SendMouse(ruler, QEvent::MouseButtonPress, QPointF(450, 8), Qt::RightButton, Qt::RightButton);
+  EXPECT_FALSE(frame->Model().Item("PlayScaleReplayfrom").Enabled);
+  EXPECT_FALSE(frame->Model().Item("playscaleReplayupto").Enabled);
+  EXPECT_EQ(Shown().RulerPlayStart, Shown().RulerPlayEnd);
+}
+
+}  // namespace
