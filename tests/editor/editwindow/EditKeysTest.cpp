@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "NoPictures.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/slots/MonkSlot.h"
@@ -18,17 +19,6 @@ namespace {
 
 using namespace editor::core;
 using editor::editwindow::EditKeys;
-
-struct NoPictures : editor::editwindow::EditPictures {
-  void ShowDragBand(int, int, int) override {}
-  void ShowDragSelection(int32_t, int32_t) override {}
-  void PaintPenDot(int, int, int) override {}
-  void PaintZoomMark(int, int, int) override {}
-  void SetEdgeLinesGrabbed(bool, bool) override {}
-  void MoveEdgeLines(bool, double) override {}
-  void SetPointer(editor::editwindow::PointerKind) override {}
-  void SetBusy(bool) override {}
-};
 
 // A shown file of 10,000 samples; every command item the keys may run records its name.
 class Keys : public qvtest::CoreTest {
@@ -63,7 +53,7 @@ class Keys : public qvtest::CoreTest {
     core.transport->position = position;
   }
 
-  NoPictures pictures;
+  qvtest::NoPictures pictures;
   editor::editwindow::WaveEditorModel model{pictures};
   EditKeys keys{model};
   std::vector<std::string> ran;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "NoPictures.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/base/DisplayTables.h"
 #include "editor/core/base/TimeText.h"
@@ -23,17 +24,6 @@ namespace {
 using namespace editor::core;
 using editor::editwindow::RulerPlay;
 using V = std::vector<std::string>;
-
-struct NoPictures : editor::editwindow::EditPictures {
-  void ShowDragBand(int, int, int) override {}
-  void ShowDragSelection(int32_t, int32_t) override {}
-  void PaintPenDot(int, int, int) override {}
-  void PaintZoomMark(int, int, int) override {}
-  void SetEdgeLinesGrabbed(bool, bool) override {}
-  void MoveEdgeLines(bool, double) override {}
-  void SetPointer(editor::editwindow::PointerKind) override {}
-  void SetBusy(bool) override {}
-};
 
 struct RecordingRuler : editor::editwindow::RulerView {
   std::map<int, std::string> pos;
@@ -98,7 +88,7 @@ class RulerPlayTest : public qvtest::CoreTest {
   }
   std::pair<int32_t, int32_t> Range() { return {Shown().RulerPlayStart, Shown().RulerPlayEnd}; }
 
-  NoPictures pictures;
+  qvtest::NoPictures pictures;
   editor::editwindow::WaveEditorModel window{pictures};
   RecordingRuler view;
   RulerPlay ruler{window, view};
