@@ -192,8 +192,9 @@ void ReverbCommand() {
   float duration = 0;
   int32_t density = 0;
   int32_t rate = 0;
-  std::unique_ptr<ReverbBuffer> reverb;
-  int32_t channelNow = 0;
+  // One reverb per channel for the whole selection: the frame hands both channels over block by
+  // block side by side, and each channel's taps read its own history across its blocks.
+  std::unique_ptr<ReverbBuffer> reverbs[2];
   SampleLimits limits = SampleLimits::ForBits(16);
   EffectSteps steps;
   steps.Ask = [&](FrameRun&) { return AskReverb(duration, density); };
@@ -202,8 +203,8 @@ void ReverbCommand() {
     limits = SampleLimits::ForBits(run.Doc->WavFmtBits);
   };
   steps.InPlace = [&](int16_t* samples, int32_t count, int64_t, int32_t channel) {
-    if (channel != channelNow) {  // each channel gets taps of its own, from a fresh clock seed
-      channelNow = channel;
+    auto& reverb = reverbs[channel - 1];
+    if (!reverb) {  // each channel gets taps of its own, from a fresh clock seed
       platform::ui::Randomize();
       reverb = std::make_unique<ReverbBuffer>(MakeReverbTaps(rate, duration, density, [] { return platform::ui::Rnd(); }),
                                               limits);

@@ -12,6 +12,7 @@
 #include "editor/effectdialogs/DelSilenModel.h"
 #include "editor/effectdialogs/ReverbModel.h"
 #include "editor/effects/EffectCommands.h"
+#include "editor/effects/algorithms/Reverb.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 #include "fakes/ScriptedPresenter.h"
@@ -104,6 +105,29 @@ TEST_F(SpaceCommandsTest, DensitiesRoundHalvesToEven) {
   reverb.fake->steps = {ReverbOk("0.3", "30")};
   Run("Reverb_Mnu");
   EXPECT_EQ(Read(1), Vec(20, 0));
+}
+
+TEST_F(SpaceCommandsTest, EachChannelKeepsItsReverbHistoryAcrossBlocks) {
+  // Both channels span three store blocks; the frame hands them over block by block side by side.
+  const int32_t n = 2 * 524288 + 20000;
+  Vec left(static_cast<size_t>(n)), right(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    left[static_cast<size_t>(i)] = static_cast<int16_t>(i % 997 < 40 ? 9000 : 0);
+    right[static_cast<size_t>(i)] = static_cast<int16_t>((i * 37) % 20011 - 10000);
+  }
+  FileOf(left, right);
+  reverb.fake->steps = {ReverbOk("0.3", "30")};
+  Run("Reverb_Mnu");  // every draw 0.5: the same taps for both channels
+  const auto taps = editor::effects::MakeReverbTaps(44100, 0.3f, 30, [] { return 0.5f; });
+  for (int32_t c : {1, 2}) {
+    Vec expected = c == 1 ? left : right;
+    editor::effects::ReverbBuffer whole(taps, editor::effects::SampleLimits::ForBits(16));
+    whole.Process(expected.data(), expected.data(), n);
+    const Vec out = Read(c);
+    ASSERT_EQ(out.size(), expected.size());
+    for (int32_t i = 0; i < n; ++i) ASSERT_EQ(out[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << c << " at " << i;
+  }
+  EXPECT_EQ(ui.random.randomizeCalls, 2);
 }
 
 auto SilenceOk(const char* vol, const char* dur, int32_t style, const char* bal, const char* per = "30",
