@@ -15,6 +15,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -40,9 +41,13 @@
 #include "editor/controls/TextQuestion.h"
 #include "editor/core/CommandActions.h"
 #include "editor/effectdialogs/ChnMixModel.h"
+#include "editor/effectdialogs/DelSilenModel.h"
+#include "editor/effectdialogs/InstSilenModel.h"
+#include "editor/effectdialogs/ReverbModel.h"
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/EffectCommands.h"
 #include "editor/effects/algorithms/ChannelMix.h"
+#include "editor/effects/algorithms/Reverb.h"
 #include "editor/effects/algorithms/SampleTransforms.h"
 #include "editor/effects/VolumeCommand.h"
 #include "editor/effects/algorithms/GainRamp.h"
@@ -55,6 +60,7 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/system/System.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalPresenter.h"
 
@@ -147,10 +153,10 @@ FrameRule GainRule(float start, float end) {
   };
 }
 
-// Out.wav must hold Frames frames; the spread frames are checked in increasing order, so a rule
-// may replay a recurrence up to each.
+// Out.wav must hold Frames frames; the spread frames and the Extra ones are checked in increasing
+// order, so a rule may replay a recurrence up to each.
 bool CheckOutput(const std::string& in, const std::string& out, const FrameRule& rule, std::string& why,
-                 int64_t frames = kFrames) {
+                 int64_t frames = kFrames, const std::vector<int64_t>& extra = {}) {
   std::ifstream fin(in, std::ios::binary), fout(out, std::ios::binary);
   char header[44];
   fout.read(header, 44);
@@ -160,8 +166,10 @@ bool CheckOutput(const std::string& in, const std::string& out, const FrameRule&
     why = "out.wav does not hold " + std::to_string(frames) + " frames";
     return false;
   }
-  for (int64_t k = 0; k < 1000; ++k) {
-    const int64_t i = k * (frames - 1) / 999;
+  std::vector<int64_t> at(extra);
+  for (int64_t k = 0; k < 1000; ++k) at.push_back(k * (frames - 1) / 999);
+  std::sort(at.begin(), at.end());
+  for (const int64_t i : at) {
     int16_t l = 0, r = 0, ol = 0, orr = 0;
     rule(fin, i, l, r);
     Frame(fout, i, ol, orr);
@@ -206,6 +214,80 @@ class DynamicsAnswer : public platform::ui::ModalPresenter<editor::effectdialogs
   }
 };
 
+// The reverb dialog answered with "0.3" seconds, "30" percent.
+class ReverbAnswer : public platform::ui::ModalPresenter<editor::effectdialogs::ReverbModel> {
+ public:
+  void Show(editor::effectdialogs::ReverbModel& m) override {
+    m.DurTxt = "0.3";
+    m.DensTxt = "30";
+    m.Ok();
+  }
+};
+
+// The delete-silence dialog answered with its defaults: 1 %, 0.1 s, a fixed balance of 1 s.
+class DeleteSilenceAnswer : public platform::ui::ModalPresenter<editor::effectdialogs::DelSilenModel> {
+ public:
+  void Show(editor::effectdialogs::DelSilenModel& m) override {
+    m.VolTxt = "1";
+    m.DurTxt = "0.1";
+    m.SilenDelStyl = 1;
+    m.BalDurTxt = "1";
+    m.Ok();
+  }
+};
+
+// The insert-silence dialog answered with 44,100 samples, no repeat.
+class InsertSilenceAnswer : public platform::ui::ModalPresenter<editor::effectdialogs::InstSilenModel> {
+ public:
+  void Show(editor::effectdialogs::InstSilenModel& m) override {
+    m.SetEnterSmp("44100");
+    m.RepeatChk = 0;
+    m.Ok();
+  }
+};
+
+// The random source the reverb draws its tap offsets from, fixed at 0.5.
+class HalfRandom : public platform::ui::Random {
+ public:
+  void Randomize() override {}
+  void Seed(uint32_t) override {}
+  float Rnd() override { return 0.5f; }
+};
+
+// Frame I after the reverb of "0.3", "30" with every draw 0.5: each channel through a fresh reverb
+// fed from as far back as its farthest tap reaches, read from the input.
+FrameRule ReverbRule() {
+  const auto taps = editor::effects::MakeReverbTaps(44100, 0.3f, 30, [] { return 0.5f; });
+  return [taps](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+    const int64_t first = std::max<int64_t>(0, i - taps.Reach());
+    const auto n = static_cast<size_t>(i - first + 1);
+    std::vector<int16_t> both(2 * n), ch(n);
+    f.seekg(44 + first * 4);
+    f.read(reinterpret_cast<char*>(both.data()), static_cast<std::streamsize>(both.size() * 2));
+    int16_t* outs[2] = {&l, &r};
+    for (size_t c = 0; c < 2; ++c) {
+      for (size_t k = 0; k < n; ++k) ch[k] = both[2 * k + c];
+      editor::effects::ReverbBuffer reverb(taps, editor::effects::SampleLimits::ForBits(16));
+      reverb.Process(ch.data(), ch.data(), static_cast<int32_t>(n));
+      *outs[c] = ch[n - 1];
+    }
+  };
+}
+
+// Frame I after 44,100 silent frames were put in front of frame 79,380,000 (from 0).
+constexpr int64_t kSilenceAt = 79'380'000, kSilenceLength = 44'100;
+FrameRule InsertSilenceRule() {
+  return [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+    if (i < kSilenceAt) {
+      Frame(f, i, l, r);
+    } else if (i < kSilenceAt + kSilenceLength) {
+      l = r = 0;
+    } else {
+      Frame(f, i - kSilenceLength, l, r);
+    }
+  };
+}
+
 // Frame I after the dynamics with those values: each channel scaled by T over the mean magnitude
 // of its window (the first window for the head, the last for the tail), read from the input.
 FrameRule DynamicsRule() {
@@ -241,7 +323,7 @@ struct Span {
 // Opens In into a new slot, runs the command of Operation over the whole file, saves to Out.
 // Commands other than the volume changes run through their menu item Item.
 Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out,
-                const std::string& item = "") {
+                const std::string& item = "", int64_t selectAt = 0) {
   const auto& row = *editor::effects::FindOperation(operation);
   const IoCount before = ReadIo();
   const auto t0 = std::chrono::steady_clock::now();
@@ -250,8 +332,9 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
   editor::core::OpenFileIntoSlot(folder, "in.wav", no);
   editor::core::CurrentMonkNo = no;
   auto& slot = editor::core::MonkSlots[static_cast<size_t>(no)];
-  slot.SelectionStart = 1;
-  slot.SelectionEnd = slot.FileMemo->WavWaveINos;
+  // A point at SelectAt (from 1) when given, else the whole file.
+  slot.SelectionStart = selectAt ? static_cast<int32_t>(selectAt) : 1;
+  slot.SelectionEnd = selectAt ? static_cast<int32_t>(selectAt) : slot.FileMemo->WavWaveINos;
   slot.BothChannelsSelected = true;
   const IoCount opened = ReadIo();
   if (row.Command == "VolumeCommand")
@@ -304,6 +387,9 @@ int main(int argc, char** argv) {
   editor::controls::TextQuestions::Install(std::make_unique<FixedAnswer>("20"));
   platform::ui::ModalPresenters<editor::effectdialogs::ChnMixModel>::Install(std::make_unique<AverageBoth>());
   platform::ui::ModalPresenters<editor::effectdialogs::DynCompModel>::Install(std::make_unique<DynamicsAnswer>());
+  platform::ui::ModalPresenters<editor::effectdialogs::ReverbModel>::Install(std::make_unique<ReverbAnswer>());
+  platform::ui::ModalPresenters<editor::effectdialogs::DelSilenModel>::Install(std::make_unique<DeleteSilenceAnswer>());
+  platform::ui::ModalPresenters<editor::effectdialogs::InstSilenModel>::Install(std::make_unique<InsertSilenceAnswer>());
   editor::core::TempBaseFolder = root;
   editor::core::InstanceTempFolder = instance;
   editor::core::MemoryBudget = editor::core::ComputeMemoryBudget(platform::system::Current().Memory().totalBytes);
@@ -334,6 +420,8 @@ int main(int argc, char** argv) {
     FrameRule rule;
     int64_t frames = kFrames;  // out.wav's length
     std::function<void()> prepare = {};  // run before the editor's span
+    int64_t selectAt = 0;  // a point selection (from 1) instead of the whole file
+    std::vector<int64_t> extra = {};  // frames checked beside the spread ones
   };
   const auto limits = editor::effects::SampleLimits::ForBits(16);
   // Both channels of the hour WAV peak at 16000.
@@ -375,6 +463,14 @@ int main(int argc, char** argv) {
        qvbench::ModulateRule()},
       {"Noise", {"synth", "3600", "brownnoise"}, "noise", "brownnoise", "GenerateNoiseCommand", qvbench::NoiseRule(),
        kFrames, [] { qvbench::PrepareNoise(); }},
+      {"Reverb", {"reverb"}, "reverb", "reverb", "Reverb_Mnu", ReverbRule(), kFrames,
+       [] { platform::ui::Randoms::Install(std::make_unique<HalfRandom>()); }},
+      // The sine holds no quiet stretch: the result is the input.
+      {"Delete Silence", {"silence", "-l", "1", "0.1", "1%", "-1", "0.1", "1%"}, "delete_silence", "silence",
+       "DeleteSilence_Mnu", [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, i, l, r); }},
+      {"Insert Silence", {"pad", "1@1800"}, "insert_silence", "pad", "Generate_InstSilen_Mnu", InsertSilenceRule(),
+       kFrames + kSilenceLength, {}, kSilenceAt + 1,
+       {kSilenceAt - 1, kSilenceAt, kSilenceAt + kSilenceLength - 1, kSilenceAt + kSilenceLength}},
   };
   qvbench::InstallFilterAnswers();
   // QV_BENCH_ONLY=eq8,echo: only the rows of these stems (and no reported rows unless "report").
@@ -397,15 +493,17 @@ int main(int argc, char** argv) {
     }
     fs::remove(soxOut);
     ::sync();
+    // Each row starts with the default random source; a row's preparation may replace it.
+    platform::ui::Randoms::Install(platform::ui::Random::MakeDefault());
     if (e.prepare) e.prepare();
-    const Span span = EditorSpan(work, e.operation, out, e.item);
+    const Span span = EditorSpan(work, e.operation, out, e.item, e.selectAt);
     std::string why;
     if (span.ms < 0 || !qvbench::ExpectedTitle.empty()) {
       std::cout << "FAIL bench_effects: " << e.operation << ": "
                 << (span.ms < 0 ? "the save failed" : "the closing message did not appear") << "\n";
       return 1;
     }
-    if (!CheckOutput(in, out, e.rule, why, e.frames)) {
+    if (!CheckOutput(in, out, e.rule, why, e.frames, e.extra)) {
       std::cout << "FAIL bench_effects: " << e.operation << ": " << (span.ms < 0 ? "the save failed" : why) << "\n";
       return 1;
     }
@@ -416,7 +514,8 @@ int main(int argc, char** argv) {
       qvbench::PrintFigure("fade_save_1h_read_mb", Mib(span.io.rchar), "MiB");
       qvbench::PrintFigure("fade_save_1h_write_mb", Mib(span.io.wchar), "MiB");
     }
-    if (stem == "interchange") qvbench::PrintFigure("interchange_save_1h_write_mb", Mib(span.io.wchar), "MiB");
+    if (stem == "interchange" || stem == "insert_silence")
+      qvbench::PrintFigure(stem + "_save_1h_write_mb", Mib(span.io.wchar), "MiB");
     if (stem == "eq8") {
       qvbench::PrintFigure("eq8_save_1h_read_mb", Mib(span.io.rchar), "MiB");
       qvbench::PrintFigure("eq8_save_1h_write_mb", Mib(span.io.wchar), "MiB");
