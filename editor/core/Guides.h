@@ -69,6 +69,8 @@ class UserGuidePresenter {
  public:
   virtual ~UserGuidePresenter() = default;
   virtual void ShowModal(UserGuideModel& model) = 0;
+  // Unloads a tip window that is still shown (the main window is closing). Default: none is.
+  virtual void UnloadWindows() {}
   // Without windows: the tip closes at once, nothing ticked.
   static std::unique_ptr<UserGuidePresenter> MakeDefault();
 };

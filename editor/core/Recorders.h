@@ -35,6 +35,9 @@ class RecorderWindowSet {
   // the recorders lift the lock when they close.
   virtual void EnterRecordMode() = 0;
   virtual void LeaveRecordMode() = 0;
+  // Starts Recd_Frm's 10 ms RecApiTimer, which handles a recorded buffer (the waveIn callback's
+  // hand-off). User-interface thread. Stand-ins: nothing to start.
+  virtual void EnableRecApiTimer() {}
   // Stand-ins: never shown; their set-up says that recording is not built yet and answers false.
   static std::unique_ptr<RecorderWindowSet> MakeDefault();
 };

@@ -148,6 +148,16 @@ class MotherModel : public editor::store::UndoMenuSink {
   // The first of the dropped files is tried; the drop's effect, 1 when it was opened, else 0.
   int32_t Drop(const std::vector<std::string>& paths);
 
+  // The frame's close handler (close box, desktop, terminate signal). Refused while the current
+  // recorder is shown; otherwise every open file is asked about in slot order (the five-answer
+  // dialog while more than one changed file remains). A cancelled question or a failed save sets
+  // Cancel to 1 and shows that file; the program runs on. Otherwise Shutdown runs.
+  void QueryUnload(int32_t& Cancel);
+  // The fixed shutdown: placement saved, tip window unloaded, frame hidden, playback stopped and
+  // released, documents released, settings written, swap files and the instance folder removed,
+  // help cleared, then the process-end service with exit code 1. Runs once per process.
+  void Shutdown();
+
  private:
   void Restore();
   FrameGeometry& frame_;
@@ -155,6 +165,11 @@ class MotherModel : public editor::store::UndoMenuSink {
 
 // The speed read-out of a tempo factor: "69%" for 0.7, "150%" for 1.5.
 std::string SpeedText(float tempo);
+// Whether MotherModel::Shutdown has run in this process, and forgetting it (a new run in the same
+// process: tests).
+bool ShutdownHasRun();
+void ResetShutdown();
+
 // Whether an editor other than this one holds the lock of its instance folder under TempBaseFolder.
 bool OtherEditorHoldsInstanceLock();
 

@@ -59,11 +59,14 @@ void PrepareEditorProcess() {
   editor::files::commands::InstallFileCommands();
 }
 
-void FinishEditorProcess() {
-  WriteExitSettings(Settings());
-  // Every swap file goes before the instance folder is emptied and removed.
+void EndFailedStartup() {
+  // The instance folder was made at start-up; nothing else will remove it.
   editor::store::Store().BlockStoreShutdown();
   CleanTempFolders();
+  ReleaseEditorWindows();
+}
+
+void ReleaseEditorWindows() {
   editor::files::commands::ReleaseFileCommands();
   ReleaseFileWindows();
   ReleaseSlotWindowsAndHelp();

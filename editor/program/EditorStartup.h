@@ -7,8 +7,12 @@ namespace editor::program {
 // Throws the project error when a temp folder cannot be made.
 void PrepareEditorProcess();
 
-// Last steps of the exit sequence: writes the exit settings, deletes every swap file, removes this editor's instance temp
-// folder, and clears the help.
-void FinishEditorProcess();
+// A start-up that fails after the temp folders were made: the block store's swap files and the
+// instance folder go, and the windows installed so far are let go.
+void EndFailedStartup();
+
+// Lets the installed windows and commands go while the QApplication still exists (after the
+// close sequence has shut the editor down).
+void ReleaseEditorWindows();
 
 }  // namespace editor::program

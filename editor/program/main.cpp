@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -23,21 +24,27 @@
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+// The main window once start-up has made it; a terminate signal closes it.
+QPointer<QWidget> g_frame;
 
 void OnTerminate(int) {
   const char c = 1;
   (void)!::write(g_signalPipe[1], &c, 1);
 }
 
-// A terminate or interrupt signal closes the editor the ordinary way, so its temp files go.
-void QuitOnSignals(QApplication& app) {
+// A terminate, interrupt or hang-up signal closes the main window as its close box does (the close
+// handler may refuse or be cancelled, and the editor runs on); before there is a window it ends
+// the event loop.
+void CloseOnSignals(QApplication& app) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
   auto* n = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
   QObject::connect(n, &QSocketNotifier::activated, &app, [] {
     char c;
     (void)!::read(g_signalPipe[0], &c, 1);
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    if (g_frame)
+      g_frame->close();
+    else
+      QApplication::exit(1);
   });
   struct sigaction sa {};
   sa.sa_handler = OnTerminate;
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
   platform::ui::SetProgramTitle("Quilvatone Audio Editor");
   platform::ui::InstallWidgetServices();
   platform::ui::Randomize();  // clip numbers differ between editors
-  QuitOnSignals(app);
+  CloseOnSignals(app);
 
   try {
     editor::program::PrepareEditorProcess();
@@ -76,22 +83,22 @@ int main(int argc, char** argv) {
     editor::core::StartPlayback();
   } catch (const editor::core::ProjectError& e) {
     platform::ui::MsgBox(e.Description(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::Critical);
-    editor::program::FinishEditorProcess();
+    editor::program::EndFailedStartup();
     return 1;
   }
 
   std::vector<std::string> args(argv, argv + argc);
   auto frame = editor::program::StartEditorWindows(args);
+  g_frame = frame.get();
   editor::core::SwitchSoundOutputOn();
   ReportSoundOutput();
-  const int rc = app.exec();
-  // A close by a signal or by the desktop: the frame saves its placement as it closes.
-  if (frame->isVisible()) frame->close();
+  app.setQuitOnLastWindowClosed(false);  // the close handler ends the run
+  app.exec();
+  // The loop ends through the close handler's shutdown; should anything else end it, the
+  // shutdown still runs so that no temp file is left behind.
+  if (!editor::mainwindow::ShutdownHasRun()) frame->Model().Shutdown();
   frame.reset();
-  // The open files' documents go while their block store is still there.
   editor::core::ResetMonkSlots();
-
-  editor::core::StopPlaybackAtExit();
-  editor::program::FinishEditorProcess();
-  return rc == 0 ? 1 : rc;  // the editor ends with exit code 1, as its callers expect
+  editor::program::ReleaseEditorWindows();
+  return 1;  // the editor ends with exit code 1, as its callers expect
 }

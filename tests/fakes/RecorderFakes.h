@@ -3,6 +3,7 @@
 // one recording fake: each window answers its set-up from a script and keeps its shown state.
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/core/Recorders.h"
@@ -59,6 +60,9 @@ class FakeRecorders : public editor::core::RecorderWindowSet {
     log.push_back("LeaveRecordMode");
     recordMode = false;
   }
+  // Each start of Recd_Frm's RecApiTimer, with the thread it ran on.
+  std::vector<std::thread::id> timerStarts;
+  void EnableRecApiTimer() override { timerStarts.push_back(std::this_thread::get_id()); }
 };
 
 // Installs a FakeRecorders for the object's lifetime and restores the previous set after.

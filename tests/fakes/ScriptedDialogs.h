@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <deque>
 #include <optional>
 #include <string>
@@ -6,7 +7,9 @@
 
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/Pointer.h"
+#include "platform/ui/ProcessEnd.h"
 
 namespace qvtest {
 
@@ -43,6 +46,33 @@ class RecordingPointer : public platform::ui::PointerService {
   }
   platform::ui::PointerShape Get() const override { return shape; }
   platform::ui::PointerShape shape = platform::ui::PointerShape::Default;
+};
+
+// Records every request to end the process; the test goes on. OnEnd, when set, runs at the
+// request (to look at what the program left behind at that moment).
+class RecordingProcessEnd : public platform::ui::ProcessEnder {
+ public:
+  std::vector<int> codes;
+  std::function<void(int)> onEnd;
+  void End(int code) override {
+    codes.push_back(code);
+    if (onEnd) onEnd(code);
+  }
+};
+
+// Records every notice shown without waiting, with its title.
+class RecordingNotices : public platform::ui::NoticePresenter {
+ public:
+  struct Shown {
+    std::string text, title;
+  };
+  std::vector<Shown> shown;
+  void Show(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto& s : shown) out.push_back(s.text);
+    return out;
+  }
 };
 
 }  // namespace qvtest

@@ -17,6 +17,8 @@ struct UiFakes::Saved {
   std::unique_ptr<PointerService> pointer;
   std::unique_ptr<PopupMenuService> menus;
   std::unique_ptr<CommonDialogService> dialogs;
+  std::unique_ptr<ProcessEnder> processEnd;
+  std::unique_ptr<NoticePresenter> notices;
 };
 
 namespace {
@@ -49,7 +51,9 @@ UiFakes::UiFakes()
       timers(InstallFake<TimerFactory, FakeTimerFactory>(saved_->timers)),
       pointer(InstallFake<PointerService, RecordingPointer>(saved_->pointer)),
       menus(InstallFake<PopupMenuService, ScriptedMenus>(saved_->menus)),
-      dialogs(InstallFake<CommonDialogService, ScriptedCommonDialogs>(saved_->dialogs)) {}
+      dialogs(InstallFake<CommonDialogService, ScriptedCommonDialogs>(saved_->dialogs)),
+      processEnd(InstallFake<ProcessEnder, RecordingProcessEnd>(saved_->processEnd)),
+      notices(InstallFake<NoticePresenter, RecordingNotices>(saved_->notices)) {}
 
 UiFakes::~UiFakes() {
   EXPECT_EQ(messages.Pending(), 0u) << "scripted message answers were never used";
@@ -61,6 +65,8 @@ UiFakes::~UiFakes() {
   Pointers::Install(std::move(saved_->pointer));
   PopupMenus::Install(std::move(saved_->menus));
   CommonDialogs::Install(std::move(saved_->dialogs));
+  ProcessEnds::Install(std::move(saved_->processEnd));
+  Notices::Install(std::move(saved_->notices));
 }
 
 }  // namespace qvtest

@@ -32,6 +32,8 @@ class UiFakes {
   RecordingPointer& pointer;
   ScriptedMenus& menus;
   ScriptedCommonDialogs& dialogs;
+  RecordingProcessEnd& processEnd;
+  RecordingNotices& notices;
 };
 
 }  // namespace qvtest

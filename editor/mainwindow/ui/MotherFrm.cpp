@@ -340,27 +340,14 @@ void MotherFrm::changeEvent(QEvent* e) {
 void MotherFrm::keyPressEvent(QKeyEvent* e) { editor_->HandleKey(e); }
 void MotherFrm::keyReleaseEvent(QKeyEvent* e) { editor_->HandleKeyRelease(e); }
 
-// Closing asks about every file whose audio or bookmarks are not saved, as closing that one file
-// does; a cancelled question or a save that failed keeps the window, so no audio is lost.
-static bool UnloadChangedFiles() {
-  using editor::core::MonkSlots;
-  for (int32_t no = 1; no <= editor::core::MonkSlotCount; ++no) {
-    const auto& slot = MonkSlots[static_cast<size_t>(no)];
-    if (slot.SlotFree || !slot.FileMemo || !slot.WavBox) continue;
-    if (!slot.FileMemo->DataChanged && !slot.BookmarksChanged) continue;
-    const auto box = slot.WavBox;
-    int32_t answered = 0;
-    if (!box->QueryCanUnload(0, answered)) return false;
-  }
-  return true;
-}
-
+// The close handler decides; once it has shut the editor down the window closes.
 void MotherFrm::closeEvent(QCloseEvent* e) {
-  if (!UnloadChangedFiles()) {
+  int32_t cancel = 0;
+  if (!editor::mainwindow::ShutdownHasRun()) model_.QueryUnload(cancel);
+  if (cancel != 0) {
     e->ignore();
     return;
   }
-  model_.WindowPosLoadSave(2);
   e->accept();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/tabmenu/ui/UserGuideFrm.h"
 
+#include <QPointer>
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <cmath>
@@ -219,6 +221,7 @@ class QtUserGuidePresenter final : public editor::core::UserGuidePresenter {
     // A window for each tip, unloaded when it has been answered.
     if (model.PictureForm) {
       UserGuideFrmImg window(platform::ui::OwnerWindow());
+      shown_ = &window;
       window.Bind(model);
       if (const QWidget* owner = window.parentWidget())
         window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
@@ -226,11 +229,19 @@ class QtUserGuidePresenter final : public editor::core::UserGuidePresenter {
       return;
     }
     UserGuideFrm window(platform::ui::OwnerWindow());
+    shown_ = &window;
     window.PlaceOnLoad();
     window.Bind(model);
     platform::ui::RunModal(window);
     window.UnloadRequest();
   }
+  // Hiding ends the window's modal run; ShowModal then unloads it.
+  void UnloadWindows() override {
+    if (shown_) shown_->hide();
+  }
+
+ private:
+  QPointer<QWidget> shown_;
 };
 
 }  // namespace

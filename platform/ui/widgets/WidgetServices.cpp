@@ -10,11 +10,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <cstdio>
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Twips.h"
 
@@ -66,6 +68,23 @@ class QtMessages final : public MessagePresenter {
       case QMessageBox::Ignore: return MsgAnswer::Ignore;
       default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }
+  }
+};
+
+// A message box that shows and returns; it deletes itself when closed. A copy of the text goes to
+// stderr, so a run started from a terminal (or a test) keeps a record of what it said.
+class QtNotices final : public NoticePresenter {
+ public:
+  void Show(const std::string& text, const std::string& title) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), NoticeLine(text).c_str());
+    std::fflush(stderr);
+    auto* box = new QMessageBox(Owner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QString::fromStdString(title));
+    box->setText(ToLines(text));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
   }
 };
 
@@ -211,6 +230,7 @@ double LogicalDpiY(const QWidget* w) {
 
 void InstallWidgetServices() {
   Messages::Install(std::make_unique<QtMessages>());
+  Notices::Install(std::make_unique<QtNotices>());
   PopupMenus::Install(std::make_unique<QtMenus>());
   CommonDialogs::Install(std::make_unique<QtDialogs>());
   Pointers::Install(std::make_unique<QtPointer>());

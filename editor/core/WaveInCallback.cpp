@@ -1,0 +1,18 @@
+#include "editor/core/WaveInCallback.h"
+
+#include "editor/core/Recorders.h"
+#include "platform/ui/Posts.h"
+
+namespace editor::core {
+
+std::atomic<bool> WaveInBufferDone{false};
+
+int32_t WaveInDone(intptr_t, uint32_t uMsg, intptr_t, intptr_t, intptr_t) {
+  if (uMsg != kWaveInData) return 0;
+  WaveInBufferDone.store(true);
+  // The timer belongs to the user-interface thread; the driver's thread only asks for it.
+  platform::ui::PostCall([] { Recorders().EnableRecApiTimer(); });
+  return 0;
+}
+
+}  // namespace editor::core
