@@ -30,6 +30,8 @@
 
 #include "common/BenchCommon.h"
 #include "common/BuildFolderSystem.h"
+#include "BenchSpan.h"
+#include "FormatRows.h"
 #include "ReverbWorst.h"
 #include "FilterRows.h"
 #include "editor/controls/ui/BottomPanelItems.h"
@@ -67,26 +69,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace qvbench::effects;
 constexpr int64_t kFrames = 158'760'000;
 constexpr int64_t kRoom = int64_t{4} << 30;
 
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-std::string FindProgram(const std::string& name) {
-  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-    const std::string p = std::string(dir) + "/" + name;
-    if (::access(p.c_str(), X_OK) == 0) return p;
-  }
-  return "";
-}
-
-// Any message box ends the run, except the one box titled ExpectedTitle when a row sets it.
+// Any message box ends the run, except the one box titled ExpectedTitle when a row sets it;
+// questions are answered Yes.
 class FailingMessages : public platform::ui::MessagePresenter {
  public:
-  platform::ui::MsgAnswer Show(const std::string& text, const std::string& title, platform::ui::MsgButtons,
+  platform::ui::MsgAnswer Show(const std::string& text, const std::string& title, platform::ui::MsgButtons buttons,
                                platform::ui::MsgIcon) override {
+    if (buttons == platform::ui::MsgButtons::YesNo || buttons == platform::ui::MsgButtons::YesNoCancel)
+      return platform::ui::MsgAnswer::Yes;
     if (!qvbench::ExpectedTitle.empty() && title == qvbench::ExpectedTitle) {
       qvbench::ExpectedTitle.clear();
       return platform::ui::MsgAnswer::Ok;
@@ -95,50 +89,6 @@ class FailingMessages : public platform::ui::MessagePresenter {
     std::exit(1);
   }
 };
-
-struct IoCount {
-  int64_t rchar = 0, wchar = 0;
-};
-IoCount ReadIo() {
-  IoCount io;
-  std::ifstream in("/proc/self/io");
-  std::string key;
-  int64_t value = 0;
-  while (in >> key >> value) {
-    if (key == "rchar:") io.rchar = value;
-    if (key == "wchar:") io.wchar = value;
-  }
-  return io;
-}
-
-double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out) {
-  auto& sys = platform::system::Current();
-  const auto t0 = std::chrono::steady_clock::now();
-  const auto pid = sys.StartProgram(sox, args);
-  if (!pid) return -1;
-  const auto r = sys.WaitProgram(*pid, -1);
-  if (!r.exited || r.exitCode != 0) return -1;
-  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) return -1;
-  ::close(fd);
-  return MsSince(t0);
-}
-
-void ReadOnce(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> chunk(1 << 20);
-  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-  }
-}
-
-// The frame at Index (from 0) of a canonical 44-byte-header stereo 16-bit WAV.
-void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r) {
-  int16_t s[2] = {0, 0};
-  f.seekg(44 + index * 4);
-  f.read(reinterpret_cast<char*>(s), 4);
-  l = s[0];
-  r = s[1];
-}
 
 // The output's frame count from its data chunk, and 1000 spread frames checked against Gains.
 // What out.wav's frame I should hold, read from in.wav.
@@ -313,53 +263,6 @@ FrameRule DynamicsRule() {
   };
 }
 
-double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-struct Span {
-  double ms = 0;
-  IoCount io;
-};
-
-// Opens In into a new slot, runs the command of Operation over the whole file, saves to Out.
-// Commands other than the volume changes run through their menu item Item.
-Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out,
-                const std::string& item = "", int64_t selectAt = 0) {
-  const auto& row = *editor::effects::FindOperation(operation);
-  const IoCount before = ReadIo();
-  const auto t0 = std::chrono::steady_clock::now();
-  int32_t no = 0;
-  editor::core::NewFileSlot(no, 0, 0, 0, 0);
-  editor::core::OpenFileIntoSlot(folder, "in.wav", no);
-  editor::core::CurrentMonkNo = no;
-  auto& slot = editor::core::MonkSlots[static_cast<size_t>(no)];
-  // A point at SelectAt (from 1) when given, else the whole file.
-  slot.SelectionStart = selectAt ? static_cast<int32_t>(selectAt) : 1;
-  slot.SelectionEnd = selectAt ? static_cast<int32_t>(selectAt) : slot.FileMemo->WavWaveINos;
-  slot.BothChannelsSelected = true;
-  const IoCount opened = ReadIo();
-  if (row.Command == "VolumeCommand")
-    editor::effects::VolumeCommand(row.Mode);
-  else
-    editor::core::RunAction(item);
-  const IoCount computed = ReadIo();
-  const double effectMs = MsSince(t0);
-  // QV_BENCH_STAGES set: where the span's time and I/O go (MiB read/written, ms so far).
-  if (std::getenv("QV_BENCH_STAGES"))
-    std::cout << "stages open " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
-              << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar)
-              << " at " << effectMs << " ms\n";
-  const bool saved = editor::files::OpenSaveClass().FileWriteWave(*slot.FileMemo, out);
-  Span span;
-  span.ms = MsSince(t0);
-  const IoCount after = ReadIo();
-  span.io = {after.rchar - before.rchar, after.wchar - before.wchar};
-  int32_t answered = 0;
-  auto box = slot.WavBox;
-  if (box) box->QueryCanUnload(3, answered);
-  if (!saved) span.ms = -1;
-  return span;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -474,10 +377,7 @@ int main(int argc, char** argv) {
   };
   qvbench::InstallFilterAnswers();
   // QV_BENCH_ONLY=eq8,echo: only the rows of these stems (and no reported rows unless "report").
-  const char* only = std::getenv("QV_BENCH_ONLY");
-  const auto wanted = [only](const std::string& stem) {
-    return !only || ("," + std::string(only) + ",").find("," + stem + ",") != std::string::npos;
-  };
+  const auto wanted = [](const std::string& stem) { return RowWanted(stem); };
   for (const auto& e : effects) {
     if (!wanted(e.name)) continue;
     fs::remove(soxOut);
@@ -496,7 +396,10 @@ int main(int argc, char** argv) {
     // Each row starts with the default random source; a row's preparation may replace it.
     platform::ui::Randoms::Install(platform::ui::Random::MakeDefault());
     if (e.prepare) e.prepare();
-    const Span span = EditorSpan(work, e.operation, out, e.item, e.selectAt);
+    const Span span = EditorSpan(work, e.operation, out, e.item,
+                                 e.selectAt ? SpanInput{"in.wav", static_cast<int32_t>(e.selectAt),
+                                                        static_cast<int32_t>(e.selectAt)}
+                                            : SpanInput{});
     std::string why;
     if (span.ms < 0 || !qvbench::ExpectedTitle.empty()) {
       std::cout << "FAIL bench_effects: " << e.operation << ": "
@@ -528,6 +431,7 @@ int main(int argc, char** argv) {
       });
   if (!reported) return 1;
   fs::remove(out);
+  if (RunFormatRows(sox, work, in) != 0) return 1;
   fs::remove(in);
   editor::core::ResetMonkSlots();
   editor::store::InstallStore(nullptr);

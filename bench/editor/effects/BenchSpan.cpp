@@ -1,0 +1,120 @@
+#include "BenchSpan.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <iostream>
+
+#include "editor/core/CommandActions.h"
+#include "editor/core/SlotProcedures.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/effects/CommandTable.h"
+#include "editor/effects/VolumeCommand.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
+#include "platform/system/System.h"
+
+namespace qvbench::effects {
+
+bool RowWanted(const std::string& name) {
+  const char* rows = std::getenv("QV_BENCH_ONLY");
+  if (rows == nullptr || *rows == 0) return true;
+  const std::string list = "," + std::string(rows) + ",";
+  return list.find("," + name + ",") != std::string::npos;
+}
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+std::string FindProgram(const std::string& name) {
+  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+    const std::string p = std::string(dir) + "/" + name;
+    if (::access(p.c_str(), X_OK) == 0) return p;
+  }
+  return "";
+}
+
+IoCount ReadIo() {
+  IoCount io;
+  std::ifstream in("/proc/self/io");
+  std::string key;
+  int64_t value = 0;
+  while (in >> key >> value) {
+    if (key == "rchar:") io.rchar = value;
+    if (key == "wchar:") io.wchar = value;
+  }
+  return io;
+}
+
+double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out) {
+  auto& sys = platform::system::Current();
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto pid = sys.StartProgram(sox, args);
+  if (!pid) return -1;
+  const auto r = sys.WaitProgram(*pid, -1);
+  if (!r.exited || r.exitCode != 0) return -1;
+  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) return -1;
+  ::close(fd);
+  return MsSince(t0);
+}
+
+void ReadOnce(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> chunk(1 << 20);
+  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+  }
+}
+
+void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r) {
+  int16_t s[2] = {0, 0};
+  f.seekg(44 + index * 4);
+  f.read(reinterpret_cast<char*>(s), 4);
+  l = s[0];
+  r = s[1];
+}
+
+Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out,
+                const std::string& item, const SpanInput& what) {
+  const auto* row = item.empty() ? editor::effects::FindOperation(operation) : nullptr;
+  const IoCount before = ReadIo();
+  const auto t0 = std::chrono::steady_clock::now();
+  int32_t no = 0;
+  editor::core::NewFileSlot(no, 0, 0, 0, 0);
+  editor::core::OpenFileIntoSlot(folder, what.input, no);
+  editor::core::CurrentMonkNo = no;
+  auto& slot = editor::core::MonkSlots[static_cast<size_t>(no)];
+  slot.SelectionStart = what.from;
+  slot.SelectionEnd = what.to > 0 ? what.to : slot.FileMemo->WavWaveINos;
+  slot.BothChannelsSelected = true;
+  const IoCount opened = ReadIo();
+  if (row && row->Command == "VolumeCommand")
+    editor::effects::VolumeCommand(row->Mode);
+  else
+    editor::core::RunAction(item);
+  const IoCount computed = ReadIo();
+  const double effectMs = MsSince(t0);
+  // QV_BENCH_STAGES set: where the span's time and I/O go (MiB read/written, ms so far).
+  if (std::getenv("QV_BENCH_STAGES"))
+    std::cout << "stages open " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
+              << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar)
+              << " at " << effectMs << " ms\n";
+  const bool saved = editor::files::OpenSaveClass().FileWriteWave(*slot.FileMemo, out);
+  Span span;
+  span.ms = MsSince(t0);
+  const IoCount after = ReadIo();
+  span.io = {after.rchar - before.rchar, after.wchar - before.wchar};
+  int32_t answered = 0;
+  auto box = slot.WavBox;
+  if (box) box->QueryCanUnload(3, answered);
+  if (!saved) span.ms = -1;
+  return span;
+}
+
+}  // namespace qvbench::effects

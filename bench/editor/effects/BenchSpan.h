@@ -1,0 +1,54 @@
+#pragma once
+// The pieces bench_effects' rows share: sox run and flushed, the process's I/O counters, the
+// frames of a canonical WAV, and the editor's timed span (open, select, command, save, slot
+// released).
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace qvbench::effects {
+
+// Whether the row Name runs: all rows, or with QV_BENCH_ONLY set (stems apart by commas) only
+// those it names.
+bool RowWanted(const std::string& name);
+
+double MsSince(std::chrono::steady_clock::time_point t0);
+// The full path of an installed program, or empty.
+std::string FindProgram(const std::string& name);
+
+struct IoCount {
+  int64_t rchar = 0, wchar = 0;
+};
+// This process's bytes read and written so far (/proc/self/io).
+IoCount ReadIo();
+double Mib(int64_t bytes);
+
+// Runs sox with Args, waits, flushes Out to disk; the milliseconds, or −1 when anything failed.
+double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out);
+// Reads Path once from start to end (so both sides start from a cached input).
+void ReadOnce(const std::string& path);
+
+// The frame at Index (from 0) of a canonical 44-byte-header stereo 16-bit WAV.
+void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r);
+
+struct Span {
+  double ms = 0;  // −1 when the save failed
+  IoCount io;
+};
+
+// What a span opens and selects: Input in Folder, the selection From..To (To 0: the whole file).
+struct SpanInput {
+  std::string input = "in.wav";
+  int32_t from = 1;
+  int32_t to = 0;
+};
+
+// Opens the input into a new slot, runs the command of Operation on the selection, saves to Out
+// and releases the slot unsaved. The volume changes run as VolumeCommand; other commands through
+// their menu item Item.
+Span EditorSpan(const std::string& folder, const std::string& operation, const std::string& out,
+                const std::string& item = "", const SpanInput& what = {});
+
+}  // namespace qvbench::effects
