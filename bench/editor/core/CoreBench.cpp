@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "common/BenchCommon.h"
-#include "common/BuildFolderSystem.h"
+#include "common/EditorBenchSession.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/SlotProcedures.h"
@@ -37,27 +37,9 @@ int64_t ListBytes(const editor::store::BlkCarrBuffClass* buffer) {
 
 void PlayStartHour(benchmark::State& state) {
   using namespace editor::core;
-  int argc = 1;
-  char name[] = "bench_core";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::system::Install(std::make_unique<qvbench::BuildFolderSystem>());
-  const std::string wav = qvbench::HourSineWav();
-  const std::string instance = qvbench::BenchTempDir() + "/qv1";
-  std::filesystem::create_directories(instance);
-  TempBaseFolder = qvbench::BenchTempDir();
-  InstanceTempFolder = instance;
-  MemoryBudget = kBudget;
-  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, kBudget));
-  PlaybackHolder = std::make_unique<DsPlayClass>();
-  SoundDriverInit(-1);
-  int32_t no = 0;
-  NewFileSlot(no, 44100, 16, 2, 1000);
-  const auto path = std::filesystem::path(wav);
-  OpenFileIntoSlot(path.parent_path().string(), path.filename().string(), no);
-  CurrentMonkNo = VisibleMonkNo = no;
-  if (FindMonkSlot(no)->FileMemo->WavWaveINos != 3600 * 44100) state.SkipWithError("open failed");
+  qvbench::EditorBenchSession session("bench_core", kBudget);
+  if (session.Open(qvbench::HourSineWav()).FileMemo->WavWaveINos != 3600 * 44100)
+    state.SkipWithError("open failed");
 
   for (auto _ : state) {
     bool playing = false;
@@ -81,9 +63,6 @@ void PlayStartHour(benchmark::State& state) {
     PlayCommand(6, 0);
     MainWindow().OnChange = nullptr;
   }
-  PlaybackHolder.reset();
-  ResetMonkSlots();
-  editor::store::InstallStore(nullptr);
 }
 
 }  // namespace

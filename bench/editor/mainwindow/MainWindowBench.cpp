@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/BenchCommon.h"
-#include "common/BuildFolderSystem.h"
+#include "common/EditorBenchSession.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/PlaybackHolder.h"
@@ -41,29 +41,12 @@ double Percentile(std::vector<double> v, double p) {
 
 void PlayPositionTick(benchmark::State& state) {
   using namespace editor::core;
-  int argc = 1;
-  char name[] = "bench_mainwindow";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::system::Install(std::make_unique<qvbench::BuildFolderSystem>());
+  qvbench::EditorBenchSession session("bench_mainwindow", kBudget);
   const std::string wav = qvbench::BenchTempDir() + "/minute.wav";
   qvbench::WriteSineWav(wav, 60.0);
-  const std::string instance = qvbench::BenchTempDir() + "/qv1";
-  std::filesystem::create_directories(instance);
-  TempBaseFolder = qvbench::BenchTempDir();
-  InstanceTempFolder = instance;
-  MemoryBudget = kBudget;
-  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, kBudget));
-  PlaybackHolder = std::make_unique<DsPlayClass>();
-  SoundDriverInit(-1);
   BindTransportHook();
   editor::mainwindow::BindPlayPosTick();
-  int32_t no = 0;
-  NewFileSlot(no, 44100, 16, 2, 1000);
-  OpenFileIntoSlot(qvbench::BenchTempDir(), "minute.wav", no);
-  CurrentMonkNo = VisibleMonkNo = no;
-  MonkSlot& slot = *FindMonkSlot(no);
+  MonkSlot& slot = session.Open(wav);
   slot.WavBox->MakeVisible();
   slot.ViewStart = 1;
   slot.ViewLength = slot.FileMemo->WavWaveINos;
@@ -89,9 +72,6 @@ void PlayPositionTick(benchmark::State& state) {
     PlayCommand(6, 0);
   }
   ResetPlayPosTimer();
-  PlaybackHolder.reset();
-  ResetMonkSlots();
-  editor::store::InstallStore(nullptr);
 }
 
 }  // namespace
