@@ -25,7 +25,8 @@ std::string Key(std::string_view store, std::string_view name) {
 const Catalog& TheCatalog() {
   static const Catalog catalog = [] {
     Catalog c;
-    for (const auto* table : {&ResourceFrmTable(), &MenuresfrmTable(), &ControlPicturesTable(), &WaveEditorTable()})
+    for (const auto* table : {&ResourceFrmTable(), &MenuresfrmTable(), &ControlPicturesTable(), &WaveEditorTable(),
+                              &PlayerPanelTable()})
       for (const auto& e : *table) {
         auto& rows = c.entries[e.store];
         if (rows.empty()) c.stores.push_back(e.store);

@@ -24,9 +24,15 @@ struct SkinEntry {
   bool hasPointer = false;
   int hotX = 0;  // pointer hot spot, pixels from the pointer's top-left
   int hotY = 0;
+  // Place of the picture inside its store, in twips: the layout reads the player buttons'
+  // offsets on the control panel from it.
+  int leftTwips = 0;
+  int topTwips = 0;
+  // Design height in twips where it is no whole number of pixels (0: the picture's pixels × 15).
+  int designHeightTwips = 0;
 
   double WidthTwips() const { return widthPx * kSkinTwipsPerPixel; }
-  double HeightTwips() const { return heightPx * kSkinTwipsPerPixel; }
+  double HeightTwips() const { return designHeightTwips ? designHeightTwips : heightPx * kSkinTwipsPerPixel; }
   // Inner size in the entry's inner unit; the entries whose inner size is read have no border.
   double InnerWidth() const { return inner == InnerUnit::Pixels ? widthPx : WidthTwips(); }
   double InnerHeight() const { return inner == InnerUnit::Pixels ? heightPx : HeightTwips(); }
@@ -68,5 +74,9 @@ const std::vector<SkinEntry>& ControlPicturesTable();
 // The editing window's own pictures ("WaveEditor_Frm") and the picture form behind it
 // ("WaveEditor2_Frm"). Elements of a picture array are rows named "name(i)".
 const std::vector<SkinEntry>& WaveEditorTable();
+// The main window's player panel: its background ("MotherFrm"), the control-panel picture, the
+// ten buttons in their looks, the read-out boxes' sizes, the editing window's scroll arrows and
+// the fine-scroll strips ("Menuresfrm").
+const std::vector<SkinEntry>& PlayerPanelTable();
 
 }  // namespace editor::controls

@@ -54,5 +54,6 @@ void AddPanelRecipes(RecipeBook& book);
 void AddWindowRecipes(RecipeBook& book);
 void AddWaveEditorRecipes(RecipeBook& book);
 void AddFileTabRecipes(RecipeBook& book);
+void AddPlayerRecipes(RecipeBook& book);
 
 }  // namespace skingen

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   skingen::AddWindowRecipes(book);
   skingen::AddWaveEditorRecipes(book);
   skingen::AddFileTabRecipes(book);
+  skingen::AddPlayerRecipes(book);
 
   Output out{QDir(outDir), {}};
   if (!QDir().mkpath(outDir)) return Fail("cannot make " + outDir);

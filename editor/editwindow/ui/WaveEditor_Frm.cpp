@@ -377,6 +377,8 @@ void WaveEditor_Frm::HandleKeyRelease(QKeyEvent* e) {
   keys_.Form_KeyUp(KeyCode(e->key()), ShiftState(e));
 }
 
+void WaveEditor_Frm::RestArrows() { scroll_.RestArrows(); }
+
 void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) { editor::core::ShowStatusGuide(""); }
 
 void WaveEditor_Frm::resizeEvent(QResizeEvent*) { ForcedFormResize(); }

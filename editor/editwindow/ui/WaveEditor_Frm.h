@@ -69,6 +69,9 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   EditKeys& Keys() { return keys_; }
   ViewScroll& Scroll() { return scroll_; }
   RulerPlay& Ruler() { return ruler_; }
+  // The pointer is over the strip, the channel pictures or the frame's bottom panel: both
+  // scroll arrows show their resting pictures.
+  void RestArrows();
   // A key pressed or released in the editing window or passed on unchanged by the frame and its
   // pictures: the key, then its typed character, go to the window's keys.
   void HandleKey(QKeyEvent* e);

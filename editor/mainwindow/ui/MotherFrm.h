@@ -14,7 +14,7 @@ class WaveEditor_Frm;
 
 namespace editor::mainwindow::ui {
 
-class PlayerButtons;
+class BottomPanelView;
 class FileTabsView;
 
 // The editor's frame: the file tab strip at the top, the editing window filling the middle and
@@ -27,13 +27,17 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
 
   MotherModel& Model() { return model_; }
   TransportButtons& Transport() { return transport_; }
-  // The player panel's ten buttons.
-  QWidget* PlayCtrl();
+  // The player panel's button Index (0 to 9).
+  QWidget* PlayCtrl(int index);
   editor::editwindow::ui::WaveEditor_Frm& Editor() { return *editor_; }
-  const editor::controls::ui::BottomPanelItems& BottomPanel() const { return bottom_; }
-  QWidget* PicBottomPanel() { return panel_; }
+  const editor::controls::ui::BottomPanelItems& BottomPanel() const;
+  QWidget* PicBottomPanel();
   // The band-level bars.
   QWidget* DispFrqVolPic();
+  BottomPanelView& Panel() { return *panel_; }
+  // Lays the bottom panel out for a main window WidthTwips wide (its outer width); the resize
+  // handling calls it with the window's own width.
+  void ArrangeBottomPanel(double widthTwips);
 
   // Caption, placement and the menu states from the settings.
   void Load();
@@ -72,14 +76,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   TransportButtons transport_;
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;
   FileTabsView* tabs_ = nullptr;
-  QWidget* panel_ = nullptr;
-  PlayerButtons* player_ = nullptr;
-  QWidget* bandLevels_ = nullptr;
-  QLabel* selectionLbl_ = nullptr;
-  QLabel* viewLbl_ = nullptr;
-  QLabel* formatLbl_ = nullptr;
-  QLabel* speedLbl_ = nullptr;
-  editor::controls::ui::BottomPanelItems bottom_;
+  BottomPanelView* panel_ = nullptr;
   double twipsPerPixel_ = 0;
   double screenW_ = 0, screenH_ = 0;
 };

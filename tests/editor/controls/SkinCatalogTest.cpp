@@ -151,4 +151,28 @@ TEST(SkinCatalog, TheUserGuideListHoldsOnePictureTaggedRecordingDone) {
   EXPECT_EQ(list[0].heightPx, 237);
 }
 
+// The player panel's pictures: the control panel's size sets the centre column, the buttons'
+// rows carry their offsets on it, and one box height is no whole number of pixels.
+TEST(SkinCatalog, PlayerPicturesCarryTheButtonsOffsetsAndTheirDesignSizes) {
+  using editor::controls::MenuresfrmEntry;
+  EXPECT_EQ(MenuresfrmEntry("picPlayCtrlPnl").WidthTwips(), 12405);
+  EXPECT_EQ(MenuresfrmEntry("picPlayCtrlPnl").HeightTwips(), 1665);
+  const int lefts[] = {4600, 5140, 5680, 6220, 6760, 7300, 7840, 9240, 9750, 10260};
+  for (int i = 0; i < 10; ++i) {
+    const auto& e = MenuresfrmEntry("picPlayCtrl " + std::to_string(i));
+    EXPECT_EQ(e.leftTwips, lefts[i]) << i;
+    EXPECT_EQ(e.topTwips, i < 7 ? 120 : 305) << i;
+    EXPECT_EQ(e.WidthTwips(), i < 7 ? 540 : 510) << i;
+    EXPECT_EQ(e.HeightTwips(), i < 7 ? 585 : 510) << i;
+    for (const char* look : {"picPlayCtrlO ", "picPlayCtrlD ", "picPlayCtrlDis "})
+      EXPECT_EQ(MenuresfrmEntry(look + std::to_string(i)).widthPx, e.widthPx) << look << i;
+  }
+  EXPECT_EQ(MenuresfrmEntry("picDispPosBG").heightPx, 28);
+  EXPECT_EQ(MenuresfrmEntry("picDispPosBG").HeightTwips(), 425);
+  EXPECT_EQ(MenuresfrmEntry("picFileInfo").HeightTwips(), 540);
+  EXPECT_EQ(MenuresfrmEntry("picFineScroll(0)").WidthTwips(), 780);
+  EXPECT_EQ(FindSkin("MotherFrm", "PicBottomPanel").widthPx, 1900);
+  EXPECT_EQ(FindSkin("MotherFrm", "PicBottomPanel").heightPx, 114);
+}
+
 }  // namespace

@@ -23,6 +23,8 @@
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/PlayPosition.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/mainwindow/ui/PlayerPanel.h"
+#include <QFontMetricsF>
 #include "editor/program/ui/EditorWindows.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "support/QtTestApp.h"
@@ -428,25 +430,79 @@ namespace {
 TEST_F(EditorWindows, PlayerButtonsPlayOnAClickAndLightUpUnderThePointer) {
   WriteWav(Path("song.wav"), 2, 22050, 22050);
   Start({"QuilvatoneAudioEditor", Path("song.wav")});
-  QWidget* buttons = frame->PlayCtrl();
-  ASSERT_NE(buttons, nullptr);
-  const auto centre = [](int i) {
-    int x = 0;
-    for (int k = 0; k < i; ++k) x += (k < 7 ? 36 : 34) + 4;
-    return QPointF(x + 17, 20);
-  };
+  auto& panel = frame->Panel();
+  const auto centre = [](QWidget* w) { return QPointF(w->width() / 2.0, w->height() / 2.0); };
   core.log.clear();
-  qvtest::SendMouse(buttons, QEvent::MouseButtonPress, centre(1), Qt::LeftButton, Qt::LeftButton);
-  qvtest::SendMouse(buttons, QEvent::MouseButtonRelease, centre(1), Qt::LeftButton, Qt::NoButton);
+  QWidget* play = frame->PlayCtrl(1);
+  qvtest::SendMouse(play, QEvent::MouseButtonPress, centre(play), Qt::LeftButton, Qt::LeftButton);
+  // Held down, the button shows its pressed picture.
+  EXPECT_EQ(panel.PlayCtrl(1)->Showing(), "picPlayCtrlD 1");
+  qvtest::SendMouse(play, QEvent::MouseButtonRelease, centre(play), Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(core.log, std::vector<std::string>{"PlayCommand(1,0)"});
-  qvtest::SendMouse(buttons, QEvent::MouseMove, centre(3), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(panel.PlayCtrl(1)->Showing(), MainWindow().picPlayCtrl[1]);
+  QWidget* all = frame->PlayCtrl(3);
+  qvtest::SendMouse(all, QEvent::MouseMove, centre(all), Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(MainWindow().picPlayCtrl[3], "picPlayCtrlO 3");
-  EXPECT_EQ(buttons->toolTip(), "Play All");
+  EXPECT_EQ(panel.PlayCtrl(3)->Showing(), "picPlayCtrlO 3");
+  EXPECT_EQ(all->toolTip(), "Play All");
   EXPECT_EQ(MainWindow().StatusGuidsLbl, "Use this button to play all.");
+  // The button draws the store's picture, not a stand-in.
+  const QImage shown = panel.PlayCtrl(3)->Snapshot();
+  const QImage& hover = editor::controls::skins::Menuresfrm().Picture("picPlayCtrlO 3");
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), hover.convertToFormat(QImage::Format_RGB32));
+  // A move onto the panel's background rests it and clears the help line.
+  qvtest::SendMouse(frame->PicBottomPanel(), QEvent::MouseMove, QPointF(4, 60), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(MainWindow().picPlayCtrl[3], PlayCtrlPicture(3));
+  EXPECT_EQ(MainWindow().StatusGuidsLbl, "");
+  // A right press then a click plays nothing.
+  core.log.clear();
+  qvtest::SendMouse(all, QEvent::MouseButtonPress, centre(all), Qt::RightButton, Qt::RightButton);
+  qvtest::SendMouse(all, QEvent::MouseButtonRelease, centre(all), Qt::RightButton, Qt::NoButton);
+  EXPECT_TRUE(core.log.empty());
+}
+
+// The panel at the window's minimum width, paused, and just below the width that shows the band
+// levels; the widgets stand where the layout puts them.
+TEST_F(EditorWindows, TheBottomPanelLaysOutAtTwoWidths) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  frame->SetTwipsPerPixel(15);
+  auto& panel = frame->Panel();
+  // A play started and paused: every button rests enabled, 5 shows the way on.
+  MainWindow().IsPlayStart = true;
+  MainWindow().picPlayCtrl = PlayCtrlPictures();
   MainWindow().picPlayCtrl[5] = kPauseContinuePicture;
-  frame->RefreshPanel();
-  qvtest::SaveScreenshot(frame->PicBottomPanel(), "PicBottomPanel");
+  MainWindow().PlayPosLbl = "0:00:00.250";
+  MainWindow().PlayStatusLbl = "Paused";
+  frame->resize(1085, 640);
+  QCoreApplication::processEvents();
+  frame->ArrangeBottomPanel(16275);
+  const auto& l = panel.Layout();
+  EXPECT_TRUE(l.DispFrqVolPic.Visible);
+  EXPECT_TRUE(panel.DispFrqVolPic()->isVisibleTo(&panel));
+  for (int i = 0; i < 10; ++i) {
+    QWidget* b = frame->PlayCtrl(i);
+    EXPECT_EQ(b->x(), std::lround(l.picPlayCtrl[static_cast<size_t>(i)].Left / 15.0)) << i;
+    EXPECT_EQ(b->y(), std::lround(l.picPlayCtrl[static_cast<size_t>(i)].Top / 15.0)) << i;
+  }
+  EXPECT_EQ(panel.PlayCtrl(5)->Showing(), "picPauseContinue");
+  EXPECT_EQ(panel.FineScroll(0)->x(), std::lround(15395 / 15.0));
+  EXPECT_EQ(panel.FineScroll(1)->x(), 1);
+  EXPECT_EQ(panel.picSelViewTbl()->pos(), QPoint(562, 78));
+  EXPECT_EQ(panel.PlayPosLbl()->text(), "0:00:00.250");
+  // The percentages' widths are the real font's.
+  const QFontMetricsF m(panel.SpeedDispLbl(1)->font());
+  EXPECT_NEAR(l.SpeedDispLbl[1].Width, m.horizontalAdvance(panel.SpeedDispLbl(1)->text()) * 15, 0.01);
+  EXPECT_EQ(panel.picFileInfo()->Lines().size(), 2u);
+  qvtest::SaveScreenshot(frame->PicBottomPanel(), "PicBottomPanel-16275");
   qvtest::SaveScreenshot(frame.get(), "MotherFrm-PlayerPanel");
+
+  frame->resize(1069, 640);
+  QCoreApplication::processEvents();
+  frame->ArrangeBottomPanel(16034);
+  EXPECT_FALSE(panel.Layout().DispFrqVolPic.Visible);
+  EXPECT_FALSE(panel.DispFrqVolPic()->isVisibleTo(&panel));
+  qvtest::SaveScreenshot(frame->PicBottomPanel(), "PicBottomPanel-16034");
 }
 
 }  // namespace
