@@ -9,6 +9,8 @@
 #include "editor/effects/algorithms/Resample.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/effects/algorithms/FormatConversions.h"
+#include "editor/store/BlockStore.h"
+#include "editor/store/ChkDskSpcModel.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/core/base/TimeText.h"
 #include "editor/editwindow/EntDurModel.h"
@@ -117,6 +119,52 @@ TEST_F(FormatCommandsTest, OtherRateIsTypedCheckedAndRemembered) {
   EXPECT_EQ(question.fake->asked.back().caption, "Sampling rate");
   EXPECT_EQ(question.fake->asked.back().prompt, "Enter other (not standard) sampling rate Hz");
   EXPECT_EQ(question.fake->asked.back().slider->Min, 1000);
+}
+
+// The disk dialog records the command's bytes and gives up.
+class DiskDialogGivesUp final : public editor::store::DiskSpaceDialogService {
+ public:
+  std::vector<int64_t> asked;
+  void ShowModal(editor::store::ChkDskSpcModel& m) override {
+    asked.push_back(m.DiskSpaceNeeded2);
+    m.ButtonClicked = 0;
+  }
+};
+
+// Long stereo files taken from 1000 to 200000 Hz: ten million samples ask for 8,000,000,000
+// bytes, past 32 bits, and with free space just short of that nothing changes; eleven million
+// would pass the longest channel and end through the error path before any disk check.
+TEST_F(FormatCommandsTest, LongFilesToTheHighestRateAskSixtyFourBitAmountsOrFailWhole) {
+  auto* disk = new DiskDialogGivesUp;
+  auto previous = editor::store::DiskSpaceDialogs::Install(std::unique_ptr<editor::store::DiskSpaceDialogService>(disk));
+  struct Case {
+    int32_t samples;
+    std::vector<int64_t> asked;
+    size_t messages;
+  };
+  const Case cases[] = {{10'000'000, {8'000'000'000}, 0}, {11'000'000, {}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.samples);
+    disk->asked.clear();
+    ui.messages.shown.clear();
+    current = NewSlot(c.samples, 1000, 2);
+    editor::core::CurrentMonkNo = current;
+    Doc().WaveDataChangeFmt(2, 16, 1000, "");
+    const int32_t steps = Doc().UnDoListNo();
+    ui.system.freeBytes = editor::store::Store().BytesWithoutSwapCopy() + 8'000'000'000;  // not above the need
+    question.fake->answers.push_back(std::string("200000"));
+    if (c.messages) ui.messages.Allow();
+    Run("Format_FrQ_Menu(10)");
+    EXPECT_EQ(disk->asked, c.asked);
+    ASSERT_EQ(ui.messages.shown.size(), c.messages);
+    if (c.messages) EXPECT_EQ(ui.messages.shown[0].title, platform::ui::ProgramTitle());
+    EXPECT_EQ(Doc().WavFmtFreq, 1000);
+    EXPECT_EQ(Doc().WavWaveINos, c.samples);
+    EXPECT_EQ(Doc().LeftLength(), c.samples);
+    EXPECT_EQ(Doc().RightLength(), c.samples);
+    EXPECT_EQ(Doc().UnDoListNo(), steps);
+  }
+  editor::store::DiskSpaceDialogs::Install(std::move(previous));
 }
 
 TEST(ResampledLengthBoundTest, PassesThirtyTwoBitsOnlyForTheLongestResults) {

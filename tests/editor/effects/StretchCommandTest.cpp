@@ -10,6 +10,7 @@
 #include "editor/effects/EffectCommands.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/store/BlkCarrBuffClass.h"
+#include "editor/store/BlockStore.h"
 #include "editor/effects/StretchCommand.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
@@ -139,6 +140,62 @@ TEST_F(StretchCommandTest, WriteBackPadsBothOutputsToOneLengthWhenMoving) {
   EXPECT_EQ(doc.WavWaveINos, 11);
   EXPECT_EQ(Read(1), (Vec{1, 1, 9, 9, 9, 9, 0, 0, 1, 1, 1}));
   EXPECT_EQ(Read(2), (Vec{2, 2, 0, 0, 0, 0, 0, 0, 2, 2, 2}));
+}
+
+// The store fails to write a swap file once the moving stretch has deleted its selection: the
+// insert leaves the document as it was after the delete, both channels of one length; the
+// command shows its error and is one undo step of its own, so after a fade the first Undo takes
+// back only the fade and the second gives back every sample.
+TEST_F(StretchCommandTest, AStoreFaultInTheInsertLeavesAWholeDocumentAndItsOwnUndoStep) {
+  bool failing = false;
+  int32_t names = 0;
+  editor::store::StoreHooks hooks;
+  hooks.makeTempName = [&] {
+    return failing ? std::string("/nonexistent-folder/swap.tmp") : instance + "/fault" + std::to_string(++names) + ".tmp";
+  };
+  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, 10'000'000, hooks));
+  auto& store = editor::store::Store();
+  const int32_t n = 1'100'000;  // three blocks
+  Vec left(n), right(n);
+  for (int32_t i = 0; i < n; ++i) {
+    left[static_cast<size_t>(i)] = static_cast<int16_t>(i % 2000 - 1000);
+    right[static_cast<size_t>(i)] = static_cast<int16_t>(i % 777);
+  }
+  FileOf(left, right);
+  Select(500'001, 600'000);
+  bool armed = true;
+  Doc().AddChangeListener([&](const editor::store::FileMemoChange&) {
+    if (!armed) return;
+    armed = false;  // after the delete: nothing more may stay in memory, and no swap file opens
+    failing = true;
+    store.SetMemoryBudget(0);
+  });
+  dialog->steps.push_back(Enter("150", "", true, false));
+  ui.messages.Allow();
+  ASSERT_TRUE(editor::core::RunAction("EffectStretchShrink"));
+  ASSERT_FALSE(armed);
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_EQ(ui.messages.shown[0].title, "Stretch Error");
+  EXPECT_NE(ui.messages.shown[0].text.find("/nonexistent-folder/swap.tmp"), std::string::npos);
+  failing = false;
+  store.SetMemoryBudget(10'000'000);
+
+  EXPECT_EQ(Doc().LeftLength(), Doc().RightLength());
+  EXPECT_EQ(Doc().WavWaveINos, n - 100'000);  // the delete stands, the insert left nothing
+  ASSERT_EQ(Doc().UnDoListNo(), 1);
+  EXPECT_TRUE(Doc().UndoEntry(1).IsLastOperation);
+  EXPECT_EQ(Doc().UndoEntry(1).UndoName, "Stretch");
+
+  Select(1, 1000);
+  ASSERT_TRUE(editor::core::RunAction("Volume_FadeIn_Mnu"));
+  EXPECT_EQ(Read(1)[0], 0);
+  Doc().Undo();
+  EXPECT_EQ(Read(1)[0], left[0]);
+  EXPECT_EQ(Doc().WavWaveINos, n - 100'000);
+  Doc().Undo();
+  EXPECT_EQ(Read(1), left);
+  EXPECT_EQ(Read(2), right);
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
 }
 
 }  // namespace
