@@ -40,6 +40,9 @@ struct MainWindowState {
   std::vector<LastFileMenuItem> LastFileItems;
   // The status line's guide text (design caption "See tips here").
   std::string StatusGuidsLbl = "See tips here";
+  // The frame's caption as a command set it (the batch names the file in work); empty: the
+  // frame's own.
+  std::string Caption;
   // The player panel's position read-out.
   std::string PlayPosLbl;
   // The player panel's status read-out: the component's status texts.

@@ -180,9 +180,9 @@ void NewFileSlot(int32_t& MonkNo, int32_t Rate, int32_t Bits, int32_t Channels, 
   SettleController(MonkNo);
 }
 
-void OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, int32_t MonkNo) {
+bool OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, int32_t MonkNo) {
   MonkSlot* slot = FindMonkSlot(MonkNo);
-  if (!slot || !slot->FileMemo) return;
+  if (!slot || !slot->FileMemo) return false;
   const std::string folder = AbsoluteFolder(Folder);
   Settings().LastWaveDir = folder;
   const std::string path = JoinPath(folder, FileName);
@@ -215,6 +215,7 @@ void OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, in
     NewFileSlot(MonkNo, 0, 0, 0, 0);
   }
   SettleController(MonkNo);
+  return loaded;
 }
 
 bool IsBlankNewFile(int32_t MonkNo) {

@@ -13,8 +13,9 @@ namespace editor::core {
 void NewFileSlot(int32_t& MonkNo, int32_t Rate, int32_t Bits, int32_t Channels, int32_t Length);
 // Loads Folder/FileName into slot MonkNo by its extension (wav, mp3, au, raw, snd) and picks up
 // its bookmark side file and, for MP3, its ID3 version 1 trailer. A failed load leaves the slot a
-// default untitled file in Folder. Loader errors reach the caller.
-void OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, int32_t MonkNo);
+// default untitled file in Folder. True when the loader took the file. Loader errors reach the
+// caller.
+bool OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, int32_t MonkNo);
 // True when slot MonkNo holds an untouched default new file (an opened file may replace it).
 bool IsBlankNewFile(int32_t MonkNo);
 // True when the extension of Path is one the loaders read (any letter case).

@@ -13,6 +13,8 @@ inline constexpr int32_t kTopicUndoClearFrm = 901;  // Clear Undo Data
 inline constexpr int32_t kTopicBokMrkChosFrm = 320;  // Adding New Bookmarks (loaded into a list)
 inline constexpr int32_t kTopicFileNewFrm = 910;     // Create New Wave File
 inline constexpr int32_t kTopicLoadRawFrm = 911;     // Raw file format
+inline constexpr int32_t kTopicBatchFileListFrm = 920;  // Batch processing: the file list
+inline constexpr int32_t kTopicBatchConvFrm = 921;      // Batch processing: the conversion target
 inline constexpr int32_t kTopicWmaProfileFrm = 930;  // WMA export profiles
 inline constexpr int32_t kTopicWmaParamFrm = 931;    // WMA bit rates
 

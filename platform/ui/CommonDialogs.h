@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/service/Service.h"
 
@@ -29,6 +30,12 @@ class CommonDialogService {
                                               int* chosenFilter = nullptr) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogOptions& options,
                                               int* chosenFilter = nullptr) = 0;
+  // The open dialog choosing several existing files: their full paths in the order chosen, or
+  // nothing on Cancel. Without a window system (and unless a form says otherwise): Cancel.
+  virtual std::optional<std::vector<std::string>> OpenFiles(const FileDialogOptions& options) {
+    (void)options;
+    return std::nullopt;
+  }
   virtual std::optional<uint32_t> ChooseColor(uint32_t initial) = 0;
   // Without a window system every dialog is cancelled.
   static std::unique_ptr<CommonDialogService> MakeDefault();

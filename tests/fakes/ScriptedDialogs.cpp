@@ -33,6 +33,11 @@ std::optional<std::string> ScriptedCommonDialogs::SaveFile(const platform::ui::F
   return Next<std::optional<std::string>>(saveAnswers, std::nullopt);
 }
 
+std::optional<std::vector<std::string>> ScriptedCommonDialogs::OpenFiles(const platform::ui::FileDialogOptions& o) {
+  openedFiles.push_back(o);
+  return Next<std::optional<std::vector<std::string>>>(openFilesAnswers, std::nullopt);
+}
+
 std::optional<uint32_t> ScriptedCommonDialogs::ChooseColor(uint32_t) {
   return Next<std::optional<uint32_t>>(colorAnswers, std::nullopt);
 }

@@ -26,6 +26,9 @@ class ScriptedCommonDialogs : public platform::ui::CommonDialogService {
  public:
   std::deque<std::optional<std::string>> openAnswers, saveAnswers;
   std::deque<std::optional<uint32_t>> colorAnswers;
+  // Answers of the several-files open dialog, and the options each showing had.
+  std::deque<std::optional<std::vector<std::string>>> openFilesAnswers;
+  std::vector<platform::ui::FileDialogOptions> openedFiles;
   // The filter entry each answer leaves selected; none scripted: the preset entry.
   std::deque<int> openFilters, saveFilters;
   std::vector<platform::ui::FileDialogOptions> opened, saved;
@@ -33,6 +36,7 @@ class ScriptedCommonDialogs : public platform::ui::CommonDialogService {
                                       int* chosenFilter = nullptr) override;
   std::optional<std::string> SaveFile(const platform::ui::FileDialogOptions& o,
                                       int* chosenFilter = nullptr) override;
+  std::optional<std::vector<std::string>> OpenFiles(const platform::ui::FileDialogOptions& o) override;
   std::optional<uint32_t> ChooseColor(uint32_t initial) override;
 };
 

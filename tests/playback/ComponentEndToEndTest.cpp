@@ -72,13 +72,30 @@ class ComponentEndToEnd : public ::testing::Test {
   std::string dir;
 };
 
-TEST_F(ComponentEndToEnd, PlaysAWavReadInPlaceByteForByteAndReportsInOrder) {
+// The same play through each engine the component can bind: the service engine, and the two
+// fallbacks forced by QV_PLAYBACK_ENGINE in the component's environment.
+struct EngineChoice {
+  const char* variable;  // nullptr: unset
+  int32_t window;        // what DxObj hands back
+};
+
+class ComponentEngines : public ComponentEndToEnd, public ::testing::WithParamInterface<EngineChoice> {};
+
+TEST_P(ComponentEngines, PlaysAWavReadInPlaceByteForByteAndReportsInOrder) {
   const std::string out = dir + "/device.raw";
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  auto& dll = StartDriven();
+  if (GetParam().variable) ::setenv("QV_PLAYBACK_ENGINE", GetParam().variable, 1);
+  auto& dll = s.Start();
+  dll.MemorySizeToUse(10000000);
+  dll.AppTmpDir(dir);
+  dll.LoopPlayON(false);
+  int32_t window = 5;
+  dll.DxObj(window);
+  ::unsetenv("QV_PLAYBACK_ENGINE");
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::unsetenv("SDL_DISKAUDIOFILE");
+  EXPECT_EQ(window, GetParam().window);
 
   const std::string wav = dir + "/take.wav";
   const int32_t frames = 22050;  // 0.5 s
@@ -117,6 +134,13 @@ TEST_F(ComponentEndToEnd, PlaysAWavReadInPlaceByteForByteAndReportsInOrder) {
   EXPECT_TRUE(bytes.compare(first, wavBytes.size(), wavBytes) == 0) << "samples differ";
   EXPECT_EQ(bytes.find_first_not_of('\0', first + wavBytes.size()), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ComponentEngines,
+                         ::testing::Values(EngineChoice{nullptr, 1}, EngineChoice{"1", 1}, EngineChoice{"2", 2}),
+                         [](const auto& info) {
+                           return std::string(info.param.variable ? std::string("Forced") + info.param.variable
+                                                                  : std::string("Service"));
+                         });
 
 TEST_F(ComponentEndToEnd, AZeroLengthOrUnknownFormatKeepsTheEarlierAudio) {
   auto& dll = StartDriven();

@@ -22,6 +22,7 @@
 #include "editor/core/base/TimeText.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/files/FileNewModel.h"
+#include "editor/files/commands/BatchCommands.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/mainwindow/AboutModel.h"
 #include "editor/mainwindow/FileTabs.h"
@@ -630,6 +631,7 @@ void InstallFileCommands() {
   BindAction("Help_WhatsNew_Mnu", [] { OpenWebPage(3); });
   BindAction("Tools_CdRipper_Mnu", [] { ShowCdRipperLink(); });
   BindAction("Help_About_Mnu", [] { ShowAboutBox(); });
+  BindBatchCommands();
   // The editing window's keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Shift+W, Ctrl+F4.
   constexpr int32_t kCtrl = 2, kShift = 1;
   BindKey(78, kCtrl, "File_New_Mnu");
@@ -653,6 +655,7 @@ void ReleaseFileCommands() {
   editor::core::FileCommandHooks::Install(nullptr);
   for (const char* item : kItems) editor::core::BindAction(item, nullptr);
   for (int i = 1; i <= 5; ++i) editor::core::BindAction(RecentItem(i), nullptr);
+  ReleaseBatchCommands();
   editor::core::BindDropAction(nullptr);
 }
 

@@ -72,7 +72,10 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
     ArrangeBottomPanel(frameGeometry().width() * TwipsPerPixel());
     RefreshPanel();
   };
-  editor::core::MainWindow().OnChange = [this] { RefreshPanel(); };
+  editor::core::MainWindow().OnChange = [this] {
+    UpdateTitle();
+    RefreshPanel();
+  };
   editor_->OnDropFile = [this](const std::string& path) { return model_.Drop({path}) == 1; };
 }
 
@@ -110,7 +113,10 @@ void MotherFrm::Load() {
 
 void MotherFrm::UpdateTitle() {
   const std::string& caption = editor_->Caption;
-  setWindowTitle(QString::fromStdString(caption.empty() ? model_.Caption : caption + " - " + model_.Caption));
+  // A caption a command set (a batch naming the file in work) stands for the frame's own.
+  const std::string& own =
+      editor::core::MainWindow().Caption.empty() ? model_.Caption : editor::core::MainWindow().Caption;
+  setWindowTitle(QString::fromStdString(caption.empty() ? own : caption + " - " + own));
 }
 
 void MotherFrm::RefreshPanel() {

@@ -157,6 +157,17 @@ class QtDialogs final : public CommonDialogService {
     if (chosenFilter) *chosenFilter = FilterEntry(f, sel, o.filterIndex);
     return path.toStdString();
   }
+  std::optional<std::vector<std::string>> OpenFiles(const FileDialogOptions& o) override {
+    QString sel;
+    QString f = QtFilter(o.filter, o.filterIndex, &sel);
+    QString start = QString::fromStdString(o.initialDir);
+    if (!o.fileName.empty()) start += "/" + QString::fromStdString(o.fileName);
+    const QStringList paths = QFileDialog::getOpenFileNames(Owner(), QString::fromStdString(o.title), start, f, &sel);
+    if (paths.isEmpty()) return std::nullopt;
+    std::vector<std::string> out;
+    for (const QString& p : paths) out.push_back(p.toStdString());
+    return out;
+  }
   std::optional<std::string> SaveFile(const FileDialogOptions& o, int* chosenFilter) override {
     QString sel;
     QString f = QtFilter(o.filter, o.filterIndex, &sel);
