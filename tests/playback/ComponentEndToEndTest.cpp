@@ -50,15 +50,15 @@ class ComponentEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override { dir = MakeTempSubdir("component"); }
 
-  // Starts the component with a bound driver and the editor's settings.
-  editor::core::PlayDllClassProxy& StartDriven() {
+  // Starts the component with a bound driver and the editor's settings; DxObj hands back Window.
+  editor::core::PlayDllClassProxy& StartDriven(int32_t expectedWindow = 1) {
     auto& dll = s.Start();
     dll.MemorySizeToUse(10000000);
     dll.AppTmpDir(dir);
     dll.LoopPlayON(false);
     int32_t window = 5;
     dll.DxObj(window);
-    EXPECT_EQ(window, 1);
+    EXPECT_EQ(window, expectedWindow);
     return dll;
   }
   void LoadWav(const std::string& wav, int32_t frames) {
@@ -86,16 +86,10 @@ TEST_P(ComponentEngines, PlaysAWavReadInPlaceByteForByteAndReportsInOrder) {
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
   if (GetParam().variable) ::setenv("QV_PLAYBACK_ENGINE", GetParam().variable, 1);
-  auto& dll = s.Start();
-  dll.MemorySizeToUse(10000000);
-  dll.AppTmpDir(dir);
-  dll.LoopPlayON(false);
-  int32_t window = 5;
-  dll.DxObj(window);
+  auto& dll = StartDriven(GetParam().window);
   ::unsetenv("QV_PLAYBACK_ENGINE");
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::unsetenv("SDL_DISKAUDIOFILE");
-  EXPECT_EQ(window, GetParam().window);
 
   const std::string wav = dir + "/take.wav";
   const int32_t frames = 22050;  // 0.5 s
