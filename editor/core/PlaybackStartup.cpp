@@ -9,8 +9,10 @@
 
 namespace editor::core {
 
-void StartPlayback() {
-  PlaybackHolder = std::make_unique<DsPlayClass>();
+void StartPlayback() { StartPlayback(nullptr); }
+
+void StartPlayback(std::unique_ptr<playback::PlayDll> dll) {
+  PlaybackHolder = dll ? std::make_unique<DsPlayClass>(std::move(dll)) : std::make_unique<DsPlayClass>();
   PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
   PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
   GearFactor = 1.0f;

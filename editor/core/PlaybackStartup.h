@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "playback/interface/PlayDll.h"
 
 namespace editor::core {
 
@@ -8,6 +11,8 @@ namespace editor::core {
 // play buffers empty, sets the gear to 1 and binds the transport. PlayDllError when the component
 // cannot be started or configured; the program shows its description and ends.
 void StartPlayback();
+// The same over a component the caller made (tests: a FakePlayDll).
+void StartPlayback(std::unique_ptr<playback::PlayDll> dll);
 // Once the main window shows: switches the sound output on (SoundDriverInit with True).
 void SwitchSoundOutputOn();
 // At exit, before the temp folders go: stops play and drops the play buffers, has the component

@@ -29,20 +29,6 @@ namespace editor::program {
 using namespace editor::core;
 
 void PrepareEditorProcess() {
-  // A save past the file-size limit fails as a save, it does not end the editor.
-  platform::system::IgnoreFileSizeSignal();
-  ErrorTrapOn = true;
-  InitTempFolder();
-  WorkFolder = platform::system::ProgramFolder() + "/Work";
-  ::mkdir(WorkFolder.c_str(), 0755);
-  Settings() = LoadEditorSettings();
-  PrepareTempFolders();
-  MeasureMemoryBudget();
-  RecordSystemInfo();
-  LoadColorScheme();
-  InitRulerSteps();
-  // The MP3 encoder every whole-file MP3 save uses; its library opens on the first save.
-  editor::files::AppLameEncoder();
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
       InstanceTempFolder, MemoryBudget, editor::store::EditorStoreHooks()));
   editor::store::InstallChkDskSpcDialog();

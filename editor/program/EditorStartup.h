@@ -2,9 +2,9 @@
 
 namespace editor::program {
 
-// First steps of start-up, before any window: folders, settings, temp folders, memory budget,
-// the system records, the display colours and ruler steps, the block store and its dialogs, the core's own windows and the help.
-// Throws the project error when a temp folder cannot be made.
+// Start-up once the memory budget is known: the block store in the instance folder, its dialogs
+// and the document hooks, the core's own windows and the help, the display, the commands, and
+// every dialog form the commands show. Before the main window loads.
 void PrepareEditorProcess();
 
 // A start-up that fails after the temp folders were made: the block store's swap files and the

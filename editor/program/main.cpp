@@ -2,21 +2,19 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/core/PlaybackStartup.h"
-#include "editor/core/MainWindowState.h"
-#include "editor/core/PlaybackHolder.h"
-#include "editor/core/base/ErrorTrap.h"
-#include "editor/core/base/Settings.h"
+#include "editor/core/base/TempFolders.h"
 #include "editor/core/slots/MonkSlot.h"
-#include "editor/program/EditorStartup.h"
-#include "editor/program/ui/EditorWindows.h"
+#include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/program/EditorStartup.h"
+#include "editor/program/ui/EditorMain.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/WidgetServices.h"
@@ -55,11 +53,21 @@ void CloseOnSignals(QApplication& app) {
   ::sigaction(SIGHUP, &sa, nullptr);
 }
 
-// The player panel says whether sound output started.
-void ReportSoundOutput() {
-  using namespace editor::core;
-  MainWindow().PlayPosLbl = SoundDriverState > 0 ? "Ready" : "Failed";
-  MainWindow().Changed();
+bool g_mainReturned = false;
+
+// The window system can end the process from inside the event loop (its connection lost, say).
+// The instance folder and its swap files still go, and the process ends at once: tearing the
+// live windows down from within exit() would crash.
+void EndAbruptExit() {
+  if (g_mainReturned) return;
+  if (!editor::mainwindow::ShutdownHasRun()) editor::core::CleanTempFolders();
+  std::_Exit(1);
+}
+
+bool AnyWindowShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) return true;
+  return false;
 }
 
 }  // namespace
@@ -71,34 +79,26 @@ int main(int argc, char** argv) {
   platform::ui::InstallWidgetServices();
   platform::ui::Randomize();  // clip numbers differ between editors
   CloseOnSignals(app);
+  std::atexit(EndAbruptExit);
 
-  try {
-    editor::program::PrepareEditorProcess();
-  } catch (const editor::core::ProjectError& e) {
-    platform::ui::MsgBox(e.Description(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::Critical);
+  editor::program::EditorMain start(std::vector<std::string>(argv, argv + argc));
+  if (!start.Main()) {
+    // Start-up failed before the main window: its message stays until it is closed (or a signal
+    // arrives), then the editor ends.
+    app.setQuitOnLastWindowClosed(true);
+    if (AnyWindowShown()) app.exec();
+    g_mainReturned = true;
     return 1;
   }
-  // The playback component starts once the block store is ready; without it the editor ends.
-  try {
-    editor::core::StartPlayback();
-  } catch (const editor::core::ProjectError& e) {
-    platform::ui::MsgBox(e.Description(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::Critical);
-    editor::program::EndFailedStartup();
-    return 1;
-  }
-
-  std::vector<std::string> args(argv, argv + argc);
-  auto frame = editor::program::StartEditorWindows(args);
-  g_frame = frame.get();
-  editor::core::SwitchSoundOutputOn();
-  ReportSoundOutput();
+  g_frame = start.Frame.get();
   app.setQuitOnLastWindowClosed(false);  // the close handler ends the run
   app.exec();
   // The loop ends through the close handler's shutdown; should anything else end it, the
   // shutdown still runs so that no temp file is left behind.
-  if (!editor::mainwindow::ShutdownHasRun()) frame->Model().Shutdown();
-  frame.reset();
+  if (!editor::mainwindow::ShutdownHasRun()) start.Frame->Model().Shutdown();
+  start.Frame.reset();
   editor::core::ResetMonkSlots();
   editor::program::ReleaseEditorWindows();
+  g_mainReturned = true;
   return 1;  // the editor ends with exit code 1, as its callers expect
 }

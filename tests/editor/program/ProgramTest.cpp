@@ -24,11 +24,11 @@ namespace fs = std::filesystem;
 
 // A program folder of the editor with the playback component, its output library and the MP3
 // libraries beside it.
-void CopyProgram(const std::string& prog) {
+void CopyProgram(const std::string& prog, bool withComponent = true) {
   const std::string bin = QV_BIN_DIR;
   for (const char* name : {"QuilvatoneAudioEditor", "QuilvatoneAudioEditorDll", "QuilvatoneService2.so",
                            "madlldlib.so", "lameencshim.so"})
-    fs::copy_file(bin + "/" + name, prog + "/" + name);
+    if (withComponent || std::string(name) != "QuilvatoneAudioEditorDll") fs::copy_file(bin + "/" + name, prog + "/" + name);
 }
 
 // Process ids whose parent is Pid, with the program file each runs.
@@ -74,17 +74,35 @@ struct StartedEditor {
   std::string tmp = qvtest::MakeTempSubdir("tmp");
   std::unique_ptr<platform::system::System> sys = platform::system::MakeRealSystem();
   std::optional<int> pid;
-  explicit StartedEditor(const std::vector<std::string>& args = {}) {
-    CopyProgram(prog);
+  // What the editor wrote to stderr (its notices among it).
+  std::string errors = tmp + "/stderr.txt";
+  explicit StartedEditor(const std::vector<std::string>& args = {}, bool withComponent = true) {
+    CopyProgram(prog, withComponent);
     ::setenv("TMPDIR", tmp.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    pid = sys->StartProgram(prog + "/QuilvatoneAudioEditor", args);
+    // The shell only sends stderr to a file and then becomes the editor (same process id).
+    std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" 2>\"" + errors + "\"",
+                                          prog + "/QuilvatoneAudioEditor"};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    pid = sys->StartProgram("/bin/sh", shellArgs);
+  }
+  std::string Errors() const {
+    std::ifstream in(errors);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Waits (up to 10 s) until stderr holds Text.
+  bool WaitForError(const std::string& text) const {
+    for (int i = 0; i < 500; ++i) {
+      if (Errors().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
   }
 };
 
 TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
   StartedEditor editor;
-  auto& [prog, tmp, sys, pid] = editor;
+  auto& [prog, tmp, sys, pid, errors_] = editor;
   ASSERT_TRUE(pid);
   const fs::path base = fs::path(tmp) / "RiRaMay2011";
   const fs::path instance = WaitForInstanceFolder(base);
@@ -102,6 +120,11 @@ TEST(EditorProgram, StartsMakesItsInstanceFolderAndRemovesItAtExit) {
   const std::string ini = prog + "/QuilvatoneAudioEditor.ini";
   EXPECT_EQ(platform::ini::GetString(ini, "General", "InstalledPath", ""), prog);
   EXPECT_NE(platform::ini::GetString(ini, "General", "PhyMemorySz", ""), "");
+  // The stand-in DirectX is 9; with the component's first engine the notice's key is not touched.
+  EXPECT_EQ(platform::ini::GetString(ini, "General", "DirectXInstalled", ""), "DirectX-9-0");
+  EXPECT_EQ(platform::ini::GetString(ini, "General", "Dx9Msg", "<missing>"), "<missing>");
+  // The exit's settings.
+  EXPECT_EQ(platform::ini::GetString(ini, "Setting", "TempoFor", ""), "1.000");
 }
 
 // An editor killed outright leaves its instance folder; the next editor to start removes it, and
@@ -163,7 +186,7 @@ namespace {
 // terminate signal ends the editor the ordinary way, and the component with it.
 TEST(EditorProgram, RunsThePlaybackComponentAsItsChildAndEndsItAtExit) {
   StartedEditor editor;
-  auto& [prog, tmp, sys, pid] = editor;
+  auto& [prog, tmp, sys, pid, errors_] = editor;
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
   ASSERT_TRUE(pid);
   int component = 0;
@@ -209,7 +232,7 @@ TEST(EditorProgram, OpensTheFileOnItsCommandLineAndSavesThePlacementAtExit) {
   const std::string song = qvtest::MakeTempSubdir("song") + "/song.wav";
   qvtest::WriteFile(song, ToneWav());
   StartedEditor editor({song});
-  auto& [prog, tmp, sys, pid] = editor;
+  auto& [prog, tmp, sys, pid, errors_] = editor;
   ASSERT_TRUE(pid);
   const fs::path base = fs::path(tmp) / "RiRaMay2011";
   const fs::path instance = WaitForInstanceFolder(base);
@@ -232,7 +255,7 @@ TEST(EditorProgram, OpensAnMp3FileNamedOnItsCommandLine) {
   qvtest::WriteFile(wav, qvtest::SineWav(22050, 1, 16, 22050, {440}, 0.3));
   ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", wav, song}));
   StartedEditor editor({song});
-  auto& [prog, tmp, sys, pid] = editor;
+  auto& [prog, tmp, sys, pid, errors_] = editor;
   ASSERT_TRUE(pid);
   const fs::path instance = WaitForInstanceFolder(fs::path(tmp) / "RiRaMay2011");
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
@@ -258,6 +281,79 @@ TEST(EditorProgram, OpensAnMp3FileNamedOnItsCommandLine) {
   EXPECT_TRUE(decoded);
   EXPECT_TRUE(listed);
   EXPECT_FALSE(fs::exists(instance));
+}
+
+}  // namespace
+
+namespace {
+
+// A quoted path with a blank in it opens into slot 1 and heads the recent files.
+TEST(EditorProgram, OpensAQuotedCommandLinePathWithABlank) {
+  const std::string folder = qvtest::MakeTempSubdir("song") + "/a b";
+  fs::create_directories(folder);
+  const std::string song = folder + "/song.wav";
+  qvtest::WriteFile(song, ToneWav());
+  StartedEditor editor({"\"" + song + "\""});
+  ASSERT_TRUE(editor.pid);
+  const std::string ini = editor.prog + "/QuilvatoneAudioEditor.ini";
+  bool listed = false;
+  for (int i = 0; i < 500 && !listed; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    listed = platform::ini::GetString(ini, "LastFiles", "1", "") == song;
+  }
+  ::kill(*editor.pid, SIGTERM);
+  auto r = editor.sys->WaitProgram(*editor.pid, 10000);
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  EXPECT_TRUE(listed);
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(editor.Errors().find("not a wave file"), std::string::npos) << editor.Errors();
+}
+
+// A command line naming a text file: the notice, and the editor runs on with its blank file.
+TEST(EditorProgram, ACommandLineThatNamesNoAudioFileSaysSo) {
+  const std::string text = qvtest::MakeTempSubdir("notes") + "/notes.txt";
+  qvtest::WriteFile(text, "not audio");
+  StartedEditor editor({text});
+  ASSERT_TRUE(editor.pid);
+  const bool said = editor.WaitForError("Command line string is not a wave file name to open / " + text);
+  EXPECT_TRUE(Alive(*editor.pid));
+  ::kill(*editor.pid, SIGTERM);
+  auto r = editor.sys->WaitProgram(*editor.pid, 10000);
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  EXPECT_TRUE(said) << editor.Errors();
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(platform::ini::GetString(editor.prog + "/QuilvatoneAudioEditor.ini", "LastFiles", "1", ""), "");
+}
+
+// Without the playback component: one message, no main window, and no instance folder left.
+TEST(EditorProgram, WithoutThePlaybackComponentItSaysSoOnceAndLeavesNoInstanceFolder) {
+  StartedEditor editor({}, false);
+  ASSERT_TRUE(editor.pid);
+  const fs::path base = fs::path(editor.tmp) / "RiRaMay2011";
+  const bool said = editor.WaitForError("Quilvatone Audio Editor: ");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
+    left.push_back(it->path().filename().string());
+  const bool waiting = Alive(*editor.pid);  // the message waits for its OK
+  ::kill(*editor.pid, SIGTERM);
+  auto r = editor.sys->WaitProgram(*editor.pid, 10000);
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  EXPECT_TRUE(said) << editor.Errors();
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(left.empty()) << left.front();
+  const std::string errors = editor.Errors();
+  size_t notices = 0;
+  for (size_t at = errors.find("Quilvatone Audio Editor: "); at != std::string::npos;
+       at = errors.find("Quilvatone Audio Editor: ", at + 1))
+    ++notices;
+  EXPECT_EQ(notices, 1u) << errors;
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(platform::ini::GetString(editor.prog + "/QuilvatoneAudioEditor.ini", "MainWindow", "Window Size", ""), "");
 }
 
 }  // namespace
