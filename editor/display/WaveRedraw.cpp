@@ -115,9 +115,12 @@ void DisplayMod::FitToWindow(int width, int height) {
   ScalePic.Resize(w + 4, kRulerHeight);
   HScrollFramWidth = width + 4;
   HScrollFramTop = (height + 5 - kStripFrameHeight) - 3;
-  if (HScrollPic.Width() != HScrollFramWidth) {
-    HScrollPic.Resize(HScrollFramWidth, kStripHeight);
-    HScrollPic.Picture = TrackFor(HScrollFramWidth);
+  // The strip fills its frame between the two view-shift arrows.
+  const int arrows = MenuPicture("picScrollLeftArrow").width() + MenuPicture("picScrollRightArrow").width();
+  const int stripWidth = std::max(1, HScrollFramWidth - arrows);
+  if (HScrollPic.Width() != stripWidth) {
+    HScrollPic.Resize(stripWidth, kStripHeight);
+    HScrollPic.Picture = TrackFor(stripWidth);
     HScrollPic.Clear();
   }
 }

@@ -22,6 +22,7 @@
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
+#include "platform/ui/widgets/MouseCapture.h"
 
 namespace editor::editwindow::ui {
 
@@ -204,6 +205,7 @@ void PictureView::paintEvent(QPaintEvent*) {
 void PictureView::mousePressEvent(QMouseEvent* e) {
   if (this == window_.HScrollPic()) {
     window_.Scroll().StripDown(e->position().x());
+    if (window_.Scroll().GripDrag) window_.SetStripIcon(PointerKind::PanDrag);
     return;
   }
   if (this == window_.ScalePic()) {
@@ -217,9 +219,18 @@ void PictureView::mousePressEvent(QMouseEvent* e) {
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* e) {
-  if (this == window_.HScrollPic()) window_.Scroll().StripMove(e->position().x(), surface_.Width() - 1);
+  if (this == window_.HScrollPic()) {
+    auto& scroll = window_.Scroll();
+    scroll.StripMove(e->position().x(), surface_.Width() - 1);
+    // Over the grip, or dragging it, the strip's own icon; elsewhere the standard pointer.
+    if (scroll.GripDrag) window_.SetStripIcon(PointerKind::PanDrag);
+    if (scroll.GripDrag || scroll.OnGrip(e->position().x())) setCursor(window_.StripCursor());
+    else unsetCursor();
+    window_.RestArrows();
+  }
   if (this == window_.ScalePic()) window_.Ruler().MouseMove(e->position().x());
   if (!channel_) return;
+  window_.RestArrows();
   // The pointer left the ruler for a channel picture.
   if (window_.RulerHover()) {
     window_.SetRulerHover(false);
@@ -230,7 +241,11 @@ void PictureView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* e) {
-  if (this == window_.HScrollPic()) window_.Scroll().StripUp();
+  if (this == window_.HScrollPic()) {
+    window_.Scroll().StripUp();
+    window_.SetStripIcon(PointerKind::Pan);
+    setCursor(window_.StripCursor());
+  }
   if (this == window_.ScalePic() && e->button() == Qt::LeftButton) window_.Ruler().MouseUp(e->position().x());
   if (channel_) window_.Model().MouseUp(channel_, e->position().x(), e->position().y());
 }
@@ -238,6 +253,42 @@ void PictureView::mouseReleaseEvent(QMouseEvent* e) {
 void PictureView::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click runs only the double-click step.
   if (channel_ && e->button() == Qt::LeftButton) window_.Model().DblClick(channel_);
+}
+
+// --- View-shift arrows --------------------------------------------------------------------------
+
+ScrollArrow::ScrollArrow(WaveEditor_Frm& window, int index, QWidget* parent)
+    : QWidget(parent), window_(window), index_(index) {
+  setObjectName(QString("ArrowImg(%1)").arg(index));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(Picture().size());
+  // Held down, the arrow keeps the pointer: a move off it ends the held shift.
+  new platform::ui::CapturedMouse(
+      this, {[this](QPointF p) {
+               window_.Scroll().ArrowMove(index_, p.x(), p.y(), width(), height());
+               window_.UpdateArrows();
+             },
+             [this](Qt::MouseButton, QPointF p) {
+               platform::ui::SetCapture(this);
+               window_.Scroll().ArrowDown(index_, p.x(), p.y());
+             },
+             [this](Qt::MouseButton, QPointF) {
+               platform::ui::ReleaseCapture();
+               window_.Scroll().ArrowUp();
+             }});
+}
+
+const QImage& ScrollArrow::Picture() const {
+  const auto& s = window_.Scroll();
+  const bool lit = index_ == 0 ? s.IsRightArrowOver : s.IsLeftArrowOver;
+  const char* name = index_ == 0 ? (lit ? "picScrollRightArrowO" : "picScrollRightArrow")
+                                 : (lit ? "picScrollLeftArrowO" : "picScrollLeftArrow");
+  return editor::controls::skins::Menuresfrm().Picture(name);
+}
+
+void ScrollArrow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, Picture());
 }
 
 // --- The window -------------------------------------------------------------------------------
@@ -262,6 +313,9 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   stripPic_ = new PictureView(*this, d.HScrollPic, 0, this);
   stripPic_->setObjectName("HScrollPic");
   stripPic_->setMouseTracking(true);
+  stripPic_->setCursor(StripCursor());
+  arrowImg_[0] = new ScrollArrow(*this, 0, this);
+  arrowImg_[1] = new ScrollArrow(*this, 1, this);
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
   d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
   setMouseTracking(true);
@@ -377,7 +431,20 @@ void WaveEditor_Frm::HandleKeyRelease(QKeyEvent* e) {
   keys_.Form_KeyUp(KeyCode(e->key()), ShiftState(e));
 }
 
-void WaveEditor_Frm::RestArrows() { scroll_.RestArrows(); }
+void WaveEditor_Frm::RestArrows() {
+  if (!scroll_.IsLeftArrowOver && !scroll_.IsRightArrowOver) return;
+  scroll_.RestArrows();
+  UpdateArrows();
+}
+
+void WaveEditor_Frm::UpdateArrows() {
+  for (ScrollArrow* a : arrowImg_)
+    if (a) a->update();
+}
+
+void WaveEditor_Frm::SetStripIcon(PointerKind kind) { stripIcon_ = kind; }
+
+QCursor WaveEditor_Frm::StripCursor() const { return CursorOf(stripIcon_); }
 
 void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) { editor::core::ShowStatusGuide(""); }
 
@@ -402,8 +469,17 @@ void WaveEditor_Frm::SyncPictures() {
   }
   scalePic_->setGeometry(d.ScalePic.Left, d.ScalePic.Top, d.ScalePic.Width(), d.ScalePic.Height());
   scalePic_->setVisible(shown && d.ScalePic.Visible && !d.ScalePic.Image.isNull());
-  stripPic_->setGeometry(0, d.HScrollFramTop + 1, d.HScrollPic.Width(), d.HScrollPic.Height());
-  stripPic_->setVisible(shown && d.HScrollPic.Visible && !d.HScrollPic.Image.isNull());
+  // The strip's frame stands 2 pixels out on either side: the left arrow, the strip, the right arrow.
+  const bool stripShown = shown && d.HScrollPic.Visible && !d.HScrollPic.Image.isNull();
+  const int frameTop = d.HScrollFramTop + 1, left = -2 + arrowImg_[1]->width();
+  arrowImg_[1]->move(-2, frameTop);
+  stripPic_->setGeometry(left, frameTop, d.HScrollPic.Width(), d.HScrollPic.Height());
+  arrowImg_[0]->move(left + d.HScrollPic.Width(), frameTop);
+  stripPic_->setVisible(stripShown);
+  for (ScrollArrow* a : arrowImg_) {
+    a->setVisible(stripShown);
+    a->update();
+  }
   for (auto* p : {wavePic_[1], wavePic_[2], scalePic_, stripPic_}) p->update();
 }
 

@@ -44,6 +44,23 @@ class PictureView : public QWidget {
   int channel_;  // 1 or 2; 0 for the ruler and the strip
 };
 
+// A view-shift arrow at one end of the scroll strip (0 right, forward; 1 left, backward): a press
+// shifts the view by a tenth and repeats while held; the pointer over it lights it.
+class ScrollArrow : public QWidget {
+  Q_OBJECT
+ public:
+  ScrollArrow(WaveEditor_Frm& window, int index, QWidget* parent);
+  // The picture on show: the hover form while the pointer is over the arrow.
+  const QImage& Picture() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  WaveEditor_Frm& window_;
+  int index_;
+};
+
 // The editing window: the frame's central widget. While it exists it is the window the view
 // controller drives and the display draws for (it installs itself as both and restores the
 // previous ones when it goes).
@@ -72,6 +89,13 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   // The pointer is over the strip, the channel pictures or the frame's bottom panel: both
   // scroll arrows show their resting pictures.
   void RestArrows();
+  // The arrows show their pictures for the hover flags again.
+  void UpdateArrows();
+  // Arrow 0 (right) or 1 (left) of the strip.
+  ScrollArrow* ArrowImg(int index) { return arrowImg_[static_cast<size_t>(index)]; }
+  // The strip's icon over its grip: the pan icon, the drag icon while the grip is dragged.
+  void SetStripIcon(PointerKind kind);
+  QCursor StripCursor() const;
   // A key pressed or released in the editing window or passed on unchanged by the frame and its
   // pictures: the key, then its typed character, go to the window's keys.
   void HandleKey(QKeyEvent* e);
@@ -133,6 +157,8 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   std::array<PictureView*, 3> wavePic_{};
   PictureView* scalePic_ = nullptr;
   PictureView* stripPic_ = nullptr;
+  std::array<ScrollArrow*, 2> arrowImg_{};
+  PointerKind stripIcon_ = PointerKind::Pan;
   std::unique_ptr<Installed> installed_;
 };
 

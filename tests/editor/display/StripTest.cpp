@@ -7,15 +7,17 @@ namespace {
 
 using Strip = DisplayTest;
 
-// A file of 403 × 100 samples: on a 400-px window the strip's W is 403, one pixel per 100 samples.
-constexpr int32_t kFrames = 40'300;
+// A file of 367 × 100 samples: on a 400-px window the frame is 404 px, the strip between its two
+// 18-px arrows 368, so its W is 367: one pixel per 100 samples.
+constexpr int32_t kFrames = 36'700;
 
 TEST_F(Strip, TheThumbShowsTheViewAndIsAtLeastFivePixelsWide) {
   FillSilence(1, 1000, kFrames);
   Area(400, 200);
   display->RedrawWaveWindow();
   EXPECT_EQ(display->ScrollThumbExtent[1], 0);
-  EXPECT_EQ(display->ScrollThumbExtent[2], 403);
+  EXPECT_EQ(display->HScrollPic.Width(), 368);
+  EXPECT_EQ(display->ScrollThumbExtent[2], 367);
   View(20'000, 10);
   display->RedrawWaveWindow();
   EXPECT_EQ(display->ScrollThumbExtent[1], 200);

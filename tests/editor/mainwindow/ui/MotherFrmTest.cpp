@@ -615,3 +615,113 @@ TEST_F(EditorWindows, TheBandLevelBarsFollowThePlayCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip's arrows and the panel's fine-scroll strips under real presses: a shift at once,
+// the held repeat on the editing window's timer, and its end at the release or when the pointer
+// is dragged off with the button still down.
+TEST_F(EditorWindows, ArrowsAndFineScrollStripsShiftTheViewAndRepeatWhileHeld) {
+  WriteWav(Path("song.wav"), 2, 22050, 22050);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  auto view = [this](int32_t start) {
+    Shown().ViewStart = start;
+    Shown().ViewLength = 2000;
+    Shown().ViewFitsFile = false;
+    editor::display::WaveDisplay().RedrawWaveWindow();
+    Editor().SyncPictures();
+  };
+  view(1001);
+  auto& scroll = Editor().Scroll();
+  auto& timer = static_cast<qvtest::FakeTimer&>(*scroll.ScrollingTimer);
+  QWidget* strip = Editor().HScrollPic();
+  QWidget* right = Editor().ArrowImg(0);
+  QWidget* left = Editor().ArrowImg(1);
+  ASSERT_TRUE(right->isVisible());
+  ASSERT_TRUE(left->isVisible());
+  // The arrows close the strip at either end.
+  EXPECT_EQ(left->geometry().right() + 1, strip->x());
+  EXPECT_EQ(strip->geometry().right() + 1, right->x());
+  EXPECT_EQ(right->y(), strip->y());
+
+  const QPointF in(9, 9);
+  qvtest::SendMouse(right, QEvent::MouseButtonPress, in, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(Shown().ViewStart, 1201);
+  EXPECT_TRUE(timer.enabled);
+  EXPECT_EQ(timer.interval, 600);
+  ASSERT_TRUE(timer.Fire());
+  EXPECT_EQ(Shown().ViewStart, 1401);
+  EXPECT_EQ(timer.interval, 300);
+  qvtest::SendMouse(right, QEvent::MouseMove, in, Qt::NoButton, Qt::LeftButton);
+  EXPECT_TRUE(scroll.IsRightArrowOver);
+  EXPECT_EQ(&Editor().ArrowImg(0)->Picture(), &editor::controls::skins::Menuresfrm().Picture("picScrollRightArrowO"));
+  EXPECT_EQ(MainWindow().StatusGuidsLbl, "Click on arrows to shift view or click on vertical lines for fine adjustment.");
+  // Dragged off with the button down: the repeat ends, the shifts made so far stay.
+  qvtest::SendMouse(right, QEvent::MouseMove, QPointF(-5, 9), Qt::NoButton, Qt::LeftButton);
+  EXPECT_FALSE(timer.enabled);
+  qvtest::SendMouse(right, QEvent::MouseButtonRelease, QPointF(-5, 9), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Shown().ViewStart, 1401);
+  // The pointer over the strip rests the lit arrow.
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(3, 5), Qt::NoButton, Qt::NoButton);
+  EXPECT_FALSE(scroll.IsRightArrowOver);
+  EXPECT_EQ(&Editor().ArrowImg(0)->Picture(), &editor::controls::skins::Menuresfrm().Picture("picScrollRightArrow"));
+  qvtest::SendMouse(left, QEvent::MouseButtonPress, in, Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(left, QEvent::MouseButtonRelease, in, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Shown().ViewStart, 1201);
+  EXPECT_FALSE(timer.enabled);
+
+  // The fine-scroll strips: 10 pixels in from the right strip's inner end moves forward 41
+  // samples, the left strip's outer end back 1; then the held repeat runs as for an arrow.
+  auto& panel = frame->Panel();
+  QWidget* forward = panel.FineScroll(0);
+  QWidget* backward = panel.FineScroll(1);
+  struct Press {
+    QWidget* strip;
+    double x;
+    int32_t expected;
+  };
+  for (const Press& p : {Press{forward, 10, 1201 + 41}, {forward, 51.5, 1201 + 1}, {backward, 0, 1201 - 1}}) {
+    view(1201);
+    qvtest::SendMouse(p.strip, QEvent::MouseButtonPress, QPointF(p.x, 8), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(Shown().ViewStart, p.expected) << p.x;
+    EXPECT_TRUE(timer.enabled);
+    EXPECT_EQ(timer.interval, 600);
+    qvtest::SendMouse(p.strip, QEvent::MouseButtonRelease, QPointF(p.x, 8), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(timer.enabled);
+  }
+  qvtest::SendMouse(forward, QEvent::MouseMove, QPointF(10, 8), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(forward->toolTip(), "Fine Scroll. Shifts the 41 samples");
+  EXPECT_EQ(MainWindow().StatusGuidsLbl,
+            "Click on vertical lines to shift view for fine adjustment. Smaller line will move smaller amount. (41)");
+  // Held and dragged off the strip: the repeat stops.
+  qvtest::SendMouse(backward, QEvent::MouseButtonPress, QPointF(20, 8), Qt::LeftButton, Qt::LeftButton);
+  ASSERT_TRUE(timer.Fire());
+  qvtest::SendMouse(backward, QEvent::MouseMove, QPointF(20, -3), Qt::NoButton, Qt::LeftButton);
+  EXPECT_FALSE(timer.enabled);
+  qvtest::SendMouse(backward, QEvent::MouseButtonRelease, QPointF(20, -3), Qt::LeftButton, Qt::NoButton);
+  // From a lit arrow onto the panel: both arrows rest at once and the help line clears.
+  qvtest::SendMouse(left, QEvent::MouseMove, in, Qt::NoButton, Qt::NoButton);
+  EXPECT_TRUE(scroll.IsLeftArrowOver);
+  qvtest::SendMouse(frame->PicBottomPanel(), QEvent::MouseMove, QPointF(300, 100), Qt::NoButton, Qt::NoButton);
+  EXPECT_FALSE(scroll.IsLeftArrowOver);
+  EXPECT_EQ(&Editor().ArrowImg(1)->Picture(), &editor::controls::skins::Menuresfrm().Picture("picScrollLeftArrow"));
+  EXPECT_EQ(MainWindow().StatusGuidsLbl, "");
+  qvtest::SaveScreenshot(frame.get(), "MotherFrm-ScrollArrows");
+}
+
+// With no file shown, the arrows and the fine-scroll strips change nothing.
+TEST_F(EditorWindows, ArrowsAndFineScrollStripsDoNothingWithoutAShownFile) {
+  Start({"QuilvatoneAudioEditor"});
+  const int32_t shown = VisibleMonkNo;
+  VisibleMonkNo = 0;
+  const auto before = Slot(0).ViewStart;
+  qvtest::SendMouse(frame->Panel().FineScroll(0), QEvent::MouseButtonPress, QPointF(10, 8), Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(frame->Panel().FineScroll(0), QEvent::MouseButtonRelease, QPointF(10, 8), Qt::LeftButton, Qt::NoButton);
+  qvtest::SendMouse(Editor().ArrowImg(0), QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+  qvtest::SendMouse(Editor().ArrowImg(0), QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Slot(0).ViewStart, before);
+  EXPECT_FALSE(Editor().Scroll().ScrollingTimer->Enabled());
+  VisibleMonkNo = shown;
+}
+
+}  // namespace
