@@ -72,7 +72,10 @@ class WindowBinding final : public editor::core::WaveEditorWindow {
     w_.PlayLineX[index] = x;
     if (auto* p = w_.Wave_Pic(index)) p->update();
   }
-  void SetScrollPlayMarkerLeft(double) override {}
+  void SetScrollPlayMarkerLeft(double x) override {
+    w_.ScrollPlayMarkX = x;
+    if (auto* p = w_.HScrollPic()) p->update();
+  }
   double ScrollStripWidth() override { return w_.Display().HScrollPic.Width(); }
   void SetFreqDispTimerEnabled(bool on) override {
     if (w_.Display().FreqDispTimer) w_.Display().FreqDispTimer->SetEnabled(on);
@@ -182,6 +185,8 @@ void PictureView::paintEvent(QPaintEvent*) {
     return;
   }
   p.drawImage(0, 0, surface_.Image);
+  if (this == window_.HScrollPic() && window_.ScrollPlayMarkX >= 0)
+    p.fillRect(QRectF(std::nearbyint(window_.ScrollPlayMarkX), 0, 2, height()), QColor(display::SchemeColor(10)));
   if (!channel_) return;
   const auto& d = window_.Display();
   const size_t k = static_cast<size_t>(channel_);

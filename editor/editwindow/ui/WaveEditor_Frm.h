@@ -118,6 +118,8 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   int32_t PlayLineX[3] = {-2, -2, -2};
   // The mouse-position lines of channel pictures 1 and 2 (shown while the pointer is over the ruler).
   int32_t MouseLineX = -2;
+  // Left of the play mark in the overview strip; out of sight below 0.
+  double ScrollPlayMarkX = -2;
   bool MouseLineShown[3] = {false, false, false};
 
   // EditPictures

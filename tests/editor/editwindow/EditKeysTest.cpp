@@ -13,6 +13,8 @@
 #include "editor/core/slots/PlayContext.h"
 #include "editor/editwindow/EditKeys.h"
 #include "editor/editwindow/WaveEditorModel.h"
+#include "editor/store/document/QvWavBoxClass.h"
+#include "platform/ui/Messages.h"
 #include "platform/error/ProjectError.h"
 
 namespace {
@@ -187,6 +189,21 @@ TEST_F(Keys, HotKeysDropCloseReopenAndRemoveBookmarksAtThePlayPosition) {
   keys.Form_KeyPress('*');
   EXPECT_EQ(s.BookmarkCount, 2);
   EXPECT_EQ(s.BookmarkList[2].Name, "New-2");
+}
+
+TEST_F(Keys, ClosingAFileWhoseBookmarksAHotKeyChangedAsksAboutThem) {
+  for (const int32_t key : {'\\', '_', '-', '*'}) {
+    SCOPED_TRACE(key);
+    VisibleMonkNo = CurrentMonkNo = NewSlot(10000);
+    Playing(1, 2000);
+    keys.Form_KeyPress(key);
+    ui.messages.Answer(platform::ui::MsgAnswer::No);
+    int32_t answered = -1;
+    EXPECT_TRUE(Shown().WavBox->QueryCanUnload(0, answered));
+    ASSERT_FALSE(ui.messages.shown.empty());
+    EXPECT_EQ(ui.messages.shown.back().text, "Bookmarks of the file _new is changed.\r\nDo you want to save it?");
+  }
+  EXPECT_EQ(ui.messages.shown.size(), 4u);
 }
 
 TEST_F(Keys, EqualsRenamesTheLastBookmarkOnlyWhenTheEditorConfirms) {

@@ -10,7 +10,9 @@
 #include "editor/core/MainWindowState.h"
 #include "editor/core/base/DisplayTables.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/core/Neighbours.h"
 #include "editor/display/DisplayMod.h"
+#include "editor/display/DisplayShared.h"
 #include "editor/editwindow/WaveEditorModel.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
@@ -122,6 +124,29 @@ TEST_F(RulerWindow, TheRightButtonOpensThePopupWithTheReplayItemsOfThePress) {
   EXPECT_FALSE(frame->Model().Item("PlayScaleReplayfrom").Enabled);
   EXPECT_FALSE(frame->Model().Item("playscaleReplayupto").Enabled);
   EXPECT_EQ(Shown().RulerPlayStart, Shown().RulerPlayEnd);
+}
+
+TEST_F(RulerWindow, TheStripShowsThePlayMarkAndThePanPointerOverItsGrip) {
+  QWidget* strip = Editor().HScrollPic();
+  ASSERT_TRUE(strip->isVisible());
+  WaveEditor().SetScrollPlayMarkerLeft(100);
+  EXPECT_EQ(Editor().ScrollPlayMarkX, 100);
+  const QImage marked = strip->grab().toImage();
+  EXPECT_EQ(marked.pixel(100, 3) & 0xFFFFFF, static_cast<QRgb>(editor::display::SchemeColor(10)) & 0xFFFFFF);
+  WaveEditor().SetScrollPlayMarkerLeft(-2);
+  EXPECT_NE(strip->grab().toImage().pixel(100, 3), marked.pixel(100, 3));
+
+  // Zoomed in, the grip covers part of the strip only.
+  Shown().ViewStart = 1;
+  Shown().ViewLength = 4410;
+  Shown().ViewFitsFile = false;
+  Editor().Display().RedrawWaveWindow();
+  const auto& grip = Editor().Display().ScrollThumbExtent;
+  ASSERT_LT(grip[2] + 20, strip->width()) << grip[1] << " " << Shown().ViewLength;
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF((grip[1] + grip[2]) / 2.0, 3));
+  EXPECT_EQ(strip->cursor().shape(), Qt::BitmapCursor);
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(grip[2] + 10, 3));
+  EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace
