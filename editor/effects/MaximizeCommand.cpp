@@ -45,6 +45,25 @@ int32_t BufferPeak(const editor::store::BlkCarrBuffClass& buffer, editor::core::
   return peak;
 }
 
+// The peaks of both channels in one pass: the frames a stereo source file holds for both are read
+// once.
+void StereoPeaks(editor::store::BlkCarrBuffClass& left, editor::store::BlkCarrBuffClass& right,
+                 editor::core::ProgressDisplay* progress, float share, int32_t peaks[2]) {
+  constexpr int32_t kChunk = 100000;
+  std::vector<int16_t> l(kChunk), r(kChunk);
+  peaks[0] = peaks[1] = 0;
+  const int32_t length = std::max(left.WaveINos, right.WaveINos);
+  for (int32_t pos = 1; pos <= length; pos += kChunk) {
+    const int32_t count = std::min(kChunk, length - pos + 1);
+    std::fill_n(l.data(), count, int16_t{0});
+    std::fill_n(r.data(), count, int16_t{0});
+    left.QuickBuffGetStereo(right, pos, l.data(), r.data(), count);
+    peaks[0] = PeakOf(l.data(), count, peaks[0]);
+    peaks[1] = PeakOf(r.data(), count, peaks[1]);
+    if (progress) progress->Set(share * static_cast<float>(pos - 1 + count) / static_cast<float>(length));
+  }
+}
+
 }  // namespace
 
 void MaximizeCommand(int32_t mode) {
@@ -62,14 +81,19 @@ void MaximizeCommand(int32_t mode) {
   steps.Measure = [&](FrameRun& run) {
     const int32_t bits = run.Doc->WavFmtBits;
     const float share = run.Share() * 0.5f;
-    float base = 0;
+    int32_t peaks[2] = {0, 0};
+    if (run.LeftSelected() && run.RightSelected())
+      StereoPeaks(*run.Left, *run.Right, run.Progress, 0.5f, peaks);
+    else if (run.LeftSelected())
+      peaks[0] = BufferPeak(*run.Left, run.Progress, 0, share);
+    else
+      peaks[1] = BufferPeak(*run.Right, run.Progress, 0, share);
     for (int32_t channel : {1, 2}) {
       const bool selected = channel == 1 ? run.LeftSelected() : run.RightSelected();
       if (!selected) continue;
       const auto& buffer = channel == 1 ? *run.Left : *run.Right;
-      const PeakFactors f = FactorsForPeak(targets.Start, targets.End, BufferPeak(buffer, run.Progress, base, share), bits);
+      const PeakFactors f = FactorsForPeak(targets.Start, targets.End, peaks[channel - 1], bits);
       ramps[channel - 1].emplace(f.Start, f.End, buffer.WaveINos, SampleLimits::ForBits(bits));
-      base += share;
     }
   };
   steps.InPlace = [&](int16_t* samples, int32_t count, int64_t index0, int32_t channel) {

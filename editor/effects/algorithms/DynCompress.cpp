@@ -9,7 +9,7 @@ namespace editor::effects {
 
 namespace {
 constexpr int32_t kAhead = 65536;
-int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t Nearest(double v) { return static_cast<int32_t>(RoundToEven(v)); }
 }  // namespace
 
 DynLevels DynLevels::For(int32_t rate, int32_t bits, float duration, int32_t targetPercent, int32_t cutOffPercent,
@@ -27,40 +27,70 @@ DynLevels DynLevels::For(int32_t rate, int32_t bits, float duration, int32_t tar
 
 DynCompressor::DynCompressor(const DynLevels& levels, int64_t n, Reader read)
     : levels_(levels), n_(n), read_(std::move(read)), ring_(static_cast<size_t>(levels.W)) {
-  for (int64_t p = 1; p <= levels_.W; ++p) Enter(Entering(p));
+  for (int64_t p = 1; p <= std::min<int64_t>(levels_.W, n_);) {
+    int64_t available = 0;
+    const int16_t* in = AheadAt(p, available);
+    for (int64_t k = 0; k < available && p <= levels_.W; ++k, ++p) Enter(in[k]);
+  }
+  for (int64_t p = n_ + 1; p <= levels_.W; ++p) Enter(0);
 }
 
-int16_t DynCompressor::Entering(int64_t position) {
-  if (position > n_) return 0;
+const int16_t* DynCompressor::AheadAt(int64_t position, int64_t& available) {
   if (ahead_.empty() || position < aheadFrom_ || position >= aheadFrom_ + static_cast<int64_t>(ahead_.size())) {
     aheadFrom_ = position;
     ahead_.resize(static_cast<size_t>(std::min<int64_t>(kAhead, n_ - position + 1)));
     read_(position, ahead_.data(), static_cast<int32_t>(ahead_.size()));
   }
-  return ahead_[static_cast<size_t>(position - aheadFrom_)];
+  available = aheadFrom_ + static_cast<int64_t>(ahead_.size()) - position;
+  return ahead_.data() + (position - aheadFrom_);
+}
+
+// The sums S with S / W nearest to M (halves to even) lie between the halfway points
+// (2M − 1)·W / 2 and (2M + 1)·W / 2; a sum on one of them belongs to M when M is even. The
+// quotient of two such integers in double is exact enough to round the same way.
+void DynCompressor::NewMean() {
+  const int64_t w = levels_.W;
+  mean_ = Nearest(static_cast<double>(sum_) / static_cast<double>(w));
+  gain_ = mean_ > 0 ? static_cast<float>(levels_.T) / static_cast<float>(mean_) : 0.0f;
+  const bool even = mean_ % 2 == 0;
+  const int64_t below = (2 * int64_t{mean_} - 1) * w, above = (2 * int64_t{mean_} + 1) * w;
+  lowSum_ = below % 2 == 0 ? below / 2 + (even ? 0 : 1) : (below + 1) / 2;
+  highSum_ = above % 2 == 0 ? above / 2 - (even ? 0 : 1) : (above - 1) / 2;
 }
 
 // The sample joins the window in place of the oldest (the ring fills first), and the mean and
 // gain follow.
-void DynCompressor::Enter(int16_t sample) {
+inline void DynCompressor::Enter(int16_t sample) {
   sum_ += std::abs(static_cast<int32_t>(sample)) - std::abs(static_cast<int32_t>(ring_[oldest_]));
   ring_[oldest_] = sample;
-  oldest_ = (oldest_ + 1) % ring_.size();
-  mean_ = Nearest(static_cast<double>(sum_) / levels_.W);
-  gain_ = mean_ > 0 ? static_cast<float>(levels_.T) / static_cast<float>(mean_) : 0.0f;
+  if (++oldest_ == ring_.size()) oldest_ = 0;
+  if (sum_ < lowSum_ || sum_ > highSum_) NewMean();
 }
 
-int16_t DynCompressor::Scaled(int16_t x) const {
+inline int16_t DynCompressor::Scaled(int16_t x) const {
   if (mean_ < levels_.C || mean_ == 0) return x;
-  return levels_.Limits.Clip(std::nearbyint(static_cast<double>(gain_) * x));
+  return levels_.Limits.Clip(RoundToEven(static_cast<double>(gain_) * x));
 }
 
 void DynCompressor::Apply(int16_t* run, int32_t count, int64_t index0) {
   const int64_t lastMoving = n_ - (levels_.W - levels_.h);
-  for (int32_t k = 0; k < count; ++k) {
+  const int64_t lead = levels_.W - levels_.h;  // from a sample to the one its window takes in
+  for (int32_t k = 0; k < count;) {
     const int64_t pos = index0 + 1 + k;
-    if (pos > levels_.h && pos <= lastMoving) Enter(Entering(pos + levels_.W - levels_.h));
-    run[k] = Scaled(run[k]);
+    if (pos <= levels_.h || pos > lastMoving) {
+      run[k] = Scaled(run[k]);
+      ++k;
+      continue;
+    }
+    // A stretch where the window moves one sample per sample, as far as the samples read ahead go.
+    int64_t available = 0;
+    const int16_t* in = AheadAt(pos + lead, available);
+    const auto span = static_cast<int32_t>(std::min<int64_t>({available, count - k, lastMoving - pos + 1}));
+    for (int32_t j = 0; j < span; ++j) {
+      Enter(in[j]);
+      run[k + j] = Scaled(run[k + j]);
+    }
+    k += span;
   }
 }
 

@@ -22,7 +22,9 @@ struct DynLevels {
 // magnitude of the W samples around it (positions pos − h + 1 .. pos − h + W; the first window
 // for the first h samples, the last one for the last W − h), unless that mean is below C or 0,
 // when the sample stays. The gain is single precision, the product rounded to the nearest with
-// halves to even and clipped. The mean comes from a running 64-bit sum over a ring of W samples.
+// halves to even and clipped. The mean comes from a running 64-bit sum over a ring of W samples;
+// the sums that round to the current mean are kept as a range, so the quotient and the gain are
+// formed again only when the sum leaves it.
 //
 // Runs are handed to Apply in order; Read(Position, Dest, Count) gives the original samples at
 // positions from 1 ahead of the runs written so far (the window reaches W − h samples ahead).
@@ -34,8 +36,11 @@ class DynCompressor {
   void Apply(int16_t* run, int32_t count, int64_t index0);
 
  private:
-  int16_t Entering(int64_t position);
+  // The original samples from Position on, at least one and at most the ones read ahead.
+  const int16_t* AheadAt(int64_t position, int64_t& available);
   void Enter(int16_t sample);
+  // The mean and gain for the current sum, and the range of sums that keep them.
+  void NewMean();
   int16_t Scaled(int16_t x) const;
 
   DynLevels levels_;
@@ -45,6 +50,7 @@ class DynCompressor {
   size_t oldest_ = 0;
   int64_t sum_ = 0;
   int32_t mean_ = 0;
+  int64_t lowSum_ = 1, highSum_ = 0;  // sums whose mean is mean_ (none before the first)
   float gain_ = 0;
   std::vector<int16_t> ahead_;  // original samples from aheadFrom_
   int64_t aheadFrom_ = 0;

@@ -59,7 +59,7 @@ class FftNoiseFilter {
   SampleReader read_;
   int32_t lo_, hi_;
   std::vector<float> window_, spectrum_;
-  std::vector<int16_t> frame_, next_, mixed_;
+  std::vector<int16_t> frame_, next_, shifted_, mixed_;
   std::vector<int32_t> y_;
   std::vector<int32_t> carried_;  // the second half of the shifted frame before the current one
   int64_t current_ = 0;            // the whole frame whose output mixed_ holds (from 1)

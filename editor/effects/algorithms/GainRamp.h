@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "editor/effects/algorithms/SampleLimits.h"
 
@@ -11,9 +12,7 @@ namespace editor::effects {
 // nearest integer, halves to even, then clipped to Limits.
 class GainRamp {
  public:
-  GainRamp(float start, float end, int64_t n, SampleLimits limits)
-      : start_(start), step_(n > 0 ? (static_cast<double>(end) - start) / static_cast<double>(n) : 0.0),
-        limits_(limits) {}
+  GainRamp(float start, float end, int64_t n, SampleLimits limits);
   // Applies the ramp to Count samples in place; Run[0] is sample Index0 (0-based) of the selection.
   void Apply(int16_t* run, int32_t count, int64_t index0) const;
 
@@ -21,6 +20,9 @@ class GainRamp {
   double start_;
   double step_;
   SampleLimits limits_;
+  // A steady gain over a long selection: the result for each of the 65,536 sample values, by
+  // value + 32768 (empty otherwise).
+  std::vector<int16_t> steady_;
 };
 
 }  // namespace editor::effects

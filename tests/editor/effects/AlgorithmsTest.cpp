@@ -60,6 +60,20 @@ TEST(GainRampTest, ARunInTheMiddleOfTheSelectionContinuesTheRamp) {
   EXPECT_EQ(parts, whole);
 }
 
+// A steady gain over a long selection gives each sample value what it gives over a short one.
+TEST(GainRampTest, ASteadyGainOverALongSelectionMatchesTheShortRule) {
+  std::vector<int16_t> every(65536);
+  for (size_t k = 0; k < every.size(); ++k) every[k] = static_cast<int16_t>(static_cast<int32_t>(k) - 32768);
+  for (const float gain : {2.0478f, 0.5f, 1.0f, 0.7f}) {
+    for (const int32_t bits : {8, 16}) {
+      std::vector<int16_t> longRun = every, shortRun = every;
+      GainRamp(gain, gain, int64_t{1} << 28, SampleLimits::ForBits(bits)).Apply(longRun.data(), 65536, 123456789);
+      for (auto& s : shortRun) GainRamp(gain, gain, 1, SampleLimits::ForBits(bits)).Apply(&s, 1, 0);
+      EXPECT_EQ(longRun, shortRun) << gain << " " << bits;
+    }
+  }
+}
+
 TEST(PasteRulesTest, EachModeCombinesClipAndFileWithinTheSymmetricScale) {
   struct Case {
     PasteRule rule;

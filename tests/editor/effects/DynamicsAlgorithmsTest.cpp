@@ -1,6 +1,9 @@
 // The peak scale and the dynamic compressor on small buffers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "editor/effects/algorithms/DynCompress.h"
@@ -64,6 +67,34 @@ TEST(DynCompress, ALongLoudWindowSumsBeyond32Bits) {
   const Vec in(200000, 20000);
   const Vec out = Compress(in, 44100, 16, 4, 100, 3, 4096);
   EXPECT_EQ(out, Vec(200000, 12288));
+}
+
+// Each sample against its window's mean formed afresh, on loud and quiet noise with windows of
+// even and odd length (means that fall on halves included).
+TEST(DynCompress, TheRunningMeanMatchesEachWindowSummedAfresh) {
+  std::mt19937 random(29);
+  for (const int32_t rate : {20, 30, 41, 400}) {
+    for (const int32_t amplitude : {3, 300, 32767}) {
+      Vec in(1500);
+      std::uniform_int_distribution<int32_t> value(-amplitude, amplitude);
+      for (auto& s : in) s = static_cast<int16_t>(value(random));
+      for (size_t k = 600; k < 700; ++k) in[k] = 0;
+      const auto n = static_cast<int64_t>(in.size());
+      const auto l = DynLevels::For(rate, 16, 0.1f, 100, 0, n);
+      Vec expected(in.size());
+      for (int64_t pos = 1; pos <= n; ++pos) {
+        const int64_t first = pos <= l.h ? 1 : pos > n - (l.W - l.h) ? n - l.W + 1 : pos - l.h + 1;
+        int64_t sum = 0;
+        for (int64_t p = first; p < first + l.W; ++p) sum += std::abs(in[static_cast<size_t>(p - 1)]);
+        const auto mean = static_cast<int32_t>(std::nearbyint(static_cast<double>(sum) / l.W));
+        const int16_t x = in[static_cast<size_t>(pos - 1)];
+        const float gain = mean > 0 ? static_cast<float>(l.T) / static_cast<float>(mean) : 0.0f;
+        expected[static_cast<size_t>(pos - 1)] =
+            mean == 0 ? x : l.Limits.Clip(std::nearbyint(static_cast<double>(gain) * x));
+      }
+      EXPECT_EQ(Compress(in, rate, 16, 0.1f, 100, 0, 97), expected) << rate << " " << amplitude;
+    }
+  }
 }
 
 TEST(PeakScale, PeaksAndFactors) {
