@@ -72,6 +72,18 @@ void ReadOnce(const std::string& path) {
   }
 }
 
+double SoxSideBySide(const std::string& sox, const std::string& source, const std::vector<std::string>& effect,
+                     const std::string& soxOut) {
+  ::sync();
+  ReadOnce(source);
+  std::vector<std::string> args{source, soxOut};
+  args.insert(args.end(), effect.begin(), effect.end());
+  const double ms = RunSoxMs(sox, args, soxOut);
+  ::unlink(soxOut.c_str());
+  ::sync();
+  return ms;
+}
+
 void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r) {
   int16_t s[2] = {0, 0};
   f.seekg(44 + index * 4);

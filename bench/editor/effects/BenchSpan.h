@@ -29,6 +29,10 @@ double Mib(int64_t bytes);
 double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out);
 // Reads Path once from start to end (so both sides start from a cached input).
 void ReadOnce(const std::string& path);
+// Sox's side of a row: everything flushed, Source read once untimed, then sox timed from Source
+// to SoxOut with Effect (RunSoxMs); SoxOut is removed and everything flushed again after.
+double SoxSideBySide(const std::string& sox, const std::string& source, const std::vector<std::string>& effect,
+                     const std::string& soxOut);
 
 // The frame at Index (from 0) of a canonical 44-byte-header stereo 16-bit WAV.
 void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r);

@@ -3,7 +3,9 @@
 // to out.wav — timed as one span against sox doing the same effect from the same file with a
 // flush of its output. Two effects: "Fade In" (sox fade t 3600) and "Chg. Vol. 50%" (sox vol 0.5);
 // "Maximize" against sox gain -en, "Dynamic Compress/Expand" against sox compand; the filter bank,
-// echo, tone, modulation and noise commands against sox equalizer, echo and synth (FilterRows.cpp).
+// echo, tone, modulation and noise commands against sox equalizer, echo and synth (FilterRows.cpp);
+// the noise filter, pitch shift and time stretch against sox noisered, pitch and tempo
+// (SpectralRows.cpp).
 // The editor is prepared as start-up does: an instance folder, the machine's memory budget, the
 // store with the editor's hooks, undo on, the error trap on and the real progress bar on an
 // offscreen panel; any message box fails the run. Each result is checked: its length and 1000
@@ -32,6 +34,7 @@
 #include "common/BuildFolderSystem.h"
 #include "BenchSpan.h"
 #include "FormatRows.h"
+#include "SpectralRows.h"
 #include "ReverbWorst.h"
 #include "FilterRows.h"
 #include "editor/controls/ui/BottomPanelItems.h"
@@ -432,6 +435,7 @@ int main(int argc, char** argv) {
   if (!reported) return 1;
   fs::remove(out);
   if (RunFormatRows(sox, work, in) != 0) return 1;
+  if (RunSpectralRows(sox, work, in, program) != 0) return 1;
   fs::remove(in);
   editor::core::ResetMonkSlots();
   editor::store::InstallStore(nullptr);
