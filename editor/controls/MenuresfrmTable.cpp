@@ -49,6 +49,9 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"MotherFrm", "AboutPic", "About", 520, 510, InnerUnit::Pixels},
       // The new-file dialog's background.
       {"FileNewFrm", "Picture", "Window", 360, 300, InnerUnit::Pixels},
+      // The batch dialogs' backgrounds: the file list and the conversion target.
+      {"BatchFileListFrm", "Picture", "Window", 520, 410, InnerUnit::Pixels},
+      {"BatchConvFrm", "Picture", "Window", 400, 190, InnerUnit::Pixels},
       // Background of the main window's progress picture (wider than the picture box; clipped).
       {"MotherFrm", "ProgBarPic", "Bottom panel", 537, 17, InnerUnit::Pixels},
       // Panel behind the arrows and the text box of the numeric up-down.

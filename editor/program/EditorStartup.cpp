@@ -17,6 +17,7 @@
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/LameEncoder.h"
 #include "editor/files/commands/FileCommands.h"
+#include "editor/files/commands/ui/BatchForms.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/DocumentHooks.h"
 #include "editor/store/document/ui/UndoClearFrm.h"
@@ -43,6 +44,7 @@ void PrepareEditorProcess() {
   editor::equalizer::ui::InstallEqualizerForms();
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
+  editor::files::commands::ui::InstallBatchWindows();
 }
 
 void EndFailedStartup() {

@@ -100,6 +100,10 @@ void AddWindowRecipes(RecipeBook& book) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });
   book.Add("ID3Frm", "Picture", [](int w, int h) { return TagEditorBackground(w, h); });
+  for (const char* store : {"BatchFileListFrm", "BatchConvFrm"})
+    book.Add(store, "Picture", [](int w, int h) {
+      return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+    });
   // The tip windows share the blue grey of their check boxes.
   const QColor guide(91, 114, 138);
   for (const char* store : {"UserGuideFrm", "UserGuideFrmImg"})
