@@ -1,6 +1,10 @@
 #include "editor/program/ui/SlotWindows.h"
 
+#include "editor/core/CheckDx7Model.h"
 #include "editor/core/Guides.h"
+#include "editor/core/Neighbours.h"
+#include "editor/core/ui/CheckDx7Frm.h"
+#include "editor/editwindow/ui/SaveDialogFrm.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/SelConfModel.h"
 #include "editor/editing/ui/SelConfFrm.h"
@@ -18,6 +22,8 @@ namespace editor::program {
 
 void InstallSlotWindowsAndHelp() {
   editor::editing::InstallSelConfDialog();
+  editor::editwindow::ui::InstallSaveDialog();
+  editor::core::ui::InstallCheckDx7Dialog();
   editor::tabmenu::InstallUserGuideWindows();
   editor::tags::InstallTagEditorDialog();
   editor::files::RawFormatDialogs::Install(editor::files::ui::MakeWidgetRawFormatDialog());
@@ -29,6 +35,8 @@ void InstallSlotWindowsAndHelp() {
 
 void ReleaseSlotWindowsAndHelp() {
   editor::core::SelConfPresenters::Install(nullptr);
+  editor::core::SaveDialogPresenters::Install(nullptr);
+  platform::ui::ModalPresenters<editor::core::CheckDx7Model>::Install(nullptr);
   editor::core::UserGuidePresenters::Install(nullptr);
   editor::tags::TagEditorPresenters::Install(nullptr);
   editor::files::RawFormatDialogs::Install(nullptr);
