@@ -12,6 +12,7 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/core/base/DisplayTables.h"
 #include "fakes/FakePlayDll.h"
+#include "fakes/FrameFakes.h"
 #include "fakes/RecorderFakes.h"
 #include "support/TempDir.h"
 
@@ -20,19 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor::core;
 using editor::mainwindow::FileTabStrip;
-using editor::mainwindow::FrameGeometry;
 using editor::mainwindow::MotherModel;
-
-struct HiddenFrame : FrameGeometry {
-  bool hidden = false;
-  double ScreenWidthTwips() const override { return 28800; }
-  double ScreenHeightTwips() const override { return 16200; }
-  State WindowState() const override { return Normal; }
-  void SetWindowState(State) override {}
-  std::array<double, 4> Geometry() const override { return {600, 600, 18000, 9000}; }
-  void SetGeometry(double, double, double, double) override {}
-  void SetFrameVisible(bool visible) override { hidden = !visible; }
-};
 
 class CloseSequence : public qvtest::CoreTest {
  protected:
@@ -66,7 +55,7 @@ class CloseSequence : public qvtest::CoreTest {
     return out;
   }
   qvtest::ScopedFakeRecorders recorders;
-  HiddenFrame frame;
+  qvtest::StillFrame frame;
   MotherModel model{frame};
 };
 

@@ -8,6 +8,7 @@
 #include "editor/editwindow/ui/SaveDialogFrm.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "fakes/FrameFakes.h"
 #include "fakes/RecorderFakes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/ModalDialog.h"
@@ -76,14 +77,7 @@ TEST_F(SaveDialog, EachButtonAnswersItsNumberAndTheCloseBoxAnswersNothing) {
 // Closing with three changed files: the first question is this window; "No to all" settles the rest.
 TEST_F(SaveDialog, TheCloseHandlerAsksTheFirstOfThreeChangedFilesWithIt) {
   qvtest::ScopedFakeRecorders recorders;
-  struct Frame : editor::mainwindow::FrameGeometry {
-    double ScreenWidthTwips() const override { return 28800; }
-    double ScreenHeightTwips() const override { return 16200; }
-    State WindowState() const override { return Normal; }
-    void SetWindowState(State) override {}
-    std::array<double, 4> Geometry() const override { return {600, 600, 18000, 9000}; }
-    void SetGeometry(double, double, double, double) override {}
-  } frame;
+  qvtest::StillFrame frame;
   editor::mainwindow::MotherModel model{frame};
   for (int i = 0; i < 3; ++i) {
     CurrentMonkNo = NewSlot(100);
