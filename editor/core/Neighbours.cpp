@@ -1,5 +1,7 @@
 #include "editor/core/Neighbours.h"
 
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::core {
@@ -51,11 +53,6 @@ class NoFileCommands final : public FileCommandHook {
   bool SaveTimeLine(const std::string&, int32_t) override { return false; }
 };
 
-class NoMainMenu final : public MainMenuHook {
- public:
-  void MainMenuSetForFormat() override {}
-};
-
 class ClosedSaveDialog final : public SaveDialogPresenter {
  public:
   int32_t Ask(const std::string&) override { return 0; }
@@ -71,7 +68,18 @@ std::unique_ptr<TransportHook> TransportHook::MakeDefault() { return std::make_u
 std::unique_ptr<FileCommandHook> FileCommandHook::MakeDefault() {
   return std::make_unique<NoFileCommands>();
 }
-std::unique_ptr<MainMenuHook> MainMenuHook::MakeDefault() { return std::make_unique<NoMainMenu>(); }
+std::unique_ptr<MainMenuHook> MainMenuHook::MakeDefault() { return std::make_unique<FormatMenuStandIn>(); }
+
+void FormatMenuStandIn::MainMenuSetForFormat() {
+  const MonkSlot* slot = FindMonkSlot(CurrentMonkNo);
+  if (slot == nullptr || slot->SlotFree || !slot->FileMemo) return;
+  SetFormatMenus(Items, *slot->FileMemo);
+}
+
+MenuItemState FormatMenuStandIn::MenuItem(const std::string& name) const {
+  const auto it = Items.find(name);
+  return it == Items.end() ? MenuItemState{} : it->second;
+}
 std::unique_ptr<SaveDialogPresenter> SaveDialogPresenter::MakeDefault() {
   return std::make_unique<ClosedSaveDialog>();
 }

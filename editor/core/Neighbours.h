@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/core/MenuItems.h"
 #include "platform/service/Service.h"
 
 // What the slot procedures, the view controller and the selection confirmation call in the
@@ -91,12 +92,26 @@ class FileCommandHook {
 using FileCommandHooks = platform::ui::Service<FileCommandHook>;
 inline FileCommandHook& FileCommands() { return FileCommandHooks::Get(); }
 
-// The main window's Format menus for the visible slot.
+// The main window's Format menus for the visible slot, and the state of its command menus that
+// the commands read (the format commands return early on an item that carries its check mark).
 class MainMenuHook {
  public:
   virtual ~MainMenuHook() = default;
   virtual void MainMenuSetForFormat() = 0;
-  static std::unique_ptr<MainMenuHook> MakeDefault();  // does nothing
+  // The item Name ("Format_Bit_Menu 0", see MenuItemName); an item never set is unchecked,
+  // enabled and visible, without caption or tag.
+  virtual MenuItemState MenuItem(const std::string& name) const = 0;
+  // The menus' state alone, until the frame keeps them (FormatMenuStandIn).
+  static std::unique_ptr<MainMenuHook> MakeDefault();
+};
+
+// Keeps the command menus' state without any window: MainMenuSetForFormat sets the Format items
+// from the current slot's document (SetFormatMenus; nothing without a current file).
+class FormatMenuStandIn : public MainMenuHook {
+ public:
+  void MainMenuSetForFormat() override;
+  MenuItemState MenuItem(const std::string& name) const override;
+  MenuItems Items;
 };
 using MainMenuHooks = platform::ui::Service<MainMenuHook>;
 

@@ -56,6 +56,9 @@ void ShowNewFormat(bool channels, bool refresh) {
   if (refresh) slot->WavBox->RefreshView();
 }
 
+// Whether the main window's item Name carries its check mark.
+bool MenuChecked(const std::string& name) { return editor::core::MainMenuHooks::Get().MenuItem(name).Checked; }
+
 // Runs Body under the command's error path: a failure shows its description under the program's
 // title (the row's trap) and leaves what was written recorded.
 template <typename Body>
@@ -71,7 +74,12 @@ void Trapped(const char* command, Body body) {
 // The rate Format item Index stands for; nothing when the user gave none or a refused one.
 std::optional<int32_t> RateOfItem(int32_t index, int32_t currentRate) {
   if (index >= 0 && index < static_cast<int32_t>(kListedRates.size())) return kListedRates[static_cast<size_t>(index)];
-  if (index == kCustomRate) return currentRate;
+  if (index == kCustomRate) {
+    // The item shows the file's own rate and holds it in its tag.
+    const std::string tag = editor::core::MainMenuHooks::Get().MenuItem(editor::core::MenuItemName("Format_FrQ_Menu", kCustomRate)).Tag;
+    const double rate = editor::core::LeadingNumber(tag).value;
+    return rate >= 1 ? editor::core::ToInt32HalfEven(rate) : currentRate;
+  }
   auto& last = editor::effects::LastEntries();
   const std::string offered = last.OtherRateTextOffered(currentRate);
   editor::controls::QuestionSlider slider{1000, 200000, 0};
@@ -95,8 +103,7 @@ void ChangeSampleRateCommand(int32_t index) {
   FileMemoClass* doc = editor::effects::CurrentDocument();
   if (!doc || index < 0 || index > kOtherRate) return;
   const int32_t r1 = doc->WavFmtFreq;
-  const bool checked = (index == kCustomRate) ||
-                       (index < kCustomRate && kListedRates[static_cast<size_t>(index)] == r1);
+  const bool checked = MenuChecked(editor::core::MenuItemName("Format_FrQ_Menu", index));
   if (index < kOtherRate && !checked &&
       !platform::ui::AskYesNo("Do you wish to Change Sampling rate?", "Changing Sampling rate (Frequency format)"))
     return;
@@ -145,7 +152,11 @@ void ChangeBitsCommand(int32_t index) {
   FileMemoClass* doc = editor::effects::CurrentDocument();
   if (!doc || (index != 0 && index != 1)) return;
   int32_t newBits = index == 0 ? 8 : 16;
-  if (doc->WavFmtBits == newBits) return;  // the item already carries the check mark
+  if (MenuChecked(editor::core::MenuItemName("Format_Bit_Menu", index))) return;
+  if (doc->WavFmtBits == newBits) {  // the menus were behind the file
+    ShowNewFormat(false, false);
+    return;
+  }
   if (platform::ui::AskYesNoCancel("Do you wish to Change Bit format?", "Changing Bit format") !=
       platform::ui::MsgAnswer::Yes)
     return;
@@ -175,7 +186,7 @@ void ChangeBitsCommand(int32_t index) {
 
 void ToMonoCommand() {
   FileMemoClass* doc = editor::effects::CurrentDocument();
-  if (!doc || doc->WavFmtChannel == 1) return;
+  if (!doc || MenuChecked("Format_Channel_Mono_Menu") || doc->WavFmtChannel == 1) return;
   editor::effectdialogs::CompMonoModel model;
   platform::ui::ShowModal(model);
   if (!model.OkClicked) return;
@@ -215,7 +226,7 @@ void ToMonoCommand() {
 
 void ToStereoCommand() {
   FileMemoClass* doc = editor::effects::CurrentDocument();
-  if (!doc || doc->WavFmtChannel == 2) return;
+  if (!doc || MenuChecked("Format_Channel_Stereo_Menu") || doc->WavFmtChannel == 2) return;
   if (!platform::ui::AskYesNo("Do you wish to change to stereo?\r\n\r\n(Left channel will be copied to Right)",
                               "Convert to Stereo"))
     return;

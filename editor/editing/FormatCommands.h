@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/core/MenuItems.h"
+
 namespace editor::editing {
 
-// The Format menu's rates by item index 0..8 ("11025 Hz" … "48000 Hz"); 9 is the current rate
-// when it is none of these, 10 a typed rate.
-constexpr std::array<int32_t, 9> kListedRates{11025, 22050, 44100, 8000, 12000, 16000, 24000, 32000, 48000};
+// The Format menu's rates by item index 0..8; 9 is the current rate when it is none of these,
+// 10 a typed rate.
+inline constexpr const auto& kListedRates = editor::core::kFormatMenuRates;
 
 // Resamples the whole current file to the rate of Format item Index (0..10) so that it keeps its
 // duration; one undo step named "<rate> Hz" restores samples and rate. New files then default to

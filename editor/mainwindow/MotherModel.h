@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/core/MainWindowState.h"
+#include "editor/core/MenuItems.h"
 #include "editor/store/document/UndoMenu.h"
 
 namespace editor::mainwindow {
@@ -30,15 +31,7 @@ class FrameGeometry {
   virtual void SetFrameVisible(bool) {}
 };
 
-// One item of the command menus: the menus are never shown as a menu bar; the frame's skinned
-// controls, pop-ups and tests read them by name ("Undo_Mnu 1", "Bookmark_Show_Mnu 0", ...).
-struct MenuItemState {
-  bool Checked = false;
-  bool Enabled = true;
-  bool Visible = true;
-  std::string Caption;
-  std::string Tag;
-};
+using editor::core::MenuItemState;
 
 // A tool button as the shown file leaves it: enabled, pressed down, the picture given by name
 // (empty: unchanged).

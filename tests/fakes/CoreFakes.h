@@ -110,10 +110,15 @@ class ScriptedFileCommands : public editor::core::FileCommandHook {
   CallLog& log_;
 };
 
-class RecordingMainMenu : public editor::core::MainMenuHook {
+// The program's menu state (the stand-in sets the Format items from the current file), each
+// setting of the Format menus recorded.
+class RecordingMainMenu : public editor::core::FormatMenuStandIn {
  public:
   explicit RecordingMainMenu(CallLog& log) : log_(log) {}
-  void MainMenuSetForFormat() override { log_.push_back("MainMenuSetForFormat"); }
+  void MainMenuSetForFormat() override {
+    log_.push_back("MainMenuSetForFormat");
+    FormatMenuStandIn::MainMenuSetForFormat();
+  }
 
  private:
   CallLog& log_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/CommandActions.h"
+#include "editor/core/Neighbours.h"
 #include "editor/core/base/Settings.h"
 #include "editor/editing/EditingCommands.h"
 #include "editor/editing/FormatCommands.h"
@@ -119,6 +120,64 @@ TEST_F(FormatCommandsTest, OtherRateIsTypedCheckedAndRemembered) {
   EXPECT_EQ(question.fake->asked.back().caption, "Sampling rate");
   EXPECT_EQ(question.fake->asked.back().prompt, "Enter other (not standard) sampling rate Hz");
   EXPECT_EQ(question.fake->asked.back().slider->Min, 1000);
+}
+
+// The Format items as the program's menu state holds them for the shown file.
+TEST_F(FormatCommandsTest, TheMenusCheckTheFilesFormatAndShowAnUnlistedRateAsItemNine) {
+  using editor::core::MenuItemName;
+  struct Case {
+    int32_t channels, bits, rate;
+    int32_t rateItem;  // the checked rate item
+  };
+  const Case cases[] = {{1, 8, 11025, 0}, {2, 16, 44100, 2}, {2, 16, 48000, 8}, {1, 16, 37800, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    FileOf({1, 2}, c.channels == 2 ? Vec{3, 4} : Vec{}, c.bits);
+    Doc().WavFmtFreq = c.rate;
+    editor::core::MainMenuHooks::Get().MainMenuSetForFormat();
+    const auto item = [](const std::string& name) { return editor::core::MainMenuHooks::Get().MenuItem(name); };
+    EXPECT_EQ(item("Format_Channel_Mono_Menu").Checked, c.channels == 1);
+    EXPECT_EQ(item("Format_Channel_Stereo_Menu").Checked, c.channels == 2);
+    EXPECT_EQ(item("Interchange_Mnu").Enabled, c.channels == 2);
+    EXPECT_EQ(item("ChannelMixMnu").Enabled, c.channels == 2);
+    EXPECT_EQ(item(MenuItemName("Format_Bit_Menu", 0)).Checked, c.bits == 8);
+    EXPECT_EQ(item(MenuItemName("Format_Bit_Menu", 1)).Checked, c.bits == 16);
+    for (int32_t i = 0; i <= 9; ++i) EXPECT_EQ(item(MenuItemName("Format_FrQ_Menu", i)).Checked, i == c.rateItem) << i;
+    const auto nine = item(MenuItemName("Format_FrQ_Menu", 9));
+    EXPECT_EQ(nine.Visible, c.rateItem == 9);
+    if (c.rateItem == 9) {
+      EXPECT_EQ(nine.Caption, "37800 Hz");
+      EXPECT_EQ(nine.Tag, "37800");
+    }
+  }
+}
+
+// The commands return at once on an item carrying its check mark; item 9 takes its rate from its
+// tag, and a typed rate none of the listed becomes the checked item 9.
+TEST_F(FormatCommandsTest, CheckedItemsAskNothingAndATypedRateBecomesItemNine) {
+  using editor::core::MenuItemName;
+  FileOf({0, 100, 200, 300, 400, 500});
+  Run("Format_Bit_Menu(1)");
+  Run("Format_Channel_Mono_Menu");
+  Run("Format_FrQ_Menu(2)");
+  EXPECT_EQ(Doc().UnDoListNo(), 0);  // and no message was asked
+  question.fake->answers.push_back(std::string("37800"));
+  Run("Format_FrQ_Menu(10)");
+  EXPECT_EQ(Doc().WavFmtFreq, 37800);
+  auto& menus = editor::core::MainMenuHooks::Get();
+  EXPECT_TRUE(menus.MenuItem(MenuItemName("Format_FrQ_Menu", 9)).Checked);
+  EXPECT_EQ(menus.MenuItem(MenuItemName("Format_FrQ_Menu", 9)).Caption, "37800 Hz");
+  EXPECT_FALSE(menus.MenuItem(MenuItemName("Format_FrQ_Menu", 2)).Checked);
+  const int32_t steps = Doc().UnDoListNo();
+  Run("Format_FrQ_Menu(9)");  // the checked item: nothing asked, nothing changed
+  EXPECT_EQ(Doc().UnDoListNo(), steps);
+  // Menus behind the file: the mono item still checked for a file made stereo elsewhere.
+  FileOf({1, 2, 3});
+  auto left = Read(1);
+  Doc().WaveDataChangeFmt(2, 0, 0, "");
+  Run("Format_Channel_Mono_Menu");  // the check mark says mono: nothing is asked
+  EXPECT_EQ(Doc().WavFmtChannel, 2);
+  EXPECT_EQ(Read(1), left);
 }
 
 // The disk dialog records the command's bytes and gives up.

@@ -41,6 +41,7 @@ int32_t EffectsTest::FileOf(const std::vector<int16_t>& left, const std::vector<
   editor::core::CurrentMonkNo = no;
   current = no;
   Select(1, static_cast<int32_t>(left.size()));
+  core.menu->FormatMenuStandIn::MainMenuSetForFormat();  // as showing the file sets them
   return no;
 }
 

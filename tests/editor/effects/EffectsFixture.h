@@ -14,8 +14,9 @@ class EffectsTest : public CoreTest {
   EffectsTest();
   ~EffectsTest() override;
 
-  // A new current slot holding Left (and Right for stereo) at Bits, no undo recorded; selects
-  // From..To on Channel (0 both).
+  // A new current slot holding Left (and Right for stereo) at Bits, no undo recorded, all of it
+  // selected; the Format menus are set for it as showing it sets them. Select selects From..To
+  // on Channel (0 both).
   int32_t FileOf(const std::vector<int16_t>& left, const std::vector<int16_t>& right = {}, int32_t bits = 16);
   void Select(int32_t from, int32_t to, int32_t channel = 0);
   std::vector<int16_t> Read(int32_t channel, int32_t no = 0);
