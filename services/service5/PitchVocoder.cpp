@@ -130,36 +130,82 @@ void PitchVocoder::ProcessFrame(float factor, int32_t frame, float rate) {
   std::copy(inQueue_.begin() + step, inQueue_.begin() + frame, inQueue_.begin());
 }
 
-void PitchVocoder::Transform(float* data, int32_t n, int32_t sign) {
+namespace {
+
+// What a transform of N points in one direction needs besides the data: the pairs the bit
+// reversal swaps, and each stage's turning factors made by its recurrence (stage of half span H
+// from index H − 1).
+struct TransformPlan {
+  int32_t n = 0;
+  std::vector<std::pair<int32_t, int32_t>> swaps;
+  std::vector<float> urs, uis;
+};
+
+const TransformPlan& PlanFor(int32_t n, int32_t sign) {
+  thread_local TransformPlan plans[2];
+  TransformPlan& p = plans[sign > 0 ? 1 : 0];
+  if (p.n == n) return p;
+  p.swaps.clear();
   for (int32_t i = 1, j = 0; i < n; ++i) {
     int32_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
     j ^= bit;
-    if (i < j) {
-      std::swap(data[2 * i], data[2 * j]);
-      std::swap(data[2 * i + 1], data[2 * j + 1]);
-    }
+    if (i < j) p.swaps.emplace_back(i, j);
   }
+  p.urs.assign(static_cast<size_t>(std::max(n - 1, 0)), 0.0f);
+  p.uis.assign(p.urs.size(), 0.0f);
   for (int32_t span = 2; span <= n; span *= 2) {
     const int32_t halfSpan = span / 2;
     const float angle = kPi / static_cast<float>(halfSpan);
     const float wr = std::cos(angle), wi = static_cast<float>(sign) * std::sin(angle);
     float ur = 1, ui = 0;
     for (int32_t j = 0; j < halfSpan; ++j) {
-      for (int32_t i = j; i < n; i += span) {
-        const int32_t k = i + halfSpan;
-        const float tr = data[2 * k] * ur - data[2 * k + 1] * ui;
-        const float ti = data[2 * k] * ui + data[2 * k + 1] * ur;
-        data[2 * k] = data[2 * i] - tr;
-        data[2 * k + 1] = data[2 * i + 1] - ti;
-        data[2 * i] += tr;
-        data[2 * i + 1] += ti;
-      }
+      p.urs[static_cast<size_t>(halfSpan - 1 + j)] = ur;
+      p.uis[static_cast<size_t>(halfSpan - 1 + j)] = ui;
       const float t = ur * wr - ui * wi;
       ui = ur * wi + ui * wr;
       ur = t;
     }
   }
+  p.n = n;
+  return p;
+}
+
+// One butterfly: Lo and Hi, each a (real, imaginary) pair, turned by (Ur, Ui).
+inline void Butterfly(float* lo, float* hi, float ur, float ui) {
+  const float tr = hi[0] * ur - hi[1] * ui;
+  const float ti = hi[0] * ui + hi[1] * ur;
+  hi[0] = lo[0] - tr;
+  hi[1] = lo[1] - ti;
+  lo[0] += tr;
+  lo[1] += ti;
+}
+
+// The butterfly stages over the bit-reversed points: in each block of 2H interleaved points, point
+// j and point j + H turned by (Ur[j], Ui[j]).
+__attribute__((target_clones("avx2", "default"))) void TransformStages(float* __restrict__ data, int32_t n,
+                                                                       const float* __restrict__ allUr,
+                                                                       const float* __restrict__ allUi) {
+  for (int32_t halfSpan = 1; halfSpan < n; halfSpan *= 2) {
+    const float* urs = allUr + (halfSpan - 1);
+    const float* uis = allUi + (halfSpan - 1);
+    for (int32_t b = 0; b < n; b += 2 * halfSpan) {
+      float* __restrict__ lo = data + 2 * b;
+      float* __restrict__ hi = data + 2 * (b + halfSpan);
+      for (int32_t j = 0; j < halfSpan; ++j) Butterfly(lo + 2 * j, hi + 2 * j, urs[j], uis[j]);
+    }
+  }
+}
+
+}  // namespace
+
+void PitchVocoder::Transform(float* data, int32_t n, int32_t sign) {
+  const TransformPlan& plan = PlanFor(n, sign);
+  for (const auto& [i, j] : plan.swaps) {
+    std::swap(data[2 * i], data[2 * j]);
+    std::swap(data[2 * i + 1], data[2 * j + 1]);
+  }
+  TransformStages(data, n, plan.urs.data(), plan.uis.data());
 }
 
 }  // namespace services::service5

@@ -51,7 +51,8 @@ const int16_t* DynCompressor::AheadAt(int64_t position, int64_t& available) {
 void DynCompressor::NewMean() {
   const int64_t w = levels_.W;
   mean_ = Nearest(static_cast<double>(sum_) / static_cast<double>(w));
-  gain_ = mean_ > 0 ? static_cast<float>(levels_.T) / static_cast<float>(mean_) : 0.0f;
+  // A mean below the cut-off (or 0) keeps the samples: a gain of exactly 1 gives each back.
+  gain_ = mean_ < levels_.C || mean_ == 0 ? 1.0f : static_cast<float>(levels_.T) / static_cast<float>(mean_);
   const bool even = mean_ % 2 == 0;
   const int64_t below = (2 * int64_t{mean_} - 1) * w, above = (2 * int64_t{mean_} + 1) * w;
   lowSum_ = below % 2 == 0 ? below / 2 + (even ? 0 : 1) : (below + 1) / 2;
@@ -68,9 +69,21 @@ inline void DynCompressor::Enter(int16_t sample) {
 }
 
 inline int16_t DynCompressor::Scaled(int16_t x) const {
-  if (mean_ < levels_.C || mean_ == 0) return x;
   return levels_.Limits.Clip(RoundToEven(static_cast<double>(gain_) * x));
 }
+
+namespace {
+// Count samples of Run each times its own gain, rounded and clipped.
+void ScaleEach(int16_t* run, const float* gains, int32_t count, SampleLimits limits) {
+  const double lo = limits.Min, hi = limits.Max;
+  for (int32_t k = 0; k < count; ++k) {
+    double v = RoundToEven(static_cast<double>(gains[k]) * run[k]);
+    v = v < lo ? lo : v;
+    v = v > hi ? hi : v;
+    run[k] = static_cast<int16_t>(static_cast<int32_t>(v));
+  }
+}
+}  // namespace
 
 void DynCompressor::Apply(int16_t* run, int32_t count, int64_t index0) {
   const int64_t lastMoving = n_ - (levels_.W - levels_.h);
@@ -85,11 +98,15 @@ void DynCompressor::Apply(int16_t* run, int32_t count, int64_t index0) {
     // A stretch where the window moves one sample per sample, as far as the samples read ahead go.
     int64_t available = 0;
     const int16_t* in = AheadAt(pos + lead, available);
-    const auto span = static_cast<int32_t>(std::min<int64_t>({available, count - k, lastMoving - pos + 1}));
+    constexpr int32_t kGains = 4096;
+    const auto span = static_cast<int32_t>(std::min<int64_t>({available, count - k, lastMoving - pos + 1, kGains}));
+    // The window's gains first (one sum after another), then the samples scaled all at once.
+    float gains[kGains];
     for (int32_t j = 0; j < span; ++j) {
       Enter(in[j]);
-      run[k + j] = Scaled(run[k + j]);
+      gains[j] = gain_;
     }
+    ScaleEach(run + k, gains, span, levels_.Limits);
     k += span;
   }
 }

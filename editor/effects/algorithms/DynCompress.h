@@ -51,7 +51,7 @@ class DynCompressor {
   int64_t sum_ = 0;
   int32_t mean_ = 0;
   int64_t lowSum_ = 1, highSum_ = 0;  // sums whose mean is mean_ (none before the first)
-  float gain_ = 0;
+  float gain_ = 1;  // 1 while the mean is below the cut-off or 0
   std::vector<int16_t> ahead_;  // original samples from aheadFrom_
   int64_t aheadFrom_ = 0;
 };
