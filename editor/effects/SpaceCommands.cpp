@@ -5,6 +5,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/core/SelConfModel.h"
@@ -161,29 +162,55 @@ int32_t StoredSource(const char* key) {
   return v < 0 || v >= effectdialogs::ChnMixModel::kRows ? 2 : static_cast<int32_t>(v);
 }
 
-// One destination channel built from its source code over the old channels.
-std::unique_ptr<BlkCarrBuffClass> MixedChannel(int32_t code, BlkCarrBuffClass& left, BlkCarrBuffClass& right,
-                                               SampleLimits limits, editor::core::ProgressDisplay& progress,
-                                               float base) {
-  auto out = std::make_unique<BlkCarrBuffClass>(left.Store());
-  const auto source = static_cast<MixSource>(code);
+// The destination channel of a source code that moves blocks (a copy of either old channel) or
+// holds silence; null for the computed codes.
+std::unique_ptr<BlkCarrBuffClass> BlockChannel(MixSource source, BlkCarrBuffClass& left, BlkCarrBuffClass& right) {
   if (source == MixSource::Left || source == MixSource::Right) {
+    auto out = std::make_unique<BlkCarrBuffClass>(left.Store());
     std::vector<int32_t> blocks;
     (source == MixSource::Left ? left : right).BuffBlocksGetCopy(blocks);
     out->BuffBlocksPutFresh(blocks);
     return out;
   }
-  out->ReDimSize(left.WaveINos);
-  if (source == MixSource::Silence) return out;
+  if (source == MixSource::Silence) {
+    auto out = std::make_unique<BlkCarrBuffClass>(left.Store());
+    out->ReDimSize(left.WaveINos);
+    return out;
+  }
+  return nullptr;
+}
+
+// Both destination channels built from their source codes over the old channels. The computed
+// ones are filled in one walk: each stretch of the old channels is read once for both (a stereo
+// source file in one read), then both destinations' runs over it are written.
+std::pair<std::unique_ptr<BlkCarrBuffClass>, std::unique_ptr<BlkCarrBuffClass>> MixedChannels(
+    int32_t codeL, int32_t codeR, BlkCarrBuffClass& left, BlkCarrBuffClass& right, SampleLimits limits,
+    editor::core::ProgressDisplay& progress) {
+  const auto sourceL = static_cast<MixSource>(codeL), sourceR = static_cast<MixSource>(codeR);
+  auto outL = BlockChannel(sourceL, left, right);
+  auto outR = BlockChannel(sourceR, left, right);
+  const bool computeL = !outL, computeR = !outR;
+  for (auto* out : {&outL, &outR}) {
+    if (*out) continue;
+    *out = std::make_unique<BlkCarrBuffClass>(left.Store());
+    (*out)->ReDimSize(left.WaveINos);
+  }
+  if (!computeL && !computeR) return {std::move(outL), std::move(outR)};
+  BlkCarrBuffClass& lead = computeL ? *outL : *outR;
   std::vector<int16_t> l, r;
-  ForEachWritableRun(*out, out->WaveINos, &progress, base, 0.5f, [&](int16_t* run, int32_t first, int32_t n) {
+  ForEachWritableRun(lead, lead.WaveINos, &progress, 0, 1.0f, [&](int16_t* run, int32_t first, int32_t n) {
     l.assign(static_cast<size_t>(n), 0);
     r.assign(static_cast<size_t>(n), 0);
-    left.QuickBuffGet(first, l.data(), n);
-    right.QuickBuffGet(first, r.data(), n);
-    MixRun(source, l.data(), r.data(), run, n, limits);
+    left.QuickBuffGetStereo(right, first, l.data(), r.data(), n);
+    MixRun(computeL ? sourceL : sourceR, l.data(), r.data(), run, n, limits);
+    if (!computeL || !computeR) return;
+    // The lead run is written: the right destination's runs over the same positions follow.
+    RunsOver(*outR, first, first + n - 1, [&](int16_t* other, int32_t pos, int32_t m) {
+      const size_t at = static_cast<size_t>(pos - first);
+      MixRun(sourceR, l.data() + at, r.data() + at, other, m, limits);
+    });
   });
-  return out;
+  return {std::move(outL), std::move(outR)};
 }
 
 }  // namespace
@@ -279,8 +306,7 @@ void ChannelMixCommand() {
     std::unique_ptr<BlkCarrBuffClass> left, right;
     doc->WaveCollectData(selStart, selEnd, workChn, left, right);
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
-    auto newL = MixedChannel(model.LeftSrc, *left, *right, limits, progress, 0);
-    auto newR = MixedChannel(model.RightSrc, *left, *right, limits, progress, 0.5f);
+    auto [newL, newR] = MixedChannels(model.LeftSrc, model.RightSrc, *left, *right, limits, progress);
     doc->WaveDataReplace(selStart, 0, newL.get(), newR.get(), "Interchange Left-Right", true);
     NormalPointer();
     progress.Hide();

@@ -1,5 +1,6 @@
 #include "editor/effects/TransformCommands.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -66,12 +67,34 @@ void ReverseCommand() {
     if (run.LeftSelected()) fresh(run.Left, sourceL);
     if (run.RightSelected()) fresh(run.Right, sourceR);
   };
-  std::vector<int16_t> scratch;
+  // The frame hands both channels over stretch by stretch, left first: the left run's mirrored
+  // stretch is read for both channels at once (a stereo source file in one read) and the right
+  // channel's reversed samples wait for its runs over the same positions.
+  std::vector<int16_t> scratch, scratchR, mirroredR;
+  int64_t mirroredFrom = 0;
+  auto mirrored = [](BlkCarrBuffClass& source, int64_t index0, int32_t count) {
+    return static_cast<int32_t>(int64_t{source.WaveINos} - index0 - count + 1);
+  };
   steps.InPlace = [&](int16_t* samples, int32_t count, int64_t index0, int32_t channel) {
+    const bool paired = sourceL && sourceR && sourceL->WaveINos == sourceR->WaveINos;
+    if (channel == 2 && paired && index0 >= mirroredFrom &&
+        index0 + count <= mirroredFrom + static_cast<int64_t>(mirroredR.size())) {
+      const auto at = mirroredR.begin() + (index0 - mirroredFrom);
+      std::copy(at, at + count, samples);
+      return;
+    }
     BlkCarrBuffClass& source = channel == 1 ? *sourceL : *sourceR;
-    const int64_t from = int64_t{source.WaveINos} - index0 - count + 1;
+    const int32_t from = mirrored(source, index0, count);
     scratch.assign(static_cast<size_t>(count), 0);
-    source.QuickBuffGet(static_cast<int32_t>(from), scratch.data(), count);
+    if (channel == 1 && paired) {
+      scratchR.assign(static_cast<size_t>(count), 0);
+      sourceL->QuickBuffGetStereo(*sourceR, from, scratch.data(), scratchR.data(), count);
+      mirroredR.resize(static_cast<size_t>(count));
+      ReverseRun(scratchR.data(), mirroredR.data(), count);
+      mirroredFrom = index0;
+    } else {
+      source.QuickBuffGet(from, scratch.data(), count);
+    }
     ReverseRun(scratch.data(), samples, count);
   };
   RunEffect(FindCommand("ReverseCommand"), steps);

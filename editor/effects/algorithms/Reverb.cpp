@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace editor::effects {
@@ -15,6 +16,23 @@ namespace {
 inline float RoundSmall(float v) {
   constexpr float kMagic = 12582912.0f;
   return (v + kMagic) - kMagic;
+}
+
+// Y[j] := nearest(Tap[j] × G + Y[j]) for j < N: the same single-precision steps as RoundSmall,
+// four samples per step.
+void AddTap(const float* tap, float g, float* y, int32_t n) {
+  using Floats = float __attribute__((vector_size(16)));
+  constexpr float kMagic = 12582912.0f;
+  const Floats gv = {g, g, g, g}, magic = {kMagic, kMagic, kMagic, kMagic};
+  int32_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    Floats t, v;
+    std::memcpy(&t, tap + j, sizeof t);
+    std::memcpy(&v, y + j, sizeof v);
+    v = ((t * gv + v) + magic) - magic;
+    std::memcpy(y + j, &v, sizeof v);
+  }
+  for (; j < n; ++j) y[j] = RoundSmall(tap[j] * g + y[j]);
 }
 
 }  // namespace
@@ -55,11 +73,19 @@ void ReverbBuffer::Process(const int16_t* in, int16_t* out, int32_t count) {
   const int32_t* offsets = taps_.Offsets.data();
   const float* gains = taps_.Gains.data();
   const float* now = work_.data() + reach;
-  for (int32_t j = 0; j < count; ++j) {
-    float y = now[j];
+  // A stretch of running sums at a time, tap by tap: each sample still adds its taps in order and
+  // is rounded after every one, but the loop over the stretch runs without a dependency from one
+  // sample to the next (and the stretch stays in the first-level cache).
+  constexpr int32_t kStretch = 2048;
+  float sums[kStretch];
+  for (int32_t j0 = 0; j0 < count; j0 += kStretch) {
+    const int32_t n = std::min(kStretch, count - j0);
+    float* __restrict y = sums;
+    const float* __restrict x = now + j0;
+    for (int32_t j = 0; j < n; ++j) y[j] = x[j];
     // Samples before the first one fed are 0 in the history: such a tap adds 0 to a whole number.
-    for (size_t i = 0; i < k; ++i) y = RoundSmall(now[j - offsets[i]] * gains[i] + y);
-    out[j] = limits_.Clip(y);
+    for (size_t i = 0; i < k; ++i) AddTap(x - offsets[i], gains[i], y, n);
+    for (int32_t j = 0; j < n; ++j) out[j0 + j] = limits_.Clip(y[j]);
   }
   // Keep the last Reach() inputs for the next run.
   if (reach > 0) std::copy(work_.end() - static_cast<std::ptrdiff_t>(reach), work_.end(), work_.begin());

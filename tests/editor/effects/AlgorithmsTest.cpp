@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "editor/effects/algorithms/ChannelMix.h"
@@ -136,6 +138,40 @@ TEST(SampleTransformsTest, MoveOffsetsRoundHalvesToEvenAndSamplesClip) {
   EXPECT_EQ(s, (std::vector<int16_t>{32767, 6553, -23447}));
   editor::effects::OffsetRun(s.data(), 3, -32767, SampleLimits::ForBits(16));
   EXPECT_EQ(s, (std::vector<int16_t>{0, -26214, -32768}));
+}
+
+// Long runs give what the rules give sample by sample, whatever the run's length and alignment.
+TEST(SampleTransformsTest, LongRunsAgreeWithTheRulesSampleBySample) {
+  std::vector<int16_t> in(70001), right(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    in[i] = static_cast<int16_t>(static_cast<int32_t>((i * 2654435761u) >> 16) - 32768);
+    right[i] = static_cast<int16_t>(static_cast<int32_t>((i * 40503u + 17) & 0xFFFF) - 32768);
+  }
+  in[5] = -32768;
+  in[6] = -128;
+  using editor::effects::MixSource;
+  for (int32_t bits : {8, 16}) {
+    const SampleLimits limits = SampleLimits::ForBits(bits);
+    std::vector<int16_t> one, run;
+    using Rule = std::function<void(int16_t* s, const int16_t* r, int32_t n)>;
+    const std::pair<const char*, Rule> rules[] = {
+        {"invert", [&](int16_t* s, const int16_t*, int32_t n) { editor::effects::InvertRun(s, n, limits); }},
+        {"offset", [&](int16_t* s, const int16_t*, int32_t n) { editor::effects::OffsetRun(s, n, -6553, limits); }},
+        {"average",
+         [&](int16_t* s, const int16_t* r, int32_t n) { editor::effects::MixRun(MixSource::Average, s, r, s, n, limits); }},
+        {"sum", [&](int16_t* s, const int16_t* r, int32_t n) { editor::effects::MixRun(MixSource::Sum, s, r, s, n, limits); }},
+        {"difference", [&](int16_t* s, const int16_t* r, int32_t n) {
+           editor::effects::MixRun(MixSource::RightMinusLeft, s, r, s, n, limits);
+         }},
+    };
+    for (const auto& [name, rule] : rules) {
+      one = run = in;
+      for (size_t i = 0; i < one.size(); ++i) rule(&one[i], &right[i], 1);
+      rule(run.data() + 1, right.data() + 1, static_cast<int32_t>(run.size() - 1));
+      rule(run.data(), right.data(), 1);
+      EXPECT_EQ(run, one) << name << " at " << bits << " bits";
+    }
+  }
 }
 
 TEST(SampleTransformsTest, ReverseMirrorsARun) {

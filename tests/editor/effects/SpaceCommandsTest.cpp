@@ -12,6 +12,7 @@
 #include "editor/effectdialogs/DelSilenModel.h"
 #include "editor/effectdialogs/ReverbModel.h"
 #include "editor/effects/EffectCommands.h"
+#include "editor/effects/algorithms/ChannelMix.h"
 #include "editor/effects/algorithms/Reverb.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
@@ -128,6 +129,45 @@ TEST_F(SpaceCommandsTest, EachChannelKeepsItsReverbHistoryAcrossBlocks) {
     for (int32_t i = 0; i < n; ++i) ASSERT_EQ(out[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << c << " at " << i;
   }
   EXPECT_EQ(ui.random.randomizeCalls, 2);
+}
+
+TEST_F(SpaceCommandsTest, ComputedMixesOfBothChannelsOverSeveralBlocks) {
+  const int32_t n = 2 * 524288 + 3001;
+  Vec left(static_cast<size_t>(n)), right(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    left[static_cast<size_t>(i)] = static_cast<int16_t>(i % 40011 - 20000);
+    right[static_cast<size_t>(i)] = static_cast<int16_t>((i * 13) % 50021 - 25000);
+  }
+  const auto limits = editor::effects::SampleLimits::ForBits(16);
+  struct Case {
+    int32_t codeL, codeR;
+  };
+  // Average and Left - Right; Left + Right with the old left moved over; silence and Right - Left.
+  for (const Case c : {Case{2, 4}, Case{3, 0}, Case{6, 5}}) {
+    SCOPED_TRACE(std::to_string(c.codeL) + "," + std::to_string(c.codeR));
+    FileOf(left, right);
+    mix.fake->steps = {[c](ChnMixModel& m) {
+      m.LeftSrc = c.codeL;
+      m.RightSrc = c.codeR;
+      m.Ok();
+    }};
+    Run("ChannelMixMnu");
+    for (int32_t ch : {1, 2}) {
+      const int32_t code = ch == 1 ? c.codeL : c.codeR;
+      const Vec out = Read(ch);
+      ASSERT_EQ(out.size(), left.size());
+      for (size_t i = 0; i < out.size(); ++i) {
+        int16_t expected = 0;
+        if (code == 0) expected = left[i];
+        if (code == 1) expected = right[i];
+        if (code >= 2 && code <= 5)
+          editor::effects::MixRun(static_cast<editor::effects::MixSource>(code), &left[i], &right[i], &expected, 1,
+                                  limits);
+        ASSERT_EQ(out[i], expected) << ch << " at " << i;
+      }
+    }
+    EXPECT_EQ(LastUndo(), "Interchange Left-Right");
+  }
 }
 
 auto SilenceOk(const char* vol, const char* dur, int32_t style, const char* bal, const char* per = "30",

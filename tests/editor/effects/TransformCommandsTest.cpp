@@ -57,6 +57,27 @@ TEST_F(TransformCommandsTest, ReverseOverSeveralBlocksMirrorsEverySample) {
   }
 }
 
+TEST_F(TransformCommandsTest, ReverseOfBothChannelsOverSeveralBlocksMirrorsEachChannel) {
+  const int32_t n = 2 * 524288 + 777;
+  Vec left(static_cast<size_t>(n)), right(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    left[static_cast<size_t>(i)] = static_cast<int16_t>(i % 30011 - 15000);
+    right[static_cast<size_t>(i)] = static_cast<int16_t>(-(i % 20011));
+  }
+  FileOf(left, right);
+  Select(3, n - 100);
+  Run("Wave_Reverse_Mnu");
+  for (int32_t c : {1, 2}) {
+    const Vec& in = c == 1 ? left : right;
+    const Vec out = Read(c);
+    ASSERT_EQ(out.size(), in.size());
+    for (int32_t p = 1; p <= n; ++p) {
+      const int32_t from = p < 3 || p > n - 100 ? p : 3 + (n - 100) - p;
+      ASSERT_EQ(out[static_cast<size_t>(p - 1)], in[static_cast<size_t>(from - 1)]) << c << " at " << p;
+    }
+  }
+}
+
 TEST_F(TransformCommandsTest, MoveUpOrDownAsksForAPercentageAndRemembersIt) {
   FileOf({30000, 0, -100});
   question.fake->answers = {std::string("20")};
