@@ -3,10 +3,37 @@
 #include <algorithm>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "editor/store/BlockStore.h"
 #include "platform/error/ProjectError.h"
 
 namespace editor::store {
+
+namespace {
+
+// Left[i] and Right[i] from the interleaved Frames (left first): Frames of the left channel,
+// Paired (at most Frames) of the right.
+void SplitFrames(const int16_t* both, int32_t frames, int32_t paired, int16_t* left, int16_t* right) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  // Eight frames a step: a frame read as a 32-bit lane holds the left sample in its low half.
+  for (; i + 8 <= paired; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(both + 2 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(both + 2 * i + 8));
+    const __m128i lows = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(a, 16), 16), _mm_srai_epi32(_mm_slli_epi32(b, 16), 16));
+    const __m128i highs = _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(left + i), lows);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(right + i), highs);
+  }
+#endif
+  for (int32_t k = i; k < paired; ++k) right[k] = both[2 * k + 1];
+  for (; i < frames; ++i) left[i] = both[2 * i];
+}
+
+}  // namespace
 
 void BlockStore::BlockLoad(int32_t id) {
   CheckId(id);
@@ -72,12 +99,10 @@ void BlockStore::LoadSourceBlock(int32_t id) {
       auto& left = blocks_[static_cast<size_t>(p.Left)];
       auto& right = blocks_[static_cast<size_t>(p.Right)];
       const int32_t frames = left.Length;
-      std::vector<int16_t> both(2 * static_cast<size_t>(frames));
-      if (frames > 0) ReadSourceInto(source, left.Offset, 1, 2 * frames, both.data());
+      frames_.resize(2 * static_cast<size_t>(frames));
+      if (frames > 0) ReadSourceInto(source, left.Offset, 1, 2 * frames, frames_.data());
       std::vector<int16_t> l(static_cast<size_t>(left.Length)), r(static_cast<size_t>(right.Length), 0);
-      for (int32_t i = 0; i < frames; ++i) l[static_cast<size_t>(i)] = both[2 * static_cast<size_t>(i)];
-      for (int32_t i = 0; i < std::min(frames, right.Length); ++i)
-        r[static_cast<size_t>(i)] = both[2 * static_cast<size_t>(i) + 1];
+      SplitFrames(frames_.data(), frames, std::min(frames, right.Length), l.data(), r.data());
       pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(pair));
       GiveSamples(left, std::move(l));
       GiveSamples(right, std::move(r));

@@ -249,6 +249,7 @@ class BlockStore {
   int32_t openFileLimit_;
   uint64_t openUseCounter_ = 0;
   std::vector<uint8_t> scratch_;
+  std::vector<int16_t> frames_;  // a stereo pair's frames on their way into the two blocks
 };
 
 // The process-wide store. Until a program installs its own, the first call makes the default.

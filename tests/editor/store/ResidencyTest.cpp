@@ -75,6 +75,22 @@ TEST_F(StoreTest, LoadingOneBlockOfAStereoPairLoadsBoth) {
   EXPECT_EQ(s.ResidentBytes(), 32);
 }
 
+TEST_F(StoreTest, ALongStereoPairSplitsEveryFrameOverTheWholeSampleRange) {
+  constexpr int kFrames = 1003;
+  std::vector<int16_t> frames, left, right;
+  for (int i = 0; i < kFrames; ++i) {
+    left.push_back(static_cast<int16_t>((i * 7919) % 65536 - 32768));
+    right.push_back(static_cast<int16_t>(32767 - (i * 104729) % 65536));
+    frames.insert(frames.end(), {left.back(), right.back()});
+  }
+  qvtest::WriteFile(Path("long.raw"), storetest::Pcm16(frames));
+  const int32_t src = s.RegisterSourceFile(Path("long.raw"), 2, 16);
+  auto [l, r] = StereoPairBlocks(src, 1, 1, kFrames);
+  s.BlockLoad(r);
+  EXPECT_EQ(s.Block(l).Samples, left);
+  EXPECT_EQ(s.Block(r).Samples, right);
+}
+
 TEST_F(StoreTest, ACopyOfAStereoBlockLoadsItsOwnChannelAlone) {
   std::vector<int16_t> frames;
   for (int i = 0; i < 4; ++i) frames.insert(frames.end(), {static_cast<int16_t>(i + 1), static_cast<int16_t>(-1 - i)});
