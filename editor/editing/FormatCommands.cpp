@@ -173,8 +173,10 @@ void ChangeBitsCommand(int32_t index) {
     doc->WaveCollectData(1, doc->WavWaveINos, code, left, right);
     {
       editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
-      editor::effects::ChangeBitsBuffer(*left, oldBits, newLeft, newBits, share, &progress);
-      if (stereo) editor::effects::ChangeBitsBuffer(*right, oldBits, newRight, newBits, share, &progress);
+      if (stereo)
+        editor::effects::ChangeBitsPair(*left, *right, oldBits, newLeft, newRight, newBits, share, &progress);
+      else
+        editor::effects::ChangeBitsBuffer(*left, oldBits, newLeft, newBits, share, &progress);
     }
     doc->WaveDataChangeFmt(0, newBits, 0, undoName);
     doc->WaveDataReplace(1, code, newLeft.get(), newRight.get(), undoName, true);
@@ -339,8 +341,12 @@ void LapCommand() {
     }
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
     const float share = left && right ? 0.5f : 1.0f;
-    if (left) editor::effects::LapBuffer(*aL, *bL, n, smooth, bits, outL, share, &progress);
-    if (right) editor::effects::LapBuffer(*aR, *bR, n, smooth, bits, outR, share, &progress);
+    if (left && right) {
+      editor::effects::LapPair(*aL, *aR, *bL, *bR, n, smooth, bits, outL, outR, share, &progress);
+    } else {
+      if (left) editor::effects::LapBuffer(*aL, *bL, n, smooth, bits, outL, share, &progress);
+      if (right) editor::effects::LapBuffer(*aR, *bR, n, smooth, bits, outR, share, &progress);
+    }
     FileMemoClass::CommandScope scope(*doc, undoName);
     doc->WaveDataDelete(p, workChn, 2 * n, undoName, false);
     doc->WaveDataInsert(p, workChn, outL.get(), outR.get(), undoName, true);

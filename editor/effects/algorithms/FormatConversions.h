@@ -25,6 +25,13 @@ void ChangeBitsBuffer(editor::store::BlkCarrBuffClass& in, int32_t fromBits,
                       std::unique_ptr<editor::store::BlkCarrBuffClass>& out, int32_t& toBits, float share,
                       editor::core::ProgressDisplay* progress = nullptr);
 
+// Both channels of a stereo file at once, as ChangeBitsBuffer does each: the frames the two share
+// in a stereo source file are read once for both. Progress goes from its value to that + 2 × Share.
+void ChangeBitsPair(editor::store::BlkCarrBuffClass& left, editor::store::BlkCarrBuffClass& right, int32_t fromBits,
+                    std::unique_ptr<editor::store::BlkCarrBuffClass>& outLeft,
+                    std::unique_ptr<editor::store::BlkCarrBuffClass>& outRight, int32_t& toBits, float share,
+                    editor::core::ProgressDisplay* progress = nullptr);
+
 // The merge of two channels into one run: nearest((l + r) × 0.666), halves to even, clipped to
 // the bit depth's range. Left receives the result.
 void MergeMonoRun(int16_t* left, const int16_t* right, int32_t count, int32_t bits);
@@ -46,5 +53,13 @@ void LapRun(const int16_t* a, const int16_t* b, int16_t* out, int32_t count, int
 void LapBuffer(editor::store::BlkCarrBuffClass& a, editor::store::BlkCarrBuffClass& b, int32_t n, bool smooth,
                int32_t bits, std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share,
                editor::core::ProgressDisplay* progress = nullptr);
+
+// Both channels of a stereo lap at once, as LapBuffer does each: the frames the two channels of a
+// part share in a stereo source file are read once for both. Progress to that + 2 × Share.
+void LapPair(editor::store::BlkCarrBuffClass& aLeft, editor::store::BlkCarrBuffClass& aRight,
+             editor::store::BlkCarrBuffClass& bLeft, editor::store::BlkCarrBuffClass& bRight, int32_t n, bool smooth,
+             int32_t bits, std::unique_ptr<editor::store::BlkCarrBuffClass>& outLeft,
+             std::unique_ptr<editor::store::BlkCarrBuffClass>& outRight, float share,
+             editor::core::ProgressDisplay* progress = nullptr);
 
 }  // namespace editor::effects

@@ -132,8 +132,8 @@ void ResampleBuffer(BlkCarrBuffClass& in, int32_t bits, double startPercent, dou
     const double c1 = p1 + (p2 - p0) / 5.0;
     const double c2 = p2 - (p3 - p1) / 5.0;
     do {
-      const int d = std::clamp(static_cast<int>(std::nearbyint((p - i) * 100.0)), 0, 100);
-      const double v = std::nearbyint(p1 * w.W0[d] + c1 * w.W1[d] + c2 * w.W2[d] + p2 * w.W3[d]);
+      const int d = std::clamp(static_cast<int>(RoundToEven((p - i) * 100.0)), 0, 100);
+      const double v = RoundToEven(p1 * w.W0[d] + c1 * w.W1[d] + c2 * w.W2[d] + p2 * w.W3[d]);
       put.Put(limits.Clip(v));
       p += step;
     } while (!(p > last));

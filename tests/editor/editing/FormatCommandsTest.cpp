@@ -1,6 +1,8 @@
 // Sampling rate, bit depth and channel count of whole documents over the real store.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editor/core/CommandActions.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/base/Settings.h"
@@ -258,6 +260,26 @@ TEST_F(FormatCommandsTest, EightToSixteenBitsAcrossBlockEdges) {
   const Vec out = Read(1);
   ASSERT_EQ(out.size(), in.size());
   for (size_t k = 0; k < in.size(); ++k) ASSERT_EQ(out[k], static_cast<int16_t>(in[k] * 256)) << k;
+}
+
+// Both channels of a stereo file, converted together, follow the rule across the block edges.
+TEST_F(FormatCommandsTest, SixteenToEightBitsOfBothChannelsAcrossBlockEdges) {
+  const int32_t n = 1100000;
+  Vec l(static_cast<size_t>(n)), r(static_cast<size_t>(n));
+  for (int32_t k = 0; k < n; ++k) {
+    l[static_cast<size_t>(k)] = static_cast<int16_t>((k * 37) % 65536 - 32768);
+    r[static_cast<size_t>(k)] = static_cast<int16_t>(-(k % 30000));
+  }
+  FileOf(l, r);
+  ui.messages.Answer(MsgAnswer::Yes);
+  Run("Format_Bit_Menu(0)");
+  const Vec outL = Read(1), outR = Read(2);
+  ASSERT_EQ(outL.size(), l.size());
+  ASSERT_EQ(outR.size(), r.size());
+  for (size_t k = 0; k < l.size(); ++k) {
+    ASSERT_EQ(outL[k], static_cast<int16_t>(std::min(std::nearbyint(l[k] / 256.0), 127.0))) << k;
+    ASSERT_EQ(outR[k], static_cast<int16_t>(std::min(std::nearbyint(r[k] / 256.0), 127.0))) << k;
+  }
 }
 
 TEST_F(FormatCommandsTest, MergeRoundsScalesAndClips) {
