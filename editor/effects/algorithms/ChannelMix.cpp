@@ -6,11 +6,11 @@ namespace editor::effects {
 
 namespace {
 
-// (L + R) / 2 to the nearest integer, halves to the even neighbour.
+// (L + R) / 2 to the nearest integer, halves to the even neighbour: floor(sum / 2), one more when
+// the sum is odd and that floor is odd. Without branches, so runs go several samples at a time.
 inline int32_t HalfEven(int32_t sum) {
-  const int32_t down = sum >= 0 ? sum / 2 : -((-sum + 1) / 2);  // floor(sum / 2)
-  if ((sum & 1) == 0) return down;
-  return (down & 1) == 0 ? down : down + 1;
+  const int32_t down = sum >> 1;  // arithmetic shift: the floor
+  return down + (sum & down & 1);
 }
 
 template <class Rule>

@@ -259,6 +259,19 @@ namespace {
 
 using namespace editor::effects;
 
+TEST(ChannelMixTest, TheAverageOfEveryPairOfSumsRoundsHalvesToEven) {
+  std::vector<int16_t> l, r, out;
+  for (int32_t a = -32768; a <= 32767; ++a)
+    for (int16_t b : {int16_t{0}, int16_t{1}, int16_t{-1}, int16_t{32767}}) {
+      l.push_back(static_cast<int16_t>(a));
+      r.push_back(b);
+    }
+  out.resize(l.size());
+  MixRun(MixSource::Average, l.data(), r.data(), out.data(), static_cast<int32_t>(out.size()), SampleLimits::ForBits(16));
+  for (size_t i = 0; i < out.size(); ++i)
+    ASSERT_EQ(out[i], static_cast<int16_t>(std::nearbyint((l[i] + r[i]) / 2.0))) << l[i] << " + " << r[i];
+}
+
 TEST(ChannelMixTest, ComputedSourcesRoundHalvesToEvenAndClip) {
   struct Case {
     MixSource source;
