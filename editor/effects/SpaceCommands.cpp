@@ -108,7 +108,8 @@ std::optional<SilenceEntry> AskSilence() {
   }
 }
 
-// Feeds Count positions from Buffer (and Right) into Scan, block-sized reads.
+// Feeds Count positions from Buffer (and Right) into Scan, block-sized reads (the two channels of
+// a stereo source file in one read).
 void ScanChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, SilenceScan& scan,
                   editor::core::ProgressDisplay& progress) {
   constexpr int32_t kChunk = 65536;
@@ -118,10 +119,11 @@ void ScanChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, SilenceScan& 
   for (int32_t at = 1; at <= n; at += kChunk) {
     const int32_t count = std::min(kChunk, n - at + 1);
     std::fill(l.begin(), l.begin() + count, 0);
-    left.QuickBuffGet(at, l.data(), count);
     if (right) {
       std::fill(r.begin(), r.begin() + count, 0);
-      right->QuickBuffGet(at, r.data(), count);
+      left.QuickBuffGetStereo(*right, at, l.data(), r.data(), count);
+    } else {
+      left.QuickBuffGet(at, l.data(), count);
     }
     scan.Feed(l.data(), right ? r.data() : nullptr, count);
     if (int64_t{at} + count - 1 >= nextReport) {
@@ -131,28 +133,68 @@ void ScanChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, SilenceScan& 
   }
 }
 
-// A new carrier of the kept stretches of Source, one silent sample when nothing is kept.
+// A kept stretch at least this long takes parts of the source's blocks instead of copies of its
+// samples.
+constexpr int64_t kMovedStretch = 65536;
+
+// A new carrier of the kept stretches of Source, one silent sample when nothing is kept. Long
+// stretches take parts of Source's blocks, so their samples are neither read nor written; short
+// ones are gathered into new blocks of up to the store's block size.
 std::unique_ptr<BlkCarrBuffClass> KeptCarrier(BlkCarrBuffClass& source, const std::vector<KeptRange>& kept,
                                               int64_t count, editor::core::ProgressDisplay& progress, float base) {
+  using editor::store::BlockKind;
   auto out = std::make_unique<BlkCarrBuffClass>(source.Store());
-  out->ReDimSize(static_cast<int32_t>(std::max<int64_t>(count, 1)));
-  size_t range = 0;
-  int64_t inRange = 0;  // samples of kept[range] already written
-  ForEachWritableRun(*out, static_cast<int32_t>(count), &progress, base, 0.25f,
-                     [&](int16_t* run, int32_t, int32_t n) {
-                       while (n > 0 && range < kept.size()) {
-                         const KeptRange& k = kept[range];
-                         const int32_t take = static_cast<int32_t>(std::min<int64_t>(n, k.Length() - inRange));
-                         source.QuickBuffGet(static_cast<int32_t>(k.First + inRange), run, take);
-                         run += take;
-                         n -= take;
-                         inRange += take;
-                         if (inRange == k.Length()) {
-                           ++range;
-                           inRange = 0;
-                         }
-                       }
-                     });
+  if (count < 1) {
+    out->ReDimSize(1);
+    return out;
+  }
+  editor::store::BlockStore& store = source.Store();
+  std::vector<int32_t> blocks;
+  source.BuffBlocksGet(blocks);
+  std::vector<int32_t> ids(1, 0);
+  std::vector<int16_t> gathered;
+  int64_t placed = 0;  // samples of the carrier so far
+  const auto gatherLimit = static_cast<size_t>(store.BlockSize());
+  auto add = [&](int32_t id, int64_t start) {
+    ids.push_back(id);
+    store.BlockSetStart(id, static_cast<int32_t>(start));
+  };
+  auto flush = [&] {
+    if (gathered.empty()) return;
+    const int32_t id = store.BlockNew(static_cast<int32_t>(gathered.size()), BlockKind::Resident);
+    add(id, placed - static_cast<int64_t>(gathered.size()) + 1);
+    std::copy(gathered.begin(), gathered.end(), store.BlockWritableSamples(id));
+    gathered.clear();
+  };
+  try {
+    for (const KeptRange& k : kept) {
+      if (k.Length() >= kMovedStretch) {
+        flush();
+        const auto from = static_cast<int32_t>(k.First), to = static_cast<int32_t>(k.Last);
+        for (size_t i = 1; i < blocks.size(); ++i) {
+          const int32_t part = store.BlockSubRange(blocks[i], from, to);
+          if (part != 0) add(part, placed + store.Block(part).Start);
+        }
+        placed += k.Length();
+      } else {
+        for (int64_t at = k.First; at <= k.Last;) {
+          const auto take = static_cast<int32_t>(std::min<int64_t>(k.Last - at + 1, gatherLimit - gathered.size()));
+          const size_t from = gathered.size();
+          gathered.resize(from + static_cast<size_t>(take), 0);
+          source.QuickBuffGet(static_cast<int32_t>(at), gathered.data() + from, take);
+          at += take;
+          placed += take;
+          if (gathered.size() >= gatherLimit) flush();
+        }
+      }
+      progress.Set(base + 0.25f * static_cast<float>(placed) / static_cast<float>(count));
+    }
+    flush();
+  } catch (...) {
+    for (size_t i = 1; i < ids.size(); ++i) store.BlockFree(ids[i]);
+    throw;
+  }
+  out->BuffBlocksPutFresh(ids);
   return out;
 }
 

@@ -184,6 +184,40 @@ auto SilenceOk(const char* vol, const char* dur, int32_t style, const char* bal,
   };
 }
 
+// Long loud stretches over several store blocks with short bursts between the silences: the
+// result holds every loud sample in order with each silence cut to its balance, in both channels,
+// and one undo brings the whole file back.
+TEST_F(SpaceCommandsTest, DeleteSilenceKeepsLongAndShortStretchesOverSeveralBlocks) {
+  auto loud = [](int32_t n, int32_t seed) {
+    Vec v(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+      v[static_cast<size_t>(i)] = static_cast<int16_t>((i % 2 ? -1 : 1) * (1000 + (i * 7 + seed) % 20000));
+    return v;
+  };
+  const std::vector<std::pair<Vec, int32_t>> parts = {
+      {loud(600000, 1), 100000}, {loud(1000, 2), 10000}, {loud(1000, 3), 10000}, {loud(500000, 4), 0}};
+  Vec in, expected;
+  for (const auto& [sound, quiet] : parts) {
+    in.insert(in.end(), sound.begin(), sound.end());
+    in.insert(in.end(), static_cast<size_t>(quiet), 0);
+    expected.insert(expected.end(), sound.begin(), sound.end());
+    if (quiet) expected.insert(expected.end(), 8820, 0);  // 0.2 s at 44.1 kHz
+  }
+  Vec right(in.size());
+  for (size_t i = 0; i < in.size(); ++i) right[i] = static_cast<int16_t>(-in[i]);
+  Vec expectedRight(expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) expectedRight[i] = static_cast<int16_t>(-expected[i]);
+  FileOf(in, right);
+  silence.fake->steps = {SilenceOk("1", "0.1", 1, "0.2")};
+  Run("DeleteSilence_Mnu");
+  EXPECT_EQ(Read(1), expected);
+  EXPECT_EQ(Read(2), expectedRight);
+  EXPECT_EQ(LastUndo(), "Delete Silence");
+  Doc().Undo();
+  EXPECT_EQ(Read(1), in);
+  EXPECT_EQ(Read(2), right);
+}
+
 TEST_F(SpaceCommandsTest, DeleteSilenceShortensQuietStretchesInOneStep) {
   FileOf({5000, 0, 0, 0, 0, 0, 5000, 0, 0, 5000});
   SetRate(10);
