@@ -92,7 +92,9 @@ class DisplayBinding final : public editor::core::WaveDisplay {
   void RedrawWaveWindow() override { d_.RedrawWaveWindow(); }
   void DrawPlayScale() override {
     d_.DrawPlayScale();
-    if (w_.ScalePic()) w_.ScalePic()->update();
+    if (!w_.ScalePic()) return;
+    w_.ScalePic()->setToolTip(d_.ScalePic.ToolTip);
+    w_.ScalePic()->update();
   }
   void DrawScrollScale() override {
     d_.DrawScrollScale();
@@ -474,6 +476,7 @@ void WaveEditor_Frm::SyncPictures() {
   }
   scalePic_->setGeometry(d.ScalePic.Left, d.ScalePic.Top, d.ScalePic.Width(), d.ScalePic.Height());
   scalePic_->setVisible(shown && d.ScalePic.Visible && !d.ScalePic.Image.isNull());
+  scalePic_->setToolTip(d.ScalePic.ToolTip);
   // The strip's frame stands 2 pixels out on either side: the left arrow, the strip, the right arrow.
   const bool stripShown = shown && d.HScrollPic.Visible && !d.HScrollPic.Image.isNull();
   const int frameTop = d.HScrollFramTop + 1, left = -2 + arrowImg_[1]->width();

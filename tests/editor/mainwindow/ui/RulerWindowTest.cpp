@@ -73,6 +73,8 @@ TEST_F(RulerWindow, ADragOnTheRulerMarksTheRangeInRedAndPlaysItBackward) {
   QWidget* ruler = Editor().ScalePic();
   ASSERT_TRUE(ruler->isVisible());
   ASSERT_EQ(Shown().Title, "chord.wav");
+  // The ruler was used in fewer than six runs: its hint shows.
+  EXPECT_EQ(ruler->toolTip().toStdString(), "Click or drag on this scale to play");
   core.log.clear();
   qvtest::SendMouse(ruler, QEvent::MouseButtonPress, QPointF(640, 8), Qt::LeftButton, Qt::LeftButton);
   ui.timers.FireAll();  // the 70 ms wait
