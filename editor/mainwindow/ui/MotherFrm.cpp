@@ -108,7 +108,7 @@ void MotherFrm::Load() {
   editor::mainwindow::ApplyPlayLoopState();
   editor::mainwindow::BindPlayPosTick();
   UpdateTitle();
-  RefreshPanel();
+  ArrangeBottomPanel(frameGeometry().width() * TwipsPerPixel());
 }
 
 void MotherFrm::UpdateTitle() {

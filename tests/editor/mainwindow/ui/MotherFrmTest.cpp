@@ -502,7 +502,9 @@ TEST_F(EditorWindows, TheBottomPanelLaysOutAtTwoWidths) {
   frame->ArrangeBottomPanel(16034);
   EXPECT_FALSE(panel.Layout().DispFrqVolPic.Visible);
   EXPECT_FALSE(panel.DispFrqVolPic()->isVisibleTo(&panel));
-  qvtest::SaveScreenshot(frame->PicBottomPanel(), "PicBottomPanel-16034");
+  // The frame keeps its minimum width: the picture shows the 16034 twips the panel was laid out for.
+  QWidget* bottom = frame->PicBottomPanel();
+  qvtest::SaveScreenshot(bottom->grab(QRect(0, 0, 1069, bottom->height())).toImage(), "PicBottomPanel-16034");
 }
 
 }  // namespace
