@@ -61,15 +61,26 @@ void SilenceScan::Feed(const int16_t* left, const int16_t* right, int32_t count)
     const int64_t p = ++pos_;
     const bool quiet = Quiet(left[i]) && (!right || Quiet(right[i]));
     if (quiet) {
+      // The loud stretch before this position is kept as one.
+      if (loud_first_ != 0) {
+        Keep(loud_first_, p - 1);
+        loud_first_ = 0;
+      }
       if (run_ == 0) run_first_ = p;
       pos_last_ = p;
       if (++run_ == rule_.RunThreshold) silence_ = true;
       continue;
     }
-    if (silence_) CloseSilence();
-    silence_ = false;
-    CopyRunWhole();
-    Keep(p, p);
+    if (run_ > 0) {
+      if (silence_) CloseSilence();
+      silence_ = false;
+      CopyRunWhole();
+    }
+    if (loud_first_ == 0) loud_first_ = p;
+  }
+  if (loud_first_ != 0) {
+    Keep(loud_first_, pos_);
+    loud_first_ = 0;
   }
 }
 

@@ -53,6 +53,7 @@ class SilenceScan {
   int64_t run_first_ = 0;     // its first position
   int64_t pos_last_ = 0;      // its last position
   bool silence_ = false;      // the run reached the threshold
+  int64_t loud_first_ = 0;    // first position of the loud stretch being fed; 0 outside one
   std::vector<KeptRange> kept_;
   int64_t kept_count_ = 0;
 };
