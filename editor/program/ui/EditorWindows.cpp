@@ -1,13 +1,16 @@
 #include "editor/program/ui/EditorWindows.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "editor/core/CommandActions.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/RecentFiles.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/files/commands/FileCommands.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
@@ -33,6 +36,19 @@ bool IsOpenableFile(const std::string& path) {
   return !path.empty() && fs::is_regular_file(path, ec) && IsAudioFileExt(path);
 }
 
+// The one-to-one view until the view commands come: one sample per pixel of the channel
+// pictures, around the middle of the current file's view.
+void ViewOneToOne() {
+  MonkSlot* s = FindMonkSlot(CurrentMonkNo);
+  if (!s || !s->FileMemo || !s->WavBox) return;
+  const int32_t width = std::max(10, editor::display::WaveDisplay().Wave_Pic[1].Width());
+  const int64_t middle = int64_t{s->ViewStart} + s->ViewLength / 2;
+  s->ViewFitsFile = false;
+  s->ViewLength = width;
+  s->ViewStart = static_cast<int32_t>(std::max<int64_t>(1, middle - width / 2));
+  s->WavBox->RefreshView();
+}
+
 }  // namespace
 
 bool OpenDroppedFiles(const std::string& Path) {
@@ -49,6 +65,7 @@ std::unique_ptr<editor::mainwindow::ui::MotherFrm> StartEditorWindows(const std:
   editor::controls::ui::CreateAppProgressBar(frame->BottomPanel());
   PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
   PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
+  if (!IsActionBound("ViewCommand(3)")) BindAction("ViewCommand(3)", ViewOneToOne);
   platform::help::HelpFileSet();
   UpdateLastFiles("");
 

@@ -27,6 +27,7 @@
 #include <QFontMetricsF>
 #include "editor/program/ui/EditorWindows.h"
 #include "editor/store/document/FileMemoClass.h"
+#include "platform/ui/Messages.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -568,6 +569,23 @@ TEST_F(EditorWindows, DrawModeSwitchesTheMenusAndAStrokeIsOneUndoStep) {
   ASSERT_TRUE(RunAction("Draw_Mnu(2)"));
   EXPECT_EQ(Shown().MouseSubMode, 0);
   expectDrawing(false);
+  ClearActions();
+}
+
+// A view of more than a second asks first; Yes shows the file one sample per pixel and drawing starts.
+TEST_F(EditorWindows, DrawModeOnAWideViewAsksAndYesShowsTheFileOneToOne) {
+  WriteWav(Path("three-seconds.wav"), 2, 11025, 3 * 11025);
+  Start({"QuilvatoneAudioEditor", Path("three-seconds.wav")});
+  editor::effects::BindEffectCommands();
+  ASSERT_EQ(Shown().ViewLength, 3 * 11025);
+  ui.messages.Answer(platform::ui::MsgAnswer::Yes);
+  ASSERT_TRUE(RunAction("Draw_Mnu(1)"));
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_EQ(ui.messages.shown[0].title, "Draw with mouse");
+  EXPECT_EQ(Shown().ViewLength, Editor().Display().Wave_Pic[1].Width());
+  EXPECT_LE(Shown().ViewLength, 11025);
+  EXPECT_EQ(Shown().MouseSubMode, 7);
+  EXPECT_TRUE(frame->Model().IsDrawStart);
   ClearActions();
 }
 
