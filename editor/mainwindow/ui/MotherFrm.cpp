@@ -54,6 +54,8 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(panel_);
   setCentralWidget(central);
   panel_->OnRestArrows = [this] { editor_->RestArrows(); };
+  panel_->OnKeyDown = [this](QKeyEvent* e) { editor_->HandleKey(e); };
+  panel_->OnKeyUp = [this](QKeyEvent* e) { editor_->HandleKeyRelease(e); };
   // The tempo slider's part of the layout: the two percentages from the tempos.
   panel_->Layout().UpdateTempoSliderByPer = [this] {
     const auto& s = editor::core::Settings();

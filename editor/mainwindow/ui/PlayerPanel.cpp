@@ -1,6 +1,7 @@
 #include "editor/mainwindow/ui/PlayerPanel.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -198,6 +199,19 @@ BottomPanelView::BottomPanelView(TransportButtons& transport, editor::editwindow
     return std::pair<double, double>{m.horizontalAdvance(Q(text)) * tpp, m.height() * tpp};
   };
   DrawDispPos();
+  // The panel's own keys and those of its pictures go to the editing window's keys.
+  installEventFilter(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{fine_[0], fine_[1], table_, fileInfo_, dispPos_, bands_})
+    w->installEventFilter(this);
+  for (PlayCtrlButton* b : buttons_) b->installEventFilter(this);
+}
+
+bool BottomPanelView::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return SkinnedWidget::eventFilter(watched, event);
+  const auto& handler = type == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
+  if (handler) handler(static_cast<QKeyEvent*>(event));
+  return true;
 }
 
 void BottomPanelView::Paint() {

@@ -127,6 +127,10 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
 
   // The pointer moved over the panel or a fine-scroll strip: the editing window's arrows rest.
   std::function<void()> OnRestArrows;
+  // Keys pressed and released on the panel or its pictures, handed on unchanged.
+  std::function<void(QKeyEvent*)> OnKeyDown, OnKeyUp;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   void LayOut() override { Paint(); }

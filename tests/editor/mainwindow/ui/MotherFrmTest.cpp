@@ -398,6 +398,11 @@ TEST_F(EditorWindows, TypedKeysPlayMarkBookmarksAndRunBoundCommandsWhereverTheFo
   type(frame.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(ran, std::vector<std::string>{"File_ExportWma_Mnu"});
   EXPECT_FALSE(Editor().Keys().IsCtrlPressed);
+  // A key on a player button or a fine-scroll strip acts once, as in the editing window.
+  type(frame->PlayCtrl(3), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  type(frame->Panel().FineScroll(1), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ran.size(), 3u);
+  EXPECT_FALSE(Editor().Keys().IsCtrlPressed);
 
   core.log.clear();
   type(&Editor(), Qt::Key_Space, Qt::NoModifier, " ");
