@@ -186,6 +186,8 @@ class ScriptedUserGuide : public editor::core::UserGuidePresenter {
   }
   std::deque<Action> script;
   std::vector<editor::core::UserGuideModel> shown;
+  int unloads = 0;  // UnloadWindows calls
+  void UnloadWindows() override { ++unloads; }
   void ShowModal(editor::core::UserGuideModel& m) override {
     shown.push_back(m);
     if (script.empty()) {

@@ -176,6 +176,7 @@ TEST_F(CloseSequence, ShutsDownInItsFixedOrderAndEndsWithExitCodeOne) {
   EXPECT_EQ(Ini("Play", "ScaleUsed"), "3");
   EXPECT_NE(Ini("MainWindow", "Window Size"), "<missing>");
   EXPECT_TRUE(model.IsResizing);
+  EXPECT_EQ(core.guides->unloads, 1);  // tips are on
   EXPECT_TRUE(frame.hidden);
   EXPECT_EQ(ui.pointer.shape, platform::ui::PointerShape::Wait);
   EXPECT_EQ(ui.processEnd.codes, std::vector<int>{1});
@@ -190,9 +191,11 @@ TEST_F(CloseSequence, WithSoundOutputOffTheOutputIsNotSwitchedAgain) {
   dll->On("DxObj", [&](std::vector<platform::rpc::Value>&) { ++dxObj; });
   PlaybackHolder = std::make_unique<DsPlayClass>(std::unique_ptr<playback::PlayDll>(dll));
   SoundDriverState = 0;
+  Settings().ShowNewUserGuide = false;
   Open(1, {});
   EXPECT_EQ(Close(), 0);
   EXPECT_EQ(dxObj, 0);
+  EXPECT_EQ(core.guides->unloads, 0);  // no tip window to unload with tips off
   EXPECT_EQ(ui.processEnd.codes, std::vector<int>{1});
 }
 

@@ -21,6 +21,7 @@
 #include "fakes/UiFakes.h"
 #include "platform/rpc/RpcError.h"
 #include "support/QtTestApp.h"
+#include "support/TempDir.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -170,6 +171,18 @@ TEST_F(Startup, AMissingComponentEndsStartUpWithOneMessageNoWindowAndNoInstanceF
   EXPECT_FALSE(fs::exists(InstanceTempFolder));
   EXPECT_TRUE(fs::is_directory(TempBaseFolder));
   EXPECT_TRUE(ui.processEnd.codes.empty());
+}
+
+TEST_F(Startup, ATempFolderThatCannotBeMadeEndsStartUpWithItsMessage) {
+  // A file where the shared temp folder should be.
+  qvtest::WriteFile(ui.system.tempPath + "/RiRaMay2011", "in the way");
+  const auto ran = Start();
+  EXPECT_FALSE(running);
+  EXPECT_FALSE(start->Frame);
+  EXPECT_EQ(ran.back(), "ReadSettings");
+  ASSERT_EQ(ui.notices.shown.size(), 1u);
+  EXPECT_NE(ui.notices.shown[0].text.find("RiRaMay2011"), std::string::npos) << ui.notices.shown[0].text;
+  EXPECT_EQ(PlaybackHolder, nullptr);
 }
 
 }  // namespace
