@@ -27,8 +27,9 @@ class RulerView {
 // the clicked sample, a left drag marks a range and plays it in the drag's direction, a click
 // inside the marked range replays it from there, a right press moves the nearer end of the range
 // to the pointer and opens the ruler's pop-up. Plays go through the transport and only while
-// Setting/"QuickPlay" is on. X is in the ruler's pixels; buttons 1 left, 2 right. With an empty
-// file only the pointer move's status text and read-outs change; with no shown file nothing.
+// Setting/"QuickPlay" is on. X is in the ruler's pixels; buttons 1 left, 2 right, 4 middle (which
+// only notes that the ruler was used). With an empty file only the pointer move's status text and
+// read-outs change; with no shown file nothing.
 // User-interface thread only.
 class RulerPlay {
  public:

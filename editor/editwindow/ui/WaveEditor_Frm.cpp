@@ -216,7 +216,10 @@ void PictureView::mousePressEvent(QMouseEvent* e) {
     return;
   }
   if (this == window_.ScalePic()) {
-    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
+    const int button = e->button() == Qt::LeftButton    ? 1
+                       : e->button() == Qt::RightButton ? 2
+                       : e->button() == Qt::MiddleButton ? 4
+                                                         : 0;
     if (button) window_.Ruler().MouseDown(button, e->position().x());
     return;
   }

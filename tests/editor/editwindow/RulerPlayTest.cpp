@@ -101,10 +101,18 @@ TEST_F(RulerPlayTest, ADragMarksARangeAndPlaysItInTheDragsDirection) {
   PlayContext.PlayDirection = 1;
   EXPECT_EQ(Left(50, {40, 20}), V{"PlayCommand(12,0)"});
   EXPECT_EQ(Range(), std::make_pair(1200, 1500));
-  EXPECT_TRUE(RulerUsed);
   EXPECT_TRUE(MainWindow().IsPlayStart);
   EXPECT_FALSE(MainWindow().IsStopPressed || MainWindow().IsPausePressed);
   EXPECT_FALSE(ruler.RulerPressed || ruler.RulerDragged);
+}
+
+TEST_F(RulerPlayTest, AnyPressNotesThatTheRulerWasUsed) {
+  for (int button : {1, 2, 4}) {
+    RulerUsed = false;
+    ruler.MouseDown(button, 10);
+    ruler.MouseUp(10);
+    EXPECT_TRUE(RulerUsed) << button;
+  }
 }
 
 TEST_F(RulerPlayTest, AClickInsideTheRangeReplaysItFromThereAndOutsideItPlaysFromThePoint) {
