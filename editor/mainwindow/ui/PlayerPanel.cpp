@@ -50,6 +50,7 @@ PlayCtrlButton::PlayCtrlButton(int index, TransportButtons& transport, QWidget* 
 }
 
 void PlayCtrlButton::Redraw() {
+  EnsureLaidOut();
   const std::string& name = editor::core::MainWindow().picPlayCtrl[static_cast<size_t>(index_)];
   // Held down, a button that answers shows its pressed picture: the play, record and loop
   // buttons always answer, the others once they rest enabled.
@@ -247,6 +248,7 @@ void BottomPanelView::ArrangeBottomPanel(double W) {
   Place(items_.ProgressLbl, l.ProgressLbl, true);
   items_.ProgBarPic->move(platform::ui::TwipsToPixelsX(Whole(l.ProgBarPic.Left), this),
                           platform::ui::TwipsToPixelsY(Whole(l.ProgBarPic.Top), this));
+  EnsureLaidOut();
   Paint();
   DrawDispPos();
   update();
