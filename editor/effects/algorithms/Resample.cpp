@@ -84,15 +84,13 @@ class RunWriter {
   int64_t written_ = 0;
 };
 
+// The four Bézier weights of each hundredth, side by side.
 struct BezierWeights {
-  std::array<double, 101> W0, W1, W2, W3;
+  std::array<std::array<double, 4>, 101> W;
   BezierWeights() {
     for (int d = 0; d <= 100; ++d) {
       const double t = d / 100.0, u = 1.0 - t;
-      W0[d] = u * u * u;
-      W1[d] = 3.0 * u * u * t;
-      W2[d] = 3.0 * u * t * t;
-      W3[d] = t * t * t;
+      W[static_cast<size_t>(d)] = {u * u * u, 3.0 * u * u * t, 3.0 * u * t * t, t * t * t};
     }
   }
 };
@@ -125,18 +123,37 @@ void ResampleBuffer(BlkCarrBuffClass& in, int32_t bits, double startPercent, dou
   RunReader at(in);
   RunWriter put(*out);
   double p = 1.0;
+  // The four input samples around the segment last read, kept for the next one.
+  int32_t held = 0;
+  double q0 = 0, q1 = 0, q2 = 0, q3 = 0;
   // One segment, from input sample I to I + 1: every read position up to I + 1 (or up to Last).
   auto segment = [&](int32_t i, double last) {
     const double step = delta * i + startStep;
-    const double p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(std::min(i + 2, n));
-    const double c1 = p1 + (p2 - p0) / 5.0;
-    const double c2 = p2 - (p3 - p1) / 5.0;
+    if (held != 0 && i == held + 1 && i + 1 < n) {
+      q0 = q1;
+      q1 = q2;
+      q2 = q3;
+      q3 = at(i + 2);
+    } else {
+      q0 = at(i - 1);
+      q1 = at(i);
+      q2 = at(i + 1);
+      q3 = at(std::min(i + 2, n));
+    }
+    held = i;
+    const double p1 = q1, p2 = q2;
+    const double c1 = p1 + (p2 - q0) / 5.0;
+    const double c2 = p2 - (q3 - p1) / 5.0;
+    const SampleLimits clip = limits;
+    double pos = p;  // kept in a register through the segment
     do {
-      const int d = std::clamp(static_cast<int>(RoundToEven((p - i) * 100.0)), 0, 100);
-      const double v = RoundToEven(p1 * w.W0[d] + c1 * w.W1[d] + c2 * w.W2[d] + p2 * w.W3[d]);
-      put.Put(limits.Clip(v));
-      p += step;
-    } while (!(p > last));
+      const int d = std::clamp(static_cast<int>(RoundToEven((pos - i) * 100.0)), 0, 100);
+      const auto& wd = w.W[static_cast<size_t>(d)];
+      const double v = RoundToEven(p1 * wd[0] + c1 * wd[1] + c2 * wd[2] + p2 * wd[3]);
+      put.Put(clip.Clip(v));
+      pos += step;
+    } while (!(pos > last));
+    p = pos;
   };
   int32_t i = 1;
   int32_t nextReport = 10000;
