@@ -121,6 +121,13 @@ void EqualizeCommand(int32_t mode) {
   };
   steps.Compute = [&](FrameRun& run) {
     const int32_t rate = run.Doc->WavFmtFreq, bits = run.Doc->WavFmtBits;
+    if (run.LeftSelected() && run.RightSelected()) {
+      std::unique_ptr<BlkCarrBuffClass> left, right;
+      EqualizeBuffers(*run.Left, *run.Right, rate, bits, curve, left, right, run.Share());
+      run.Left = std::move(left);
+      run.Right = std::move(right);
+      return;
+    }
     EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
       std::unique_ptr<BlkCarrBuffClass> out;
       EqualizeBuffer(*channel, rate, bits, curve, out, run.Share());

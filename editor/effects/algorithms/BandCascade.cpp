@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
+#include <future>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <thread>
 
 #include "editor/core/base/Progress.h"
 #include "editor/effects/algorithms/BlockRuns.h"
+#include "editor/effects/algorithms/Rounding.h"
 #include "editor/equalizer/BandGainCurve.h"
 #include "editor/store/BlkCarrBuffClass.h"
 
@@ -23,7 +28,7 @@ constexpr int32_t kProgressStep = 100000;
 // result of position p is known once x[p+g] is in (or at Finish for the last g positions).
 class WindowStage {
  public:
-  explicit WindowStage(int32_t g) : g_(g), ring_(2 * static_cast<size_t>(g)) {}
+  explicit WindowStage(int32_t g) : g_(g), inverse_(1.0 / (2.0 * g)), ring_(2 * static_cast<size_t>(g)) {}
 
   // Feeds the next input; true when a position's Mean and Value are ready.
   bool Push(int32_t x) {
@@ -57,11 +62,12 @@ class WindowStage {
     oldest_ = oldest_ + 1 == ring_.size() ? 0 : oldest_ + 1;
     size_t centre = oldest_ + static_cast<size_t>(g_) - 1;
     if (centre >= ring_.size()) centre -= ring_.size();
-    Mean = static_cast<int64_t>(std::nearbyint(static_cast<double>(sum_) / (2.0 * g_)));
+    Mean = DivideRoundHalfEven(sum_, 2 * int64_t{g_}, inverse_);
     Value = ring_[centre] - Mean;
   }
 
   int32_t g_;
+  double inverse_;
   std::vector<int32_t> ring_;
   size_t oldest_ = 0;
   int64_t sum_ = 0;
@@ -94,9 +100,8 @@ std::vector<Band> ProcessedBands(int32_t n, int32_t rate, int32_t length) {
 // clipped averages. Emit(stage, position, band value) is called for each band value, the stages of
 // one position in order from the highest band down. Progress(p) is called at every multiple of
 // 100000 of the lowest stage's position.
-void RunCascade(BlkCarrBuffClass& in, const std::vector<Band>& bands, int32_t m,
-                const std::function<void(size_t, int32_t, int64_t)>& emit,
-                const std::function<void(int32_t)>& progress) {
+template <class Emit, class Progress>
+void RunCascade(BlkCarrBuffClass& in, const std::vector<Band>& bands, int32_t m, Emit&& emit, Progress&& progress) {
   const int32_t length = in.WaveINos;
   std::vector<WindowStage> stages;
   stages.reserve(bands.size());
@@ -125,6 +130,135 @@ void RunCascade(BlkCarrBuffClass& in, const std::vector<Band>& bands, int32_t m,
     while (produced[j] < length) feed(j, 0, true);
 }
 
+// nearest(Sum / D) (halves to even) for the window sums of 16-bit streams, |Sum| ≤ 32768 × D,
+// without a division: round half up is floor((2 Sum + D) / 2D), taken on a value made positive by
+// an even multiple of 2D through a multiplication by ⌊2^64 / 2D⌋ + 1 (exact while the value
+// times 2D stays below 2^64); a tie that lands on an odd number steps back to the even one.
+class WindowMean {
+ public:
+  explicit WindowMean(int64_t d) : d_(d), twoD_(2 * d), magic_(~uint64_t{0} / static_cast<uint64_t>(2 * d) + 1) {}
+  int64_t operator()(int64_t sum) const {
+    const auto n = static_cast<uint64_t>(2 * sum + d_ + kBias * twoD_);
+    auto q = static_cast<uint64_t>((static_cast<unsigned __int128>(n) * magic_) >> 64);
+    const uint64_t r = n - q * static_cast<uint64_t>(twoD_);
+    q -= static_cast<uint64_t>(r == 0) & q;  // q & 1 when r is 0
+    return static_cast<int64_t>(q) - kBias;
+  }
+
+ private:
+  static constexpr int64_t kBias = 32770;  // even, so the bias keeps q's parity
+  int64_t d_, twoD_;
+  uint64_t magic_;
+};
+
+// Acc[p] = nearest(W × Value[p] + Acc[p]) clipped to ±M, in double precision (|W × Value + Acc|
+// stays far below 2^51, where adding and taking away 1.5 × 2^52 rounds exactly), two positions
+// at a time where the processor has SSE2.
+void AddWeighted(const int32_t* value, double w, int32_t m, int32_t* acc, int32_t n) {
+  int32_t p = 0;
+#if defined(__SSE2__)
+  const __m128d wv = _mm_set1_pd(w), shift = _mm_set1_pd(6755399441055744.0);
+  const __m128d lo = _mm_set1_pd(-m), hi = _mm_set1_pd(m);
+  auto two = [&](__m128i v, __m128i a) {
+    __m128d t = _mm_add_pd(_mm_mul_pd(wv, _mm_cvtepi32_pd(v)), _mm_cvtepi32_pd(a));
+    t = _mm_sub_pd(_mm_add_pd(t, shift), shift);
+    return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(t, lo), hi));
+  };
+  for (; p + 4 <= n; p += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value + p));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(acc + p));
+    const __m128i low = two(v, a), high = two(_mm_srli_si128(v, 8), _mm_srli_si128(a, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + p), _mm_unpacklo_epi64(low, high));
+  }
+#endif
+  for (; p < n; ++p) {
+    const auto t = static_cast<int64_t>(RoundHalfEvenBelow2p51(w * static_cast<double>(value[p]) + acc[p]));
+    acc[p] = static_cast<int32_t>(std::clamp<int64_t>(t, -m, m));
+  }
+}
+
+// The equalizer's cascade over a piece of a channel in memory. The band value of a position
+// depends only on the input within the summed window widths of the bands around it, and on the
+// channel's first or last value near its ends; so a piece of the channel read with that much more
+// on each side (cut at the channel's ends) gives the channel's own output over the piece, and
+// pieces can be computed apart and at the same time.
+class EqualizerPieces {
+ public:
+  EqualizerPieces(std::vector<Band> bands, std::vector<float> weights, int32_t m)
+      : bands_(std::move(bands)), weights_(std::move(weights)), m_(m) {
+    for (const Band& b : bands_) {
+      reach_ += 2 * int64_t{b.G};
+      widest_ = std::max(widest_, b.G);
+    }
+    reach_ += 8;
+  }
+  // Positions to read beyond each side of a piece.
+  int64_t Reach() const { return reach_; }
+
+  // In[0..n) is the channel from some position on, Out receives the output of In's positions
+  // Keep .. Keep + Count − 1. In's first and last values stand for what lies beyond it.
+  // Working arrays, kept from piece to piece so that their memory is not mapped anew each time.
+  struct Scratch {
+    std::vector<int32_t> x, next, acc, value;
+  };
+
+  void Run(const int16_t* in, int32_t n, int32_t keep, int32_t count, int16_t* out, Scratch& scratch) const {
+    const size_t pad = static_cast<size_t>(widest_) + 1;
+    std::vector<int32_t>& x = scratch.x;
+    std::vector<int32_t>& next = scratch.next;
+    std::vector<int32_t>& acc = scratch.acc;
+    std::vector<int32_t>& value = scratch.value;
+    x.resize(n + 2 * pad);
+    next.resize(n + 2 * pad);
+    acc.assign(static_cast<size_t>(n), 0);
+    value.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) x[pad + i] = in[i];
+    for (size_t j = 0; j < bands_.size(); ++j) {
+      const int32_t g = bands_[j].G;
+      // The stream extended by its first value before it and its last after it.
+      int32_t* first = x.data() + pad;
+      std::fill(first - g, first, first[0]);
+      std::fill(first + n, first + n + g + 1, first[n - 1]);
+      // e[k] is the extended stream's element k − g: the window of position p is e[p+1..p+2g].
+      const int32_t* e = first - g;
+      const WindowMean divide(2 * g);
+      const double w = weights_[j];
+      int64_t sum = 0;
+      for (int32_t k = 1; k <= 2 * g; ++k) sum += e[k];
+      int32_t* down = next.data() + pad;
+      // The band values first (the running sum goes position by position), then their weighted
+      // addition to the output, which every position does alone.
+      // Averages of values within ±M stay within it: only the first stage's input, the channel
+      // itself, can reach −M − 1.
+      const int64_t m = j == 0 ? m_ : int64_t{1} << 40;
+      int32_t* const values = value.data();
+      for (int32_t p = 0; p < n; ++p) {
+        const int64_t mean = divide(sum);
+        values[p] = static_cast<int32_t>(e[p + g] - mean);
+        down[p] = static_cast<int32_t>(std::max<int64_t>(mean, -m));
+        sum += e[p + 2 * g + 1] - e[p + 1];
+      }
+      AddWeighted(value.data(), w, m_, acc.data(), n);
+      x.swap(next);
+    }
+    for (int32_t k = 0; k < count; ++k) out[k] = static_cast<int16_t>(acc[static_cast<size_t>(keep + k)]);
+  }
+
+ private:
+  std::vector<Band> bands_;
+  std::vector<float> weights_;
+  int32_t m_;
+  int64_t reach_ = 0;
+  int32_t widest_ = 0;
+};
+
+constexpr int32_t kPiece = 1 << 20;  // positions per piece
+
+int PieceThreads() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
 }  // namespace
 
 std::vector<int32_t> BandEdges(int32_t n) {
@@ -145,40 +279,124 @@ int32_t BandHalfWidth(int32_t rate, int32_t edge) {
 
 float BandWeight(int32_t gain) { return static_cast<float>(std::pow(1.03, gain) - std::pow(1.03, -50)); }
 
-void EqualizeBuffer(BlkCarrBuffClass& in, int32_t rate, int32_t bits, const editor::equalizer::BandGainCurve& curve,
-                    std::unique_ptr<BlkCarrBuffClass>& out, float share) {
+namespace {
+
+// EqualizeBuffer over one channel (Right null) or over two of the same length read together.
+// The bar moves from its value by Share per channel.
+void EqualizeChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, int32_t rate, int32_t bits,
+                      const editor::equalizer::BandGainCurve& curve, std::unique_ptr<BlkCarrBuffClass>& outLeft,
+                      std::unique_ptr<BlkCarrBuffClass>* outRight, float share) {
   auto progress = editor::core::ProgressDisplay::Join();
   const float base = progress.Current();
   const int32_t m = bits == 8 ? 127 : 32767;
-  const int32_t length = in.WaveINos;
-  out = std::make_unique<BlkCarrBuffClass>(in.Store());
-  out->ReDimSize(length);
+  const int32_t length = left.WaveINos;
+  const size_t channels = right ? 2 : 1;
+  std::unique_ptr<BlkCarrBuffClass>* outs[2] = {&outLeft, outRight};
+  for (size_t c = 0; c < channels; ++c) {
+    *outs[c] = std::make_unique<BlkCarrBuffClass>(left.Store());
+    (*outs[c])->ReDimSize(length);
+  }
   if (length <= 0) return;
+  const float total = share * static_cast<float>(channels);
   const auto bands = ProcessedBands(curve.BandCount, rate, length);
   if (!bands.empty()) {
     std::vector<float> weights;
-    int64_t lag = 0;
-    for (const Band& b : bands) {
-      weights.push_back(BandWeight(curve.Gain(b.Index)));
-      lag += b.G;
+    for (const Band& b : bands) weights.push_back(BandWeight(curve.Gain(b.Index)));
+    const EqualizerPieces pieces(bands, weights, m);
+    // Batches of as many pieces of every channel as there are threads, computed at once while
+    // this thread writes the batch before and reads the batch after; written in order.
+    const size_t perBatch = std::max<size_t>(1, static_cast<size_t>(PieceThreads()) / channels);
+    const int64_t batchLength = int64_t{kPiece} * static_cast<int64_t>(perBatch);
+    struct Piece {
+      int64_t start = 0, from = 0;  // first kept and first read position, from 0
+      int32_t count = 0, keep = 0;
+      std::vector<int16_t> in[2], out[2];
+      EqualizerPieces::Scratch scratch[2];
+    };
+    struct Batch {
+      std::vector<Piece> pieces;
+      size_t used = 0;
+    };
+    Batch batches[2];
+    for (Batch& b : batches) b.pieces.resize(perBatch);
+    auto read = [&](Batch& batch, int64_t a) {
+      batch.used = 0;
+      for (Piece& piece : batch.pieces) {
+        piece.start = a + int64_t{kPiece} * static_cast<int64_t>(batch.used);
+        if (piece.start >= length) break;
+        piece.count = static_cast<int32_t>(std::min<int64_t>(kPiece, length - piece.start));
+        piece.from = std::max<int64_t>(0, piece.start - pieces.Reach());
+        const auto count = static_cast<int32_t>(std::min<int64_t>(length, piece.start + piece.count + pieces.Reach()) -
+                                                piece.from);
+        piece.keep = static_cast<int32_t>(piece.start - piece.from);
+        for (size_t c = 0; c < channels; ++c) {
+          piece.in[c].resize(static_cast<size_t>(count));
+          piece.out[c].resize(static_cast<size_t>(piece.count));
+        }
+        const auto from = static_cast<int32_t>(piece.from + 1);
+        if (right)
+          left.QuickBuffGetStereo(*right, from, piece.in[0].data(), piece.in[1].data(), count);
+        else
+          left.QuickBuffGet(from, piece.in[0].data(), count);
+        ++batch.used;
+      }
+    };
+    int64_t shown = 0;  // the bar moves at every 100000 positions, as a one-pass run moves it
+    auto write = [&](const Batch& batch) {
+      for (size_t t = 0; t < batch.used; ++t) {
+        const Piece& piece = batch.pieces[t];
+        for (size_t c = 0; c < channels; ++c)
+          WriteSamples(**outs[c], static_cast<int32_t>(piece.start + 1), piece.out[c].data(), piece.count);
+        const int64_t end = piece.start + piece.count;
+        for (int64_t p = shown + kProgressStep; p <= end; p += kProgressStep) {
+          progress.Set(base + total * static_cast<float>(p) / static_cast<float>(length));
+          shown = p;
+        }
+      }
+    };
+    read(batches[0], 0);
+    size_t current = 0;
+    bool pending = false;  // the other batch holds results still to write
+    for (int64_t a = 0; a < length; a += batchLength) {
+      Batch& now = batches[current];
+      Batch& other = batches[1 - current];
+      std::vector<std::future<void>> running;
+      for (size_t t = 0; t < now.used; ++t)
+        for (size_t c = 0; c < channels; ++c) {
+          Piece& piece = now.pieces[t];
+          running.push_back(std::async(std::launch::async, [&pieces, &piece, c] {
+            pieces.Run(piece.in[c].data(), static_cast<int32_t>(piece.in[c].size()), piece.keep, piece.count,
+                       piece.out[c].data(), piece.scratch[c]);
+          }));
+        }
+      if (pending) write(other);
+      pending = false;
+      if (a + batchLength < length) read(other, a + batchLength);
+      for (auto& f : running) f.get();
+      pending = true;
+      current = 1 - current;
     }
-    // The partial sums of the positions whose lower bands are still to come.
-    std::vector<int32_t> pending(static_cast<size_t>(lag) + 2, 0);
-    RunWriter writer(*out);
-    const size_t lowest = bands.size() - 1;
-    RunCascade(
-        in, bands, m,
-        [&](size_t j, int32_t p, int64_t value) {
-          int32_t& slot = pending[static_cast<size_t>(p) % pending.size()];
-          if (j == 0) slot = 0;
-          const double sum = static_cast<double>(weights[j]) * static_cast<double>(value) + slot;
-          slot = ClipSymmetric(static_cast<int64_t>(std::nearbyint(sum)), m);
-          if (j == lowest) writer.Put(static_cast<int16_t>(slot));
-        },
-        [&](int32_t p) { progress.Set(base + share * static_cast<float>(p) / static_cast<float>(length)); });
-    writer.Flush();
+    if (pending) write(batches[1 - current]);
   }
-  progress.Set(base + share);
+  progress.Set(base + total);
+}
+
+}  // namespace
+
+void EqualizeBuffer(BlkCarrBuffClass& in, int32_t rate, int32_t bits, const editor::equalizer::BandGainCurve& curve,
+                    std::unique_ptr<BlkCarrBuffClass>& out, float share) {
+  EqualizeChannels(in, nullptr, rate, bits, curve, out, nullptr, share);
+}
+
+void EqualizeBuffers(BlkCarrBuffClass& left, BlkCarrBuffClass& right, int32_t rate, int32_t bits,
+                     const editor::equalizer::BandGainCurve& curve, std::unique_ptr<BlkCarrBuffClass>& outLeft,
+                     std::unique_ptr<BlkCarrBuffClass>& outRight, float share) {
+  if (left.WaveINos != right.WaveINos) {
+    EqualizeBuffer(left, rate, bits, curve, outLeft, share);
+    EqualizeBuffer(right, rate, bits, curve, outRight, share);
+    return;
+  }
+  EqualizeChannels(left, &right, rate, bits, curve, outLeft, &outRight, share);
 }
 
 void SplitIntoBands(BlkCarrBuffClass& in, int32_t rate, int32_t bits, int32_t n,

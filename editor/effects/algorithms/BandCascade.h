@@ -31,6 +31,13 @@ void EqualizeBuffer(editor::store::BlkCarrBuffClass& in, int32_t rate, int32_t b
                     const editor::equalizer::BandGainCurve& curve,
                     std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share);
 
+// EqualizeBuffer over both channels of a stereo selection at once (the frames they share in a
+// source file read once); the bar moves by Share per channel.
+void EqualizeBuffers(editor::store::BlkCarrBuffClass& left, editor::store::BlkCarrBuffClass& right, int32_t rate,
+                     int32_t bits, const editor::equalizer::BandGainCurve& curve,
+                     std::unique_ptr<editor::store::BlkCarrBuffClass>& outLeft,
+                     std::unique_ptr<editor::store::BlkCarrBuffClass>& outRight, float share);
+
 // Bands[1..N] (sized by the caller to N + 1) each get a new buffer of In's length holding that
 // band of In, clipped to ±127 or ±32767; a skipped band is silent. With NoProgress the bar is
 // neither read nor changed.

@@ -2,6 +2,8 @@
 // channel buffers of the block store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -126,6 +128,79 @@ TEST_F(FilterBankTest, BlockEdgesChangeNothing) {
   Samples probe;
   for (int32_t pos : {1, edge - 1, edge, edge + 1, 2 * edge + 7, 3 * edge}) probe.push_back(out->WaveLR(pos));
   EXPECT_EQ(probe, Samples(6, 0));
+}
+
+TEST_F(FilterBankTest, ALongChannelEqualizesAsTheSumOfItsSplitBands) {
+  // Two and a half million samples of a chord with a noisy walk: the equalizer works on pieces of
+  // the channel at once, the split in one pass; every output is the weighted sum of the bands,
+  // highest first, rounded and clipped after each.
+  const int32_t length = 2'500'000;
+  const std::vector<int32_t> gains{50, 38, 25, 12, 0, -12, -25, -38};
+  auto b = std::make_unique<BlkCarrBuffClass>();
+  b->ReDimSize(length);
+  uint32_t seed = 7;
+  double walk = 0;
+  int32_t first = 0, count = 0;
+  for (int32_t pos = 1; pos <= length; pos = first + count) {
+    int16_t* r = b->WritableRun(pos, first, count);
+    for (int32_t k = 0; k < count; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      walk = std::clamp(walk + static_cast<double>(seed >> 20) - 2048.0, -3000.0, 3000.0);
+      const double t = (first + k) / 44100.0;
+      r[k] = static_cast<int16_t>(walk + 4000 * std::sin(6.2832 * 220 * t) + 3000 * std::sin(6.2832 * 3300 * t));
+    }
+  }
+  std::unique_ptr<BlkCarrBuffClass> out;
+  EqualizeBuffer(*b, 44100, 16, Curve(gains), out, 1.0f);
+  std::vector<std::unique_ptr<BlkCarrBuffClass>> bands(9);
+  SplitIntoBands(*b, 44100, 16, 8, bands, 1.0f, true);
+  ASSERT_EQ(out->WaveINos, length);
+  const auto edges = BandEdges(8);
+  std::vector<std::vector<int16_t>> runs(9, std::vector<int16_t>(65536));
+  std::vector<int16_t> got(65536);
+  int32_t differing = 0;
+  for (int32_t pos = 1; pos <= length; pos += 65536) {
+    const int32_t n = std::min(65536, length - pos + 1);
+    out->QuickBuffGet(pos, got.data(), n);
+    for (int32_t band = 1; band <= 8; ++band) bands[band]->QuickBuffGet(pos, runs[band].data(), n);
+    for (int32_t k = 0; k < n; ++k) {
+      double acc = 0;
+      for (int32_t band = 8; band >= 1; --band) {
+        if (BandHalfWidth(44100, edges[band]) >= length) continue;
+        const double sum = static_cast<double>(BandWeight(gains[band - 1])) * runs[band][k] + acc;
+        acc = std::clamp(std::nearbyint(sum), -32767.0, 32767.0);
+      }
+      differing += got[k] != static_cast<int16_t>(acc);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(FilterBankTest, BothChannelsAtOnceGiveWhatEachGivesAlone) {
+  const int32_t length = 1'200'000;
+  std::unique_ptr<BlkCarrBuffClass> in[2];
+  for (int c = 0; c < 2; ++c) {
+    in[c] = std::make_unique<BlkCarrBuffClass>();
+    in[c]->ReDimSize(length);
+    int32_t first = 0, count = 0;
+    for (int32_t pos = 1; pos <= length; pos = first + count) {
+      int16_t* r = in[c]->WritableRun(pos, first, count);
+      for (int32_t k = 0; k < count; ++k)
+        r[k] = static_cast<int16_t>(9000 * std::sin((first + k) * (c ? 0.031 : 0.0047)) + ((first + k) % 7) * 300);
+    }
+  }
+  const auto curve = Curve({-50, 12, 50, 0, 7, -20});
+  std::unique_ptr<BlkCarrBuffClass> both[2], alone[2];
+  progress.bar.CurrentProgress(0);
+  EqualizeBuffers(*in[0], *in[1], 44100, 16, curve, both[0], both[1], 0.5f);
+  EXPECT_FLOAT_EQ(progress.bar.CurrentProgress(), 1.0f);
+  for (int c = 0; c < 2; ++c) {
+    EqualizeBuffer(*in[c], 44100, 16, curve, alone[c], 0.5f);
+    std::vector<int16_t> a(static_cast<size_t>(length)), b(static_cast<size_t>(length));
+    both[c]->QuickBuffGet(1, a.data(), length);
+    alone[c]->QuickBuffGet(1, b.data(), length);
+    EXPECT_EQ(a, b) << c;
+  }
 }
 
 TEST_F(FilterBankTest, ClippingIsSymmetric) {
