@@ -13,9 +13,7 @@
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/effects/algorithms/BandCascade.h"
-#include "editor/effects/algorithms/BlockRuns.h"
 #include "editor/effects/algorithms/EchoBuffer.h"
-#include "editor/effects/algorithms/SampleLimits.h"
 #include "editor/effects/algorithms/ToneBuffers.h"
 #include "editor/equalizer/BandGainCurve.h"
 #include "editor/equalizer/EqualizerModel.h"
@@ -83,21 +81,6 @@ int64_t EchoEstimate(int64_t selection, int32_t rate, const editor::effectdialog
   return largest;
 }
 
-// Echo += Dry sample by sample, clipped to Limits; Echo is lengthened to Dry's length first.
-void AddDry(BlkCarrBuffClass& echo, BlkCarrBuffClass& dry, const SampleLimits& limits) {
-  const int32_t n = dry.WaveINos;
-  if (echo.WaveINos < n) echo.ReDimSize(n);
-  constexpr int32_t kChunk = 65536;
-  std::vector<int16_t> a(kChunk), b(kChunk);
-  for (int32_t i = 1; i <= n; i += kChunk) {
-    const int32_t count = std::min(kChunk, n - i + 1);
-    echo.QuickBuffGet(i, a.data(), count);
-    dry.QuickBuffGet(i, b.data(), count);
-    for (int32_t j = 0; j < count; ++j) a[j] = limits.Clip(static_cast<double>(a[j]) + b[j]);
-    WriteSamples(echo, i, a.data(), count);
-  }
-}
-
 }  // namespace
 
 void EqualizeCommand(int32_t mode) {
@@ -150,27 +133,28 @@ void EchoCommand() {
   steps.ExtraLength = [&](const FrameRun& run) { return EchoEstimate(run.N, run.Doc->WavFmtFreq, params); };
   steps.Compute = [&](FrameRun& run) {
     const int32_t rate = run.Doc->WavFmtFreq, bits = run.Doc->WavFmtBits;
-    std::unique_ptr<BlkCarrBuffClass> left, right;
-    int32_t longest = 0;
-    if (run.LeftSelected()) {
-      EchoBuffer(*run.Left, rate, bits, params, left, run.Share());
-      longest = std::max(longest, left->WaveINos);
-    }
-    if (run.RightSelected()) {
-      EchoBuffer(*run.Right, rate, bits, params, right, run.Share());
-      longest = std::max(longest, right->WaveINos);
-    }
-    // The dry audio from the selection's start over the echo's length, up to the file's end.
+    // The echo's length (both channels draw the same delays); the audio after the selection over
+    // that length, up to the file's end, lies under the echoes' tail.
+    const int32_t length = PlanEcho(static_cast<int32_t>(run.N), rate, params).OutLength;
     const int32_t fileEnd = std::max(run.Doc->LeftLength(), run.Doc->RightLength());
-    const int32_t newEnd = static_cast<int32_t>(std::min<int64_t>(int64_t{run.SelStart} + longest - 1, fileEnd));
-    run.Doc->WaveCollectData(run.SelStart, newEnd, run.WorkChn, run.Left, run.Right);
-    const SampleLimits limits = SampleLimits::ForBits(bits);
-    if (left) AddDry(*left, *run.Left, limits);
-    if (right) AddDry(*right, *run.Right, limits);
-    run.Left = std::move(left);
-    run.Right = std::move(right);
-    // Both channels drew the same delays, so their lengths agree; a shorter one is evened out.
-    if (run.Left && run.Right && run.Left->WaveINos != run.Right->WaveINos) {
+    const int32_t newEnd = static_cast<int32_t>(std::min<int64_t>(int64_t{run.SelStart} + length - 1, fileEnd));
+    std::unique_ptr<BlkCarrBuffClass> afterLeft, afterRight;
+    if (newEnd > run.SelEnd) {
+      run.Doc->WaveCollectData(run.SelEnd + 1, newEnd, run.WorkChn, afterLeft, afterRight);
+    } else {
+      afterLeft = std::make_unique<BlkCarrBuffClass>();
+      afterRight = std::make_unique<BlkCarrBuffClass>();
+    }
+    auto echo = [&](std::unique_ptr<BlkCarrBuffClass>& channel, std::unique_ptr<BlkCarrBuffClass>& after) {
+      std::unique_ptr<BlkCarrBuffClass> out;
+      EchoOverInput(*channel, *after, rate, bits, params, out, run.Share());
+      channel = std::move(out);
+    };
+    if (run.LeftSelected()) echo(run.Left, afterLeft);
+    if (run.RightSelected()) echo(run.Right, afterRight);
+    // Both channels drew the same delays, so their lengths agree unless the selection found one
+    // channel shorter; the shorter one is evened out.
+    if (run.LeftSelected() && run.RightSelected() && run.Left->WaveINos != run.Right->WaveINos) {
       const int32_t n = std::max(run.Left->WaveINos, run.Right->WaveINos);
       run.Left->ReDimSize(n);
       run.Right->ReDimSize(n);

@@ -7,11 +7,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <thread>
 
 #include "editor/core/base/Progress.h"
 #include "editor/effects/algorithms/BlockRuns.h"
 #include "editor/effects/algorithms/Rounding.h"
+#include "editor/effects/algorithms/Workers.h"
 #include "editor/equalizer/BandGainCurve.h"
 #include "editor/store/BlkCarrBuffClass.h"
 
@@ -254,11 +254,6 @@ class EqualizerPieces {
 
 constexpr int32_t kPiece = 1 << 20;  // positions per piece
 
-int PieceThreads() {
-  const unsigned n = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(n, 1u, 4u));
-}
-
 }  // namespace
 
 std::vector<int32_t> BandEdges(int32_t n) {
@@ -305,7 +300,7 @@ void EqualizeChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, int32_t r
     const EqualizerPieces pieces(bands, weights, m);
     // Batches of as many pieces of every channel as there are threads, computed at once while
     // this thread writes the batch before and reads the batch after; written in order.
-    const size_t perBatch = std::max<size_t>(1, static_cast<size_t>(PieceThreads()) / channels);
+    const size_t perBatch = std::max<size_t>(1, static_cast<size_t>(EffectThreads()) / channels);
     const int64_t batchLength = int64_t{kPiece} * static_cast<int64_t>(perBatch);
     struct Piece {
       int64_t start = 0, from = 0;  // first kept and first read position, from 0

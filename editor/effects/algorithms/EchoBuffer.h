@@ -41,4 +41,11 @@ void EchoBuffer(editor::store::BlkCarrBuffClass& in, int32_t rate, int32_t bits,
                 const editor::effectdialogs::EchoParams& params,
                 std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share);
 
+// EchoBuffer over the audio it comes from: each output sample is the summed echoes plus the dry
+// audio there, In followed by After (nothing past After's end), clipped to −128..127 or
+// −32768..32767. In and After together are at most Out's length.
+void EchoOverInput(editor::store::BlkCarrBuffClass& in, editor::store::BlkCarrBuffClass& after, int32_t rate,
+                   int32_t bits, const editor::effectdialogs::EchoParams& params,
+                   std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share);
+
 }  // namespace editor::effects

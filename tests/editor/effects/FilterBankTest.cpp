@@ -11,6 +11,7 @@
 #include "EffectsFixture.h"
 #include "editor/effectdialogs/EchoParams.h"
 #include "editor/effects/algorithms/BandCascade.h"
+#include "editor/effects/algorithms/BlockRuns.h"
 #include "editor/effects/algorithms/EchoBuffer.h"
 #include "editor/effects/algorithms/ToneBuffers.h"
 #include "editor/equalizer/BandGainCurve.h"
@@ -254,6 +255,86 @@ TEST(EchoCurveTest, HiFiCurves) {
   EXPECT_EQ(gains(1), (std::vector<int32_t>{0, -12, -25, -50}));
   EXPECT_EQ(gains(200), (std::vector<int32_t>{0, 4, 8, 17}));
   for (int32_t h : {99, 101, 102, 103}) EXPECT_EQ(gains(h), (std::vector<int32_t>{0, 0, 0, 0})) << h;
+}
+
+TEST_F(FilterBankTest, ALongEchoAddsEveryRepeatAtItsDelay) {
+  // Nine and a half million samples of a loud walk (several batches of the threads' tasks), five
+  // repeats up to 14,112 samples late (the 0.32 s of the default echo at 44.1 kHz) and a repeat
+  // of 250 %, so that sums clip: each output sample is the repeats added in order, rounded and
+  // clipped after each.
+  const int32_t length = 9'500'000;
+  Samples walk(static_cast<size_t>(length));
+  uint32_t seed = 3;
+  int32_t v = 0;
+  for (auto& x : walk) {
+    seed = seed * 1664525u + 1013904223u;
+    v = std::clamp(v + static_cast<int32_t>(seed >> 21) - 1024, -30000, 30000);
+    x = static_cast<int16_t>(v);
+  }
+  auto in = std::make_unique<BlkCarrBuffClass>();
+  in->ReDimSize(length);
+  WriteSamples(*in, 1, walk.data(), length);
+  for (int32_t volume : {80, 250}) {
+    const auto params = Echo(0.08f, 0.06f, 5, volume, 0);
+    std::unique_ptr<BlkCarrBuffClass> out;
+    EchoBuffer(*in, 44100, 16, params, out, 1.0f);
+    const auto plan = PlanEcho(length, 44100, params);
+    ASSERT_EQ(out->WaveINos, length + 14112);
+    Samples got(static_cast<size_t>(out->WaveINos));
+    out->QuickBuffGet(1, got.data(), out->WaveINos);
+    int32_t differing = 0;
+    for (int32_t j = 0; j < out->WaveINos; ++j) {
+      double acc = 0;
+      for (size_t k = 0; k < plan.Delays.size(); ++k) {
+        const int32_t at = j - plan.Delays[k];
+        if (at < 0 || at >= length) continue;
+        acc = std::clamp(std::nearbyint(static_cast<double>(plan.Gains[k]) * walk[static_cast<size_t>(at)] + acc),
+                         -32768.0, 32767.0);
+      }
+      differing += got[static_cast<size_t>(j)] != static_cast<int16_t>(acc);
+    }
+    EXPECT_EQ(differing, 0) << volume;
+    // Over its input and 5000 samples after it: the same echoes plus that audio, clipped.
+    auto after = std::make_unique<BlkCarrBuffClass>();
+    after->ReDimSize(5000);
+    WriteSamples(*after, 1, walk.data() + 1000, 5000);
+    std::unique_ptr<BlkCarrBuffClass> over;
+    EchoOverInput(*in, *after, 44100, 16, params, over, 1.0f);
+    Samples mixed(static_cast<size_t>(over->WaveINos));
+    over->QuickBuffGet(1, mixed.data(), over->WaveINos);
+    differing = 0;
+    for (int32_t j = 0; j < over->WaveINos; ++j) {
+      const int32_t dry = j < length ? walk[static_cast<size_t>(j)]
+                                     : (j < length + 5000 ? walk[static_cast<size_t>(j - length + 1000)] : 0);
+      differing += mixed[static_cast<size_t>(j)] != std::clamp(got[static_cast<size_t>(j)] + dry, -32768, 32767);
+    }
+    EXPECT_EQ(differing, 0) << volume;
+  }
+}
+
+TEST_F(FilterBankTest, TheEchoOverItsInputAddsTheInputAndWhatFollowsItClipped) {
+  // The audio after the input reaches into the echo's tail but not to its end; loud enough to clip.
+  const Samples input{30000, -20000, 12000, 500, -32768, 32767, 0, 9000};
+  const Samples after{20000, 20000, -30000, 100, 5};
+  for (int32_t bits : {16, 8})
+    for (int32_t hiFi : {100, 50}) {
+      const auto params = Echo(0.25f, 0.125f, 3, 90, 0, hiFi);
+      const int32_t scale = bits == 8 ? 256 : 1, top = bits == 8 ? 127 : 32767;
+      Samples own = input, next = after;
+      for (auto& v : own) v = static_cast<int16_t>(v / scale);
+      for (auto& v : next) v = static_cast<int16_t>(v / scale);
+      auto in = Buffer(own), following = Buffer(next);
+      std::unique_ptr<BlkCarrBuffClass> wet, both;
+      EchoBuffer(*in, 16, bits, params, wet, 1.0f);
+      EchoOverInput(*in, *following, 16, bits, params, both, 1.0f);
+      Samples dry = own;
+      dry.insert(dry.end(), next.begin(), next.end());
+      Samples expected = Contents(*wet);
+      ASSERT_GT(expected.size(), dry.size());
+      for (size_t i = 0; i < dry.size(); ++i)
+        expected[i] = static_cast<int16_t>(std::clamp(expected[i] + dry[i], -top - 1, top));
+      EXPECT_EQ(Contents(*both), expected) << bits << " " << hiFi;
+    }
 }
 
 TEST_F(FilterBankTest, EchoImpulseAtABlockEdgeComesBackAtEachDelay) {
