@@ -39,6 +39,15 @@ void EachChannel(FrameRun& run, Rule rule) {
   if (run.RightSelected()) rule(run.Right);
 }
 
+// A new channel buffer with copies of Source's blocks.
+std::unique_ptr<BlkCarrBuffClass> CopyOf(BlkCarrBuffClass& source) {
+  std::vector<int32_t> blocks;
+  source.BuffBlocksGetCopy(blocks);
+  auto copy = std::make_unique<BlkCarrBuffClass>(source.Store());
+  copy->BuffBlocksPutFresh(blocks);
+  return copy;
+}
+
 // The frequency entry with one command's remembered texts: the dialog again (no message) until
 // both frequencies lie in 2..20000 Hz or it is cancelled; the entries change only on acceptance.
 bool AskFrequencies(std::string& text1, std::string& text2, int32_t& useTwo, int32_t help, int32_t& f1, int32_t& f2) {
@@ -174,10 +183,11 @@ void GenerateSineCommand() {
   };
   steps.Compute = [&](FrameRun& run) {
     const int32_t amp = run.Doc->WavFmtBits == 8 ? 89 : 22937;
-    const auto n = static_cast<int32_t>(run.N);
-    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
-      SineSweepBuffer(channel, n, amp, f1, f2, run.Doc->WavFmtFreq, run.Share());
-    });
+    // Both channels get the same tone: made once (with the bar share of both), its blocks copied.
+    const float share = run.WorkChn == 0 ? 2 * run.Share() : run.Share();
+    std::unique_ptr<BlkCarrBuffClass> tone;
+    SineSweepBuffer(tone, static_cast<int32_t>(run.N), amp, f1, f2, run.Doc->WavFmtFreq, share);
+    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) { channel = CopyOf(*tone); });
   };
   RunEffect(row, steps);
 }
@@ -216,12 +226,7 @@ void GenerateNoiseCommand() {
     for (int32_t m = 1; m <= 8; ++m)
       curve.push_back(editor::core::ToInt32HalfEven((8.0 - m + 1) / 8.0 * 100.0 - 50.0));
     editor::equalizer::SharedBandGainCurve().Set(curve);
-    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
-      std::vector<int32_t> blocks;
-      noise->BuffBlocksGetCopy(blocks);
-      channel = std::make_unique<BlkCarrBuffClass>(noise->Store());
-      channel->BuffBlocksPutFresh(blocks);
-    });
+    EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) { channel = CopyOf(*noise); });
   };
   if (RunEffect(row, steps))
     platform::ui::MsgBox("Noise Generated with all frequencies.\r\nUse Equalizer effect on it, to choose as needed.",

@@ -47,6 +47,9 @@ class RealRandom final : public Random {
     // 24 random bits give every float in [0, 1) with a step of 2^-24, never 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
   }
+  void Fill(float* out, size_t count) override {
+    for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+  }
 
  private:
   std::mt19937 engine_{12345u};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +42,10 @@ class Random {
   virtual void Randomize() = 0;
   virtual void Seed(uint32_t seed) = 0;
   virtual float Rnd() = 0;
+  // Out[0 .. Count) = the next Count values of Rnd, in order.
+  virtual void Fill(float* out, size_t count) {
+    for (size_t i = 0; i < count; ++i) out[i] = Rnd();
+  }
   static std::unique_ptr<Random> MakeDefault();
 };
 using Randoms = Service<Random>;

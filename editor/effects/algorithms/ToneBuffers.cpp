@@ -1,11 +1,15 @@
 #include "editor/effects/algorithms/ToneBuffers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "editor/core/base/Progress.h"
 #include "editor/effects/algorithms/BlockRuns.h"
+#include "editor/effects/algorithms/Rounding.h"
+#include "editor/effects/algorithms/Workers.h"
 #include "editor/effects/algorithms/SampleLimits.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "platform/ui/Clock.h"
@@ -40,15 +44,37 @@ void SineSweepBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t newSz, int3
   const double b = kTwoPi / (static_cast<double>(rate) / f2);
   const double r = std::pow(b / a, 1.0 / newSz);
   double phase = 0, step = a;
-  RunWriter writer(*out);
-  for (int32_t i = 1; i <= newSz; ++i) {
-    writer.Put(static_cast<int16_t>(std::nearbyint(std::sin(phase) * amp)));
-    step *= r;
-    phase += step;
-    if (phase > kTwoPi) phase -= kTwoPi;
-    if (i % kProgressStep == 0) SetBar(base + share * static_cast<float>(i) / static_cast<float>(newSz));
+  // The phases go sample by sample; their sines, a run at a time, on the effect threads.
+  constexpr int32_t kRun = 1 << 20;
+  const int threads = EffectThreads();
+  std::vector<double> phases(static_cast<size_t>(std::min(kRun, newSz)));
+  std::vector<int16_t> samples(phases.size());
+  int32_t shown = 0;
+  for (int32_t first = 1; first <= newSz; first += kRun) {
+    const int32_t count = std::min(kRun, newSz - first + 1);
+    for (int32_t i = 0; i < count; ++i) {
+      phases[static_cast<size_t>(i)] = phase;
+      step *= r;
+      phase += step;
+      if (phase > kTwoPi) phase -= kTwoPi;
+    }
+    auto sines = [&](int32_t from, int32_t to) {
+      for (int32_t i = from; i < to; ++i)
+        samples[static_cast<size_t>(i)] =
+            static_cast<int16_t>(RoundHalfEvenBelow2p51(std::sin(phases[static_cast<size_t>(i)]) * amp));
+    };
+    {
+      std::vector<std::future<void>> others;
+      const int32_t part = (count + threads - 1) / threads;
+      for (int t = 1; t < threads; ++t)
+        others.push_back(std::async(std::launch::async, sines, std::min(count, t * part), std::min(count, (t + 1) * part)));
+      sines(0, std::min(count, part));
+      for (auto& f : others) f.get();
+    }
+    WriteSamples(*out, first, samples.data(), count);
+    for (; shown + kProgressStep <= first - 1 + count; shown += kProgressStep)
+      SetBar(base + share * static_cast<float>(shown + kProgressStep) / static_cast<float>(newSz));
   }
-  writer.Flush();
   SetBar(base + share);
 }
 
@@ -63,7 +89,7 @@ void ModulateBuffer(BlkCarrBuffClass& modulator, BlkCarrBuffClass& in, int32_t b
   RunWriter writer(*out);
   for (int32_t i = 1; i <= n; ++i) {
     const double m = factor.Next();
-    writer.Put(limits.Clip(std::nearbyint(m / kModulatorAmp * signal.Next())));
+    writer.Put(limits.Clip(RoundHalfEvenBelow2p51(m / kModulatorAmp * signal.Next())));
     if (i % kProgressStep == 0) SetBar(base + share * static_cast<float>(i) / static_cast<float>(n));
   }
   writer.Flush();
@@ -74,19 +100,61 @@ void NoiseWalkBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t n, int32_t 
   const float factor = 0.3f;
   const SampleLimits range = SampleLimits::ForBits(bits);
   const double step = std::nearbyint(static_cast<double>(range.Max) * factor);
-  const double upper = step;
-  const double lower = std::nearbyint(static_cast<double>(range.Min) * factor);
+  const auto upper = static_cast<int32_t>(step);
+  const auto lower = static_cast<int32_t>(std::nearbyint(static_cast<double>(range.Min) * factor));
   out = std::make_unique<BlkCarrBuffClass>();
   out->ReDimSize(n);
-  RunWriter writer(*out);
-  double v = 0;
-  for (int32_t i = 1; i <= n; ++i) {
-    const double u = platform::ui::Rnd();
-    v = std::clamp(std::nearbyint((u - 0.5) * step * 2 + v), lower, upper);
-    writer.Put(static_cast<int16_t>(v));
-    if (i % kProgressStep == 0) SetBar(0.15f * static_cast<float>(i) / static_cast<float>(n));
+  platform::ui::Random& random = platform::ui::Randoms::Get();
+  // v + d, with v whole and d = (u − 0.5) × 2K, is exact in double, so nearest(v + d) is v +
+  // nearest(d) unless d lies halfway between two whole numbers: then it is the even one of
+  // v + ⌊d⌋ and v + ⌊d⌋ + 1. So the steps of a run are drawn and worked out on a second thread
+  // while this one walks the run before and writes it.
+  constexpr int32_t kRun = 1 << 20;
+  constexpr int32_t kHalfway = INT32_MIN;  // outside every step's range
+  struct Steps {
+    std::vector<float> draws;
+    std::vector<int32_t> steps, floors;
+  };
+  Steps runs[2];
+  auto prepare = [&random, step](Steps& r, int32_t count) {
+    r.draws.resize(static_cast<size_t>(count));
+    r.steps.resize(static_cast<size_t>(count));
+    r.floors.resize(static_cast<size_t>(count));
+    random.Fill(r.draws.data(), static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+      const double d = (static_cast<double>(r.draws[i]) - 0.5) * step * 2;
+      const double whole = std::floor(d);
+      r.floors[i] = static_cast<int32_t>(whole);
+      r.steps[i] = d - whole == 0.5 ? kHalfway : static_cast<int32_t>(RoundHalfEvenBelow2p51(d));
+    }
+  };
+  std::vector<int16_t> samples(static_cast<size_t>(std::min(kRun, std::max(n, 0))));
+  int32_t v = 0;
+  size_t current = 0;
+  if (n > 0) prepare(runs[0], std::min(kRun, n));
+  for (int32_t first = 1; first <= n; first += kRun) {
+    const int32_t count = std::min(kRun, n - first + 1);
+    std::future<void> next;
+    if (first + kRun <= n)
+      next = std::async(std::launch::async, prepare, std::ref(runs[1 - current]), std::min(kRun, n - first - kRun + 1));
+    const Steps& r = runs[current];
+    for (int32_t i = 0; i < count; ++i) {
+      int32_t moved;
+      if (r.steps[i] != kHalfway) {
+        moved = v + r.steps[i];
+      } else {
+        moved = v + r.floors[i];
+        moved += moved & 1;
+      }
+      v = std::clamp(moved, lower, upper);
+      samples[static_cast<size_t>(i)] = static_cast<int16_t>(v);
+    }
+    WriteSamples(*out, first, samples.data(), count);
+    for (int32_t i = ((first - 1) / kProgressStep + 1) * kProgressStep; i <= first - 1 + count; i += kProgressStep)
+      SetBar(0.15f * static_cast<float>(i) / static_cast<float>(n));
+    if (next.valid()) next.get();
+    current = 1 - current;
   }
-  writer.Flush();
 }
 
 }  // namespace editor::effects

@@ -383,6 +383,26 @@ TEST_F(FilterBankTest, ModulateMultipliesAndLimits) {
   EXPECT_EQ(Contents(*out), (Samples{127}));
 }
 
+TEST_F(FilterBankTest, NoiseStepsRoundHalfwayValuesToEven) {
+  // 0.625 steps by 2457.5 and 0.375 by −2457.5 (halfway at 16 bits), also from odd values; the
+  // walk must be the
+  // sample-by-sample one: nearest((u − 0.5) × 19660 + v), halves to even, within ±9830.
+  ui.random.values = {0.50006f, 0.625f, 0.625f, 0.375f, 0.99f, 0.99f, 0.99f, 0.375f, 0.1f, 0.625f, 0.2f, 0.375f};
+  const size_t n = ui.random.values.size();
+  const std::vector<float> draws(ui.random.values.begin(), ui.random.values.end());
+  std::unique_ptr<BlkCarrBuffClass> out;
+  NoiseWalkBuffer(out, static_cast<int32_t>(n), 16);
+  Samples expected;
+  double v = 0;
+  for (float u : draws) {
+    v = std::clamp(std::nearbyint((static_cast<double>(u) - 0.5) * 9830 * 2 + v), -9830.0, 9830.0);
+    expected.push_back(static_cast<int16_t>(v));
+  }
+  EXPECT_EQ(Contents(*out), expected);
+  EXPECT_EQ(expected[0], 1);
+  EXPECT_EQ(expected[1], 2458);  // 1 + 2457.5: the even neighbour
+}
+
 TEST_F(FilterBankTest, NoiseIsABoundedWalk) {
   ui.random.values = {0.99f, 0.99f, 0.99f, 0.0f, 0.5f, 0.3f, 0.99f, 0.99f, 0.99f, 0.99f, 0.0f};
   for (int32_t bits : {16, 8}) {
