@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <future>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "editor/core/base/Progress.h"
 #include "editor/effects/algorithms/BlockRuns.h"
@@ -157,18 +154,11 @@ class WindowMean {
 void AddWeighted(const int32_t* value, double w, int32_t m, int32_t* acc, int32_t n) {
   int32_t p = 0;
 #if defined(__SSE2__)
-  const __m128d wv = _mm_set1_pd(w), shift = _mm_set1_pd(6755399441055744.0);
-  const __m128d lo = _mm_set1_pd(-m), hi = _mm_set1_pd(m);
-  auto two = [&](__m128i v, __m128i a) {
-    __m128d t = _mm_add_pd(_mm_mul_pd(wv, _mm_cvtepi32_pd(v)), _mm_cvtepi32_pd(a));
-    t = _mm_sub_pd(_mm_add_pd(t, shift), shift);
-    return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(t, lo), hi));
-  };
+  const WeightedSums sums(w, -m, m);
   for (; p + 4 <= n; p += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value + p));
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(acc + p));
-    const __m128i low = two(v, a), high = two(_mm_srli_si128(v, 8), _mm_srli_si128(a, 8));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + p), _mm_unpacklo_epi64(low, high));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + p), sums(v, a));
   }
 #endif
   for (; p < n; ++p) {

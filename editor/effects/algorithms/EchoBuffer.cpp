@@ -40,19 +40,13 @@ int16_t MixOne(float gain, int16_t in, int16_t acc, const SampleLimits& limits) 
 void MixRun(float gain, const int16_t* source, int16_t* dest, int32_t count, const SampleLimits limits) {
   int32_t i = 0;
 #if defined(__SSE2__)
-  const __m128d g = _mm_set1_pd(gain), shift = _mm_set1_pd(6755399441055744.0);
-  const __m128d lo = _mm_set1_pd(limits.Min), hi = _mm_set1_pd(limits.Max);
-  auto two = [&](__m128i s, __m128i d) {
-    __m128d t = _mm_add_pd(_mm_mul_pd(g, _mm_cvtepi32_pd(s)), _mm_cvtepi32_pd(d));
-    t = _mm_sub_pd(_mm_add_pd(t, shift), shift);
-    return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(t, lo), hi));
-  };
+  const WeightedSums sums(gain, limits.Min, limits.Max);
   for (; i + 4 <= count; i += 4) {
     const __m128i s16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i));
     const __m128i d16 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + i));
     const __m128i s = _mm_srai_epi32(_mm_unpacklo_epi16(s16, s16), 16);  // four sign-extended
     const __m128i d = _mm_srai_epi32(_mm_unpacklo_epi16(d16, d16), 16);
-    const __m128i r = _mm_unpacklo_epi64(two(s, d), two(_mm_srli_si128(s, 8), _mm_srli_si128(d, 8)));
+    const __m128i r = sums(s, d);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i), _mm_packs_epi32(r, r));
   }
 #endif

@@ -1,6 +1,9 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace editor::effects {
 
@@ -29,5 +32,26 @@ inline int64_t DivideRoundHalfEven(int64_t sum, int64_t d, double inverse) {
     --q;
   return q;
 }
+
+#if defined(__SSE2__)
+// nearest(W × V + A) clipped to Lo..Hi for four 32-bit lanes of V and A, in double precision as
+// the scalar rule computes it (the clip before the conversion), where |W × V + A| < 2^51.
+class WeightedSums {
+ public:
+  WeightedSums(double w, double lo, double hi)
+      : w_(_mm_set1_pd(w)), shift_(_mm_set1_pd(6755399441055744.0)), lo_(_mm_set1_pd(lo)), hi_(_mm_set1_pd(hi)) {}
+  __m128i operator()(__m128i v, __m128i a) const {
+    return _mm_unpacklo_epi64(Two(v, a), Two(_mm_srli_si128(v, 8), _mm_srli_si128(a, 8)));
+  }
+
+ private:
+  __m128i Two(__m128i v, __m128i a) const {
+    __m128d t = _mm_add_pd(_mm_mul_pd(w_, _mm_cvtepi32_pd(v)), _mm_cvtepi32_pd(a));
+    t = _mm_sub_pd(_mm_add_pd(t, shift_), shift_);
+    return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(t, lo_), hi_));
+  }
+  __m128d w_, shift_, lo_, hi_;
+};
+#endif
 
 }  // namespace editor::effects
