@@ -29,6 +29,7 @@
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "platform/help/Help.h"
 #include "platform/ui/Messages.h"
+#include "support/Listening.h"
 
 namespace {
 
@@ -493,6 +494,44 @@ TEST_F(BatchTest, AStretchThatFailsLeavesItsWindowOpenUnsavedAndTheLoopGoesOn) {
   EXPECT_EQ(editor::core::MainWindow().Caption, platform::ui::ProgramTitle());
   editor::core::ResetMonkSlots();
   editor::store::InstallStore(std::move(previous));
+}
+
+// Batches over copies of the chord, each first result kept with its input for a listener.
+TEST_F(BatchTest, ListeningEqualizerAndStretchBatchesOverTheChord) {
+  qvtest::ScriptedPresenter<editor::equalizer::EqualizerModel> eq;
+  eq.fake->steps.push_back([](editor::equalizer::EqualizerModel& m) {
+    m.Gains = {50, 38, 25, 12, 0, -12, -25, -38};
+    m.Ok();
+  });
+  qvtest::ScriptedPresenter<editor::effectdialogs::EntStrchModel> ask;
+  ask.fake->steps.push_back([](editor::effectdialogs::EntStrchModel& m) { m.Ok(); });  // 150 %
+  struct Run {
+    const char* name;
+    std::function<void()> command;
+    int32_t frames;
+  };
+  for (const Run& run : {Run{"batch-equalize-8-bands", [] { BatchEqualize(0); }, qvtest::kChordFrames},
+                         Run{"batch-stretch-150", [] { BatchStretchShrink(); }, (qvtest::kChordFrames - 1) * 3 / 2 + 1}}) {
+    SCOPED_TRACE(run.name);
+    const std::string input = qvtest::ListeningPath(std::string(run.name) + "-in");
+    ASSERT_TRUE(qvtest::WriteChordWav(input));
+    std::vector<std::string> copies;
+    for (const char* copy : {"chord1.wav", "chord2.wav"}) {
+      std::filesystem::copy_file(input, Path(copy), std::filesystem::copy_options::overwrite_existing);
+      copies.push_back(Path(copy));
+    }
+    AnswerList(copies, "_out");
+    run.command();
+    for (const char* result : {"chord1_out.wav", "chord2_out.wav"}) {
+      int32_t rate = 0, channels = 0;
+      const Samples out = Load(Path(result), &rate, &channels);
+      EXPECT_EQ(rate, 44100);
+      EXPECT_EQ(channels, 2);
+      EXPECT_EQ(static_cast<int32_t>(out.size()), 2 * run.frames);
+    }
+    std::filesystem::copy_file(Path("chord1_out.wav"), qvtest::ListeningPath(run.name),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(BatchTest, TheFourCommandsAreBoundActions) {
