@@ -139,6 +139,12 @@ int32_t BlockStore::FindFreeRecord() {
 
 void BlockStore::MarkFree(int32_t id) { freeIds_.insert(id); }
 
+int32_t BlockStore::BlocksInUse() const {
+  int32_t n = 0;
+  for (size_t id = 1; id < blocks_.size(); ++id) n += blocks_[id].Kind != BlockKind::Free;
+  return n;
+}
+
 void BlockStore::GiveSamples(BlockRecord& b, std::vector<int16_t> samples) {
   residentBytes_ += 2 * (static_cast<int64_t>(samples.size()) - static_cast<int64_t>(b.Samples.size()));
   b.Samples = std::move(samples);

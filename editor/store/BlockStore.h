@@ -63,6 +63,8 @@ class BlockStore {
 
   // --- The block table ------------------------------------------------------------------------
   int32_t BlockCount() const { return static_cast<int32_t>(blocks_.size()) - 1; }
+  // Records of the table in use (not free).
+  int32_t BlocksInUse() const;
   // Record Id (0..BlockCount); record 0 is the all-zero record.
   const BlockRecord& Block(int32_t id) const;
   // Bytes of resident samples, 2 per sample of every kind-1 or kind-2 block.

@@ -1,6 +1,5 @@
 // bench_batch: the equalizer batch over 100 one-minute WAV files against a shell loop of sox with
 // the eight-band equalizer chain, each output flushed.
-#include <dirent.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -78,21 +77,9 @@ class CurveAnswer : public platform::ui::ModalPresenter<editor::equalizer::Equal
   }
 };
 
-int OpenDescriptors() {
-  int n = 0;
-  if (DIR* d = ::opendir("/proc/self/fd")) {
-    while (::readdir(d)) ++n;
-    ::closedir(d);
-  }
-  return n;
-}
+// Entries of this process's descriptor table.
+long OpenDescriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); }
 
-int32_t LiveBlocks() {
-  auto& store = editor::store::Store();
-  int32_t live = 0;
-  for (int32_t id = 1; id <= store.BlockCount(); ++id) live += store.Block(id).Kind != editor::store::BlockKind::Free;
-  return live;
-}
 
 std::string Name(int i, const char* tail) {
   char buf[32];
@@ -188,8 +175,8 @@ int main(int argc, char** argv) {
   fs::remove_all(soxOut);
 
   // The editor: one span of the bound action.
-  const int descriptors = OpenDescriptors();
-  const int32_t blocks = LiveBlocks();
+  const long descriptors = OpenDescriptors();
+  const int32_t blocks = editor::store::Store().BlocksInUse();
   ::sync();
   t0 = std::chrono::steady_clock::now();
   editor::core::RunAction("BatchEqualize 0");
@@ -202,9 +189,9 @@ int main(int argc, char** argv) {
     ok = fs::file_size(out, ec) == 44 + static_cast<uintmax_t>(kFrames) * 4;
     if (!ok) std::cerr << "bench_batch: " << out << " is missing or of the wrong size\n";
   }
-  if (ok && (OpenDescriptors() != descriptors || LiveBlocks() != blocks)) {
+  if (ok && (OpenDescriptors() != descriptors || editor::store::Store().BlocksInUse() != blocks)) {
     std::cerr << "bench_batch: descriptors " << descriptors << " -> " << OpenDescriptors() << ", blocks " << blocks
-              << " -> " << LiveBlocks() << "\n";
+              << " -> " << editor::store::Store().BlocksInUse() << "\n";
     ok = false;
   }
   if (ok) ok = ResultMatches(session, paths[0], in + "/" + Name(0, "_New"));

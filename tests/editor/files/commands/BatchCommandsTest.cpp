@@ -69,12 +69,6 @@ int OpenDescriptors() {
   return n;
 }
 
-int32_t LiveBlocks() {
-  auto& store = editor::store::Store();
-  int32_t live = 0;
-  for (int32_t id = 1; id <= store.BlockCount(); ++id) live += store.Block(id).Kind != editor::store::BlockKind::Free;
-  return live;
-}
 
 int SlotsInUse() {
   int n = 0;
@@ -465,14 +459,14 @@ TEST_F(BatchTest, ABatchReturnsEveryDescriptorAndBlockItUsed) {
   std::vector<std::string> files;
   for (int i = 0; i < 5; ++i) files.push_back(Write("f" + std::to_string(i) + ".wav", Wav(Ramp(5000, i))));
   const int descriptors = OpenDescriptors();
-  const int32_t blocks = LiveBlocks();
+  const int32_t blocks = editor::store::Store().BlocksInUse();
   qvtest::ScriptedPresenter<editor::effectdialogs::EntStrchModel> ask;
   ask.fake->steps.push_back([](editor::effectdialogs::EntStrchModel& m) { m.Ok(); });
   AnswerList(files, "_s");
   BatchStretchShrink();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(editor::core::FileExists(Path("f" + std::to_string(i) + "_s.wav")));
   EXPECT_EQ(OpenDescriptors(), descriptors);
-  EXPECT_EQ(LiveBlocks(), blocks);
+  EXPECT_EQ(editor::store::Store().BlocksInUse(), blocks);
 }
 
 TEST_F(BatchTest, AStretchThatFailsLeavesItsWindowOpenUnsavedAndTheLoopGoesOn) {
