@@ -144,7 +144,7 @@ TEST(SampleTransformsTest, MoveOffsetsRoundHalvesToEvenAndSamplesClip) {
 TEST(SampleTransformsTest, LongRunsAgreeWithTheRulesSampleBySample) {
   std::vector<int16_t> in(70001), right(in.size());
   for (size_t i = 0; i < in.size(); ++i) {
-    in[i] = static_cast<int16_t>(static_cast<int32_t>((i * 2654435761u) >> 16) - 32768);
+    in[i] = static_cast<int16_t>(static_cast<int32_t>(((i * 2654435761u) >> 16) & 0xFFFF) - 32768);
     right[i] = static_cast<int16_t>(static_cast<int32_t>((i * 40503u + 17) & 0xFFFF) - 32768);
   }
   in[5] = -32768;
