@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/service/Service.h"
 
@@ -18,6 +20,23 @@ class ModalPresenter {
 };
 template <class Model>
 using ModalPresenters = Service<ModalPresenter<Model>>;
+
+// A presenter that answers every showing with one function (scripted runs, benchmarks).
+template <class Model>
+class FunctionPresenter final : public ModalPresenter<Model> {
+ public:
+  explicit FunctionPresenter(std::function<void(Model&)> answer) : answer_(std::move(answer)) {}
+  void Show(Model& m) override { answer_(m); }
+
+ private:
+  std::function<void(Model&)> answer_;
+};
+
+// Installs a presenter that answers Model's dialog with Answer from now on; returns the one it replaced.
+template <class Model>
+std::unique_ptr<ModalPresenter<Model>> AnswerModal(std::function<void(Model&)> answer) {
+  return ModalPresenters<Model>::Install(std::make_unique<FunctionPresenter<Model>>(std::move(answer)));
+}
 
 template <class Model>
 void ShowModal(Model& model) {

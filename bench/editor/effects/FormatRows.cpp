@@ -32,21 +32,6 @@ namespace fs = std::filesystem;
 constexpr int64_t kHour = 158'760'000;
 constexpr int32_t kRate = 44100;
 
-template <class Model>
-class Answer final : public platform::ui::ModalPresenter<Model> {
- public:
-  explicit Answer(std::function<void(Model&)> step) : step_(std::move(step)) {}
-  void Show(Model& m) override { step_(m); }
-
- private:
-  std::function<void(Model&)> step_;
-};
-
-template <class Model>
-void AnswerWith(std::function<void(Model&)> step) {
-  platform::ui::ModalPresenters<Model>::Install(std::make_unique<Answer<Model>>(std::move(step)));
-}
-
 // A PCM WAV's layout: channels, bits and where its samples are.
 struct WavLayout {
   int32_t channels = 0, bits = 0;
@@ -205,7 +190,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
       {"LapCommand", -1, "Edit_Lap_Mnu", "lap", "splice", {"{in}", "{out}", "splice", "-t", "1800,899.5,0"},
        {"in.wav", 44'101, 158'715'900},
        [] {
-         AnswerWith<editor::effectdialogs::LapModel>([](auto& m) {
+         platform::ui::AnswerModal<editor::effectdialogs::LapModel>([](auto& m) {
            m.SelcOpn = 0;
            m.TransOpn = 0;
            m.Ok();
@@ -226,7 +211,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
       {"ToMonoCommand", -1, "Format_Channel_Mono_Menu", "merge", "remix_merge",
        {"{in}", "{out}", "remix", "1v0.666,2v0.666"}, {},
        [] {
-         AnswerWith<editor::effectdialogs::CompMonoModel>([](auto& m) {
+         platform::ui::AnswerModal<editor::effectdialogs::CompMonoModel>([](auto& m) {
            m.MonoOpn = 2;
            m.Ok();
          });
@@ -244,7 +229,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
       {"StretchCommand", 1, "EffectChangeSpeedMnu", "speed120", "speed",
        {"{in}", "{out}", "speed", "1.2", "rate", "-q", "44100"}, {},
        [] {
-         AnswerWith<editor::effectdialogs::EntStrchModel>([](auto& m) {
+         platform::ui::AnswerModal<editor::effectdialogs::EntStrchModel>([](auto& m) {
            m.SetUseTwo(false);
            m.EnterValTxt[1] = m.EnterValTxt[2] = "120";
            m.MoveAudioChk = 1;
@@ -264,7 +249,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
        1000},
       {"ToMonoCommand", -1, "Format_Channel_Mono_Menu", "trench", "remix_left", {"{in}", "{out}", "remix", "1"}, {},
        [] {
-         AnswerWith<editor::effectdialogs::CompMonoModel>([](auto& m) {
+         platform::ui::AnswerModal<editor::effectdialogs::CompMonoModel>([](auto& m) {
            m.MonoOpn = 0;
            m.Ok();
          });
@@ -285,7 +270,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
       {"ChangeSizeCommand", -1, "Pop_ChangeSize_Mnu", "change_size", "pad_end", {"{in}", "{out}", "pad", "0", "3600"},
        {},
        [] {
-         AnswerWith<editor::editwindow::EntDurModel>([](auto& m) {
+         platform::ui::AnswerModal<editor::editwindow::EntDurModel>([](auto& m) {
            m.SetEnterSmpTxt(std::to_string(2 * kHour));
            m.Ok();
          });

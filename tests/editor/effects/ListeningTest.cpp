@@ -22,21 +22,6 @@ namespace {
 
 constexpr int32_t kRate = qvtest::kChordRate;
 
-template <class Model>
-class Answer : public platform::ui::ModalPresenter<Model> {
- public:
-  explicit Answer(std::function<void(Model&)> step) : step_(std::move(step)) {}
-  void Show(Model& m) override { step_(m); }
-
- private:
-  std::function<void(Model&)> step_;
-};
-
-template <class Model>
-void Install(std::function<void(Model&)> step) {
-  platform::ui::ModalPresenters<Model>::Install(std::make_unique<Answer<Model>>(std::move(step)));
-}
-
 class ListeningTest : public qvtest::EffectsTest {
  protected:
   ListeningTest() { editor::effects::BindEffectCommands(); }
@@ -70,12 +55,12 @@ class ListeningTest : public qvtest::EffectsTest {
 };
 
 TEST_F(ListeningTest, EqualizeAndBandPass) {
-  Install<editor::equalizer::EqualizerModel>([](auto& m) {
+  platform::ui::AnswerModal<editor::equalizer::EqualizerModel>([](auto& m) {
     m.Gains = {50, 38, 25, 12, 0, -12, -25, -38};
     m.Ok();
   });
   Run("equalize-8-bands", "Equalize_Mnu(0)");
-  Install<editor::equalizer::BandPassModel>([](auto& m) {
+  platform::ui::AnswerModal<editor::equalizer::BandPassModel>([](auto& m) {
     m.SetBandCount(8);
     m.Passed = {false, false, true, true, false, false, false, false};
     m.Ok();
@@ -84,9 +69,9 @@ TEST_F(ListeningTest, EqualizeAndBandPass) {
 }
 
 TEST_F(ListeningTest, Echo) {
-  Install<editor::effectdialogs::EchoModel>([](auto& m) { m.Ok(); });
+  platform::ui::AnswerModal<editor::effectdialogs::EchoModel>([](auto& m) { m.Ok(); });
   Run("echo", "Echo_Mnu");
-  Install<editor::effectdialogs::EchoModel>([](auto& m) {
+  platform::ui::AnswerModal<editor::effectdialogs::EchoModel>([](auto& m) {
     m.SetText(5, "50");
     m.Ok();
   });
@@ -94,7 +79,7 @@ TEST_F(ListeningTest, Echo) {
 }
 
 TEST_F(ListeningTest, ToneAndNoise) {
-  Install<editor::effectdialogs::EntFrqModel>([](auto& m) { m.Ok(); });
+  platform::ui::AnswerModal<editor::effectdialogs::EntFrqModel>([](auto& m) { m.Ok(); });
   Run("sine-200-1000", "Generate_Sine_Mnu", 1.0, 2.0);
   Run("modulate-200-1000", "Modulate_Mnu");
   ui.messages.Allow();
