@@ -18,6 +18,7 @@
 #include "editor/editwindow/ChosFldrModel.h"
 #include "editor/effectdialogs/EntStrchModel.h"
 #include "editor/equalizer/EqualizerModel.h"
+#include "editor/files/LoadRawModel.h"
 #include "editor/files/Mp3ParamModel.h"
 #include "editor/files/commands/BatchCommands.h"
 #include "editor/files/commands/BatchModels.h"
@@ -193,7 +194,41 @@ TEST_F(BatchTest, Mp3TargetAsksItsParametersForEveryFileAndTheResultOpens) {
   EXPECT_EQ(rate, 44100);
   EXPECT_EQ(channels, 2);
   EXPECT_TRUE(editor::core::FileExists(Path("take_New.mp3")));
+
+  // MP3 files are inputs too: back to WAV, at the length the decoder gives.
+  AnswerList({Path("song_New.mp3")}, "_back");
+  AnswerConv(0);
+  BatchConvertFileType();
+  const Samples back = Load(Path("song_New_back.wav"), &rate, &channels);
+  EXPECT_EQ(rate, 44100);
+  EXPECT_GE(back.size() / 2, 22050u);
   editor::files::Mp3ParamDialogs::Install(std::move(previous));
+}
+
+TEST_F(BatchTest, HeaderlessSndFilesAskTheirFormatForEachFile) {
+  struct Format : editor::files::RawFormatDialog {
+    int shown = 0;
+    void ShowModal(editor::files::LoadRawModel& m) override {
+      ++shown;
+      m.freqOption = 2;  // 44,100 Hz, stereo, 16 bits
+      m.stereo = true;
+      m.sixteenBits = true;
+      m.offset = 0;
+      m.OKBtnClick();
+    }
+  };
+  auto owned = std::make_unique<Format>();
+  Format* format = owned.get();
+  auto previous = editor::files::RawFormatDialogs::Install(std::move(owned));
+  const std::string one = Write("one.snd", qvtest::Pcm16Bytes(Ramp(100, 1)));
+  const std::string two = Write("two.snd", qvtest::Pcm16Bytes(Ramp(60, 2)));
+  AnswerList({one, two}, "_w");
+  AnswerConv(0);
+  BatchConvertFileType();
+  EXPECT_EQ(format->shown, 2);
+  EXPECT_EQ(Load(Path("one_w.wav")), Ramp(100, 1));
+  EXPECT_EQ(Load(Path("two_w.wav")), Ramp(60, 2));
+  editor::files::RawFormatDialogs::Install(std::move(previous));
 }
 
 TEST_F(BatchTest, RenamesFollowTheTitlesLastDot) {
