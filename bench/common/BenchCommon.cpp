@@ -1,5 +1,7 @@
 #include "common/BenchCommon.h"
 
+#include <fcntl.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/system/System.h"
 
 namespace qvbench {
 
@@ -107,6 +111,24 @@ const std::string& HourSineWav() {
     return p;
   }();
   return path;
+}
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double RunFlushedMs(const std::string& program, const std::vector<std::string>& args, const std::string& out) {
+  auto& sys = platform::system::Current();
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto pid = sys.StartProgram(program, args);
+  if (!pid) return -1;
+  const auto r = sys.WaitProgram(*pid, -1);
+  if (!r.exited || r.exitCode != 0) return -1;
+  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const bool flushed = ::fsync(fd) == 0;
+  ::close(fd);
+  return flushed ? MsSince(t0) : -1;
 }
 
 }  // namespace qvbench

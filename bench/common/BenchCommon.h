@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qvbench {
 
@@ -13,6 +15,13 @@ void PrintFigure(const std::string& name, double value, const std::string& unit)
 // comparison's stable name (for example "save_wav_1h_ratio"), with the unit "x".
 void PrintComparison(const std::string& ratioName, const std::string& name, double value,
                      const std::string& refName, double reference, const std::string& unit);
+
+// Milliseconds since T0.
+double MsSince(std::chrono::steady_clock::time_point t0);
+
+// Runs Program with Args, waits for it and flushes Out to disk (as a save ends): the milliseconds
+// of both, or −1 when the program is missing or anything fails.
+double RunFlushedMs(const std::string& program, const std::vector<std::string>& args, const std::string& out);
 
 // Peak resident memory of this process so far, in bytes (VmHWM).
 int64_t PeakRssBytes();

@@ -26,10 +26,6 @@ bool RowWanted(const std::string& name) {
   return list.find("," + name + ",") != std::string::npos;
 }
 
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
 std::string FindProgram(const std::string& name) {
   for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
     const std::string p = std::string(dir) + "/" + name;
@@ -53,16 +49,7 @@ IoCount ReadIo() {
 double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out) {
-  auto& sys = platform::system::Current();
-  const auto t0 = std::chrono::steady_clock::now();
-  const auto pid = sys.StartProgram(sox, args);
-  if (!pid) return -1;
-  const auto r = sys.WaitProgram(*pid, -1);
-  if (!r.exited || r.exitCode != 0) return -1;
-  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) return -1;
-  ::close(fd);
-  return MsSince(t0);
+  return RunFlushedMs(sox, args, out);
 }
 
 void ReadOnce(const std::string& path) {

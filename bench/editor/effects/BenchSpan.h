@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "common/BenchCommon.h"
+
 namespace qvbench::effects {
 
 // Whether the row Name runs: all rows, or with QV_BENCH_ONLY set (stems apart by commas) only
 // those it names.
 bool RowWanted(const std::string& name);
 
-double MsSince(std::chrono::steady_clock::time_point t0);
 // The full path of an installed program, or empty.
 std::string FindProgram(const std::string& name);
 

@@ -96,10 +96,6 @@ class Sweep {
   int64_t at_ = 0;
 };
 
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
 }  // namespace
 
 void InstallFilterAnswers() {

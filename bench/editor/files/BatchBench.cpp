@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using editor::files::commands::BatchFileListModel;
-using qvbench::effects::MsSince;
+using qvbench::MsSince;
 
 constexpr int kFiles = 100;
 constexpr int32_t kFrames = 2'646'000;  // 60 s

@@ -23,28 +23,12 @@
 
 namespace {
 
+using qvbench::MsSince;
+using qvbench::RunFlushedMs;
+
 constexpr int32_t kBudget = 67108864;
 
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
 double Mb(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-// Milliseconds of `sox Source Out` and the flush of Out to disk (as a save ends); negative when
-// sox is missing or fails.
-double SoxCopyMs(const std::string& source, const std::string& out) {
-  auto& sys = platform::system::Current();
-  const auto t0 = std::chrono::steady_clock::now();
-  const auto pid = sys.StartProgram("sox", {source, out});
-  if (!pid) return -1;
-  const auto r = sys.WaitProgram(*pid, -1);
-  if (!r.exited || r.exitCode != 0) return -1;
-  const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) return -1;
-  ::close(fd);
-  return MsSince(t0);
-}
 
 void OpenAndSaveHour(benchmark::State& state) {
   const std::string source = qvbench::HourSineWav();
@@ -66,7 +50,7 @@ void OpenAndSaveHour(benchmark::State& state) {
     if (!opened || doc->WavWaveINos != 3600 * 44100) state.SkipWithError("open failed");
     // Each copy starts with nothing of the other's waiting to be written.
     ::sync();
-    const double soxMs = SoxCopyMs(source, soxOut);
+    const double soxMs = RunFlushedMs("sox", {source, soxOut}, soxOut);
     std::remove(soxOut.c_str());
     ::sync();
     t0 = std::chrono::steady_clock::now();
