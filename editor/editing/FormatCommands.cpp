@@ -126,21 +126,23 @@ void ChangeSampleRateCommand(int32_t index) {
       throw std::length_error("The file would be too long at this sampling rate.");
     const int64_t bytes = static_cast<int64_t>(std::nearbyint(f / 100.0 * n * (stereo ? 4.0 : 2.0)));
     if (!editor::store::Store().CheckDiskSpaceForBlocks(bytes)) return;
-    std::unique_ptr<BlkCarrBuffClass> left, right, out;
-    editor::core::ProgressDisplay progress;
-    if (stereo) {
-      doc->WaveCollectData(1, n, 2, left, right);
-      doc->WaveDataDelete(1, 2, n, undoName, false);
-      progress = editor::core::ProgressDisplay::At(0);
-      editor::effects::ResampleBuffer(*right, bits, f, f, out, share, &progress);
-      doc->WaveDataInsert(1, 2, nullptr, out.get(), undoName, false);
-      right.reset();
-    }
-    doc->WaveCollectData(1, n, 1, left, right);
-    doc->WaveDataDelete(1, 1, n, undoName, false);
-    progress = editor::core::ProgressDisplay::At(stereo ? 0.5f : 0.0f);
-    editor::effects::ResampleBuffer(*left, bits, f, f, out, share, &progress);
+    std::unique_ptr<BlkCarrBuffClass> left, right, out, outRight;
+    editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
+    // Both channels are resampled side by side before either is replaced.
+    doc->WaveCollectData(1, n, stereo ? 0 : 1, left, right);
+    if (stereo)
+      editor::effects::ResamplePair(*left, *right, bits, f, f, out, outRight, share, &progress);
+    else
+      editor::effects::ResampleBuffer(*left, bits, f, f, out, share, &progress);
+    left.reset();
+    right.reset();
     progress.Hide();
+    if (stereo) {
+      doc->WaveDataDelete(1, 2, n, undoName, false);
+      doc->WaveDataInsert(1, 2, nullptr, outRight.get(), undoName, false);
+      outRight.reset();
+    }
+    doc->WaveDataDelete(1, 1, n, undoName, false);
     doc->WaveDataChangeFmt(0, 0, *r2, undoName);
     doc->WaveDataInsert(1, 1, out.get(), nullptr, undoName, true);
     editor::core::Settings().SamplingRate = *r2;

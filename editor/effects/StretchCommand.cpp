@@ -115,8 +115,12 @@ void StretchCommand(int32_t mode) {
     const int32_t bits = doc->WavFmtBits;
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
     const float share = workChn == 0 ? 0.5f : 1.0f;
-    if (workChn == 0 || workChn == 1) ResampleBuffer(*left, bits, s, e, outLeft, share, &progress);
-    if (workChn == 0 || workChn == 2) ResampleBuffer(*right, bits, s, e, outRight, share, &progress);
+    if (workChn == 0)
+      ResamplePair(*left, *right, bits, s, e, outLeft, outRight, share, &progress);
+    else if (workChn == 1)
+      ResampleBuffer(*left, bits, s, e, outLeft, share, &progress);
+    else
+      ResampleBuffer(*right, bits, s, e, outRight, share, &progress);
     StretchWriteBack(*doc, selStart, n, workChn, outLeft.get(), outRight.get(), last.StretchMoveAudio, operation);
     NormalPointer();
     RefreshCurrentView();

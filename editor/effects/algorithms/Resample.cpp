@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "editor/core/base/Progress.h"
 #include "editor/effects/algorithms/SampleLimits.h"
+#include "editor/effects/algorithms/Workers.h"
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 
@@ -50,6 +52,11 @@ class RunWriter {
     run_[used_++] = v;
     if (used_ == kRun) Flush();
   }
+  // Count samples at once, after those put before.
+  void PutRun(const int16_t* samples, int32_t count) {
+    Flush();
+    Write(samples, count);
+  }
   int64_t Written() const { return written_ + used_; }
   void Finish() {
     Flush();
@@ -58,23 +65,26 @@ class RunWriter {
 
  private:
   void Flush() {
-    if (used_ == 0) return;
-    const int64_t end = written_ + used_;
+    Write(run_.data(), used_);
+    used_ = 0;
+  }
+  void Write(const int16_t* samples, int32_t count) {
+    if (count == 0) return;
+    const int64_t end = written_ + count;
     if (end > INT32_MAX) throw std::overflow_error("The result is longer than a channel can hold.");
     while (out_.WaveINos < end)
       out_.ReDimSize(static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(out_.WaveINos) + grow_, INT32_MAX)));
     int32_t done = 0;
-    while (done < used_) {
+    while (done < count) {
       int32_t first = 0, length = 0;
       const int32_t pos = static_cast<int32_t>(written_) + done + 1;
       int16_t* run = out_.WritableRun(pos, first, length);
       if (!run) throw std::runtime_error("The output could not be written.");
-      const int32_t count = std::min(first + length - pos, used_ - done);
-      std::copy_n(run_.data() + done, count, run + (pos - first));
-      done += count;
+      const int32_t take = std::min(first + length - pos, count - done);
+      std::copy_n(samples + done, take, run + (pos - first));
+      done += take;
     }
     written_ = end;
-    used_ = 0;
   }
   static constexpr int32_t kRun = 1 << 16;
   BlkCarrBuffClass& out_;
@@ -94,6 +104,81 @@ struct BezierWeights {
     }
   }
 };
+
+// The samples of a constant step: output K lies at read position At[K], on the segment from
+// floor(At[K]) to the next input sample. A position on an input sample gives that sample, whether
+// taken as the end of the segment before (fraction 100) or the start of its own (fraction 0), so
+// the segment is floor(At[K]) either way. Win holds input sample J at Win[J − Lo] for J from
+// floor(At[0]) − 1 to floor(At[Count − 1]) + 2, the ends' samples repeated outside the input.
+void SteadyRun(const double* at, int32_t count, const int16_t* win, int32_t lo, SampleLimits clip, int16_t* out) {
+  static const BezierWeights w;
+  for (int32_t k = 0; k < count; ++k) {
+    const double pos = at[k];
+    const auto i = static_cast<int32_t>(pos);
+    const int d = std::clamp(static_cast<int>(RoundToEven((pos - i) * 100.0)), 0, 100);
+    const int16_t* q = win + (i - 1 - lo);
+    const double q0 = q[0], p1 = q[1], p2 = q[2], q3 = q[3];
+    const double c1 = p1 + (p2 - q0) / 5.0;
+    const double c2 = p2 - (q3 - p1) / 5.0;
+    const auto& wd = w.W[static_cast<size_t>(d)];
+    out[k] = clip.Clip(RoundToEven(p1 * wd[0] + c1 * wd[1] + c2 * wd[2] + p2 * wd[3]));
+  }
+}
+
+// One or two channels of equal length N (two: In[0] and In[1] of a stereo file) resampled by a
+// constant Step into Put. The read positions of a batch are accumulated here, the input they span
+// read at once, and the batch's samples computed on the effect threads, each channel in parts.
+void ResampleSteady(BlkCarrBuffClass* const* in, int channels, int32_t bits, double step, RunWriter* const* put,
+                    float base, float share, editor::core::ProgressDisplay* progress) {
+  constexpr int32_t kBatch = 1 << 20;   // output samples per batch
+  constexpr int32_t kWindow = 1 << 22;  // input samples a batch spans at most
+  const int32_t n = in[0]->WaveINos;
+  const SampleLimits clip = SampleLimits::ForBits(bits);
+  const int parts = std::max(1, EffectThreads() / channels);
+  std::vector<double> at(kBatch);
+  std::vector<int16_t> win[2], res[2];
+  for (int c = 0; c < channels; ++c) res[c].resize(kBatch);
+  double pos = 1.0;
+  int32_t nextReport = 10000;
+  while (!(pos > n)) {
+    const auto first = static_cast<int32_t>(pos);
+    const double limit = std::min(static_cast<double>(n), static_cast<double>(first) + kWindow);
+    int32_t count = 0;
+    do {
+      at[static_cast<size_t>(count++)] = pos;
+      pos += step;
+    } while (count < kBatch && !(pos > limit));
+    const int32_t lo = first - 1, hi = static_cast<int32_t>(at[static_cast<size_t>(count - 1)]) + 2;
+    const int32_t from = std::max(lo, 1), to = std::min(hi, n);
+    for (int c = 0; c < channels; ++c) win[c].resize(static_cast<size_t>(hi - lo + 1));
+    if (channels == 2)
+      in[0]->QuickBuffGetStereo(*in[1], from, win[0].data() + (from - lo), win[1].data() + (from - lo), to - from + 1);
+    else
+      in[0]->QuickBuffGet(from, win[0].data() + (from - lo), to - from + 1);
+    for (int c = 0; c < channels; ++c) {
+      std::fill(win[c].begin(), win[c].begin() + (from - lo), win[c][static_cast<size_t>(from - lo)]);
+      std::fill(win[c].begin() + (to - lo + 1), win[c].end(), win[c][static_cast<size_t>(to - lo)]);
+    }
+    const int32_t part = (count + parts - 1) / parts;
+    auto task = [&](int t) {
+      const int c = t / parts;
+      const int32_t a = (t % parts) * part, z = std::min(count, a + part);
+      if (a < z) SteadyRun(at.data() + a, z - a, win[c].data(), lo, clip, res[c].data() + a);
+    };
+    std::vector<std::thread> helpers;
+    const int tasks = channels * parts;
+    for (int t = 1; t < tasks; ++t) helpers.emplace_back(task, t);
+    task(0);
+    for (std::thread& h : helpers) h.join();
+    for (int c = 0; c < channels; ++c) put[c]->PutRun(res[c].data(), count);
+    // Progress at the last multiple of 10,000 segments passed, as the per-segment walk sets it.
+    const int32_t reached = static_cast<int32_t>(std::min(pos, static_cast<double>(n - 1))) / 10000 * 10000;
+    if (progress && reached >= nextReport) {
+      progress->Set(base + share * static_cast<float>(channels) * static_cast<float>(reached) / static_cast<float>(n));
+      nextReport = reached + 10000;
+    }
+  }
+}
 
 }  // namespace
 
@@ -118,6 +203,14 @@ void ResampleBuffer(BlkCarrBuffClass& in, int32_t bits, double startPercent, dou
   const double startStep = 1.0 / (startPercent / 100.0);
   const double endStep = 1.0 / (endPercent / 100.0);
   const double delta = (endStep - startStep) / n;
+  if (delta == 0) {  // one step throughout
+    BlkCarrBuffClass* const ins[] = {&in};
+    RunWriter put(*out);
+    RunWriter* const puts[] = {&put};
+    ResampleSteady(ins, 1, bits, startStep, puts, base, share, progress);
+    put.Finish();
+    return;
+  }
   static const BezierWeights w;
 
   RunReader at(in);
@@ -167,6 +260,27 @@ void ResampleBuffer(BlkCarrBuffClass& in, int32_t bits, double startPercent, dou
   }
   if (p <= n) segment(n - 1, static_cast<double>(n));
   put.Finish();
+}
+
+void ResamplePair(BlkCarrBuffClass& left, BlkCarrBuffClass& right, int32_t bits, double startPercent,
+                  double endPercent, std::unique_ptr<BlkCarrBuffClass>& outLeft,
+                  std::unique_ptr<BlkCarrBuffClass>& outRight, float share, editor::core::ProgressDisplay* progress) {
+  const int32_t n = left.WaveINos;
+  if (n < 3 || right.WaveINos != n || startPercent == 0 || endPercent == 0 ||
+      1.0 / (startPercent / 100.0) != 1.0 / (endPercent / 100.0)) {
+    ResampleBuffer(left, bits, startPercent, endPercent, outLeft, share, progress);
+    ResampleBuffer(right, bits, startPercent, endPercent, outRight, share, progress);
+    return;
+  }
+  const float base = progress ? progress->Current() : 0.0f;
+  outLeft = std::make_unique<BlkCarrBuffClass>(left.Store());
+  outRight = std::make_unique<BlkCarrBuffClass>(right.Store());
+  BlkCarrBuffClass* const ins[] = {&left, &right};
+  RunWriter putLeft(*outLeft), putRight(*outRight);
+  RunWriter* const puts[] = {&putLeft, &putRight};
+  ResampleSteady(ins, 2, bits, 1.0 / (startPercent / 100.0), puts, base, share, progress);
+  putLeft.Finish();
+  putRight.Finish();
 }
 
 }  // namespace editor::effects

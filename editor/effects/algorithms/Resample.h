@@ -25,6 +25,15 @@ void ResampleBuffer(editor::store::BlkCarrBuffClass& in, int32_t bits, double st
                     std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share,
                     editor::core::ProgressDisplay* progress = nullptr);
 
+// Both channels of a stereo file, as ResampleBuffer does each (Left into OutLeft, Right into
+// OutRight). With one percentage and channels of equal length, the frames the two share in a
+// stereo source file are read once for both and the two are computed side by side. Progress goes
+// from its value at the start to that + 2 × Share.
+void ResamplePair(editor::store::BlkCarrBuffClass& left, editor::store::BlkCarrBuffClass& right, int32_t bits,
+                  double startPercent, double endPercent, std::unique_ptr<editor::store::BlkCarrBuffClass>& outLeft,
+                  std::unique_ptr<editor::store::BlkCarrBuffClass>& outRight, float share,
+                  editor::core::ProgressDisplay* progress = nullptr);
+
 // The longest output ResampleBuffer can make of N samples between the two percentages (an upper
 // bound, in 64 bits), for the checks made before it runs.
 int64_t ResampledLengthBound(int64_t n, double startPercent, double endPercent);

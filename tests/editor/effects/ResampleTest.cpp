@@ -1,7 +1,10 @@
 // The resampler over real carriers at the smallest store budget (blocks of 524,288 samples).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "editor/core/CoreFixture.h"
@@ -11,7 +14,37 @@
 namespace {
 
 using editor::effects::ResampleBuffer;
+using editor::effects::ResamplePair;
 using editor::store::BlkCarrBuffClass;
+
+// The resampling rule walked segment by segment over plain samples: the step at input sample I is
+// the start step + (end step − start step) / N × I, the fraction in hundredths rounded half to even.
+std::vector<int16_t> SegmentBySegment(const std::vector<int16_t>& in, double start, double end, int32_t bits) {
+  const auto n = static_cast<int32_t>(in.size());
+  if (n < 3) return in;
+  auto at = [&](int32_t pos) { return static_cast<double>(in[static_cast<size_t>(std::clamp(pos, 1, n) - 1)]); };
+  const double lo = bits == 8 ? -128 : -32768, hi = bits == 8 ? 127 : 32767;
+  const double s0 = 1.0 / (start / 100.0), delta = (1.0 / (end / 100.0) - s0) / n;
+  std::vector<int16_t> out;
+  double p = 1.0;
+  auto segment = [&](int32_t i, double last) {
+    const double q0 = at(i - 1), p1 = at(i), p2 = at(i + 1), q3 = at(i + 2);
+    const double c1 = p1 + (p2 - q0) / 5.0, c2 = p2 - (q3 - p1) / 5.0;
+    do {
+      const double t = std::clamp(std::nearbyint((p - i) * 100.0), 0.0, 100.0) / 100.0, u = 1.0 - t;
+      const double v = std::nearbyint(p1 * (u * u * u) + c1 * (3.0 * u * u * t) + c2 * (3.0 * u * t * t) + p2 * (t * t * t));
+      out.push_back(static_cast<int16_t>(std::clamp(v, lo, hi)));
+      p += delta * i + s0;
+    } while (!(p > last));
+  };
+  int32_t i = 1;
+  while (i <= n - 2) {
+    segment(i, i + 1.0);
+    i = p > i + 2.0 ? static_cast<int32_t>(std::floor(p)) : i + 1;
+  }
+  if (p <= n) segment(n - 1, n);
+  return out;
+}
 
 class ResampleTest : public qvtest::CoreTest {
  protected:
@@ -91,6 +124,46 @@ TEST_F(ResampleTest, ProgressGoesUpByItsShareFromTheBarsValue) {
   std::unique_ptr<BlkCarrBuffClass> out;
   ResampleBuffer(*c, 16, 100, 100, out, 0.5f, &display);
   EXPECT_FLOAT_EQ(display.Current(), 0.5f + 0.5f * 40000.0f / 50000.0f);
+}
+
+TEST_F(ResampleTest, BlockRunsGiveTheSegmentBySegmentSamples) {
+  // Loud noise (clipping included) at percentages whose positions land on input samples, near them
+  // and between them; long enough for several batches and block edges.
+  std::mt19937 draw(7);
+  std::uniform_int_distribution<int> sample(-32768, 32767);
+  std::vector<int16_t> noise(1300000);
+  for (int16_t& v : noise) v = static_cast<int16_t>(sample(draw));
+  std::vector<int16_t> eightBit(noise.begin(), noise.begin() + 5000);
+  for (int16_t& v : eightBit) v = static_cast<int16_t>(v / 256);
+  const double rates[] = {48000.0 * 100 / 44100, 10000.0 / 120, 200, 50, 100, 37.5, 333.3, 0.5, 20000};
+  for (double f : rates) {
+    const std::vector<int16_t> in(noise.begin(), noise.begin() + (f < 1 || f > 1000 ? 20000 : 1300000));
+    ASSERT_EQ(Resample(in, f, f), SegmentBySegment(in, f, f, 16)) << f;
+    ASSERT_EQ(Resample(eightBit, f, f, 8), SegmentBySegment(eightBit, f, f, 8)) << f;
+  }
+  for (size_t n : {3u, 4u, 5u, 7u})
+    for (double f : {30.0, 99.0, 101.0, 250.0}) {
+      const std::vector<int16_t> in(noise.begin(), noise.begin() + static_cast<std::ptrdiff_t>(n));
+      EXPECT_EQ(Resample(in, f, f), SegmentBySegment(in, f, f, 16)) << n << " at " << f;
+    }
+  // The ramped walk keeps its own loop; it follows the rule too.
+  const std::vector<int16_t> some(noise.begin(), noise.begin() + 200000);
+  EXPECT_EQ(Resample(some, 50, 200), SegmentBySegment(some, 50, 200, 16));
+}
+
+TEST_F(ResampleTest, PairGivesEachChannelsOwnResampling) {
+  std::vector<int16_t> l(700000), r(700000);
+  for (size_t k = 0; k < l.size(); ++k) {
+    l[k] = static_cast<int16_t>(std::lround(20000 * std::sin(0.01 * static_cast<double>(k))));
+    r[k] = static_cast<int16_t>((k * 7919) % 65536 - 32768);
+  }
+  for (auto [s, e] : {std::pair{108.843537, 108.843537}, std::pair{83.3333, 83.3333}, std::pair{60.0, 140.0}}) {
+    auto cl = Carrier(l), cr = Carrier(r);
+    std::unique_ptr<BlkCarrBuffClass> ol, orr;
+    ResamplePair(*cl, *cr, 16, s, e, ol, orr, 0.5f);
+    EXPECT_EQ(Samples(*ol), SegmentBySegment(l, s, e, 16)) << s;
+    EXPECT_EQ(Samples(*orr), SegmentBySegment(r, s, e, 16)) << s;
+  }
 }
 
 }  // namespace
