@@ -126,58 +126,89 @@ void SteadyRun(const double* at, int32_t count, const int16_t* win, int32_t lo, 
 }
 
 // One or two channels of equal length N (two: In[0] and In[1] of a stereo file) resampled by a
-// constant Step into Put. The read positions of a batch are accumulated here, the input they span
-// read at once, and the batch's samples computed on the effect threads, each channel in parts.
+// constant Step into Put. Batches of read positions are accumulated in order; while the effect
+// threads compute one batch's samples (each channel in parts) and one more thread places the next
+// batch's positions, this thread, the only one to touch the store, writes the batch before and
+// reads the input the next one spans.
 void ResampleSteady(BlkCarrBuffClass* const* in, int channels, int32_t bits, double step, RunWriter* const* put,
                     float base, float share, editor::core::ProgressDisplay* progress) {
-  constexpr int32_t kBatch = 1 << 20;   // output samples per batch
+  constexpr int32_t kBatch = 1 << 19;   // output samples per batch
   constexpr int32_t kWindow = 1 << 22;  // input samples a batch spans at most
   const int32_t n = in[0]->WaveINos;
   const SampleLimits clip = SampleLimits::ForBits(bits);
   const int parts = std::max(1, EffectThreads() / channels);
-  std::vector<double> at(kBatch);
-  std::vector<int16_t> win[2], res[2];
-  for (int c = 0; c < channels; ++c) res[c].resize(kBatch);
-  double pos = 1.0;
-  int32_t nextReport = 10000;
-  while (!(pos > n)) {
+  struct Batch {
+    std::vector<double> at = std::vector<double>(kBatch);
+    int32_t count = 0, lo = 0;
+    double next = 0;  // the position after the batch's last
+    std::vector<int16_t> win[2], res[2];
+  };
+  Batch batches[3];
+  for (Batch& b : batches)
+    for (int c = 0; c < channels; ++c) b.res[c].resize(kBatch);
+  // The positions of the batch that starts at From (none past N).
+  auto place = [n, step](Batch& b, double from) {
+    double pos = from;
+    b.count = 0;
+    if (pos > n) return;
     const auto first = static_cast<int32_t>(pos);
     const double limit = std::min(static_cast<double>(n), static_cast<double>(first) + kWindow);
-    int32_t count = 0;
     do {
-      at[static_cast<size_t>(count++)] = pos;
+      b.at[static_cast<size_t>(b.count++)] = pos;
       pos += step;
-    } while (count < kBatch && !(pos > limit));
-    const int32_t lo = first - 1, hi = static_cast<int32_t>(at[static_cast<size_t>(count - 1)]) + 2;
+    } while (b.count < kBatch && !(pos > limit));
+    b.lo = first - 1;
+    b.next = pos;
+  };
+  auto read = [&](Batch& b) {
+    if (b.count == 0) return;
+    const int32_t lo = b.lo, hi = static_cast<int32_t>(b.at[static_cast<size_t>(b.count - 1)]) + 2;
     const int32_t from = std::max(lo, 1), to = std::min(hi, n);
-    for (int c = 0; c < channels; ++c) win[c].resize(static_cast<size_t>(hi - lo + 1));
+    for (int c = 0; c < channels; ++c) b.win[c].resize(static_cast<size_t>(hi - lo + 1));
     if (channels == 2)
-      in[0]->QuickBuffGetStereo(*in[1], from, win[0].data() + (from - lo), win[1].data() + (from - lo), to - from + 1);
+      in[0]->QuickBuffGetStereo(*in[1], from, b.win[0].data() + (from - lo), b.win[1].data() + (from - lo),
+                                to - from + 1);
     else
-      in[0]->QuickBuffGet(from, win[0].data() + (from - lo), to - from + 1);
+      in[0]->QuickBuffGet(from, b.win[0].data() + (from - lo), to - from + 1);
     for (int c = 0; c < channels; ++c) {
-      std::fill(win[c].begin(), win[c].begin() + (from - lo), win[c][static_cast<size_t>(from - lo)]);
-      std::fill(win[c].begin() + (to - lo + 1), win[c].end(), win[c][static_cast<size_t>(to - lo)]);
+      std::vector<int16_t>& w = b.win[c];
+      std::fill(w.begin(), w.begin() + (from - lo), w[static_cast<size_t>(from - lo)]);
+      std::fill(w.begin() + (to - lo + 1), w.end(), w[static_cast<size_t>(to - lo)]);
     }
-    const int32_t part = (count + parts - 1) / parts;
-    auto task = [&](int t) {
-      const int c = t / parts;
-      const int32_t a = (t % parts) * part, z = std::min(count, a + part);
-      if (a < z) SteadyRun(at.data() + a, z - a, win[c].data(), lo, clip, res[c].data() + a);
-    };
-    std::vector<std::thread> helpers;
-    const int tasks = channels * parts;
-    for (int t = 1; t < tasks; ++t) helpers.emplace_back(task, t);
-    task(0);
-    for (std::thread& h : helpers) h.join();
-    for (int c = 0; c < channels; ++c) put[c]->PutRun(res[c].data(), count);
+  };
+  auto compute = [&](Batch& b, int t) {
+    const int c = t / parts;
+    const int32_t part = (b.count + parts - 1) / parts;
+    const int32_t a = (t % parts) * part, z = std::min(b.count, a + part);
+    if (a < z) SteadyRun(b.at.data() + a, z - a, b.win[c].data(), b.lo, clip, b.res[c].data() + a);
+  };
+  int32_t nextReport = 10000;
+  auto write = [&](Batch& b) {
+    for (int c = 0; c < channels; ++c) put[c]->PutRun(b.res[c].data(), b.count);
     // Progress at the last multiple of 10,000 segments passed, as the per-segment walk sets it.
-    const int32_t reached = static_cast<int32_t>(std::min(pos, static_cast<double>(n - 1))) / 10000 * 10000;
+    const int32_t reached = static_cast<int32_t>(std::min(b.next, static_cast<double>(n - 1))) / 10000 * 10000;
     if (progress && reached >= nextReport) {
       progress->Set(base + share * static_cast<float>(channels) * static_cast<float>(reached) / static_cast<float>(n));
       nextReport = reached + 10000;
     }
+  };
+
+  place(batches[0], 1.0);
+  read(batches[0]);
+  Batch* done = nullptr;  // computed, not yet written
+  for (int cur = 0; batches[cur].count > 0; cur = (cur + 1) % 3) {
+    Batch& b = batches[cur];
+    Batch& after = batches[(cur + 1) % 3];
+    std::vector<std::thread> helpers;
+    for (int t = 0; t < channels * parts; ++t) helpers.emplace_back(compute, std::ref(b), t);
+    std::thread placing(place, std::ref(after), b.next);
+    if (done) write(*done);
+    placing.join();
+    read(after);
+    for (std::thread& h : helpers) h.join();
+    done = &b;
   }
+  if (done) write(*done);
 }
 
 }  // namespace
