@@ -2,7 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <random>
+#include <algorithm>
+#include <cstdint>
 #include <thread>
 
 namespace platform::ui {
@@ -36,23 +37,53 @@ class RealClock final : public Clock {
   }
 };
 
+// The 32-bit Mersenne Twister (the same numbers as std::mt19937 for the same seed), with its
+// state renewed 624 numbers at a time so that a run of numbers is taken in one loop.
 class RealRandom final : public Random {
  public:
+  RealRandom() { Seed(12345u); }
   void Randomize() override {
-    engine_.seed(static_cast<uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    Seed(static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
   }
-  void Seed(uint32_t seed) override { engine_.seed(seed); }
+  void Seed(uint32_t seed) override {
+    state_[0] = seed;
+    for (uint32_t i = 1; i < kN; ++i) state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
+    next_ = kN;
+  }
   float Rnd() override {
-    // 24 random bits give every float in [0, 1) with a step of 2^-24, never 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    if (next_ == kN) Renew();
+    return ToUnit(state_[next_++]);
   }
   void Fill(float* out, size_t count) override {
-    for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    while (count > 0) {
+      if (next_ == kN) Renew();
+      const size_t take = std::min<size_t>(count, kN - next_);
+      for (size_t i = 0; i < take; ++i) out[i] = ToUnit(state_[next_ + i]);
+      next_ += static_cast<uint32_t>(take);
+      out += take;
+      count -= take;
+    }
   }
 
  private:
-  std::mt19937 engine_{12345u};
+  static constexpr uint32_t kN = 624, kM = 397;
+  // 24 random bits give every float in [0, 1) with a step of 2^-24, never 1.
+  static float ToUnit(uint32_t y) {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return static_cast<float>(y >> 8) * (1.0f / 16777216.0f);
+  }
+  void Renew() {
+    for (uint32_t i = 0; i < kN; ++i) {
+      const uint32_t y = (state_[i] & 0x80000000u) | (state_[(i + 1) % kN] & 0x7fffffffu);
+      state_[i] = state_[(i + kM) % kN] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+    }
+    next_ = 0;
+  }
+  uint32_t state_[kN];
+  uint32_t next_ = kN;
 };
 
 }  // namespace

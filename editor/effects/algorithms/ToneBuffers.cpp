@@ -107,37 +107,41 @@ void NoiseWalkBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t n, int32_t 
   platform::ui::Random& random = platform::ui::Randoms::Get();
   // v + d, with v whole and d = (u − 0.5) × 2K, is exact in double, so nearest(v + d) is v +
   // nearest(d) unless d lies halfway between two whole numbers: then it is the even one of
-  // v + ⌊d⌋ and v + ⌊d⌋ + 1. So the steps of a run are drawn and worked out on a second thread
-  // while this one walks the run before and writes it.
+  // v + ⌊d⌋ and v + ⌊d⌋ + 1. So the steps of a run are drawn, worked out (on the effect threads)
+  // and walked on a second thread while this one writes the run before.
   constexpr int32_t kRun = 1 << 20;
   constexpr int32_t kHalfway = INT32_MIN;  // outside every step's range
-  struct Steps {
+  struct Walk {
     std::vector<float> draws;
     std::vector<int32_t> steps, floors;
+    std::vector<int16_t> samples;
   };
-  Steps runs[2];
-  auto prepare = [&random, step](Steps& r, int32_t count) {
+  Walk runs[2];
+  const int threads = EffectThreads();
+  int32_t v = 0;  // where the walk stands, moved by one run after the other
+  auto prepare = [&random, &v, step, threads, lower, upper](Walk& r, int32_t count) {
     r.draws.resize(static_cast<size_t>(count));
     r.steps.resize(static_cast<size_t>(count));
     r.floors.resize(static_cast<size_t>(count));
+    r.samples.resize(static_cast<size_t>(count));
     random.Fill(r.draws.data(), static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-      const double d = (static_cast<double>(r.draws[i]) - 0.5) * step * 2;
-      const double whole = std::floor(d);
-      r.floors[i] = static_cast<int32_t>(whole);
-      r.steps[i] = d - whole == 0.5 ? kHalfway : static_cast<int32_t>(RoundHalfEvenBelow2p51(d));
+    auto work = [&r, step](int32_t from, int32_t to) {
+      for (int32_t i = from; i < to; ++i) {
+        const double d = (static_cast<double>(r.draws[i]) - 0.5) * step * 2;
+        const double nearest = RoundHalfEvenBelow2p51(d);
+        const bool halfway = std::fabs(d - nearest) == 0.5;
+        r.floors[i] = static_cast<int32_t>(d - 0.5);  // ⌊d⌋ when d is halfway
+        r.steps[i] = halfway ? kHalfway : static_cast<int32_t>(nearest);
+      }
+    };
+    {
+      std::vector<std::future<void>> others;
+      const int32_t part = (count + threads - 1) / threads;
+      for (int t = 1; t < threads; ++t)
+        others.push_back(std::async(std::launch::async, work, std::min(count, t * part), std::min(count, (t + 1) * part)));
+      work(0, std::min(count, part));
+      for (auto& f : others) f.get();
     }
-  };
-  std::vector<int16_t> samples(static_cast<size_t>(std::min(kRun, std::max(n, 0))));
-  int32_t v = 0;
-  size_t current = 0;
-  if (n > 0) prepare(runs[0], std::min(kRun, n));
-  for (int32_t first = 1; first <= n; first += kRun) {
-    const int32_t count = std::min(kRun, n - first + 1);
-    std::future<void> next;
-    if (first + kRun <= n)
-      next = std::async(std::launch::async, prepare, std::ref(runs[1 - current]), std::min(kRun, n - first - kRun + 1));
-    const Steps& r = runs[current];
     for (int32_t i = 0; i < count; ++i) {
       int32_t moved;
       if (r.steps[i] != kHalfway) {
@@ -147,8 +151,17 @@ void NoiseWalkBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t n, int32_t 
         moved += moved & 1;
       }
       v = std::clamp(moved, lower, upper);
-      samples[static_cast<size_t>(i)] = static_cast<int16_t>(v);
+      r.samples[i] = static_cast<int16_t>(v);
     }
+  };
+  size_t current = 0;
+  if (n > 0) prepare(runs[0], std::min(kRun, n));
+  for (int32_t first = 1; first <= n; first += kRun) {
+    const int32_t count = std::min(kRun, n - first + 1);
+    std::future<void> next;
+    if (first + kRun <= n)
+      next = std::async(std::launch::async, prepare, std::ref(runs[1 - current]), std::min(kRun, n - first - kRun + 1));
+    const std::vector<int16_t>& samples = runs[current].samples;
     WriteSamples(*out, first, samples.data(), count);
     for (int32_t i = ((first - 1) / kProgressStep + 1) * kProgressStep; i <= first - 1 + count; i += kProgressStep)
       SetBar(0.15f * static_cast<float>(i) / static_cast<float>(n));

@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 
 #include <QCoreApplication>
+#include <random>
+#include <vector>
 
 #include "fakes/UiFakes.h"
 #include "platform/ui/Clock.h"
@@ -57,6 +59,25 @@ TEST(ClockAndRandom, RealRndStaysBelowOne) {
     float x = r->Rnd();
     ASSERT_GE(x, 0.0f);
     ASSERT_LT(x, 1.0f);
+  }
+}
+
+// The numbers are those of the standard 32-bit Mersenne Twister, its top 24 bits over 2^24,
+// one at a time or in runs, from its first seed and after any other.
+TEST(ClockAndRandom, RealRndDrawsTheMersenneTwistersNumbers) {
+  auto r = Random::MakeDefault();
+  std::mt19937 reference(12345u);
+  auto expected = [&reference] { return static_cast<float>(reference() >> 8) * (1.0f / 16777216.0f); };
+  for (int i = 0; i < 700; ++i) ASSERT_EQ(r->Rnd(), expected()) << i;
+  for (uint32_t seed : {0u, 1u, 5489u, 4294967295u}) {
+    r->Seed(seed);
+    reference.seed(seed);
+    std::vector<float> run(1500);
+    for (size_t size : {size_t{1}, size_t{623}, size_t{1500}, size_t{3}}) {
+      r->Fill(run.data(), size);
+      for (size_t i = 0; i < size; ++i) ASSERT_EQ(run[i], expected()) << seed << " " << size << " " << i;
+      ASSERT_EQ(r->Rnd(), expected()) << seed;
+    }
   }
 }
 
