@@ -46,7 +46,6 @@ void SineSweepBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t newSz, int3
   double phase = 0, step = a;
   // The phases go sample by sample; their sines, a run at a time, on the effect threads.
   constexpr int32_t kRun = 1 << 20;
-  const int threads = EffectThreads();
   std::vector<double> phases(static_cast<size_t>(std::min(kRun, newSz)));
   std::vector<int16_t> samples(phases.size());
   int32_t shown = 0;
@@ -63,14 +62,7 @@ void SineSweepBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t newSz, int3
         samples[static_cast<size_t>(i)] =
             static_cast<int16_t>(RoundHalfEvenBelow2p51(std::sin(phases[static_cast<size_t>(i)]) * amp));
     };
-    {
-      std::vector<std::future<void>> others;
-      const int32_t part = (count + threads - 1) / threads;
-      for (int t = 1; t < threads; ++t)
-        others.push_back(std::async(std::launch::async, sines, std::min(count, t * part), std::min(count, (t + 1) * part)));
-      sines(0, std::min(count, part));
-      for (auto& f : others) f.get();
-    }
+    ForEachPart(count, sines);
     WriteSamples(*out, first, samples.data(), count);
     for (; shown + kProgressStep <= first - 1 + count; shown += kProgressStep)
       SetBar(base + share * static_cast<float>(shown + kProgressStep) / static_cast<float>(newSz));
@@ -117,9 +109,8 @@ void NoiseWalkBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t n, int32_t 
     std::vector<int16_t> samples;
   };
   Walk runs[2];
-  const int threads = EffectThreads();
   int32_t v = 0;  // where the walk stands, moved by one run after the other
-  auto prepare = [&random, &v, step, threads, lower, upper](Walk& r, int32_t count) {
+  auto prepare = [&random, &v, step, lower, upper](Walk& r, int32_t count) {
     r.draws.resize(static_cast<size_t>(count));
     r.steps.resize(static_cast<size_t>(count));
     r.floors.resize(static_cast<size_t>(count));
@@ -134,14 +125,7 @@ void NoiseWalkBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t n, int32_t 
         r.steps[i] = halfway ? kHalfway : static_cast<int32_t>(nearest);
       }
     };
-    {
-      std::vector<std::future<void>> others;
-      const int32_t part = (count + threads - 1) / threads;
-      for (int t = 1; t < threads; ++t)
-        others.push_back(std::async(std::launch::async, work, std::min(count, t * part), std::min(count, (t + 1) * part)));
-      work(0, std::min(count, part));
-      for (auto& f : others) f.get();
-    }
+    ForEachPart(count, work);
     for (int32_t i = 0; i < count; ++i) {
       int32_t moved;
       if (r.steps[i] != kHalfway) {
