@@ -5,6 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 #include "editor/core/base/Progress.h"
@@ -105,6 +108,71 @@ struct BezierWeights {
   }
 };
 
+// Threads kept over a whole resampling. Run(Job) has each of them call Job(its number) once;
+// Wait() returns when every one has. A Crew is given a new job only after Wait.
+class Crew {
+ public:
+  explicit Crew(int count) {
+    for (int t = 0; t < count; ++t) threads_.emplace_back([this, t] { Serve(t); });
+  }
+  ~Crew() {
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      stop_ = true;
+    }
+    go_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+  void Run(std::function<void(int)> job) {
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      job_ = std::move(job);
+      pending_ = static_cast<int>(threads_.size());
+      ++round_;
+    }
+    go_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> hold(mutex_);
+    done_.wait(hold, [this] { return pending_ == 0; });
+  }
+
+ private:
+  void Serve(int t) {
+    uint64_t seen = 0;
+    for (;;) {
+      std::function<void(int)> job;
+      {
+        std::unique_lock<std::mutex> hold(mutex_);
+        go_.wait(hold, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
+        job = job_;
+      }
+      job(t);
+      std::lock_guard<std::mutex> hold(mutex_);
+      if (--pending_ == 0) done_.notify_all();
+    }
+  }
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable go_, done_;
+  std::function<void(int)> job_;
+  uint64_t round_ = 0;
+  int pending_ = 0;
+  bool stop_ = false;
+};
+
+// X / 5 for every difference X of two 16-bit samples, at Fifths[X + 65535].
+struct Fifths {
+  std::vector<double> Of = std::vector<double>(131071);
+  Fifths() {
+    for (int x = -65535; x <= 65535; ++x) Of[static_cast<size_t>(x + 65535)] = x / 5.0;
+  }
+};
+
 // The samples of a constant step: output K lies at read position At[K], on the segment from
 // floor(At[K]) to the next input sample. A position on an input sample gives that sample, whether
 // taken as the end of the segment before (fraction 100) or the start of its own (fraction 0), so
@@ -112,14 +180,17 @@ struct BezierWeights {
 // floor(At[0]) − 1 to floor(At[Count − 1]) + 2, the ends' samples repeated outside the input.
 void SteadyRun(const double* at, int32_t count, const int16_t* win, int32_t lo, SampleLimits clip, int16_t* out) {
   static const BezierWeights w;
+  static const Fifths fifths;
+  const double* fifth = fifths.Of.data() + 65535;
   for (int32_t k = 0; k < count; ++k) {
     const double pos = at[k];
     const auto i = static_cast<int32_t>(pos);
     const int d = std::clamp(static_cast<int>(RoundToEven((pos - i) * 100.0)), 0, 100);
     const int16_t* q = win + (i - 1 - lo);
-    const double q0 = q[0], p1 = q[1], p2 = q[2], q3 = q[3];
-    const double c1 = p1 + (p2 - q0) / 5.0;
-    const double c2 = p2 - (q3 - p1) / 5.0;
+    const int32_t q0 = q[0], s1 = q[1], s2 = q[2], q3 = q[3];
+    const double p1 = s1, p2 = s2;
+    const double c1 = p1 + fifth[s2 - q0];
+    const double c2 = p2 - fifth[q3 - s1];
     const auto& wd = w.W[static_cast<size_t>(d)];
     out[k] = clip.Clip(RoundToEven(p1 * wd[0] + c1 * wd[1] + c2 * wd[2] + p2 * wd[3]));
   }
@@ -195,17 +266,17 @@ void ResampleSteady(BlkCarrBuffClass* const* in, int channels, int32_t bits, dou
 
   place(batches[0], 1.0);
   read(batches[0]);
+  Crew computing(channels * parts), placing(1);
   Batch* done = nullptr;  // computed, not yet written
   for (int cur = 0; batches[cur].count > 0; cur = (cur + 1) % 3) {
     Batch& b = batches[cur];
     Batch& after = batches[(cur + 1) % 3];
-    std::vector<std::thread> helpers;
-    for (int t = 0; t < channels * parts; ++t) helpers.emplace_back(compute, std::ref(b), t);
-    std::thread placing(place, std::ref(after), b.next);
+    computing.Run([&compute, batch = &b](int t) { compute(*batch, t); });
+    placing.Run([&place, batch = &after, from = b.next](int) { place(*batch, from); });
     if (done) write(*done);
-    placing.join();
+    placing.Wait();
     read(after);
-    for (std::thread& h : helpers) h.join();
+    computing.Wait();
     done = &b;
   }
   if (done) write(*done);
