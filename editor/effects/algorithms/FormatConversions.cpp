@@ -173,16 +173,24 @@ namespace editor::effects {
 void LapRun(const int16_t* a, const int16_t* b, int16_t* out, int32_t count, int64_t index0, int64_t n, bool smooth,
             int32_t bits) {
   const SampleLimits limits = SampleLimits::SymmetricForBits(bits);
-  for (int32_t k = 0; k < count; ++k) {
-    double r;
-    if (smooth) {
+  if (!smooth) {
+    for (int32_t k = 0; k < count; ++k)
+      out[k] = limits.Clip(static_cast<double>(static_cast<int32_t>(a[k]) + static_cast<int32_t>(b[k])));
+    return;
+  }
+  if (index0 + count >= INT32_MAX) {  // beyond any channel's length: the 64-bit indices kept
+    for (int32_t k = 0; k < count; ++k) {
       const double w = static_cast<double>(index0 + k + 1) / static_cast<double>(n);
-      const double f = RoundToEven(a[k] * (1.0 - w));
-      r = RoundToEven(b[k] * w + f);
-    } else {
-      r = static_cast<double>(static_cast<int32_t>(a[k]) + static_cast<int32_t>(b[k]));
+      out[k] = limits.Clip(RoundToEven(b[k] * w + RoundToEven(a[k] * (1.0 - w))));
     }
-    out[k] = limits.Clip(r);
+    return;
+  }
+  // The weights' indices in 32 bits, so the loop runs on vectors.
+  const auto first = static_cast<int32_t>(index0 + 1);
+  const auto total = static_cast<double>(n);
+  for (int32_t k = 0; k < count; ++k) {
+    const double w = static_cast<double>(first + k) / total;
+    out[k] = limits.Clip(RoundToEven(b[k] * w + RoundToEven(a[k] * (1.0 - w))));
   }
 }
 

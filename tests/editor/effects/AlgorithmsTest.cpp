@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "editor/effects/algorithms/ChannelMix.h"
+#include "editor/effects/algorithms/FormatConversions.h"
 #include "editor/effects/algorithms/GainRamp.h"
 #include "editor/effects/algorithms/PasteRules.h"
 #include "editor/effects/algorithms/Reverb.h"
@@ -349,6 +352,43 @@ TEST(SilenceScanTest, TwoChannelsAreQuietOnlyTogetherAndEightBitLevelsFollowThei
   EXPECT_EQ(SilenceRule::From(8, 10, 0.01, 1, 1, 0, 0, 0, 0).Level, 1);
   EXPECT_EQ(SilenceRule::From(8, 10, 0.10, 1, 1, 0, 0, 0, 0).Level, 13);
   EXPECT_EQ(SilenceRule::From(16, 10, 0.10, 1, 1, 0, 0, 0, 0).Level, 3277);
+}
+
+TEST(FormatRunsTest, RunsFollowTheirPerSampleRules) {
+  // Loud noise, clipping included, through the vector loops against each rule written per sample.
+  std::mt19937 draw(11);
+  std::uniform_int_distribution<int> sample(-32768, 32767);
+  std::vector<int16_t> a(4099), b(a.size());
+  for (size_t k = 0; k < a.size(); ++k) {
+    a[k] = static_cast<int16_t>(sample(draw));
+    b[k] = static_cast<int16_t>(sample(draw));
+  }
+  const auto count = static_cast<int32_t>(a.size());
+  for (int32_t bits : {8, 16}) {
+    const double c = bits == 8 ? 127 : 32767;
+    for (bool smooth : {true, false})
+      for (int64_t index0 : {int64_t{0}, int64_t{1000}, int64_t{INT32_MAX} - 3000, int64_t{3000000000}}) {
+        const int64_t n = index0 + count + 17;
+        std::vector<int16_t> out(a.size());
+        LapRun(a.data(), b.data(), out.data(), count, index0, n, smooth, bits);
+        for (int32_t k = 0; k < count; ++k) {
+          const double w = static_cast<double>(index0 + k + 1) / static_cast<double>(n);
+          const double r = smooth ? std::nearbyint(b[k] * w + std::nearbyint(a[k] * (1.0 - w))) : double{a[k]} + b[k];
+          ASSERT_EQ(out[static_cast<size_t>(k)], static_cast<int16_t>(std::clamp(r, -c, c)))
+              << bits << " " << smooth << " " << index0 << " " << k;
+        }
+      }
+    std::vector<int16_t> merged = a;
+    MergeMonoRun(merged.data(), b.data(), count, bits);
+    for (int32_t k = 0; k < count; ++k) {
+      const double r = std::nearbyint((a[k] + b[k]) * 0.666);
+      ASSERT_EQ(merged[static_cast<size_t>(k)], static_cast<int16_t>(std::clamp(r, bits == 8 ? -128.0 : -32768.0, c)));
+    }
+  }
+  std::vector<int16_t> eight = a;
+  ChangeBitsRun(eight.data(), count, 16, 8);
+  for (int32_t k = 0; k < count; ++k)
+    ASSERT_EQ(eight[static_cast<size_t>(k)], static_cast<int16_t>(std::min(std::nearbyint(a[k] / 256.0), 127.0))) << a[k];
 }
 
 }  // namespace
