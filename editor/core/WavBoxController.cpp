@@ -323,6 +323,12 @@ bool WavBoxController::QueryCanUnload(int32_t QuestionState, int32_t& AnsweredSt
   }
 
   WaveEditor().HideSlotParts();
+  if (ThisMonkVisible) {
+    // The editing window no longer shows this file: its name leaves the caption (and so the
+    // frame's title) until another file is shown.
+    ThisMonkVisible = false;
+    WaveEditor().SetCaption("");
+  }
   s = Slot();
   if (auto doc = s->FileMemo) {
     s->FileMemo.reset();

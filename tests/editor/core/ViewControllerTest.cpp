@@ -226,6 +226,19 @@ TEST_F(ViewController, TheNextCurrentSlotIsTheNearestBelowThenAbove) {
   EXPECT_EQ(MonkSlotCount, 4);
 }
 
+TEST_F(ViewController, ClosingTheShownFileTakesItsNameFromTheCaption) {
+  const int32_t hidden = NewSlot(1000), shown = NewSlot(1000);
+  Slot(shown).Title = "two_New.au";
+  Box(shown).MakeVisible();
+  ASSERT_EQ(core.editor->caption, "two_New.au");
+  // A hidden file's closing leaves the caption alone.
+  EXPECT_TRUE(Close(hidden, 0));
+  EXPECT_EQ(core.editor->caption, "two_New.au");
+  EXPECT_TRUE(Close(shown, 0));
+  EXPECT_EQ(core.editor->caption, "");
+  EXPECT_FALSE(Box(shown).ThisMonkVisible);
+}
+
 TEST_F(ViewController, ClosingThePlayingSlotStopsItAndWaits) {
   const int32_t no = NewSlot(1000);
   PlayingMonkNo = no;

@@ -75,10 +75,8 @@ TEST_F(BatchInEditor, TheBoundActionConvertsTwoWavFilesToAuThroughTheRealDialogs
   });
   ASSERT_TRUE(RunAction("BatchConvertFileType"));
   EXPECT_EQ(shown, (std::vector<std::string>{"BatchFileListFrm", "BatchConvFrm"}));
-  // The frame names the program again, not the batch.
-  const std::string title = frame->windowTitle().toStdString();
-  EXPECT_EQ(title.substr(title.size() - platform::ui::ProgramTitle().size()), platform::ui::ProgramTitle());
-  EXPECT_EQ(title.find("<Batch"), std::string::npos);
+  // The frame names the program again, neither the batch nor the last file, whose window is closed.
+  EXPECT_EQ(frame->windowTitle().toStdString(), platform::ui::ProgramTitle());
   for (const auto& [path, samples] : {std::pair{Path("one_New.au"), one}, std::pair{Path("two_New.au"), two}}) {
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     int32_t no = 0;
