@@ -242,7 +242,9 @@ class EqualizerPieces {
   int32_t widest_ = 0;
 };
 
-constexpr int32_t kPiece = 1 << 20;  // positions per piece
+// Positions per piece: small enough that a piece's four working arrays stay near the processor
+// while the eight bands pass over them, large enough that the reach read on each side is little.
+constexpr int32_t kPiece = 1 << 18;
 
 }  // namespace
 

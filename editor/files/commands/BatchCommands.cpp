@@ -138,7 +138,8 @@ void ProcessEachFile(const std::vector<std::string>& files, const std::string& s
   }
 }
 
-// The whole document of Slot, each channel through Work, written back by Write.
+// The whole document of Slot through Work (the right channel null for a mono document), written
+// back by Write.
 template <typename Work, typename Write>
 bool ProcessWholeDocument(int32_t slot, Work&& work, Write&& write) {
   MonkSlot* s = editor::core::FindMonkSlot(slot);
@@ -153,8 +154,7 @@ bool ProcessWholeDocument(int32_t slot, Work&& work, Write&& write) {
     doc->WaveCollectData(1, length, selector, left, right);
     const float share = selector == 0 ? 0.5f : 1.0f;
     editor::core::ProgressDisplay progress(kBatchBarColor);
-    work(*doc, *left, outLeft, share, progress);
-    if (selector == 0) work(*doc, *right, outRight, share, progress);
+    work(*doc, *left, selector == 0 ? right.get() : nullptr, outLeft, outRight, share, progress);
     write(*doc, length, selector, outLeft.get(), outRight.get());
     pointer.Set(platform::ui::PointerShape::Default);
     return true;
@@ -281,11 +281,14 @@ bool OpenFileForBatch(const std::string& path, int32_t& slot) {
 bool StretchWholeFile(int32_t slot, double startPercent, double endPercent) {
   return ProcessWholeDocument(
       slot,
-      [&](editor::store::FileMemoClass& doc, BlkCarrBuffClass& in, std::unique_ptr<BlkCarrBuffClass>& out, float share,
+      [&](editor::store::FileMemoClass& doc, BlkCarrBuffClass& left, BlkCarrBuffClass* right,
+          std::unique_ptr<BlkCarrBuffClass>& outLeft, std::unique_ptr<BlkCarrBuffClass>& outRight, float share,
           editor::core::ProgressDisplay& progress) {
-        if (editor::effects::ResampledLengthBound(in.WaveINos, startPercent, endPercent) > INT32_MAX)
+        if (editor::effects::ResampledLengthBound(left.WaveINos, startPercent, endPercent) > INT32_MAX)
           throw std::length_error("The result would be longer than a channel can hold.");
-        editor::effects::ResampleBuffer(in, doc.WavFmtBits, startPercent, endPercent, out, share, &progress);
+        editor::effects::ResampleBuffer(left, doc.WavFmtBits, startPercent, endPercent, outLeft, share, &progress);
+        if (right)
+          editor::effects::ResampleBuffer(*right, doc.WavFmtBits, startPercent, endPercent, outRight, share, &progress);
       },
       [](editor::store::FileMemoClass& doc, int32_t length, int32_t selector, BlkCarrBuffClass* left,
          BlkCarrBuffClass* right) {
@@ -297,9 +300,15 @@ bool ApplyFilterToWindow(int16_t mode, int32_t slot, const editor::equalizer::Ba
   const std::string name = mode == 1 ? "Band Pass Filter" : "Equalize";
   return ProcessWholeDocument(
       slot,
-      [&](editor::store::FileMemoClass& doc, BlkCarrBuffClass& in, std::unique_ptr<BlkCarrBuffClass>& out, float share,
+      [&](editor::store::FileMemoClass& doc, BlkCarrBuffClass& left, BlkCarrBuffClass* right,
+          std::unique_ptr<BlkCarrBuffClass>& outLeft, std::unique_ptr<BlkCarrBuffClass>& outRight, float share,
           editor::core::ProgressDisplay&) {
-        editor::effects::EqualizeBuffer(in, doc.WavFmtFreq, doc.WavFmtBits, curve, out, share);
+        // Both channels at once: their pieces are computed side by side.
+        if (right)
+          editor::effects::EqualizeBuffers(left, *right, doc.WavFmtFreq, doc.WavFmtBits, curve, outLeft, outRight,
+                                           share);
+        else
+          editor::effects::EqualizeBuffer(left, doc.WavFmtFreq, doc.WavFmtBits, curve, outLeft, share);
       },
       [&](editor::store::FileMemoClass& doc, int32_t, int32_t selector, BlkCarrBuffClass* left, BlkCarrBuffClass* right) {
         doc.WaveDataReplace(1, selector, left, right, name, true);
