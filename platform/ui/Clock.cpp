@@ -75,11 +75,16 @@ class RealRandom final : public Random {
     y ^= y >> 18;
     return static_cast<float>(y >> 8) * (1.0f / 16777216.0f);
   }
+  static uint32_t Twist(uint32_t upper, uint32_t lower, uint32_t far) {
+    const uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
+  }
+  // Each word from itself, the next and the one M ahead (around the end), in three stretches.
   void Renew() {
-    for (uint32_t i = 0; i < kN; ++i) {
-      const uint32_t y = (state_[i] & 0x80000000u) | (state_[(i + 1) % kN] & 0x7fffffffu);
-      state_[i] = state_[(i + kM) % kN] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
-    }
+    uint32_t i = 0;
+    for (; i < kN - kM; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i + kM]);
+    for (; i < kN - 1; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i + kM - kN]);
+    state_[kN - 1] = Twist(state_[kN - 1], state_[0], state_[kM - 1]);
     next_ = 0;
   }
   uint32_t state_[kN];
