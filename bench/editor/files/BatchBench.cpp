@@ -120,7 +120,7 @@ bool ResultMatches(qvbench::EditorBenchSession& session, const std::string& inpu
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   const std::string sox = qvbench::effects::FindProgram("sox");
   if (sox.empty()) {
     std::cout << "SKIP bench_batch: sox is not installed\n";
@@ -132,7 +132,6 @@ int main(int argc, char** argv) {
     std::cout << "SKIP bench_batch: the temp folder has under 4 GB free\n";
     return 0;
   }
-  (void)argc;
   qvbench::EditorBenchSession session("bench_batch");
   // The settings the batch writes go to a program folder of the run's own.
   fs::create_directories(root + "/program");

@@ -127,27 +127,6 @@ void RunCascade(BlkCarrBuffClass& in, const std::vector<Band>& bands, int32_t m,
     while (produced[j] < length) feed(j, 0, true);
 }
 
-// nearest(Sum / D) (halves to even) for the window sums of 16-bit streams, |Sum| ≤ 32768 × D,
-// without a division: round half up is floor((2 Sum + D) / 2D), taken on a value made positive by
-// an even multiple of 2D through a multiplication by ⌊2^64 / 2D⌋ + 1 (exact while the value
-// times 2D stays below 2^64); a tie that lands on an odd number steps back to the even one.
-class WindowMean {
- public:
-  explicit WindowMean(int64_t d) : d_(d), twoD_(2 * d), magic_(~uint64_t{0} / static_cast<uint64_t>(2 * d) + 1) {}
-  int64_t operator()(int64_t sum) const {
-    const auto n = static_cast<uint64_t>(2 * sum + d_ + kBias * twoD_);
-    auto q = static_cast<uint64_t>((static_cast<unsigned __int128>(n) * magic_) >> 64);
-    const uint64_t r = n - q * static_cast<uint64_t>(twoD_);
-    q -= static_cast<uint64_t>(r == 0) & q;  // q & 1 when r is 0
-    return static_cast<int64_t>(q) - kBias;
-  }
-
- private:
-  static constexpr int64_t kBias = 32770;  // even, so the bias keeps q's parity
-  int64_t d_, twoD_;
-  uint64_t magic_;
-};
-
 // Acc[p] = nearest(W × Value[p] + Acc[p]) clipped to ±M, in double precision (|W × Value + Acc|
 // stays far below 2^51, where adding and taking away 1.5 × 2^52 rounds exactly), two positions
 // at a time where the processor has SSE2.
@@ -190,6 +169,7 @@ class EqualizerPieces {
   // Working arrays, kept from piece to piece so that their memory is not mapped anew each time.
   struct Scratch {
     std::vector<int32_t> x, next, acc, value;
+    std::vector<double> sums;
   };
 
   void Run(const int16_t* in, int32_t n, int32_t keep, int32_t count, int16_t* out, Scratch& scratch) const {
@@ -202,6 +182,7 @@ class EqualizerPieces {
     next.resize(n + 2 * pad);
     acc.assign(static_cast<size_t>(n), 0);
     value.resize(static_cast<size_t>(n));
+    scratch.sums.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) x[pad + i] = in[i];
     for (size_t j = 0; j < bands_.size(); ++j) {
       const int32_t g = bands_[j].G;
@@ -211,7 +192,6 @@ class EqualizerPieces {
       std::fill(first + n, first + n + g + 1, first[n - 1]);
       // e[k] is the extended stream's element k − g: the window of position p is e[p+1..p+2g].
       const int32_t* e = first - g;
-      const WindowMean divide(2 * g);
       const double w = weights_[j];
       int64_t sum = 0;
       for (int32_t k = 1; k <= 2 * g; ++k) sum += e[k];
@@ -220,13 +200,22 @@ class EqualizerPieces {
       // addition to the output, which every position does alone.
       // Averages of values within ±M stay within it: only the first stage's input, the channel
       // itself, can reach −M − 1.
-      const int64_t m = j == 0 ? m_ : int64_t{1} << 40;
+      const double m = j == 0 ? m_ : 1099511627776.0;
       int32_t* const values = value.data();
+      double* const sums = scratch.sums.data();
       for (int32_t p = 0; p < n; ++p) {
-        const int64_t mean = divide(sum);
-        values[p] = static_cast<int32_t>(e[p + g] - mean);
-        down[p] = static_cast<int32_t>(std::max<int64_t>(mean, -m));
+        sums[p] = static_cast<double>(sum);
         sum += e[p + 2 * g + 1] - e[p + 1];
+      }
+      // The window sums stay far below 2^52 and D below 2^20 (for any rate under 20 MHz): the
+      // double quotient lies nearer to the exact one than any half-way point between whole
+      // numbers that the exact one is not on, and a half-way quotient is exact; so rounding it
+      // gives the exact nearest, halves to even. Each position alone, so the loop runs on vectors.
+      const double d = 2.0 * g;
+      for (int32_t p = 0; p < n; ++p) {
+        const double mean = RoundHalfEvenBelow2p51(sums[p] / d);
+        values[p] = e[p + g] - static_cast<int32_t>(mean);
+        down[p] = static_cast<int32_t>(std::max(mean, -m));
       }
       AddWeighted(value.data(), w, m_, acc.data(), n);
       x.swap(next);
@@ -242,7 +231,7 @@ class EqualizerPieces {
   int32_t widest_ = 0;
 };
 
-// Positions per piece: small enough that a piece's four working arrays stay near the processor
+// Positions per piece: small enough that a piece's working arrays stay near the processor
 // while the eight bands pass over them, large enough that the reach read on each side is little.
 constexpr int32_t kPiece = 1 << 18;
 
