@@ -206,6 +206,13 @@ void ModulateCommand() {
     std::unique_ptr<BlkCarrBuffClass> modulator;
     SineSweepBuffer(modulator, static_cast<int32_t>(run.N), kModulatorAmp, f1, f2, run.Doc->WavFmtFreq, 0.2f);
     const float share = run.WorkChn == 0 ? 0.4f : 0.8f;
+    if (run.LeftSelected() && run.RightSelected()) {
+      std::unique_ptr<BlkCarrBuffClass> left, right;
+      ModulateBuffers(*modulator, *run.Left, *run.Right, run.Doc->WavFmtBits, left, right, share);
+      run.Left = std::move(left);
+      run.Right = std::move(right);
+      return;
+    }
     EachChannel(run, [&](std::unique_ptr<BlkCarrBuffClass>& channel) {
       std::unique_ptr<BlkCarrBuffClass> out;
       ModulateBuffer(*modulator, *channel, run.Doc->WavFmtBits, out, share);

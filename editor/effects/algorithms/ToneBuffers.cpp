@@ -70,22 +70,63 @@ void SineSweepBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t newSz, int3
   SetBar(base + share);
 }
 
-void ModulateBuffer(BlkCarrBuffClass& modulator, BlkCarrBuffClass& in, int32_t bits, std::unique_ptr<BlkCarrBuffClass>& out,
-                    float share) {
+namespace {
+
+// ModulateBuffer over one channel (Right null) or two of the same length read together, a run at
+// a time; the bar goes on by Share per channel.
+void ModulateChannels(BlkCarrBuffClass& modulator, BlkCarrBuffClass& left, BlkCarrBuffClass* right, int32_t bits,
+                      std::unique_ptr<BlkCarrBuffClass>& outLeft, std::unique_ptr<BlkCarrBuffClass>* outRight,
+                      float share) {
   const SampleLimits limits = SampleLimits::ForBits(bits);
   const float base = BarValue();
-  const int32_t n = in.WaveINos;
-  out = std::make_unique<BlkCarrBuffClass>(in.Store());
-  out->ReDimSize(n);
-  RunReader signal(in), factor(modulator);
-  RunWriter writer(*out);
-  for (int32_t i = 1; i <= n; ++i) {
-    const double m = factor.Next();
-    writer.Put(limits.Clip(RoundHalfEvenBelow2p51(m / kModulatorAmp * signal.Next())));
-    if (i % kProgressStep == 0) SetBar(base + share * static_cast<float>(i) / static_cast<float>(n));
+  const int32_t n = left.WaveINos;
+  const size_t channels = right ? 2 : 1;
+  std::unique_ptr<BlkCarrBuffClass>* outs[2] = {&outLeft, outRight};
+  for (size_t c = 0; c < channels; ++c) {
+    *outs[c] = std::make_unique<BlkCarrBuffClass>(left.Store());
+    (*outs[c])->ReDimSize(n);
   }
-  writer.Flush();
-  SetBar(base + share);
+  const float total = share * static_cast<float>(channels);
+  constexpr int32_t kRun = 65536;
+  std::vector<int16_t> factors(kRun), samples[2] = {std::vector<int16_t>(kRun), std::vector<int16_t>(kRun)};
+  int32_t shown = 0;
+  for (int32_t first = 1; first <= n; first += kRun) {
+    const int32_t count = std::min(kRun, n - first + 1);
+    // Positions outside every block read 0.
+    std::fill(factors.begin(), factors.begin() + count, int16_t{0});
+    for (auto& run : samples) std::fill(run.begin(), run.begin() + count, int16_t{0});
+    modulator.QuickBuffGet(first, factors.data(), count);
+    if (right)
+      left.QuickBuffGetStereo(*right, first, samples[0].data(), samples[1].data(), count);
+    else
+      left.QuickBuffGet(first, samples[0].data(), count);
+    for (size_t c = 0; c < channels; ++c) {
+      int16_t* run = samples[c].data();
+      for (int32_t i = 0; i < count; ++i)
+        run[i] = limits.Clip(RoundHalfEvenBelow2p51(static_cast<double>(factors[i]) / kModulatorAmp * run[i]));
+      WriteSamples(**outs[c], first, run, count);
+    }
+    for (; shown + kProgressStep <= first - 1 + count; shown += kProgressStep)
+      SetBar(base + total * static_cast<float>(shown + kProgressStep) / static_cast<float>(n));
+  }
+  SetBar(base + total);
+}
+
+}  // namespace
+
+void ModulateBuffer(BlkCarrBuffClass& modulator, BlkCarrBuffClass& in, int32_t bits, std::unique_ptr<BlkCarrBuffClass>& out,
+                    float share) {
+  ModulateChannels(modulator, in, nullptr, bits, out, nullptr, share);
+}
+
+void ModulateBuffers(BlkCarrBuffClass& modulator, BlkCarrBuffClass& left, BlkCarrBuffClass& right, int32_t bits,
+                     std::unique_ptr<BlkCarrBuffClass>& outLeft, std::unique_ptr<BlkCarrBuffClass>& outRight, float share) {
+  if (left.WaveINos != right.WaveINos) {
+    ModulateBuffer(modulator, left, bits, outLeft, share);
+    ModulateBuffer(modulator, right, bits, outRight, share);
+    return;
+  }
+  ModulateChannels(modulator, left, &right, bits, outLeft, &outRight, share);
 }
 
 void NoiseWalkBuffer(std::unique_ptr<BlkCarrBuffClass>& out, int32_t n, int32_t bits) {

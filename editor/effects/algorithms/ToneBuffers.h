@@ -23,6 +23,13 @@ constexpr int32_t kModulatorAmp = 15000;
 void ModulateBuffer(editor::store::BlkCarrBuffClass& modulator, editor::store::BlkCarrBuffClass& in, int32_t bits,
                     std::unique_ptr<editor::store::BlkCarrBuffClass>& out, float share);
 
+// ModulateBuffer over both channels of a stereo selection at once (the frames they share in a
+// source file read once, the modulator once); the bar goes on by Share per channel.
+void ModulateBuffers(editor::store::BlkCarrBuffClass& modulator, editor::store::BlkCarrBuffClass& left,
+                     editor::store::BlkCarrBuffClass& right, int32_t bits,
+                     std::unique_ptr<editor::store::BlkCarrBuffClass>& outLeft,
+                     std::unique_ptr<editor::store::BlkCarrBuffClass>& outRight, float share);
+
 // Out = N samples of a random walk from 0: each step nearest((u − 0.5) × 2K + v) with u from the
 // program's random source (not reseeded) and K = nearest(M × 0.3), kept within −K..K (8 bits:
 // ±38, else ±9830). The bar is set to 0.15 × i / N every 100000 samples.

@@ -204,6 +204,29 @@ TEST_F(FilterBankTest, BothChannelsAtOnceGiveWhatEachGivesAlone) {
   }
 }
 
+TEST_F(FilterBankTest, BothChannelsModulatedAtOnceGiveWhatEachGivesAlone) {
+  const int32_t length = 200'000;
+  std::unique_ptr<BlkCarrBuffClass> modulator;
+  SineSweepBuffer(modulator, length, kModulatorAmp, 200, 1000, 44100, 0.2f);
+  std::unique_ptr<BlkCarrBuffClass> in[2];
+  for (int c = 0; c < 2; ++c) {
+    Samples s(static_cast<size_t>(length));
+    for (int32_t k = 0; k < length; ++k)
+      s[static_cast<size_t>(k)] = static_cast<int16_t>(k % 2 ? -32768 : 32767 - (c ? k % 3000 : k % 7000));
+    in[c] = std::make_unique<BlkCarrBuffClass>();
+    in[c]->ReDimSize(length);
+    WriteSamples(*in[c], 1, s.data(), length);
+  }
+  std::unique_ptr<BlkCarrBuffClass> both[2], alone[2];
+  progress.bar.CurrentProgress(0.2f);
+  ModulateBuffers(*modulator, *in[0], *in[1], 16, both[0], both[1], 0.4f);
+  EXPECT_FLOAT_EQ(progress.bar.CurrentProgress(), 1.0f);
+  for (int c = 0; c < 2; ++c) {
+    ModulateBuffer(*modulator, *in[c], 16, alone[c], 0.4f);
+    EXPECT_EQ(Contents(*both[c]), Contents(*alone[c])) << c;
+  }
+}
+
 TEST_F(FilterBankTest, ClippingIsSymmetric) {
   // A top band that passes −32768 unchanged gives −32767.
   Samples in(64, 0);
