@@ -113,16 +113,14 @@ struct BezierWeights {
 class Crew {
  public:
   explicit Crew(int count) {
-    for (int t = 0; t < count; ++t) threads_.emplace_back([this, t] { Serve(t); });
-  }
-  ~Crew() {
-    {
-      std::lock_guard<std::mutex> hold(mutex_);
-      stop_ = true;
+    try {
+      for (int t = 0; t < count; ++t) threads_.emplace_back([this, t] { Serve(t); });
+    } catch (...) {
+      Stop();  // the threads already started end before the failure goes on
+      throw;
     }
-    go_.notify_all();
-    for (std::thread& t : threads_) t.join();
   }
+  ~Crew() { Stop(); }
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
   void Run(std::function<void(int)> job) {
@@ -140,6 +138,14 @@ class Crew {
   }
 
  private:
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      stop_ = true;
+    }
+    go_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
   void Serve(int t) {
     uint64_t seen = 0;
     for (;;) {
