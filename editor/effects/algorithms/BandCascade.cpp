@@ -231,9 +231,10 @@ class EqualizerPieces {
   int32_t widest_ = 0;
 };
 
-// Positions per piece: small enough that a piece's working arrays stay near the processor
-// while the eight bands pass over them, large enough that the reach read on each side is little.
-constexpr int32_t kPiece = 1 << 18;
+// Positions per piece: each piece starts a thread, so a piece must be long enough that starting
+// it costs little on a busy machine (an hour of stereo equalized in pieces of 2^18 took a fifth
+// longer than in pieces of 2^20) and that the reach read on each side is little.
+constexpr int32_t kPiece = 1 << 20;
 
 }  // namespace
 
