@@ -231,10 +231,21 @@ class EqualizerPieces {
   int32_t widest_ = 0;
 };
 
-// Positions per piece: each piece starts a thread, so a piece must be long enough that starting
-// it costs little on a busy machine (an hour of stereo equalized in pieces of 2^18 took a fifth
-// longer than in pieces of 2^20) and that the reach read on each side is little.
-constexpr int32_t kPiece = 1 << 20;
+// Positions per piece: each piece starts a thread, so on a long channel a piece must be long
+// enough that starting it costs little on a busy machine (an hour of stereo equalized in pieces of
+// 2^18 took a fifth longer than in pieces of 2^20) and that the reach read on each side is little.
+// A short channel (a minute, as in a batch) takes smaller pieces, down to 2^18, so that it still
+// splits into several batches: reading and writing then overlap the computing, and the last batch
+// does not leave threads idle (a batch of minute-long files ran a third faster so).
+constexpr int32_t kLongPiece = 1 << 20;
+constexpr int32_t kShortPiece = 1 << 18;
+constexpr int64_t kBatchesWanted = 8;
+
+int32_t PieceLength(int64_t length, size_t perBatch) {
+  int32_t piece = kLongPiece;
+  while (piece > kShortPiece && length < int64_t{piece} * static_cast<int64_t>(perBatch) * kBatchesWanted) piece /= 2;
+  return piece;
+}
 
 }  // namespace
 
@@ -283,7 +294,8 @@ void EqualizeChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, int32_t r
     // Batches of as many pieces of every channel as there are threads, computed at once while
     // this thread writes the batch before and reads the batch after; written in order.
     const size_t perBatch = std::max<size_t>(1, static_cast<size_t>(EffectThreads()) / channels);
-    const int64_t batchLength = int64_t{kPiece} * static_cast<int64_t>(perBatch);
+    const int32_t pieceLength = PieceLength(length, perBatch);
+    const int64_t batchLength = int64_t{pieceLength} * static_cast<int64_t>(perBatch);
     struct Piece {
       int64_t start = 0, from = 0;  // first kept and first read position, from 0
       int32_t count = 0, keep = 0;
@@ -299,9 +311,9 @@ void EqualizeChannels(BlkCarrBuffClass& left, BlkCarrBuffClass* right, int32_t r
     auto read = [&](Batch& batch, int64_t a) {
       batch.used = 0;
       for (Piece& piece : batch.pieces) {
-        piece.start = a + int64_t{kPiece} * static_cast<int64_t>(batch.used);
+        piece.start = a + int64_t{pieceLength} * static_cast<int64_t>(batch.used);
         if (piece.start >= length) break;
-        piece.count = static_cast<int32_t>(std::min<int64_t>(kPiece, length - piece.start));
+        piece.count = static_cast<int32_t>(std::min<int64_t>(pieceLength, length - piece.start));
         piece.from = std::max<int64_t>(0, piece.start - pieces.Reach());
         const auto count = static_cast<int32_t>(std::min<int64_t>(length, piece.start + piece.count + pieces.Reach()) -
                                                 piece.from);
