@@ -124,6 +124,7 @@ double RunFlushedMs(const std::string& program, const std::vector<std::string>& 
   if (!pid) return -1;
   const auto r = sys.WaitProgram(*pid, -1);
   if (!r.exited || r.exitCode != 0) return -1;
+  if (out.empty()) return MsSince(t0);
   const int fd = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return -1;
   const bool flushed = ::fsync(fd) == 0;

@@ -19,8 +19,8 @@ void PrintComparison(const std::string& ratioName, const std::string& name, doub
 // Milliseconds since T0.
 double MsSince(std::chrono::steady_clock::time_point t0);
 
-// Runs Program with Args, waits for it and flushes Out to disk (as a save ends): the milliseconds
-// of both, or −1 when the program is missing or anything fails.
+// Runs Program with Args, waits for it and flushes Out to disk (as a save ends; an empty Out
+// flushes nothing): the milliseconds of both, or −1 when the program is missing or anything fails.
 double RunFlushedMs(const std::string& program, const std::vector<std::string>& args, const std::string& out);
 
 // Peak resident memory of this process so far, in bytes (VmHWM).

@@ -1,6 +1,5 @@
 #pragma once
 // Helpers of the file benchmarks that run a reference program beside the editor's own code.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,14 +10,11 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "common/BenchCommon.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "platform/system/System.h"
 
 namespace qvbench {
-
-inline double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -38,18 +34,7 @@ inline std::string FindProgram(const std::string& name) {
 // when it could not be run or failed.
 inline double RunMs(const std::string& program, const std::vector<std::string>& args,
                     const std::string& flushPath = "") {
-  auto& sys = platform::system::Current();
-  const auto t0 = std::chrono::steady_clock::now();
-  const auto pid = sys.StartProgram(program, args);
-  if (!pid) return -1;
-  const auto r = sys.WaitProgram(*pid, -1);
-  if (!r.exited || r.exitCode != 0) return -1;
-  if (!flushPath.empty()) {
-    const int fd = ::open(flushPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) return -1;
-    ::close(fd);
-  }
-  return MsSince(t0);
+  return qvbench::RunFlushedMs(program, args, flushPath);
 }
 
 // The editor's real progress bar on a bottom panel shown offscreen, for the benchmark's life.
