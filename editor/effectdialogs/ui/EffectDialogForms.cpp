@@ -10,21 +10,6 @@
 
 namespace editor::effectdialogs::ui {
 
-namespace {
-
-QHBoxLayout* Buttons(QPushButton*& ok, QPushButton*& cancel, QWidget* parent) {
-  auto* row = new QHBoxLayout;
-  ok = new QPushButton(QStringLiteral("Ok"), parent);
-  cancel = new QPushButton(QStringLiteral("Cancel"), parent);
-  ok->setDefault(true);
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
-}
-
-}  // namespace
-
 EchoFrm::EchoFrm(EchoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(QStringLiteral("Echo"));
   auto* layout = new QVBoxLayout(this);
@@ -40,22 +25,13 @@ EchoFrm::EchoFrm(EchoModel& model, QWidget* parent) : QDialog(parent), model_(mo
     });
   }
   layout->addLayout(form);
-  layout->addLayout(Buttons(OkBtn, CancelBtn, this));
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
     for (int i = 0; i < EchoModel::kBoxes; ++i) {
       QLineEdit* box = Boxes[static_cast<size_t>(i)];
       model_.SetText(i, box->text().toStdString());
       box->setText(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]));
     }
-    model_.Ok();
-    hide();
-    done(Accepted);
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    hide();
-    done(Rejected);
-  });
+  }));
 }
 
 EntFrqFrm::EntFrqFrm(EntFrqModel& model, QWidget* parent) : QDialog(parent), model_(model) {
@@ -74,7 +50,7 @@ EntFrqFrm::EntFrqFrm(EntFrqModel& model, QWidget* parent) : QDialog(parent), mod
   layout->addLayout(form);
   UseTwoChk = new QCheckBox(QStringLiteral("Use Two Values"), this);
   layout->addWidget(UseTwoChk);
-  layout->addLayout(Buttons(OkBtn, CancelBtn, this));
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [] {}));
   ShowModel();
   connect(EnterFrqTxt[1], &QLineEdit::textEdited, this, [this](const QString& t) {
     model_.SetFirstText(t.toStdString());
@@ -85,16 +61,6 @@ EntFrqFrm::EntFrqFrm(EntFrqModel& model, QWidget* parent) : QDialog(parent), mod
   connect(UseTwoChk, &QCheckBox::toggled, this, [this](bool on) {
     model_.SetUseTwo(on ? 1 : 0);
     ShowModel();
-  });
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    model_.Ok();
-    hide();
-    done(Accepted);
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    hide();
-    done(Rejected);
   });
 }
 

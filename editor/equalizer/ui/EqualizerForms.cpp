@@ -5,24 +5,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "editor/effectdialogs/ui/FormParts.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::equalizer::ui {
 
 namespace {
 
-template <class Form, class Model>
-class FormPresenter : public platform::ui::ModalPresenter<Model> {
- public:
-  void Show(Model& model) override {
-    Form form(model);
-    form.exec();
-  }
-};
+using editor::effectdialogs::ui::OkCancelRow;
+using editor::effectdialogs::ui::StandInPresenter;
 
-// The count box, the line, OK and Cancel laid out in Dialog.
-void Lay(QDialog* dialog, const QString& caption, QSpinBox*& count, const QString& lineLabel, QLineEdit*& line,
-         QPushButton*& ok, QPushButton*& cancel) {
+// The count box and the line laid out in Dialog; the layout, for the OK and Cancel row.
+QVBoxLayout* Lay(QDialog* dialog, const QString& caption, QSpinBox*& count, const QString& lineLabel,
+                 QLineEdit*& line) {
   dialog->setWindowTitle(caption);
   auto* layout = new QVBoxLayout(dialog);
   auto* form = new QFormLayout;
@@ -33,21 +28,19 @@ void Lay(QDialog* dialog, const QString& caption, QSpinBox*& count, const QStrin
   form->addRow(QStringLiteral("Bands (2 to 100):"), count);
   form->addRow(lineLabel, line);
   layout->addLayout(form);
-  auto* row = new QHBoxLayout;
-  ok = new QPushButton(QStringLiteral("Ok"), dialog);
-  cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-  ok->setDefault(true);
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
+  return layout;
 }
 
 }  // namespace
 
 EqualizerFrm::EqualizerFrm(EqualizerModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  Lay(this, QStringLiteral("Equalizer"), BandCountBox, QStringLiteral("Gains (-50 to 50), lowest band first:"),
-      GainsTxt, OkBtn, CancelBtn);
+  auto* layout = Lay(this, QStringLiteral("Equalizer"), BandCountBox,
+                     QStringLiteral("Gains (-50 to 50), lowest band first:"), GainsTxt);
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
+    auto values = SplitValues(GainsTxt->text().toStdString());
+    if (values.size() >= 2) model_.Gains = values;
+    model_.SetBandCount(model_.BandCount());
+  }));
   ShowModel();
   connect(BandCountBox, &QSpinBox::valueChanged, this, [this](int n) {
     if (n == model_.BandCount()) return;
@@ -62,19 +55,6 @@ EqualizerFrm::EqualizerFrm(EqualizerModel& model, QWidget* parent) : QDialog(par
     }
     ShowModel();
   });
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    auto values = SplitValues(GainsTxt->text().toStdString());
-    if (values.size() >= 2) model_.Gains = values;
-    model_.SetBandCount(model_.BandCount());
-    model_.Ok();
-    hide();
-    done(Accepted);
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    hide();
-    done(Rejected);
-  });
 }
 
 void EqualizerFrm::ShowModel() {
@@ -84,8 +64,8 @@ void EqualizerFrm::ShowModel() {
 }
 
 BandPassFrm::BandPassFrm(BandPassModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  Lay(this, QStringLiteral("Band Pass/Stop Filter"), BandCountBox, QStringLiteral("Passed bands, by number:"),
-      PassedTxt, OkBtn, CancelBtn);
+  auto* layout = Lay(this, QStringLiteral("Band Pass/Stop Filter"), BandCountBox,
+                     QStringLiteral("Passed bands, by number:"), PassedTxt);
   ShowModel();
   auto readLine = [this] {
     std::vector<bool> passed(model_.Passed.size(), false);
@@ -102,17 +82,7 @@ BandPassFrm::BandPassFrm(BandPassModel& model, QWidget* parent) : QDialog(parent
     readLine();
     ShowModel();
   });
-  connect(OkBtn, &QPushButton::clicked, this, [this, readLine] {
-    readLine();
-    model_.Ok();
-    hide();
-    done(Accepted);
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    hide();
-    done(Rejected);
-  });
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, readLine));
 }
 
 void BandPassFrm::ShowModel() {
@@ -125,8 +95,8 @@ void BandPassFrm::ShowModel() {
 }
 
 void InstallEqualizerForms() {
-  platform::ui::ModalPresenters<EqualizerModel>::Install(std::make_unique<FormPresenter<EqualizerFrm, EqualizerModel>>());
-  platform::ui::ModalPresenters<BandPassModel>::Install(std::make_unique<FormPresenter<BandPassFrm, BandPassModel>>());
+  platform::ui::ModalPresenters<EqualizerModel>::Install(std::make_unique<StandInPresenter<EqualizerFrm, EqualizerModel>>());
+  platform::ui::ModalPresenters<BandPassModel>::Install(std::make_unique<StandInPresenter<BandPassFrm, BandPassModel>>());
 }
 
 }  // namespace editor::equalizer::ui
