@@ -50,16 +50,7 @@ bool PlayApiClass::CreateSoundBuffer() {
   try {
     SharedPlayState& s = Shared();
     if (s.PlayState != kStopped) StopPlay();
-    const int64_t halfFrames = NearestInt32(s.PlayRate * 4.0);
-    const int64_t bufferBytes = halfFrames * s.PlayChannels * 4;
-    if (halfFrames <= 0 || bufferBytes > std::numeric_limits<int32_t>::max())
-      throw qv::ProjectError("Overflow", 6);
-    s.HalfFrames = static_cast<int32_t>(halfFrames);
-    s.BufferFrames = 2 * s.HalfFrames;
-    s.HalfSamples = s.HalfFrames * s.PlayChannels;
-    s.PlayChunkSize = 2 * s.HalfSamples;
-    s.HalfBytes = 2 * s.HalfSamples;
-    s.BufferBytes = 2 * s.HalfBytes;
+    SetFourSecondBuffer(1);
     CloseDevice();
     OpenDevice();
     s.PlayState = kStopped;
@@ -168,13 +159,7 @@ bool PlayApiClass::StartRun(Start how) {
   QueueNextHalf();
   if (!lastWriteOk_) throw qv::ProjectError("The device refused the audio", 5);
   CallBackTimer().SetEnabled(true);
-  if (s.LoopFlag) {
-    s.PlayState = kPlayingLoop;
-    RaiseStatus(how == Start::kPlayMe ? "Playing Loop" : "Playing Loop " + std::to_string(loopCount_));
-  } else {
-    s.PlayState = kPlaying;
-    RaiseStatus("Playing");
-  }
+  RaiseStatus(EnterPlayingState(how == Start::kPlayMe, loopCount_));
   return true;
 }
 

@@ -48,4 +48,28 @@ void PlaceRun() {
   s.PlayStartOffset = s.ChunkReadPosition - 1;
 }
 
+void SetFourSecondBuffer(int64_t fewestHalfFrames) {
+  SharedPlayState& s = Shared();
+  const int64_t halfFrames = NearestInt32(s.PlayRate * 4.0);
+  const int64_t bufferBytes = halfFrames * s.PlayChannels * 4;
+  if (halfFrames < fewestHalfFrames || bufferBytes > std::numeric_limits<int32_t>::max())
+    throw qv::ProjectError("Overflow", 6);
+  s.HalfFrames = static_cast<int32_t>(halfFrames);
+  s.BufferFrames = 2 * s.HalfFrames;
+  s.HalfSamples = s.HalfFrames * s.PlayChannels;
+  s.PlayChunkSize = 2 * s.HalfSamples;
+  s.HalfBytes = 2 * s.HalfSamples;
+  s.BufferBytes = 2 * s.HalfBytes;
+}
+
+std::string EnterPlayingState(bool fresh, int32_t loopCount) {
+  SharedPlayState& s = Shared();
+  if (!s.LoopFlag) {
+    s.PlayState = kPlaying;
+    return "Playing";
+  }
+  s.PlayState = kPlayingLoop;
+  return fresh ? "Playing Loop" : "Playing Loop " + std::to_string(loopCount);
+}
+
 }  // namespace playback

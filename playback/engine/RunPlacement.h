@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace playback {
 
@@ -16,5 +17,13 @@ void SetPlayFrequency();
 int32_t ReverseReadPosition();
 // ChunkReadPosition into 1..PlayLength, PlayStartOffset from it.
 void PlaceRun();
+
+// The play buffer's sizes for four seconds per half at PlayRate and PlayChannels (HalfFrames,
+// BufferFrames, HalfSamples, PlayChunkSize, HalfBytes, BufferBytes); qv::ProjectError 6 when a
+// half would have fewer than FewestHalfFrames frames or the buffer would pass 32 bits.
+void SetFourSecondBuffer(int64_t fewestHalfFrames);
+// Marks a started run as playing (looping when LoopFlag is set) and gives its status text: a
+// fresh loop is "Playing Loop", a loop run again "Playing Loop " + its number.
+std::string EnterPlayingState(bool fresh, int32_t loopCount);
 
 }  // namespace playback

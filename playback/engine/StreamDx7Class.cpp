@@ -71,16 +71,7 @@ bool StreamDx7Class::CreateSoundBuffer() {
     SharedPlayState& s = Shared();
     if (s.PlayState != kStopped) StopPlay();
     if (!soundDevice_) throw qv::ProjectError("No sound output device", 5);
-    const int64_t halfFrames = NearestInt32(s.PlayRate * 4.0);
-    const int64_t bufferBytes = halfFrames * s.PlayChannels * 4;
-    if (halfFrames <= 0 || bufferBytes > std::numeric_limits<int32_t>::max())
-      throw qv::ProjectError("Overflow", 6);
-    s.HalfFrames = static_cast<int32_t>(halfFrames);
-    s.BufferFrames = 2 * s.HalfFrames;
-    s.HalfSamples = s.HalfFrames * s.PlayChannels;
-    s.PlayChunkSize = 2 * s.HalfSamples;
-    s.HalfBytes = 2 * s.HalfSamples;
-    s.BufferBytes = 2 * s.HalfBytes;
+    SetFourSecondBuffer(1);
     soundBuffer_.reset();  // the device has room for ten buffers: free the old one first
     soundBuffer_ = soundDevice_->CreateBuffer(s.PlayChannels, s.PlayRate,
                                               static_cast<uint32_t>(s.BufferBytes));
@@ -137,13 +128,7 @@ bool StreamDx7Class::StartRun(Start how) {
     StopPlayTimer().SetInterval(CountdownMs());
     StopPlayTimer().SetEnabled(true);
   }
-  if (s.LoopFlag) {
-    s.PlayState = kPlayingLoop;
-    RaiseStatus(how == Start::kPlayMe ? "Playing Loop" : "Playing Loop " + std::to_string(loopCount_));
-  } else {
-    s.PlayState = kPlaying;
-    RaiseStatus("Playing");
-  }
+  RaiseStatus(EnterPlayingState(how == Start::kPlayMe, loopCount_));
   activeFlag_ = true;
   return true;
 }

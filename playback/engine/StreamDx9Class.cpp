@@ -52,16 +52,7 @@ bool StreamDx9Class::CreateSoundBuffer() {
     SharedPlayState& s = Shared();
     if (s.PlayState != kStopped) StopBuffer();
     SetRefillInterval();
-    const int64_t halfFrames = NearestInt32(s.PlayRate * 4.0);
-    const int64_t bufferBytes = halfFrames * s.PlayChannels * 4;
-    if (halfFrames < 0 || bufferBytes > std::numeric_limits<int32_t>::max())
-      throw qv::ProjectError("Overflow", 6);
-    s.HalfFrames = static_cast<int32_t>(halfFrames);
-    s.BufferFrames = 2 * s.HalfFrames;
-    s.HalfSamples = s.HalfFrames * s.PlayChannels;
-    s.PlayChunkSize = 2 * s.HalfSamples;
-    s.HalfBytes = 2 * s.HalfSamples;
-    s.BufferBytes = 2 * s.HalfBytes;
+    SetFourSecondBuffer(0);
     // The bytes of 100 ms; not always whole frames (11025 Hz stereo gives 4410).
     const int32_t chunkBytes = NearestInt32(s.PlayRate * 0.1 * s.PlayChannels * 2);
     s.ServiceSlot = Lib().Service02(s.ServiceSlot, windowHandle_, s.PlayChannels, s.PlayRate,
@@ -105,13 +96,7 @@ bool StreamDx9Class::StartRun(Start how) {
   }
   SetRefillInterval();
   timer_->SetEnabled(true);
-  if (s.LoopFlag) {
-    s.PlayState = kPlayingLoop;
-    RaiseStatus(how == Start::kPlayMe ? "Playing Loop" : "Playing Loop " + std::to_string(loopCount_));
-  } else {
-    s.PlayState = kPlaying;
-    RaiseStatus("Playing");
-  }
+  RaiseStatus(EnterPlayingState(how == Start::kPlayMe, loopCount_));
   activeFlag_ = true;
   return true;
 }
