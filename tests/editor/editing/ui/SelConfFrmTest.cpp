@@ -18,7 +18,7 @@
 #include "fakes/FakeSystem.h"
 #include "platform/help/Help.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "support/QtTempFolder.h"
+#include "support/QtTestSystem.h"
 #include "support/Screenshot.h"
 
 using namespace editor::core;
@@ -58,11 +58,7 @@ class SelConfFrmTest : public QObject {
 
  private slots:
   void initTestCase() {
-    auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = qvtest::NewQtTestFolder("program");
-    sys->tempPath = qvtest::NewQtTestFolder("temp");
-    system_ = sys.get();
-    platform::system::Install(std::move(sys));
+    system_ = qvtest::InstallQtTestSystem();
     InstanceTempFolder = qvtest::NewQtTestFolder("instance");
     TempBaseFolder = qvtest::NewQtTestFolder("base");
     MemoryBudget = 10'000'000;

@@ -4,7 +4,7 @@
 #include "editor/core/base/Settings.h"
 #include "editor/effectdialogs/ui/DynamicsDialogForms.h"
 #include "fakes/FakeSystem.h"
-#include "support/QtTempFolder.h"
+#include "support/QtTestSystem.h"
 #include "support/Screenshot.h"
 
 using namespace editor::effectdialogs;
@@ -14,10 +14,7 @@ class DynamicsDialogFormsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = qvtest::NewQtTestFolder("program");
-    sys->tempPath = qvtest::NewQtTestFolder("temp");
-    platform::system::Install(std::move(sys));
+    qvtest::InstallQtTestSystem();
   }
 
   void dynamicsFormShowsTheSettingsAndOkStoresTheTyped() {

@@ -5,7 +5,7 @@
 #include "editor/effectdialogs/EchoParams.h"
 #include "editor/effectdialogs/ui/EffectDialogForms.h"
 #include "fakes/FakeSystem.h"
-#include "support/QtTempFolder.h"
+#include "support/QtTestSystem.h"
 #include "support/Screenshot.h"
 
 using namespace editor::effectdialogs;
@@ -15,10 +15,7 @@ class EffectDialogFormsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = qvtest::NewQtTestFolder("program");
-    sys->tempPath = qvtest::NewQtTestFolder("temp");
-    platform::system::Install(std::move(sys));
+    qvtest::InstallQtTestSystem();
   }
 
   void echoFormFillsFromTheSettingsAndStoresAfterOk() {

@@ -5,7 +5,7 @@
 #include "editor/equalizer/BandGainCurve.h"
 #include "editor/equalizer/ui/EqualizerForms.h"
 #include "fakes/FakeSystem.h"
-#include "support/QtTempFolder.h"
+#include "support/QtTestSystem.h"
 #include "support/Screenshot.h"
 
 using namespace editor::equalizer;
@@ -22,10 +22,7 @@ class EqualizerFormsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = qvtest::NewQtTestFolder("program");
-    sys->tempPath = qvtest::NewQtTestFolder("temp");
-    platform::system::Install(std::move(sys));
+    qvtest::InstallQtTestSystem();
   }
 
   void equalizerWritesTheClampedCurveAndRemembersIt() {

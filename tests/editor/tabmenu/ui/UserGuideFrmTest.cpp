@@ -7,7 +7,7 @@
 #include "fakes/FakeSystem.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
-#include "support/QtTempFolder.h"
+#include "support/QtTestSystem.h"
 #include "support/Screenshot.h"
 
 using namespace editor::core;
@@ -32,10 +32,7 @@ class UserGuideFrmTest : public QObject {
 
  private slots:
   void initTestCase() {
-    auto sys = std::make_unique<qvtest::FakeSystem>();
-    sys->programFolder = qvtest::NewQtTestFolder("program");
-    sys->tempPath = qvtest::NewQtTestFolder("temp");
-    platform::system::Install(std::move(sys));
+    qvtest::InstallQtTestSystem();
     editor::tabmenu::InstallUserGuideWindows();
     main_ = new QWidget;
     main_->setGeometry(0, 0, 800, 500);  // 12000 twips wide inside
