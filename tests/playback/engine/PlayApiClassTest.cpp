@@ -35,16 +35,7 @@ class PlayApi : public ::testing::Test {
   }
 
   void Load(int32_t frames) {
-    SharedPlayState& s = Shared();
-    s.PlayBits = 16;
-    s.PlayChannels = 1;
-    s.PlayRate = 44100;
-    s.PlayLength = frames;
-    s.PlayCarrierL = qvtest::CarrierFrom(
-        qvtest::SwapFileList(store_.folder + "/tm1.tmp", FrameRamp(frames), 524288));
-    s.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
-    s.PlayDirection = 1;
-    s.ChunkReadPosition = 1;
+    qvtest::LoadMonoRamp(store_.folder, frames);
     ASSERT_TRUE(engine_->CreateSoundBuffer());
     statuses_.clear();
   }

@@ -6,6 +6,7 @@
 
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
+#include "playback/engine/SharedPlayState.h"
 
 namespace qvtest {
 
@@ -39,6 +40,20 @@ editor::store::SerializedBlockList SwapFileList(const std::string& path,
 // A channel carrier over List, rebuilt in place (take-copy off) in the process's block store.
 std::unique_ptr<editor::store::BlkCarrBuffClass> CarrierFrom(
     const editor::store::SerializedBlockList& list);
+
+// Hands the shared play state a mono 16-bit 44100 Hz FrameRamp of Frames frames in one swap file
+// of Folder (as WriteWaveMemo does), to play forwards from frame 1.
+inline void LoadMonoRamp(const std::string& folder, int32_t frames) {
+  playback::SharedPlayState& s = playback::Shared();
+  s.PlayBits = 16;
+  s.PlayChannels = 1;
+  s.PlayRate = 44100;
+  s.PlayLength = frames;
+  s.PlayCarrierL = CarrierFrom(SwapFileList(folder + "/tm1.tmp", FrameRamp(frames), 524288));
+  s.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
+  s.PlayDirection = 1;
+  s.ChunkReadPosition = 1;
+}
 
 // For its lifetime, the process's block store is one set up as the playback component's: over a
 // fresh folder, deleting no file, making no temp names, its messages collected.

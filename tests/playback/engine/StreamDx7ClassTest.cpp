@@ -46,16 +46,7 @@ class StreamDx7 : public ::testing::Test {
   // Mono 16-bit audio whose sample at frame f is f (as 16 bits), handed over as WriteWaveMemo
   // does, then the buffer made.
   void Load(int32_t frames) {
-    SharedPlayState& s = Shared();
-    s.PlayBits = 16;
-    s.PlayChannels = 1;
-    s.PlayRate = 44100;
-    s.PlayLength = frames;
-    s.PlayCarrierL = qvtest::CarrierFrom(
-        qvtest::SwapFileList(store_.folder + "/tm1.tmp", FrameRamp(frames), 524288));
-    s.PlayCarrierR = std::make_unique<editor::store::BlkCarrBuffClass>();
-    s.PlayDirection = 1;
-    s.ChunkReadPosition = 1;
+    qvtest::LoadMonoRamp(store_.folder, frames);
     ASSERT_TRUE(engine_->CreateSoundBuffer());
     statuses_.clear();
   }
