@@ -34,14 +34,7 @@ TEST(DiskOutput, ThreeSecondsReachTheDeviceByteIdenticalThenSilence) {
   }
   const std::string wav = store.folder + "/stereo.wav";
   qvtest::WriteWav(wav, 2, 16, 44100, interleaved);
-  playback::ResetSharedPlayState();
-  auto& s = Shared();
-  s.PlayBits = 16;
-  s.PlayChannels = 2;
-  s.PlayRate = 44100;
-  s.PlayLength = frames;
-  s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList({{wav, frames, 4, 1, 45, 2, 16}}));
-  s.PlayCarrierR = qvtest::CarrierFrom(qvtest::SerializedList({{wav, frames, 4, 1, 47, 2, 16}}));
+  qvtest::LoadStereoWavInPlace(wav, frames);
 
   std::vector<std::string> statuses;
   {
@@ -62,7 +55,7 @@ TEST(DiskOutput, ThreeSecondsReachTheDeviceByteIdenticalThenSilence) {
     app.exec();
     ASSERT_EQ(statuses, (std::vector<std::string>{"Playing", "Play Done"}));
     engine.UpdatePlayPosition();
-    EXPECT_EQ(s.PlayPosition, 31 * 17640 / 4);  // stopped at boundary 31 of the half
+    EXPECT_EQ(Shared().PlayPosition, 31 * 17640 / 4);  // stopped at boundary 31 of the half
   }
   playback::ResetSharedPlayState();
 

@@ -37,14 +37,7 @@ void PlaysNineSecondsByteForByte(const char* name) {
   }
   const std::string wav = store.folder + "/chord.wav";
   qvtest::WriteWav(wav, 2, 16, 44100, interleaved);
-  playback::ResetSharedPlayState();
-  auto& s = Shared();
-  s.PlayBits = 16;
-  s.PlayChannels = 2;
-  s.PlayRate = 44100;
-  s.PlayLength = frames;
-  s.PlayCarrierL = qvtest::CarrierFrom(qvtest::SerializedList({{wav, frames, 4, 1, 45, 2, 16}}));
-  s.PlayCarrierR = qvtest::CarrierFrom(qvtest::SerializedList({{wav, frames, 4, 1, 47, 2, 16}}));
+  qvtest::LoadStereoWavInPlace(wav, frames);
 
   std::vector<std::string> statuses;
   {

@@ -55,6 +55,19 @@ inline void LoadMonoRamp(const std::string& folder, int32_t frames) {
   s.ChunkReadPosition = 1;
 }
 
+// Hands a fresh shared play state the canonical 44100 Hz 16-bit stereo WAV at Path (Frames
+// frames, data from byte 45), read in place.
+inline void LoadStereoWavInPlace(const std::string& path, int32_t frames) {
+  playback::ResetSharedPlayState();
+  playback::SharedPlayState& s = playback::Shared();
+  s.PlayBits = 16;
+  s.PlayChannels = 2;
+  s.PlayRate = 44100;
+  s.PlayLength = frames;
+  s.PlayCarrierL = CarrierFrom(SerializedList({{path, frames, 4, 1, 45, 2, 16}}));
+  s.PlayCarrierR = CarrierFrom(SerializedList({{path, frames, 4, 1, 47, 2, 16}}));
+}
+
 // For its lifetime, the process's block store is one set up as the playback component's: over a
 // fresh folder, deleting no file, making no temp names, its messages collected.
 class ComponentStore {
