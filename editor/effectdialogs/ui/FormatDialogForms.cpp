@@ -13,32 +13,6 @@
 
 namespace editor::effectdialogs::ui {
 
-namespace {
-
-// OK and Cancel at the bottom right; OK runs Take first. Both set the model's flag and hide.
-template <class Model, class Take>
-QHBoxLayout* Buttons(QDialog* dialog, Model& model, QPushButton*& ok, QPushButton*& cancel, Take take) {
-  auto* row = new QHBoxLayout;
-  ok = new QPushButton(QStringLiteral("Ok"), dialog);
-  cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-  ok->setDefault(true);
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, &model, take] {
-    take();
-    model.Ok();
-    dialog->done(QDialog::Accepted);
-  });
-  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, &model] {
-    model.Cancel();
-    dialog->done(QDialog::Rejected);
-  });
-  return row;
-}
-
-}  // namespace
-
 CompMonoFrm::CompMonoFrm(CompMonoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(QStringLiteral("Convert to Mono"));
   auto* layout = new QVBoxLayout(this);
@@ -47,7 +21,7 @@ CompMonoFrm::CompMonoFrm(CompMonoModel& model, QWidget* parent) : QDialog(parent
     layout->addWidget(MonoOpn[k]);
   }
   MonoOpn[static_cast<size_t>(std::clamp(model_.MonoOpn, 0, 2))]->setChecked(true);
-  layout->addLayout(Buttons(this, model_, OkBtn, CancelBtn, [this] {
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
     for (size_t k = 0; k < MonoOpn.size(); ++k)
       if (MonoOpn[k]->isChecked()) model_.MonoOpn = static_cast<int32_t>(k);
   }));
@@ -66,7 +40,7 @@ EntStrchFrm::EntStrchFrm(EntStrchModel& model, QWidget* parent) : QDialog(parent
   MoveAudioChk = new QCheckBox(QStringLiteral("Move the following audio"), this);
   layout->addWidget(UseTwoChk);
   layout->addWidget(MoveAudioChk);
-  layout->addLayout(Buttons(this, model_, OkBtn, CancelBtn, [] {}));
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [] {}));
   ShowModel();
   connect(EnterValTxt[1], &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.SetStart(text.toStdString());
@@ -115,7 +89,7 @@ LapFrm::LapFrm(LapModel& model, QWidget* parent) : QDialog(parent), model_(model
     for (size_t k = 0; k < TransOpn.size(); ++k)
       if (TransOpn[k]->isChecked()) model_.TransOpn = static_cast<int32_t>(k);
   };
-  layout->addLayout(Buttons(this, model_, OkBtn, CancelBtn, take));
+  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, take));
   // The choices are kept after Cancel too: the dialog writes them back whatever the answer.
   connect(CancelBtn, &QPushButton::clicked, this, take);
 }
