@@ -8,6 +8,7 @@
 #include "platform/ui/ModalPresenter.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "platform/ui/widgets/StandInForms.h"
 
 namespace editor::editwindow::ui {
 
@@ -49,14 +50,7 @@ ChosFldrFrm::ChosFldrFrm(ChosFldrModel& model, QWidget* parent) : QDialog(parent
   right->addWidget(FileLst, 1);
   lists->addLayout(right, 1);
   layout->addLayout(lists, 1);
-  auto* row = new QHBoxLayout;
-  OkBtn = new QPushButton(QStringLiteral("OK"), this);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  OkBtn->setDefault(true);
-  row->addStretch();
-  row->addWidget(OkBtn);
-  row->addWidget(CancelBtn);
-  layout->addLayout(row);
+  layout->addLayout(platform::ui::OkCancelRow(this, model_, OkBtn, CancelBtn, [] {}, QStringLiteral("OK")));
 
   const QModelIndex start = folders_->index(QString::fromStdString(model_.FolderLst));
   FolderLst->setCurrentIndex(start);
@@ -70,14 +64,6 @@ ChosFldrFrm::ChosFldrFrm(ChosFldrModel& model, QWidget* parent) : QDialog(parent
   connect(FileLst, &QListWidget::itemSelectionChanged, this, [this] {
     for (int i = 0; i < FileLst->count() && i < static_cast<int>(model_.FileLst.size()); ++i)
       model_.FileLst[static_cast<size_t>(i)].Selected = FileLst->item(i)->isSelected();
-  });
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    model_.Ok();
-    done(QDialog::Accepted);
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    done(QDialog::Rejected);
   });
 }
 

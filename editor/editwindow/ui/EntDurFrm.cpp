@@ -6,20 +6,13 @@
 #include <memory>
 
 #include "platform/ui/ModalPresenter.h"
+#include "platform/ui/widgets/StandInForms.h"
 
 namespace editor::editwindow::ui {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-class EntDurPresenter final : public platform::ui::ModalPresenter<EntDurModel> {
- public:
-  void Show(EntDurModel& model) override {
-    EntDurFrm form(model);
-    form.exec();
-  }
-};
 
 }  // namespace
 
@@ -38,14 +31,7 @@ EntDurFrm::EntDurFrm(EntDurModel& model, QWidget* parent) : QDialog(parent), mod
   form->addRow(QStringLiteral("Duration (h:mm:ss)"), EnterDurTxt);
   form->addRow(QStringLiteral("Samples"), EnterSmpTxt);
   layout->addLayout(form);
-  auto* row = new QHBoxLayout;
-  OkBtn = new QPushButton(QStringLiteral("Ok"), this);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  OkBtn->setDefault(true);
-  row->addStretch();
-  row->addWidget(OkBtn);
-  row->addWidget(CancelBtn);
-  layout->addLayout(row);
+  layout->addLayout(platform::ui::OkCancelRow(this, model_, OkBtn, CancelBtn, [] {}));
   ShowEntries();
   connect(EnterDurTxt, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.SetEnterDurTxt(text.toStdString());
@@ -55,14 +41,6 @@ EntDurFrm::EntDurFrm(EntDurModel& model, QWidget* parent) : QDialog(parent), mod
     model_.SetEnterSmpTxt(text.toStdString());
     ShowEntries();
   });
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    model_.Ok();
-    done(QDialog::Accepted);
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    done(QDialog::Rejected);
-  });
 }
 
 void EntDurFrm::ShowEntries() {
@@ -71,7 +49,7 @@ void EntDurFrm::ShowEntries() {
 }
 
 void InstallEntDurFrm() {
-  platform::ui::ModalPresenters<EntDurModel>::Install(std::make_unique<EntDurPresenter>());
+  platform::ui::ModalPresenters<EntDurModel>::Install(std::make_unique<platform::ui::StandInPresenter<EntDurFrm, EntDurModel>>());
 }
 
 }  // namespace editor::editwindow::ui

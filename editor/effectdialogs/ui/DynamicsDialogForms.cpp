@@ -3,9 +3,12 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "editor/effectdialogs/ui/FormParts.h"
+#include "platform/ui/widgets/StandInForms.h"
 
 namespace editor::effectdialogs::ui {
+
+using platform::ui::OkCancelRow;
+using platform::ui::StandInPresenter;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

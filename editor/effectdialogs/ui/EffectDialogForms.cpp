@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editor/effectdialogs/ui/FormParts.h"
+#include "platform/ui/widgets/StandInForms.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::effectdialogs::ui {
+
+using platform::ui::OkCancelRow;
+using platform::ui::StandInPresenter;
 
 EchoFrm::EchoFrm(EchoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(QStringLiteral("Echo"));

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "editor/effectdialogs/ui/FormParts.h"
+#include "platform/ui/widgets/StandInForms.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::effectdialogs::ui {
+
+using platform::ui::OkCancelRow;
+using platform::ui::StandInPresenter;
 
 CompMonoFrm::CompMonoFrm(CompMonoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(QStringLiteral("Convert to Mono"));

@@ -5,11 +5,14 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "editor/effectdialogs/ui/FormParts.h"
+#include "platform/ui/widgets/StandInForms.h"
 #include "editor/effectdialogs/ui/FormatDialogForms.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::effectdialogs::ui {
+
+using platform::ui::OkCancelRow;
+using platform::ui::StandInPresenter;
 
 namespace {
 

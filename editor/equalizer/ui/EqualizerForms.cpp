@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editor/effectdialogs/ui/FormParts.h"
+#include "platform/ui/widgets/StandInForms.h"
 #include "platform/ui/ModalPresenter.h"
 
 namespace editor::equalizer::ui {
 
 namespace {
 
-using editor::effectdialogs::ui::OkCancelRow;
-using editor::effectdialogs::ui::StandInPresenter;
+using platform::ui::OkCancelRow;
+using platform::ui::StandInPresenter;
 
 // The count box and the line laid out in Dialog; the layout, for the OK and Cancel row.
 QVBoxLayout* Lay(QDialog* dialog, const QString& caption, QSpinBox*& count, const QString& lineLabel,

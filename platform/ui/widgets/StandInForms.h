@@ -6,15 +6,16 @@
 
 #include "platform/ui/ModalPresenter.h"
 
-namespace editor::effectdialogs::ui {
+namespace platform::ui {
 
-// The OK and Cancel row of a stand-in form: OK runs Take, then each sets the model's flag and
+// The OK and Cancel row of a stand-in form (a plain dialog standing in for a window still to be
+// skinned): OK runs Take, then each sets the model's flag and
 // hides the dialog.
 template <class Model>
 QHBoxLayout* OkCancelRow(QDialog* dialog, Model& model, QPushButton*& ok, QPushButton*& cancel,
-                         std::function<void()> take) {
+                         std::function<void()> take, const QString& okCaption = QStringLiteral("Ok")) {
   auto* row = new QHBoxLayout;
-  ok = new QPushButton(QStringLiteral("Ok"), dialog);
+  ok = new QPushButton(okCaption, dialog);
   cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
   ok->setDefault(true);
   row->addStretch();
@@ -44,4 +45,4 @@ class StandInPresenter : public platform::ui::ModalPresenter<Model> {
   }
 };
 
-}  // namespace editor::effectdialogs::ui
+}  // namespace platform::ui
