@@ -21,6 +21,18 @@ void HeadlessComposerHost::SetTuneNotFilledTimer(bool on) {
   calls.push_back(std::string("SetTuneNotFilledTimer ") + (on ? "1" : "0"));
 }
 
+void HeadlessComposerHost::SetSoundStatus(const std::string& text) {
+  soundStatus = text;
+  calls.push_back("SetSoundStatus " + text);
+}
+
+void HeadlessComposerHost::StartPlayPosTimer() {
+  playPosTimerOn = true;
+  calls.push_back("StartPlayPosTimer");
+}
+
+void HeadlessComposerHost::UpdateThisTune() { calls.push_back("UpdateThisTune"); }
+
 std::unique_ptr<ComposerHost> ComposerHost::MakeDefault() {
   return std::make_unique<HeadlessComposerHost>();
 }

@@ -21,6 +21,12 @@ class ComposerHost {
   virtual void ShowProgressPic(bool visible) = 0;
   // Switches the blinking of tracks without a chosen tune.
   virtual void SetTuneNotFilledTimer(bool on) = 0;
+  // Shows Text in the song window's sound status label.
+  virtual void SetSoundStatus(const std::string& text) = 0;
+  // Starts the song window's 40 ms play-position timer (its handler stops it at the end of play).
+  virtual void StartPlayPosTimer() = 0;
+  // Has the tune window refresh its view of the tune being edited.
+  virtual void UpdateThisTune() = 0;
 
   static std::unique_ptr<ComposerHost> MakeDefault();
 };
@@ -35,10 +41,17 @@ class HeadlessComposerHost : public ComposerHost {
   PicturePtr DefaultTunePic() override { return defaultTune_; }
   void ShowProgressPic(bool visible) override;
   void SetTuneNotFilledTimer(bool on) override;
+  void SetSoundStatus(const std::string& text) override;
+  void StartPlayPosTimer() override;
+  void UpdateThisTune() override;
 
-  std::vector<std::string> calls;  // "ShowProgressPic 1", "SetTuneNotFilledTimer 1", …
+  // "ShowProgressPic 1", "SetTuneNotFilledTimer 1", "SetSoundStatus Playing", "StartPlayPosTimer",
+  // "UpdateThisTune", …
+  std::vector<std::string> calls;
   bool progressVisible = false;
   bool tuneNotFilledTimerOn = false;
+  std::string soundStatus;       // the last text given to SetSoundStatus
+  bool playPosTimerOn = false;   // StartPlayPosTimer was called
 
  private:
   PicturePtr blank_, blankStar_, defaultTune_;
