@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/error/ProjectError.h"
@@ -27,7 +28,17 @@ void ShowError(const std::string& description) {
 
 void BindAction(const std::string& item, CommandAction action) { Table().actions[item] = std::move(action); }
 
-bool IsActionBound(const std::string& item) { return Table().actions.count(item) > 0; }
+bool IsActionBound(const std::string& item) {
+  const auto it = Table().actions.find(item);
+  return it != Table().actions.end() && it->second;
+}
+
+std::vector<std::string> BoundActions() {
+  std::vector<std::string> out;
+  for (const auto& [item, action] : Table().actions)
+    if (action) out.push_back(item);
+  return out;
+}
 
 bool RunAction(const std::string& item) {
   const auto it = Table().actions.find(item);
@@ -54,6 +65,12 @@ bool DispatchKey(int32_t keyCode, int32_t shift) {
   if (it == Table().keys.end()) return false;
   RunAction(it->second);
   return true;
+}
+
+std::vector<std::string> KeyTableItems() {
+  std::set<std::string> items;
+  for (const auto& [key, item] : Table().keys) items.insert(item);
+  return {items.begin(), items.end()};
 }
 
 void ClearActions() { Table() = Bindings{}; }

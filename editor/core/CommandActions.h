@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace editor::core {
 
@@ -11,7 +12,10 @@ namespace editor::core {
 // of an indexed menu). User-interface thread only.
 using CommandAction = std::function<void()>;
 void BindAction(const std::string& item, CommandAction action);
+// True when an action is bound to the item (an item unbound with a null action is not).
 bool IsActionBound(const std::string& item);
+// The items that have an action, sorted.
+std::vector<std::string> BoundActions();
 // Runs the item's action. A run-time error that leaves it (the commands without an error trap of
 // their own pass theirs on) is shown in a message box under the program's title; nothing escapes
 // to the caller. False when nothing is bound to the item.
@@ -24,6 +28,8 @@ void RunGuarded(const CommandAction& action);
 void BindKey(int32_t keyCode, int32_t shift, const std::string& item);
 // True when the key has an entry (whether or not its item is bound).
 bool DispatchKey(int32_t keyCode, int32_t shift);
+// The items of the key table's entries, sorted, each once.
+std::vector<std::string> KeyTableItems();
 
 // Forgets every binding (tests; a new start-up).
 void ClearActions();

@@ -9,9 +9,21 @@
 namespace editor::core {
 
 namespace {
-constexpr double kZoomFactor = 0.6;
 int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 }  // namespace
+
+void KeepViewInsideFile(int32_t& start, int32_t& length, int32_t fileLength) {
+  if (int64_t{start} + length <= fileLength) return;
+  if (start == 1) {
+    length = fileLength;
+    return;
+  }
+  start = fileLength - length;
+  if (start < 1) {
+    start = 1;
+    length = fileLength;
+  }
+}
 
 void WheelZoomAtMouse(int16_t mode, double mouseLineX) {
   MonkSlot* s = FindMonkSlot(CurrentMonkNo);
@@ -40,18 +52,7 @@ void WheelZoomAtMouse(int16_t mode, double mouseLineX) {
   }
   start = mouse + rest - length;
   if (start < 1) start = 1;
-  // Keep the view inside the file.
-  if (int64_t{start} + length > fileLength) {
-    if (start == 1) {
-      length = fileLength;
-    } else {
-      start = fileLength - length;
-      if (start < 1) {
-        start = 1;
-        length = fileLength;
-      }
-    }
-  }
+  KeepViewInsideFile(start, length, fileLength);
   s->ViewStart = start;
   s->ViewLength = length;
   if (s->WavBox) {

@@ -12,4 +12,11 @@ namespace editor::core {
 // history and redrawn.
 void WheelZoomAtMouse(int16_t mode, double mouseLineX);
 
+// A zoom in keeps this share of the view's length; a zoom out divides by it.
+inline constexpr double kZoomFactor = 0.6;
+// Pushes a zoomed view back inside a file of FileLength samples: when it runs past the end, a
+// view from sample 1 becomes the whole file, any other moves back to end at the file's end (the
+// whole file when it is longer).
+void KeepViewInsideFile(int32_t& start, int32_t& length, int32_t fileLength);
+
 }  // namespace editor::core

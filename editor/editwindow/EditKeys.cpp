@@ -68,6 +68,10 @@ void AddPoint(MonkSlot& s, int32_t p, const char* remark) {
 
 }  // namespace
 
+std::vector<std::string> EditKeyItems() {
+  return {ViewCommandItem(1), ViewCommandItem(2), ViewCommandItem(3), ViewCommandItem(4), kUndoItem};
+}
+
 void BindEditKeyTable() {
   editor::core::BindKey(66, 0, kAddBookmarkItem);
   editor::core::BindKey(77, 0, kManageBookmarksItem);

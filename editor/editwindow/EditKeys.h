@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace editor::core {
 struct BookmarkRec;
@@ -54,6 +55,8 @@ inline constexpr const char* kSelectBookmarkRangeItem = "SelectBookmarkRange";
 inline constexpr const char* kSaveAsMp3Item = "MainSaveCommand(2)";
 inline constexpr const char* kUndoItem = "UndoCommand(1)";
 inline std::string ViewCommandItem(int32_t step) { return "ViewCommand(" + std::to_string(step) + ")"; }
+// The items the keys run by name (besides the key table's): the four view steps and undo.
+std::vector<std::string> EditKeyItems();
 
 // The key table's entries of the bookmark keys and the save-as-MP3 key (B, M, S; Ctrl+Shift+M).
 void BindEditKeyTable();

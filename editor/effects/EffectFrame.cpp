@@ -116,6 +116,11 @@ void ComputeInPlace(FrameRun& run, const EffectSteps& steps, editor::core::Progr
     ForEachWritableRun(buffer, buffer.WaveINos, &progress, base, share, rule(run.LeftSelected() ? 1 : 2));
     return;
   }
+  if (steps.ChannelsInTurn) {
+    ForEachWritableRun(*run.Left, run.Left->WaveINos, &progress, base, share / 2, rule(1));
+    ForEachWritableRun(*run.Right, run.Right->WaveINos, &progress, base + share / 2, share / 2, rule(2));
+    return;
+  }
   BlkCarrBuffClass& left = *run.Left;
   BlkCarrBuffClass& right = *run.Right;
   const int32_t length = std::max(left.WaveINos, right.WaveINos);

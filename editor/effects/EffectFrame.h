@@ -56,6 +56,9 @@ struct EffectSteps {
   // The sample rule in place: Count samples at Run, Run[0] being sample Index0 (0-based) of the
   // selection of Channel (1 left, 2 right).
   std::function<void(int16_t* run, int32_t count, int64_t index0, int32_t channel)> InPlace;
+  // The in-place rule streams one channel at a time (a rule with one state shared by the channels):
+  // the whole left channel, then the whole right one. Otherwise both go side by side.
+  bool ChannelsInTurn = false;
   // The computation when it makes new buffers: puts the results of the selected channels in
   // place of Left and Right (the progress bar is shown at 0).
   std::function<void(FrameRun&)> Compute;

@@ -61,6 +61,8 @@ void PitchShiftCommand() {
   steps.InPlace = [&](int16_t* samples, int32_t count, int64_t index0, int32_t channel) {
     channels[channel - 1]->Apply(samples, count, index0);
   };
+  // The service's pitch stream is one for the process: each channel goes through it whole.
+  steps.ChannelsInTurn = true;
   RunEffect(FindCommand("PitchShiftCommand"), steps);
 }
 

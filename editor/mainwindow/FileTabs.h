@@ -9,6 +9,9 @@
 
 namespace editor::mainwindow {
 
+// The item a click on a tab's close button runs.
+inline constexpr const char* kCloseTabItem = "File_Close_Mnu";
+
 // The scrolling file-tab strip: one entry per file that was given one, in the user's order.
 // Entries are numbered from 1; element 0 of both lists is never used. Widths are twips.
 struct FileTabStripState {

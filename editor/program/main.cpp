@@ -93,12 +93,7 @@ int main(int argc, char** argv) {
   g_frame = start.Frame.get();
   app.setQuitOnLastWindowClosed(false);  // the close handler ends the run
   app.exec();
-  // The loop ends through the close handler's shutdown; should anything else end it, the
-  // shutdown still runs so that no temp file is left behind.
-  if (!editor::mainwindow::ShutdownHasRun()) start.Frame->Model().Shutdown();
-  start.Frame.reset();
-  editor::core::ResetMonkSlots();
-  editor::program::ReleaseEditorWindows();
+  const int code = start.Finish();
   g_mainReturned = true;
-  return 1;  // the editor ends with exit code 1, as its callers expect
+  return code;
 }

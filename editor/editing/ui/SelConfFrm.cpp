@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "platform/ui/widgets/KeptWindow.h"
 
 namespace editor::editing {
 namespace {
@@ -250,17 +251,17 @@ namespace {
 class QtSelConfPresenter final : public editor::core::SelConfPresenter {
  public:
   void ShowModal(SelConfModel& model) override {
-    if (!dialog_) dialog_ = std::make_unique<SelConfFrm>(platform::ui::OwnerWindow());
-    dialog_->Bind(model);
-    if (QWidget* owner = dialog_->parentWidget()) {
+    SelConfFrm& dialog = dialog_.Get(platform::ui::OwnerWindow());
+    dialog.Bind(model);
+    if (QWidget* owner = dialog.parentWidget()) {
       const QRect o = owner->frameGeometry();
-      dialog_->move(o.center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
+      dialog.move(o.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
     }
-    platform::ui::RunModal(*dialog_);
+    platform::ui::RunModal(dialog);
   }
 
  private:
-  std::unique_ptr<SelConfFrm> dialog_;
+  platform::ui::KeptWindow<SelConfFrm> dialog_;
 };
 
 }  // namespace

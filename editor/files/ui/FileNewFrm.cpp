@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "platform/ui/widgets/KeptWindow.h"
 
 namespace editor::files::ui {
 
@@ -192,14 +193,14 @@ class QtFileNewDialog final : public FileNewDialog {
  public:
   void ShowModal(FileNewModel& model) override {
     // Hidden, not unloaded, between uses.
-    if (!dialog_) dialog_ = std::make_unique<FileNewFrm>(platform::ui::OwnerWindow());
-    dialog_->Bind(model);
-    platform::ui::CenterOnParent(*dialog_);
-    platform::ui::RunModal(*dialog_);
+    FileNewFrm& dialog = dialog_.Get(platform::ui::OwnerWindow());
+    dialog.Bind(model);
+    platform::ui::CenterOnParent(dialog);
+    platform::ui::RunModal(dialog);
   }
 
  private:
-  std::unique_ptr<FileNewFrm> dialog_;
+  platform::ui::KeptWindow<FileNewFrm> dialog_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/files/ui/SkinnedFrame.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "platform/ui/widgets/KeptWindow.h"
 
 namespace editor::files::ui {
 namespace {
@@ -163,16 +164,14 @@ class QtWmaProfileDialog final : public WmaProfileDialog {
  public:
   void ShowModal(WmaProfileModel& model) override {
     // Loaded on first use and kept, hidden, for the run.
-    if (!frm_) frm_ = new WmaProfileFrm(platform::ui::OwnerWindow());
-    frm_->Bind(model);
-    CentreOnOwner(*frm_);
-    platform::ui::RunModal(*frm_);
+    WmaProfileFrm& frm = frm_.Get(platform::ui::OwnerWindow());
+    frm.Bind(model);
+    CentreOnOwner(frm);
+    platform::ui::RunModal(frm);
   }
 
  private:
-  QPointer<WmaProfileFrm> frm_;  // owned by its owner window, or here when it has none
- public:
-  ~QtWmaProfileDialog() override { delete frm_.data(); }
+  platform::ui::KeptWindow<WmaProfileFrm> frm_;
 };
 
 class QtWmaParamDialog final : public WmaParamDialog {

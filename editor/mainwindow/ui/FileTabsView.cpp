@@ -122,7 +122,7 @@ void FileTabsView::mousePressEvent(QMouseEvent* event) {
   const double inTab = inStrip - (entry - 1) * tabWidth;
   const int closeLeft = tabWidth - Pic("Menuresfrm", "picFileCloseSel").width() - 11;
   if (inTab >= closeLeft) {
-    editor::core::RunAction("File_Close_Mnu");
+    editor::core::RunAction(kCloseTabItem);
     return;
   }
   RebuildFileFoldTabs();

@@ -19,6 +19,7 @@
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/files/LameEncoder.h"
 #include "editor/files/commands/FileCommands.h"
+#include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/program/EditorStartup.h"
 #include "editor/program/ui/CommandLine.h"
@@ -108,6 +109,14 @@ bool EditorMain::Main() {
   return false;
 }
 
+int EditorMain::Finish() {
+  if (Frame && !editor::mainwindow::ShutdownHasRun()) Frame->Model().Shutdown();
+  Frame.reset();
+  ResetMonkSlots();
+  ReleaseEditorWindows();
+  return 1;
+}
+
 std::unique_ptr<playback::PlayDll> EditorMain::MakePlayDll() { return nullptr; }
 
 // Qt's widgets need no registration: both initialisers succeed without doing anything.
@@ -142,6 +151,7 @@ void EditorMain::LoadMainWindow() {
   platform::ui::SetOwnerWindow(Frame.get());
   Frame->Load();
   Frame->Model().OpenDroppedFiles = OpenDroppedFiles;
+  BindViewAndUndoItems(Frame->Model());
   PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
   PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
   platform::help::HelpFileSet();

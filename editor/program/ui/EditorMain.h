@@ -31,6 +31,12 @@ class EditorMain {
   // ends). Afterwards the steps left are skipped and the window stays: true.
   bool Main();
 
+  // After the event loop (the close handler has normally shut the editor down already; anything
+  // else that ended the loop gets the shutdown here, so no temp file stays): the main window and
+  // the slots go, then every installed window and command while the QApplication still exists.
+  // The editor's exit code, 1, as its callers expect.
+  int Finish();
+
   // Called after each step with its name (tests watch the order).
   std::function<void(const std::string& step)> OnStep;
 

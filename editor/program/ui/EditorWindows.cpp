@@ -1,52 +1,94 @@
 #include "editor/program/ui/EditorWindows.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 
 #include "editor/core/CommandActions.h"
-#include "editor/core/MainWindowState.h"
-#include "editor/core/PlaybackHolder.h"
-#include "editor/core/RecentFiles.h"
-#include "editor/core/SlotProcedures.h"
-#include "editor/core/base/ErrorTrap.h"
+#include "editor/core/WheelZoom.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
-#include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/editwindow/EditKeys.h"
 #include "editor/files/commands/FileCommands.h"
-#include "editor/mainwindow/ui/MotherFrm.h"
-#include "editor/store/BlkCarrBuffClass.h"
+#include "editor/mainwindow/MotherModel.h"
+#include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
-#include "platform/help/Help.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::program {
 
-namespace fs = std::filesystem;
 using namespace editor::core;
 
 namespace {
 
-void Show(int32_t no) {
-  if (MonkSlot* slot = FindMonkSlot(no); slot && slot->WavBox) slot->WavBox->MakeVisible();
-}
+int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-bool IsOpenableFile(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && fs::is_regular_file(path, ec) && IsAudioFileExt(path);
-}
-
-// The one-to-one view until the view commands come: one sample per pixel of the channel
-// pictures, around the middle of the current file's view.
-void ViewOneToOne() {
+MonkSlot* Current() {
   MonkSlot* s = FindMonkSlot(CurrentMonkNo);
-  if (!s || !s->FileMemo || !s->WavBox) return;
+  return s && !s->SlotFree && s->FileMemo && s->WavBox ? s : nullptr;
+}
+
+void NoteAndRedraw(MonkSlot& s) {
+  s.WavBox->ViewPrevNoteValues();
+  s.WavBox->RefreshView();
+}
+
+// Zoom in keeps the middle 0.6 of the view (not below 21 samples); zoom out widens it around its
+// middle (not past the whole file).
+void Zoom(bool in) {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->ViewFitsFile = false;
+  const int32_t fileLength = s->FileMemo->WavWaveINos;
+  int32_t start = s->ViewStart;
+  int32_t length = s->ViewLength;
+  if (in) {
+    if (length < 21) return;
+    start = Nearest(start + length * 0.2);
+    length = Nearest(length * kZoomFactor);
+  } else {
+    if (length >= fileLength) return;
+    start = Nearest(start - length / 3.0);
+    length = Nearest(length / kZoomFactor);
+  }
+  if (start < 1) start = 1;
+  KeepViewInsideFile(start, length, fileLength);
+  s->ViewStart = start;
+  s->ViewLength = length;
+  NoteAndRedraw(*s);
+}
+
+// One sample per pixel of the channel pictures, around the middle of the view.
+void ViewOneToOne() {
+  MonkSlot* s = Current();
+  if (!s) return;
   const int32_t width = std::max(10, editor::display::WaveDisplay().Wave_Pic[1].Width());
   const int64_t middle = int64_t{s->ViewStart} + s->ViewLength / 2;
   s->ViewFitsFile = false;
   s->ViewLength = width;
   s->ViewStart = static_cast<int32_t>(std::max<int64_t>(1, middle - width / 2));
+  NoteAndRedraw(*s);
+}
+
+// The whole file: the fitted view is drawn first, then noted.
+void ViewAll() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->ViewFitsFile = false;
+  if (s->ViewLength >= s->FileMemo->WavWaveINos) return;
+  s->ViewFitsFile = true;
   s->WavBox->RefreshView();
+  s->WavBox->ViewPrevNoteValues();
+}
+
+void UndoLastChange() {
+  MonkSlot* s = Current();
+  if (!s) return;
+  s->ViewFitsFile = false;
+  s->FileMemo->Undo();
+  s->WavBox->RefreshView();
+}
+
+void BindUnlessBound(const std::string& item, CommandAction action) {
+  if (!IsActionBound(item)) BindAction(item, std::move(action));
 }
 
 }  // namespace
@@ -57,26 +99,14 @@ bool OpenDroppedFiles(const std::string& Path) {
   return effect == 1;
 }
 
-std::unique_ptr<editor::mainwindow::ui::MotherFrm> StartEditorWindows(const std::vector<std::string>& Args) {
-  auto frame = std::make_unique<editor::mainwindow::ui::MotherFrm>();
-  platform::ui::SetOwnerWindow(frame.get());
-  frame->Load();
-  frame->Model().OpenDroppedFiles = OpenDroppedFiles;
-  editor::controls::ui::CreateAppProgressBar(frame->BottomPanel());
-  PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
-  PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
-  if (!IsActionBound("ViewCommand(3)")) BindAction("ViewCommand(3)", ViewOneToOne);
-  platform::help::HelpFileSet();
-  UpdateLastFiles("");
-
-  editor::files::commands::NewFileAtStartup();
-  if (Args.size() > 1 && IsOpenableFile(Args[1])) editor::files::commands::OpenFilePath(Args[1]);
-  const int32_t no = CurrentMonkNo;
-  frame->show();
-  MainWindowReady = true;
-  Show(no);
-  frame->Editor().ForcedFormResize();
-  return frame;
+void BindViewAndUndoItems(editor::mainwindow::MotherModel& Frame) {
+  using editor::editwindow::ViewCommandItem;
+  BindUnlessBound(ViewCommandItem(1), [] { Zoom(true); });
+  BindUnlessBound(ViewCommandItem(2), [] { Zoom(false); });
+  BindUnlessBound(ViewCommandItem(3), ViewOneToOne);
+  BindUnlessBound(ViewCommandItem(4), ViewAll);
+  BindUnlessBound(editor::editwindow::kUndoItem, UndoLastChange);
+  if (!Frame.ViewCommand) Frame.ViewCommand = [](int32_t code) { RunAction(ViewCommandItem(code)); };
 }
 
 }  // namespace editor::program

@@ -2,6 +2,7 @@
 // own: the library a process opens first stays).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -99,6 +100,46 @@ TEST_F(PitchShiftLibraryTest, ASequenceOfTonesStretchedTo150PercentForListening)
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   EXPECT_EQ(Doc().LeftLength(), 132299);
   EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("time-stretch-150")));
+}
+
+// The stream is one for the process, so a stereo file goes through it a whole channel at a time:
+// with a tone on the left and silence on the right, over more than three of the frame's
+// 100,000-sample stretches, no piece of the tone reaches the right channel and the left keeps
+// its tone throughout. One sample per channel stays as it is.
+TEST_F(PitchShiftLibraryTest, AStereoFileShiftsEachChannelWholeWithoutLeaksOrDropouts) {
+  auto twoKeysUp = [](editor::effectdialogs::EntPitchShiftModel& m) {
+    m.ShiftTypeOpn = 0;
+    m.KeyNosCmb = 1;
+    m.KeySideCmb = 0;
+    m.Ok();
+  };
+  const int32_t n = 330000;
+  Vec l(n), r(n, 0);
+  for (int32_t i = 0; i < n; ++i)
+    l[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(10000 * std::sin(2 * M_PI * 440 * i / 44100.0)));
+  FileOf(l, r);
+  dialog.fake->steps = {twoKeysUp};
+  ASSERT_TRUE(editor::core::RunAction("EffectPitchMnu"));
+  const Vec left = Read(1), right = Read(2);
+  ASSERT_EQ(left.size(), l.size());
+  ASSERT_EQ(right.size(), r.size());
+  int32_t leaked = 0;
+  for (int16_t v : right) leaked += v != 0;
+  EXPECT_EQ(leaked, 0);
+  // Every 256 samples past the stream's start hold a good part of the tone's level.
+  int32_t dropouts = 0;
+  for (size_t from = 2048; from + 256 <= left.size(); from += 256) {
+    int peak = 0;
+    for (size_t i = from; i < from + 256; ++i) peak = std::max(peak, std::abs(static_cast<int>(left[i])));
+    dropouts += peak < 4000;
+  }
+  EXPECT_EQ(dropouts, 0);
+
+  FileOf({5}, {-7});
+  dialog.fake->steps = {twoKeysUp};
+  ASSERT_TRUE(editor::core::RunAction("EffectPitchMnu"));
+  EXPECT_EQ(Read(1), Vec{5});
+  EXPECT_EQ(Read(2), Vec{-7});
 }
 
 }  // namespace

@@ -2,20 +2,38 @@
 // component and scripted messages, with the real windows (offscreen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
+#include "editor/core/CommandActions.h"
 #include "editor/core/Guides.h"
+#include "editor/core/Neighbours.h"
+#include "editor/core/SelConfModel.h"
+#include "editor/editwindow/EditKeys.h"
+#include "editor/files/FileNewModel.h"
+#include "editor/files/Mp3ParamModel.h"
+#include "editor/files/WmaModels.h"
+#include "editor/mainwindow/AboutModel.h"
+#include "editor/mainwindow/TransportButtons.h"
+#include "editor/store/document/UndoClearModel.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/display/DisplayMod.h"
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/acm/fixtures/WavFixtures.h"
+#include <QKeyEvent>
 #include "editor/mainwindow/FileTabs.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/program/EditorStartup.h"
 #include "editor/program/ui/EditorMain.h"
+#include "EditorStart.h"
 #include "fakes/CoreFakes.h"
 #include "fakes/FakePlayDll.h"
 #include "fakes/UiFakes.h"
@@ -29,76 +47,21 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor::core;
 
-// Start-up with a FakePlayDll whose output answers DxAnswers in turn (1 the first engine, 2 the
-// wave-out engine, 0 none); the tip windows are scripted once installed.
-class ScriptedStart : public editor::program::EditorMain {
- public:
-  using EditorMain::EditorMain;
-  std::vector<int32_t> dxAnswers{1};
-  bool componentMissing = false;
-  qvtest::ScriptedUserGuide* guides = nullptr;
-
+class Startup : public qvtest::EditorStartTest {
  protected:
-  std::unique_ptr<playback::PlayDll> MakePlayDll() override {
-    if (componentMissing)
-      throw platform::rpc::RpcError("The playback component could not be started", platform::rpc::kErrCannotCreate);
-    auto dll = std::make_unique<qvtest::FakePlayDll>();
-    auto answers = std::make_shared<std::vector<int32_t>>(dxAnswers);
-    dll->On("DxObj", [answers](std::vector<platform::rpc::Value>& a) {
-      int32_t& window = std::get<int32_t>(a[0]);
-      if (window < 1) return;
-      window = answers->empty() ? 1 : answers->front();
-      if (answers->size() > 1) answers->erase(answers->begin());
-    });
-    return dll;
-  }
-};
-
-class Startup : public ::testing::Test {
- protected:
-  Startup() { qvtest::EnsureQtApp(); }
-  ~Startup() override { Finish(); }
-
   // Runs the start-up; the steps' names as they ran.
   std::vector<std::string> Start(std::vector<std::string> args = {"QuilvatoneAudioEditor"},
                                  std::vector<int32_t> dx = {1}, bool missing = false) {
-    start = std::make_unique<ScriptedStart>(std::move(args));
-    start->dxAnswers = std::move(dx);
-    start->componentMissing = missing;
-    std::vector<std::string> ran;
-    start->OnStep = [&](const std::string& step) {
-      ran.push_back(step);
-      if (step == "InstallStoreAndWindows") {
-        guides = new qvtest::ScriptedUserGuide;
-        previousGuides = UserGuidePresenters::Install(std::unique_ptr<UserGuidePresenter>(guides));
-      }
-    };
-    running = start->Main();
-    QCoreApplication::processEvents();  // the first tip is offered from the event loop
-    return ran;
-  }
-  // The close handler's shutdown, then what main does after its loop.
-  void Finish() {
-    if (!start) return;
-    if (start->Frame && !editor::mainwindow::ShutdownHasRun()) start->Frame->Model().Shutdown();
-    start->Frame.reset();
-    ResetMonkSlots();
-    editor::program::ReleaseEditorWindows();
-    if (previousGuides) UserGuidePresenters::Install(std::move(previousGuides));
-    editor::mainwindow::ResetShutdown();
-    editor::mainwindow::ResetFileTabs();
-    MainWindowReady = false;
-    start.reset();
+    running = EditorStartTest::Start(std::move(args), std::move(dx), missing);
+    guides = Guides;
+    return Ran;
   }
   std::string Ini(const std::string& section, const std::string& key) {
     return GetIniValue(section, key, "<missing>");
   }
 
-  qvtest::UiFakes ui;
-  std::unique_ptr<ScriptedStart> start;
   bool running = false;
   qvtest::ScriptedUserGuide* guides = nullptr;
-  std::unique_ptr<UserGuidePresenter> previousGuides;
 };
 
 TEST_F(Startup, RunsItsStepsInOrderAndShowsTheBlankFile) {
@@ -183,6 +146,124 @@ TEST_F(Startup, ATempFolderThatCannotBeMadeEndsStartUpWithItsMessage) {
   ASSERT_EQ(ui.notices.shown.size(), 1u);
   EXPECT_NE(ui.notices.shown[0].text.find("RiRaMay2011"), std::string::npos) << ui.notices.shown[0].text;
   EXPECT_EQ(PlaybackHolder, nullptr);
+}
+
+// Every window a presenter installed at start-up keeps between showings, and a few it makes for
+// each showing, shown once through its presenter, then the main window closed as its close box
+// does: the editor ends with its exit code and nothing is deleted twice (the sanitizer build
+// reports any use after free).
+TEST_F(Startup, WindowsShownOnceThroughTheirPresentersEndWithTheMainWindow) {
+  Start();
+  ASSERT_TRUE(running);
+  SelConfModel selConf;
+  SelConfPresenters::Get().ShowModal(selConf);
+  editor::files::FileNewModel fileNew;
+  editor::files::FileNewDialogs::Get().ShowModal(fileNew);
+  editor::store::UndoClearModel undoClear;
+  editor::store::UndoClearDialogs::Get().ShowModal(undoClear);
+  editor::files::WmaProfileDialogs::Get().ShowModal(editor::files::WmaProfileModel::Instance());
+  editor::files::WmaParamModel wmaParam;
+  editor::files::WmaParamDialogs::Get().ShowModal(wmaParam);
+  editor::files::Mp3ParamModel mp3;
+  editor::files::Mp3ParamDialogs::Get().ShowModal(mp3);
+  editor::mainwindow::AboutModel about;
+  editor::mainwindow::AboutPresenters::Get().ShowModal(about);
+  SaveDialogPresenters::Get().Ask("song.wav");
+  EXPECT_EQ(ModalShown, (std::vector<std::string>{"editor::editing::SelConfFrm", "editor::files::ui::FileNewFrm",
+                                                  "editor::store::UndoClearFrm", "editor::files::ui::WmaProfileFrm",
+                                                  "editor::files::ui::WmaParamFrm", "editor::files::ui::Mp3ParamFrm",
+                                                  "editor::mainwindow::ui::About_Frm",
+                                                  "editor::editwindow::ui::SaveDialogFrm"}));
+  // A second showing finds its kept window again.
+  SelConfPresenters::Get().ShowModal(selConf);
+  EXPECT_EQ(ModalShown.back(), "editor::editing::SelConfFrm");
+
+  start->Frame->close();
+  EXPECT_TRUE(editor::mainwindow::ShutdownHasRun());
+  EXPECT_EQ(Finish(), 1);
+  EXPECT_FALSE(fs::exists(InstanceTempFolder));
+}
+
+// After the start-up main runs, each item the key table, the editing window's keys, the player
+// panel and the file tabs send has an action: a key never runs into nothing.
+TEST_F(Startup, EveryItemTheKeysThePlayerPanelAndTheFileTabsSendIsBound) {
+  Start();
+  ASSERT_TRUE(running);
+  std::set<std::string> sent;
+  for (const std::string& item : KeyTableItems()) sent.insert(item);
+  for (const std::string& item : editor::editwindow::EditKeyItems()) sent.insert(item);
+  sent.insert(editor::mainwindow::kRecordItem);
+  sent.insert(editor::mainwindow::kCloseTabItem);
+  // The bookmark keys' items (B, M, S) come with the bookmark commands, which bind them.
+  const std::set<std::string> bookmarkItems = {"AddBookmark(0)", "ManageBookmarks", "SelectBookmarkRange"};
+  const std::vector<std::string> bound = BoundActions();
+  std::vector<std::string> unbound;
+  for (const std::string& item : sent)
+    if (!std::binary_search(bound.begin(), bound.end(), item) && !bookmarkItems.count(item)) unbound.push_back(item);
+  EXPECT_EQ(unbound, std::vector<std::string>{});
+  EXPECT_GT(sent.size(), 20u);
+  EXPECT_TRUE(sent.count("File_Save_Mnu"));
+  EXPECT_TRUE(sent.count("ViewCommand(3)"));
+}
+
+// Keys typed into the editing window of the program as main starts it: Ctrl+Z undoes a cut, and
+// the view keys zoom in and out, show one sample per pixel and the whole file.
+TEST_F(Startup, CtrlZUndoesACutAndTheViewKeysChangeTheView) {
+  std::vector<int16_t> samples(44100);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i * 37) % 20000 - 10000);
+  qvtest::WriteFile(Path("song.wav"), qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(1, 44100, 16)},
+                                                        {"data", qvtest::Pcm16Bytes(samples)}}));
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  ASSERT_TRUE(running);
+  start->Frame->resize(1000, 640);
+  QCoreApplication::processEvents();
+  start->Frame->Editor().ForcedFormResize();
+  MonkSlot& s = Slot(VisibleMonkNo);
+  ASSERT_EQ(s.FileMemo->WavWaveINos, 44100);
+  const auto type = [&](int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, m);
+    QCoreApplication::sendEvent(&start->Frame->Editor(), &down);
+    QKeyEvent up(QEvent::KeyRelease, key, m);
+    QCoreApplication::sendEvent(&start->Frame->Editor(), &up);
+  };
+
+  s.SelectionStart = 1001;
+  s.SelectionEnd = 11000;
+  type(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(s.FileMemo->WavWaveINos, 34100);
+  type(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(s.FileMemo->WavWaveINos, 44100);
+  EXPECT_EQ(s.FileMemo->WaveL(1001), samples[1000]);
+
+  // From the whole file: zoom in keeps the middle 0.6, zoom out goes back.
+  ASSERT_EQ(s.ViewStart, 1);
+  ASSERT_EQ(s.ViewLength, 44100);
+  type(Qt::Key_Up);
+  EXPECT_EQ(s.ViewStart, 8821);
+  EXPECT_EQ(s.ViewLength, 26460);
+  type(Qt::Key_F2);
+  EXPECT_EQ(s.ViewStart, 1);
+  EXPECT_EQ(s.ViewLength, 44100);
+  type(Qt::Key_F3);
+  EXPECT_EQ(s.ViewLength, 26460);
+  type(Qt::Key_Down);
+  EXPECT_EQ(s.ViewLength, 44100);
+  // One sample per pixel of the channel picture.
+  type(Qt::Key_F4);
+  EXPECT_EQ(s.ViewLength, editor::display::WaveDisplay().Wave_Pic[1].Width());
+  EXPECT_LT(s.ViewLength, 2000);
+  type(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_LT(s.ViewLength, 2000);
+  EXPECT_FALSE(s.ViewFitsFile);
+  type(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_TRUE(s.ViewFitsFile);
+  EXPECT_EQ(s.ViewStart, 1);
+  EXPECT_EQ(s.ViewLength, 44100);
+  type(Qt::Key_Up);
+  type(Qt::Key_F5);
+  EXPECT_TRUE(s.ViewFitsFile);
+  EXPECT_EQ(s.ViewLength, 44100);
+  EXPECT_TRUE(ui.messages.shown.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "platform/ui/widgets/KeptWindow.h"
 
 namespace editor::store {
 namespace {
@@ -141,18 +142,18 @@ namespace {
 class QtUndoClearPresenter final : public UndoClearPresenter {
  public:
   void ShowModal(UndoClearModel& model) override {
-    if (!dialog_) dialog_ = std::make_unique<UndoClearFrm>(platform::ui::OwnerWindow());
-    dialog_->Bind(model);
-    if (QWidget* owner = dialog_->parentWidget()) {
+    UndoClearFrm& dialog = dialog_.Get(platform::ui::OwnerWindow());
+    dialog.Bind(model);
+    if (QWidget* owner = dialog.parentWidget()) {
       const QRect o = owner->frameGeometry();
-      dialog_->move(o.center() - QPoint(dialog_->width() / 2, dialog_->height() / 2));
+      dialog.move(o.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
     }
-    platform::ui::RunModal(*dialog_);
+    platform::ui::RunModal(dialog);
   }
-  void Unload() override { dialog_.reset(); }
+  void Unload() override { dialog_.Reset(); }
 
  private:
-  std::unique_ptr<UndoClearFrm> dialog_;
+  platform::ui::KeptWindow<UndoClearFrm> dialog_;
 };
 
 }  // namespace

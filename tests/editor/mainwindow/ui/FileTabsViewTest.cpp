@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <fstream>
 
-#include "CoreFixture.h"
+#include "EditorStart.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/DropAction.h"
 #include "editor/core/MainWindowState.h"
@@ -15,7 +15,7 @@
 #include "editor/mainwindow/FileTabs.h"
 #include "editor/mainwindow/ui/FileTabsView.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
-#include "editor/program/ui/EditorWindows.h"
+#include "support/TempDir.h"
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
@@ -34,28 +34,18 @@ std::string Wav(int frames) {
   return qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(1, 22050, 16)}, {"data", qvtest::Pcm16Bytes(s)}});
 }
 
-class FileTabsViewTest : public qvtest::CoreTest {
+class FileTabsViewTest : public qvtest::EditorStartTest {
  protected:
-  FileTabsViewTest() {
-    qvtest::EnsureQtApp();
-    editor::files::commands::InstallFileCommands();
-    editor::mainwindow::ResetFileTabs();
+  std::string Write(const std::string& name, const std::string& bytes) {
+    qvtest::WriteFile(Path(name), bytes);
+    return Path(name);
   }
-  ~FileTabsViewTest() override {
-    frame.reset();
-    PlayBufferL.reset();  // their blocks belong to this test's store
-    PlayBufferR.reset();
-    editor::files::commands::ReleaseFileCommands();
-    editor::mainwindow::ResetFileTabs();
-    ResetMonkSlots();
-    MainWindowReady = false;
-  }
-  std::unique_ptr<editor::mainwindow::ui::MotherFrm> frame;
 };
 
 TEST_F(FileTabsViewTest, FiveFilesScrollFoldAndCut) {
   const std::string first = Write("first.wav", Wav(2000));
-  frame = editor::program::StartEditorWindows({"editor", first});
+  ASSERT_TRUE(Start({"editor", first}));
+  editor::mainwindow::ui::MotherFrm* frame = start->Frame.get();
   frame->setWindowState(Qt::WindowNoState);
   frame->resize(1100, 400);
   auto* strip = frame->findChild<FileTabsView*>();

@@ -11,7 +11,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "CoreFixture.h"
+#include "EditorStart.h"
+#include "editor/program/ui/EditorWindows.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/MainWindowState.h"
@@ -25,7 +26,6 @@
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/mainwindow/ui/PlayerPanel.h"
 #include <QFontMetricsF>
-#include "editor/program/ui/EditorWindows.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 #include "support/QtTestApp.h"
@@ -71,20 +71,25 @@ void WriteWav(const std::string& path, int channels, int rate, int frames) {
   std::ofstream(path, std::ios::binary) << out << data;
 }
 
-class EditorWindows : public qvtest::CoreTest {
+class EditorWindows : public qvtest::EditorStartTest {
  protected:
-  EditorWindows() { qvtest::EnsureQtApp(); }
-  ~EditorWindows() override {
-    frame.reset();
-    ResetMonkSlots();
-    MainWindowReady = false;
-  }
   void Start(const std::vector<std::string>& args) {
-    frame = editor::program::StartEditorWindows(args);
+    ASSERT_TRUE(EditorStartTest::Start(args));
+    frame = start->Frame.get();
     frame->setWindowState(Qt::WindowNoState);
     frame->resize(1000, 640);
     QCoreApplication::processEvents();
     frame->Editor().ForcedFormResize();
+    Dll().Take();
+  }
+  // The plays the playback component was asked to start since the last look.
+  std::vector<std::string> PlayStarts() {
+    std::vector<std::string> starts;
+    for (const auto& call : Dll().Take())
+      if (call.Member == "PlayAgain" || call.Member == "PlayAgainRev" || call.Member == "PlayAtPos" ||
+          call.Member == "PlayAtPosRev")
+        starts.push_back(call.Member);
+    return starts;
   }
   editor::editwindow::ui::WaveEditor_Frm& Editor() { return frame->Editor(); }
   MonkSlot& Shown() { return Slot(VisibleMonkNo); }
@@ -119,18 +124,19 @@ class EditorWindows : public qvtest::CoreTest {
       for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
     return n;
   }
-  std::unique_ptr<MotherFrm> frame;
+  MotherFrm* frame = nullptr;
 };
 
 TEST_F(EditorWindows, StartsWithABlankFile) {
+  const ProgressBarClass* before = AppProgressBar();
   Start({"QuilvatoneAudioEditor"});
   ASSERT_EQ(VisibleMonkNo, 1);
   EXPECT_EQ(Shown().Title, "_new");
   EXPECT_EQ(frame->windowTitle(), "New - Quilvatone Audio Editor");
   EXPECT_TRUE(Picture(1)->isVisible());
   // The shared progress bar draws into the frame's bottom panel from now on.
-  EXPECT_NE(AppProgressBar(), &progress.bar);
-  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-blank").isEmpty());
+  EXPECT_NE(AppProgressBar(), before);
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame, "main-window-blank").isEmpty());
 }
 
 TEST_F(EditorWindows, ClosingAsksAboutUnsavedAudioAndACancelKeepsTheWindowAndTheFile) {
@@ -178,7 +184,7 @@ TEST_F(EditorWindows, ShowsAStereoFileAndSelectsWithTheMouse) {
   Shown().RulerPlayStart = 22050 * 3;
   Shown().RulerPlayEnd = 22050 * 3 + 8000;
   Editor().ForcedFormResize();
-  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame, "main-window").isEmpty());
   EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm").isEmpty());
 
   // A double click selects the whole file.
@@ -201,7 +207,7 @@ TEST_F(EditorWindows, ZoomsInAtAClickAndPansByDragging) {
   Click(1, 500);
   Click(1, 500);
   EXPECT_EQ(Shown().ViewLength, std::lrint(std::lrint(whole * 0.6) * 0.6));
-  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-zoomed").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame, "main-window-zoomed").isEmpty());
   Shown().MouseMode = 8;
   const int32_t start = Shown().ViewStart;
   Drag(1, 500, 300);
@@ -213,11 +219,11 @@ TEST_F(EditorWindows, ADroppedWavOpensIntoANewSlotOthersOpenNothing) {
   Start({"QuilvatoneAudioEditor"});
   WriteWav(Path("dropped.wav"), 1, 11025, 11025);
   std::ofstream(Path("notes.txt")) << "text";
-  EXPECT_FALSE(Drop(frame.get(), Path("missing.wav")));
-  EXPECT_FALSE(Drop(frame.get(), Path("notes.txt")));
+  EXPECT_FALSE(Drop(frame, Path("missing.wav")));
+  EXPECT_FALSE(Drop(frame, Path("notes.txt")));
   EXPECT_FALSE(Drop(&Editor(), dir));
   EXPECT_EQ(VisibleMonkNo, 1);
-  EXPECT_TRUE(Drop(frame.get(), Path("dropped.wav")));
+  EXPECT_TRUE(Drop(frame, Path("dropped.wav")));
   EXPECT_EQ(VisibleMonkNo, 2);
   EXPECT_EQ(Shown().Title, "dropped.wav");
   EXPECT_EQ(Shown().FileMemo->WavFmtChannel, 1);
@@ -373,7 +379,7 @@ TEST_F(EditorWindows, KeysReachTheFramesCommandsAndEscEndsAModeThenTheSelection)
   EXPECT_EQ(Shown().SelectionStart, 0);
   // The frame passes keys on to the editing window.
   QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier);
-  QCoreApplication::sendEvent(frame.get(), &z);
+  QCoreApplication::sendEvent(frame, &z);
   EXPECT_EQ(Shown().MouseMode, 4);
 }
 
@@ -395,7 +401,7 @@ TEST_F(EditorWindows, TypedKeysPlayMarkBookmarksAndRunBoundCommandsWhereverTheFo
     QKeyEvent up(QEvent::KeyRelease, k, m, text);
     QCoreApplication::sendEvent(to, &up);
   };
-  type(frame.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  type(frame, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(ran, std::vector<std::string>{"File_ExportWma_Mnu"});
   EXPECT_FALSE(Editor().Keys().IsCtrlPressed);
   // A key on a player button or a fine-scroll strip acts once, as in the editing window.
@@ -404,23 +410,23 @@ TEST_F(EditorWindows, TypedKeysPlayMarkBookmarksAndRunBoundCommandsWhereverTheFo
   EXPECT_EQ(ran.size(), 3u);
   EXPECT_FALSE(Editor().Keys().IsCtrlPressed);
 
-  core.log.clear();
+  PlayStarts();
   type(&Editor(), Qt::Key_Space, Qt::NoModifier, " ");
-  EXPECT_EQ(core.log, std::vector<std::string>{"PlayCommand(1,0)"});
+  EXPECT_EQ(PlayStarts(), std::vector<std::string>{"PlayAgain"});
   EXPECT_TRUE(MainWindow().IsPlayStart);
 
   // While it plays, \ typed on the frame drops a point at the play position.
-  core.transport->state = 1;
-  core.transport->position = 700;
-  type(frame.get(), Qt::Key_Backslash, Qt::NoModifier, "\\");
+  Dll().RunningState = 1;
+  Dll().Position = 700;
+  type(frame, Qt::Key_Backslash, Qt::NoModifier, "\\");
   ASSERT_EQ(Shown().BookmarkCount, 1);
   EXPECT_EQ(Shown().BookmarkList[1].PositionFrom, PlayContext.PlayStart + 700);
   EXPECT_TRUE(Shown().BookmarksChanged);
-  type(frame.get(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+  type(frame, Qt::Key_Backspace, Qt::NoModifier, "\b");
   EXPECT_EQ(Shown().BookmarkCount, 0);
 
   // Stopped, the hot keys only say when they work.
-  core.transport->state = 0;
+  Dll().RunningState = 0;
   ui.messages.Allow();
   type(&Editor(), Qt::Key_Minus, Qt::NoModifier, "-");
   EXPECT_EQ(ui.messages.Texts().size(), 1u);
@@ -438,13 +444,13 @@ TEST_F(EditorWindows, PlayerButtonsPlayOnAClickAndLightUpUnderThePointer) {
   Start({"QuilvatoneAudioEditor", Path("song.wav")});
   auto& panel = frame->Panel();
   const auto centre = [](QWidget* w) { return QPointF(w->width() / 2.0, w->height() / 2.0); };
-  core.log.clear();
+  PlayStarts();
   QWidget* play = frame->PlayCtrl(1);
   qvtest::SendMouse(play, QEvent::MouseButtonPress, centre(play), Qt::LeftButton, Qt::LeftButton);
   // Held down, the button shows its pressed picture.
   EXPECT_EQ(panel.PlayCtrl(1)->Showing(), "picPlayCtrlD 1");
   qvtest::SendMouse(play, QEvent::MouseButtonRelease, centre(play), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(core.log, std::vector<std::string>{"PlayCommand(1,0)"});
+  EXPECT_EQ(PlayStarts(), std::vector<std::string>{"PlayAgain"});
   EXPECT_EQ(panel.PlayCtrl(1)->Showing(), MainWindow().picPlayCtrl[1]);
   QWidget* all = frame->PlayCtrl(3);
   qvtest::SendMouse(all, QEvent::MouseMove, centre(all), Qt::NoButton, Qt::NoButton);
@@ -461,10 +467,10 @@ TEST_F(EditorWindows, PlayerButtonsPlayOnAClickAndLightUpUnderThePointer) {
   EXPECT_EQ(MainWindow().picPlayCtrl[3], PlayCtrlPicture(3));
   EXPECT_EQ(MainWindow().StatusGuidsLbl, "");
   // A right press then a click plays nothing.
-  core.log.clear();
+  PlayStarts();
   qvtest::SendMouse(all, QEvent::MouseButtonPress, centre(all), Qt::RightButton, Qt::RightButton);
   qvtest::SendMouse(all, QEvent::MouseButtonRelease, centre(all), Qt::RightButton, Qt::NoButton);
-  EXPECT_TRUE(core.log.empty());
+  EXPECT_TRUE(PlayStarts().empty());
 }
 
 // The panel at the window's minimum width, paused, and just below the width that shows the band
@@ -501,7 +507,7 @@ TEST_F(EditorWindows, TheBottomPanelLaysOutAtTwoWidths) {
   EXPECT_NEAR(l.SpeedDispLbl[1].Width, m.horizontalAdvance(panel.SpeedDispLbl(1)->text()) * 15, 0.01);
   EXPECT_EQ(panel.picFileInfo()->Lines().size(), 2u);
   qvtest::SaveScreenshot(frame->PicBottomPanel(), "PicBottomPanel-16275");
-  qvtest::SaveScreenshot(frame.get(), "MotherFrm-PlayerPanel");
+  qvtest::SaveScreenshot(frame, "MotherFrm-PlayerPanel");
 
   frame->resize(1069, 640);
   QCoreApplication::processEvents();
@@ -569,7 +575,7 @@ TEST_F(EditorWindows, DrawModeSwitchesTheMenusAndAStrokeIsOneUndoStep) {
   EXPECT_EQ(doc.UndoEntry(doc.UnDoListNo()).UndoName, "Draw - with mouse");
   EXPECT_TRUE(doc.DataChanged);
   Editor().ForcedFormResize();
-  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "main-window-drawing").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame, "main-window-drawing").isEmpty());
 
   ASSERT_TRUE(RunAction("Draw_Mnu(2)"));
   EXPECT_EQ(Shown().MouseSubMode, 0);
@@ -616,18 +622,18 @@ TEST_F(EditorWindows, TheBandLevelBarsFollowThePlayCursor) {
   PlayContext.PlayEnd = Shown().FileMemo->WavWaveINos;
   PlayContext.PlayRate = 22050;
   PlayContext.PlayChannelCode = 0;
-  core.transport->state = 1;
-  core.transport->position = 22050 * 3 / 2 + 300;  // just after a note starts
+  Dll().RunningState = 1;
+  Dll().Position = 22050 * 3 / 2 + 300;  // just after a note starts
   editor::mainwindow::PlayPosTick();
   EXPECT_TRUE(d.BandLevelsBusy);
   const int orange = CountColour(bars->grab().toImage(), qRgb(255, 121, 0));
   EXPECT_GT(orange, 40);
   frame->RefreshPanel();
   EXPECT_FALSE(qvtest::SaveScreenshot(bars, "DispFrqVolPic").isEmpty());
-  EXPECT_FALSE(qvtest::SaveScreenshot(frame.get(), "MotherFrm-BandLevels").isEmpty());
+  EXPECT_FALSE(qvtest::SaveScreenshot(frame, "MotherFrm-BandLevels").isEmpty());
 
   // Within the wait the bars stay; after its tick the next position draws.
-  core.transport->position = 3 * 22050;
+  Dll().Position = 3 * 22050;
   editor::mainwindow::PlayPosTick();
   EXPECT_EQ(CountColour(bars->grab().toImage(), qRgb(255, 121, 0)), orange);
   d.DispDynEqGrpWaitTimer->OnTick();
@@ -731,7 +737,7 @@ TEST_F(EditorWindows, ArrowsAndFineScrollStripsShiftTheViewAndRepeatWhileHeld) {
   EXPECT_FALSE(scroll.IsLeftArrowOver);
   EXPECT_EQ(&Editor().ArrowImg(1)->Picture(), &editor::controls::skins::Menuresfrm().Picture("picScrollLeftArrow"));
   EXPECT_EQ(MainWindow().StatusGuidsLbl, "");
-  qvtest::SaveScreenshot(frame.get(), "MotherFrm-ScrollArrows");
+  qvtest::SaveScreenshot(frame, "MotherFrm-ScrollArrows");
 }
 
 // With no file shown, the arrows and the fine-scroll strips change nothing.

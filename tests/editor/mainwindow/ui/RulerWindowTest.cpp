@@ -6,7 +6,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "CoreFixture.h"
+#include "EditorStart.h"
+#include "editor/core/base/Settings.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/base/DisplayTables.h"
 #include "editor/core/slots/MonkSlot.h"
@@ -16,7 +17,6 @@
 #include "editor/editwindow/WaveEditorModel.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
-#include "editor/program/ui/EditorWindows.h"
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
@@ -38,35 +38,31 @@ void WriteChord(const std::string& path) {
       {{"fmt ", qvtest::PcmFormatBytes(2, 22050, 16)}, {"data", qvtest::Pcm16Bytes(samples)}});
 }
 
-class RulerWindow : public qvtest::CoreTest {
+class RulerWindow : public qvtest::EditorStartTest {
  protected:
   RulerWindow() {
-    qvtest::EnsureQtApp();
     WriteChord(Path("chord.wav"));
-    frame = editor::program::StartEditorWindows({"QuilvatoneAudioEditor", Path("chord.wav")});
+    EXPECT_TRUE(Start({"QuilvatoneAudioEditor", Path("chord.wav")}));
+    frame = start->Frame.get();
     frame->setWindowState(Qt::WindowNoState);
     frame->resize(1000, 640);
     QCoreApplication::processEvents();
     Editor().ForcedFormResize();
     Settings().QuickPlay = true;
   }
-  ~RulerWindow() override {
-    frame.reset();
-    ResetMonkSlots();
-    MainWindowReady = false;
-  }
   editor::editwindow::ui::WaveEditor_Frm& Editor() { return frame->Editor(); }
   MonkSlot& Shown() { return Slot(VisibleMonkNo); }
   int32_t SampleAt(double x) { return editor::editwindow::WaveEditorModel::SampleAt(Shown(), x); }
-  V Plays() const {
+  // The plays the playback component was asked to start since the last look.
+  V Plays() {
     V out;
-    for (const auto& c : core.log)
-      if (c.rfind("PlayCommand", 0) == 0) out.push_back(c);
+    for (const auto& call : Dll().Take())
+      if (call.Member.rfind("PlayAgain", 0) == 0 || call.Member.rfind("PlayAtPos", 0) == 0) out.push_back(call.Member);
     return out;
   }
   void Move(QWidget* w, double x) { qvtest::SendMouse(w, QEvent::MouseMove, QPointF(x, 8)); }
 
-  std::unique_ptr<editor::mainwindow::ui::MotherFrm> frame;
+  editor::mainwindow::ui::MotherFrm* frame = nullptr;
 };
 
 TEST_F(RulerWindow, ADragOnTheRulerMarksTheRangeInRedAndPlaysItBackward) {
@@ -75,12 +71,12 @@ TEST_F(RulerWindow, ADragOnTheRulerMarksTheRangeInRedAndPlaysItBackward) {
   ASSERT_EQ(Shown().Title, "chord.wav");
   // The ruler was used in fewer than six runs: its hint shows.
   EXPECT_EQ(ruler->toolTip().toStdString(), "Click or drag on this scale to play");
-  core.log.clear();
+  Plays();
   qvtest::SendMouse(ruler, QEvent::MouseButtonPress, QPointF(640, 8), Qt::LeftButton, Qt::LeftButton);
   ui.timers.FireAll();  // the 70 ms wait
   qvtest::SendMouse(ruler, QEvent::MouseMove, QPointF(400, 8), Qt::NoButton, Qt::LeftButton);
   qvtest::SendMouse(ruler, QEvent::MouseButtonRelease, QPointF(400, 8), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(Plays(), V{"PlayCommand(12,0)"});
+  EXPECT_EQ(Plays(), V{"PlayAgainRev"});
   EXPECT_EQ(Shown().RulerPlayStart, SampleAt(400));
   EXPECT_EQ(Shown().RulerPlayEnd, SampleAt(640));
   EXPECT_TRUE(RulerUsed);
@@ -107,7 +103,7 @@ TEST_F(RulerWindow, TheRightButtonOpensThePopupWithTheReplayItemsOfThePress) {
   QWidget* ruler = Editor().ScalePic();
   Shown().RulerPlayStart = SampleAt(200);
   Shown().RulerPlayEnd = SampleAt(600);
-  core.log.clear();
+  Plays();
   ui.menus.answers = {1};
   qvtest::SendMouse(ruler, QEvent::MouseButtonPress, QPointF(300, 8), Qt::RightButton, Qt::RightButton);
   qvtest::SendMouse(ruler, QEvent::MouseButtonRelease, QPointF(300, 8), Qt::RightButton, Qt::NoButton);
@@ -118,7 +114,7 @@ TEST_F(RulerWindow, TheRightButtonOpensThePopupWithTheReplayItemsOfThePress) {
   EXPECT_TRUE(frame->Model().Item("PlayScaleReplayfrom").Enabled);
   EXPECT_FALSE(frame->Model().Item("playscaleReplayupto").Enabled);
   EXPECT_EQ(Shown().RulerPlayStart, SampleAt(300));
-  EXPECT_EQ(Plays(), V{"PlayCommand(11,0)"});
+  EXPECT_EQ(Plays(), V{"PlayAgain"});
   ui.menus.answers = {-1};
   Shown().RulerPlayStart = SampleAt(450) - 1000;  // a press midway collapses the range
   Shown().RulerPlayEnd = SampleAt(450) + 1000;

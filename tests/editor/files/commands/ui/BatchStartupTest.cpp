@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "CoreFixture.h"
+#include "EditorStart.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/SlotProcedures.h"
@@ -12,7 +12,7 @@
 #include "editor/files/commands/FileCommands.h"
 #include "editor/files/commands/ui/BatchForms.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
-#include "editor/program/ui/EditorWindows.h"
+#include "support/TempDir.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
@@ -24,26 +24,18 @@ namespace {
 using namespace editor::core;
 using namespace editor::files::commands::ui;
 
-class BatchInEditor : public qvtest::CoreTest {
+class BatchInEditor : public qvtest::EditorStartTest {
  protected:
-  BatchInEditor() {
-    qvtest::EnsureQtApp();
-    editor::files::commands::InstallFileCommands();
-    InstallBatchWindows();
+  std::string Write(const std::string& name, const std::string& bytes) {
+    qvtest::WriteFile(Path(name), bytes);
+    return Path(name);
   }
-  ~BatchInEditor() override {
-    platform::ui::SetModalRunner({});
-    frame.reset();
-    ResetMonkSlots();
-    MainWindowReady = false;
-    editor::files::commands::ReleaseFileCommands();
-  }
-  std::unique_ptr<editor::mainwindow::ui::MotherFrm> frame;
+  editor::mainwindow::ui::MotherFrm* frame = nullptr;
 };
 
 TEST_F(BatchInEditor, TheBoundActionConvertsTwoWavFilesToAuThroughTheRealDialogs) {
-  frame = editor::program::StartEditorWindows({"QuilvatoneAudioEditor"});
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(Start({"QuilvatoneAudioEditor"}));
+  frame = start->Frame.get();
   std::vector<int16_t> one, two;
   for (int i = 0; i < 2000; ++i) {
     one.push_back(static_cast<int16_t>(i * 11));
