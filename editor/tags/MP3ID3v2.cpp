@@ -41,13 +41,15 @@ void PutBigEndian32(std::string& s, uint32_t v) {
 }
 
 // The byte after the first "ID3" found before the first FF FB pair, counted from 1; 0 when the
-// pair or the file's end comes first.
+// pair or the file's end comes first. Windows of at most kWindow bytes overlap by three, so a
+// marker or pair across a window's edge is still seen.
 int64_t FindTagStart(const InFile& in) {
   const int64_t length = in.Length();
   std::vector<char> window(kWindow);
   for (int64_t s = 1;; s += kWindowStep) {
-    const bool last = s + kWindow >= length;
-    const int64_t size = last ? std::max<int64_t>(0, length - s + 1) : kWindow;
+    const int64_t remaining = std::max<int64_t>(0, length - (s - 1));
+    const bool last = remaining <= kWindow;
+    const int64_t size = std::min(remaining, kWindow);
     if (size > 0) in.ReadExactly(s - 1, window.data(), static_cast<size_t>(size));
     const std::string_view w(window.data(), static_cast<size_t>(size));
     const size_t marker = w.find("ID3");

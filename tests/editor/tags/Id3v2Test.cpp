@@ -203,6 +203,38 @@ TEST_F(Id3v2, TheImageGoesInPlaceOrIntoANewRoomOfWhole2048Bytes) {
   EXPECT_EQ(FilesIn(dir), cases.size());  // no copy left behind
 }
 
+// The search reads the file in windows of 4,096 bytes; files that end at or just past a window's
+// edge are read within the window (the sanitizer build sees any byte written past it), and a
+// marker in the last three bytes is still found.
+TEST_F(Id3v2, FilesEndingAtAWindowEdgeAreSearchedWithinTheWindow) {
+  // Bytes with neither a marker nor a sync pair, as MPEG-2 or CRC-protected frames can be.
+  const auto filler = [](size_t size) {
+    std::string f(size, '\0');
+    for (size_t i = 0; i < size; ++i) f[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    for (char& c : f)
+      if (c == 'I' || c == '\xFF') c = 'x';
+    return f;
+  };
+  for (const size_t length : {4095u, 4096u, 4097u, 4098u, 8189u, 8190u, 8191u}) {
+    SCOPED_TRACE(length);
+    const std::string plain = filler(length);
+    cMP3ID3v2 tag = Read("edge.mp3", plain);
+    EXPECT_FALSE(tag.HasID3v2Tag());
+    tag.Title("edge");
+    tag.Update();
+    const std::string now = ReadFile(tag.MP3File());
+    ASSERT_EQ(now.size(), 2048 + length);
+    EXPECT_EQ(now.substr(2048), plain);
+    cMP3ID3v2 again;
+    again.MP3File(tag.MP3File());
+    EXPECT_EQ(again.Title(), "edge");
+
+    cMP3ID3v2 marked = Read("marked.mp3", plain.substr(0, length - 3) + "ID3");
+    EXPECT_TRUE(marked.HasID3v2Tag());
+    EXPECT_EQ(marked.FrameCount(), 0);
+  }
+}
+
 TEST_F(Id3v2, FramesNoSetterTouchesComeBackByteExactAndVersion2IdsAsVersion3) {
   std::string picture = std::string("\0image/png\0\x03\0", 13);
   for (int i = 0; i < 300; ++i) picture += static_cast<char>(i & 0xFF);
