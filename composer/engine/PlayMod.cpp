@@ -25,9 +25,11 @@ namespace {
 // The song window is the one window sound output is bound to; its token is 1.
 constexpr int32_t kSongWindowToken = 1;
 
+// Never destroyed at exit: a player still held then would stop its play through libraries and
+// services that are already gone. The song window's close switches output off and drops it.
 std::unique_ptr<PlayDllClass>& PlayerHolder() {
-  static std::unique_ptr<PlayDllClass> player;
-  return player;
+  static auto* player = new std::unique_ptr<PlayDllClass>;
+  return *player;
 }
 
 // Sets the loop flag and has the player build and start the image; true once play has started.
