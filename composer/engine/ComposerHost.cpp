@@ -33,6 +33,11 @@ void HeadlessComposerHost::StartPlayPosTimer() {
 
 void HeadlessComposerHost::UpdateThisTune() { calls.push_back("UpdateThisTune"); }
 
+void HeadlessComposerHost::SetHelpClue(const std::string& text) {
+  helpClue = text;
+  calls.push_back("SetHelpClue " + text);
+}
+
 std::unique_ptr<ComposerHost> ComposerHost::MakeDefault() {
   return std::make_unique<HeadlessComposerHost>();
 }

@@ -27,6 +27,8 @@ class ComposerHost {
   virtual void StartPlayPosTimer() = 0;
   // Has the tune window refresh its view of the tune being edited.
   virtual void UpdateThisTune() = 0;
+  // Shows Text in the song window's help-clue line (blank clears it).
+  virtual void SetHelpClue(const std::string& text) = 0;
 
   static std::unique_ptr<ComposerHost> MakeDefault();
 };
@@ -44,10 +46,12 @@ class HeadlessComposerHost : public ComposerHost {
   void SetSoundStatus(const std::string& text) override;
   void StartPlayPosTimer() override;
   void UpdateThisTune() override;
+  void SetHelpClue(const std::string& text) override;
 
   // "ShowProgressPic 1", "SetTuneNotFilledTimer 1", "SetSoundStatus Playing", "StartPlayPosTimer",
-  // "UpdateThisTune", …
+  // "UpdateThisTune", "SetHelpClue Ready", …
   std::vector<std::string> calls;
+  std::string helpClue;  // the last text given to SetHelpClue
   bool progressVisible = false;
   bool tuneNotFilledTimerOn = false;
   std::string soundStatus;       // the last text given to SetSoundStatus
