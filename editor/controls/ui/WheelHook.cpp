@@ -32,9 +32,13 @@ class WheelFilter : public QObject {
     QWidget* target = static_cast<QWidget*>(watched);
     while (target && !windows.count(target)) target = target->parentWidget();
     if (!target) return false;
-    // Qt hands an unused wheel event on to the parents, each time as a copy: one notch runs once.
-    if (wheel->spontaneous() && Same(*wheel)) return false;
-    Remember(*wheel);
+    // Qt hands a wheel event its receiver leaves unused on to the parents as one copy, spontaneous
+    // at the receiver only: the notch runs once, for the window around the receiver.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!wheel->spontaneous() && event == last_.event && last_.receiver && widget->isAncestorOf(last_.receiver) &&
+        Same(*wheel))
+      return false;
+    Remember(*wheel, widget);
     const WheelStep step = WheelStepFor(delta);
     QPointer<QWidget> guard(target);
     if (step.zoomMode != 0 && zoom) zoom(target, step.zoomMode, wheel->globalPosition());
@@ -45,17 +49,20 @@ class WheelFilter : public QObject {
   }
 
  private:
+  // The last delivery that ran: its event object, the widget it went to, and what it carried.
   struct Key {
+    const QEvent* event = nullptr;
+    QPointer<QWidget> receiver;
     quint64 time = 0;
     QPointF global;
     QPoint angle;
-    bool set = false;
   } last_;
   bool Same(const QWheelEvent& e) const {
-    return last_.set && last_.time == e.timestamp() && last_.global == e.globalPosition() &&
-           last_.angle == e.angleDelta();
+    return last_.time == e.timestamp() && last_.global == e.globalPosition() && last_.angle == e.angleDelta();
   }
-  void Remember(const QWheelEvent& e) { last_ = {e.timestamp(), e.globalPosition(), e.angleDelta(), true}; }
+  void Remember(const QWheelEvent& e, QWidget* receiver) {
+    last_ = {&e, receiver, e.timestamp(), e.globalPosition(), e.angleDelta()};
+  }
 };
 
 WheelFilter& Filter() {

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 #include <fstream>
 
@@ -253,6 +254,43 @@ TEST_F(EditorWindows, OneWheelNotchOverTheEditingWindowZoomsOnceAroundThePointer
   EXPECT_EQ(s.ViewLength, static_cast<int32_t>(std::nearbyint(22050 * 4 * 0.6)));
   wheel(-120);
   EXPECT_EQ(s.ViewLength, 22050 * 4);
+}
+
+// Counts the wheel events a widget receives.
+class WheelCount : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    count += e->type() == QEvent::Wheel;
+    return false;
+  }
+};
+
+// A notch as the window system delivers it: spontaneous at a child of the editing window, which
+// leaves it unused, so Qt hands it on to the editing window and the frame. It zooms once.
+TEST_F(EditorWindows, ANotchTheChildLeavesUnusedZoomsOnceWhileQtHandsItToTheParents) {
+  WriteWav(Path("song.wav"), 1, 22050, 22050 * 30);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  MonkSlot& s = Shown();
+  ASSERT_EQ(s.ViewLength, 22050 * 30);
+  WheelCount atFrame;
+  frame->installEventFilter(&atFrame);
+  auto notch = [&](QWidget* w, int delta) {
+    QWheelEvent e(QPointF(30, 20), w->mapToGlobal(QPointF(30, 20)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(w, &e);  // as the window system's events arrive (sendEvent would make it a synthetic one)
+  };
+  notch(Picture(1), 120);
+  EXPECT_EQ(atFrame.count, 1);  // handed up all the way
+  EXPECT_EQ(s.ViewLength, static_cast<int32_t>(std::nearbyint(22050 * 30 * 0.6)));
+  notch(Picture(1), 0);
+  EXPECT_EQ(s.ViewLength, static_cast<int32_t>(std::nearbyint(22050 * 30 * 0.6)));
+  notch(Editor().ScalePic(), -120);
+  EXPECT_EQ(s.ViewLength, 22050 * 30);
+  frame->removeEventFilter(&atFrame);
 }
 
 }  // namespace
