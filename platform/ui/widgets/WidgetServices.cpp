@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -111,73 +112,81 @@ class QtMenus final : public PopupMenuService {
   }
 };
 
-// A file pattern that matches without regard to letter case: "*.Wav" becomes "*.[wW][aA][vV]".
-QString AnyCase(const QString& pattern) {
-  QString out;
-  for (QChar c : pattern) {
-    if (c.isLetter() && c.toLower() != c.toUpper())
-      out += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
-    else
-      out += c;
-  }
-  return out;
-}
-
-// "Wave files (*.wav)|*.wav|All (*.*)|*.*" to Qt's "Wave files (*.[wW][aA][vV]);;All (*.*)":
-// extensions match in any letter case.
+// "Wave files (*.wav)|*.wav|All (*.*)|*.*" to Qt's "Wave files (*.wav);;All (*.*)". The patterns
+// stay as written; the dialogs match them without regard to letter case.
 QString QtFilter(const std::string& filter, int index, QString* selected) {
   QStringList parts = QString::fromStdString(filter).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QStringList each = parts[i + 1].split(';', Qt::SkipEmptyParts);
-    for (QString& p : each) p = AnyCase(p.trimmed());
-    QString patterns = each.join(' ');
-    out << parts[i].split('(').first().trimmed() + " (" + patterns + ")";
+    for (QString& p : each) p = p.trimmed();
+    // The caption loses its own closing bracket group ("Wave files (Wav)"), not an opening one.
+    QString caption = parts[i].trimmed();
+    const auto open = caption.lastIndexOf('(');
+    if (open > 0 && caption.endsWith(')')) caption = caption.left(open).trimmed();
+    out << caption + " (" + each.join(' ') + ")";
   }
   if (index >= 1 && index <= out.size()) *selected = out[index - 1];
   return out.join(";;");
 }
 
-// The 1-based entry of Selected among the Qt filter list Filters; Otherwise when not found.
-int FilterEntry(const QString& filters, const QString& selected, int otherwise) {
-  const QStringList list = filters.split(";;");
-  const int at = list.indexOf(selected);
-  return at >= 0 ? at + 1 : otherwise;
+// A file dialog over Options: its filters (the preset one selected), folder and case-insensitive
+// matching. The preset name is put in after the filter is chosen, so it stands as given (choosing
+// a filter rewrites the name's extension).
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(const FileDialogOptions& o, AcceptMode mode, FileMode files)
+      : QFileDialog(Owner(), QString::fromStdString(o.title), QString::fromStdString(o.initialDir)) {
+    setAcceptMode(mode);
+    setFileMode(files);
+    QString selected;
+    const QString filters = QtFilter(o.filter, o.filterIndex, &selected);
+    if (!filters.isEmpty()) setNameFilters(filters.split(";;"));
+    if (!selected.isEmpty()) selectNameFilter(selected);
+    setFilter(filter() & ~QDir::CaseSensitive);
+    if (mode == AcceptSave && !o.overwritePrompt) setOption(DontConfirmOverwrite);
+    if (!o.fileName.empty()) selectFile(QString::fromStdString(o.fileName));
+  }
+  // The chosen paths, none on Cancel; Entry gets the 1-based filter left selected.
+  QStringList Run(int* entry, int otherwise) {
+    if (exec() != QDialog::Accepted) return {};
+    if (entry) {
+      const int at = nameFilters().indexOf(selectedNameFilter());
+      *entry = at >= 0 ? at + 1 : otherwise;
+    }
+    return selectedFiles();
+  }
+};
+
+// A saved name whose extension a filter's wildcard pattern left ("song.*") loses it.
+QString WithoutWildcardExtension(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.contains('*') || suffix.contains('?') || suffix.contains('['))
+    return path.left(path.size() - suffix.size() - 1);
+  return path;
 }
 
 class QtDialogs final : public CommonDialogService {
  public:
   std::optional<std::string> OpenFile(const FileDialogOptions& o, int* chosenFilter) override {
-    QString sel;
-    QString f = QtFilter(o.filter, o.filterIndex, &sel);
-    QString start = QString::fromStdString(o.initialDir);
-    if (!o.fileName.empty()) start += "/" + QString::fromStdString(o.fileName);
-    QString path = QFileDialog::getOpenFileName(Owner(), QString::fromStdString(o.title), start, f, &sel);
-    if (path.isEmpty()) return std::nullopt;
-    if (chosenFilter) *chosenFilter = FilterEntry(f, sel, o.filterIndex);
-    return path.toStdString();
+    FileDialog dialog(o, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    const QStringList paths = dialog.Run(chosenFilter, o.filterIndex);
+    if (paths.isEmpty()) return std::nullopt;
+    return paths.first().toStdString();
   }
   std::optional<std::vector<std::string>> OpenFiles(const FileDialogOptions& o) override {
-    QString sel;
-    QString f = QtFilter(o.filter, o.filterIndex, &sel);
-    QString start = QString::fromStdString(o.initialDir);
-    if (!o.fileName.empty()) start += "/" + QString::fromStdString(o.fileName);
-    const QStringList paths = QFileDialog::getOpenFileNames(Owner(), QString::fromStdString(o.title), start, f, &sel);
+    FileDialog dialog(o, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+    const QStringList paths = dialog.Run(nullptr, o.filterIndex);
     if (paths.isEmpty()) return std::nullopt;
     std::vector<std::string> out;
     for (const QString& p : paths) out.push_back(p.toStdString());
     return out;
   }
   std::optional<std::string> SaveFile(const FileDialogOptions& o, int* chosenFilter) override {
-    QString sel;
-    QString f = QtFilter(o.filter, o.filterIndex, &sel);
-    QString start = QString::fromStdString(o.initialDir);
-    if (!o.fileName.empty()) start += "/" + QString::fromStdString(o.fileName);
-    QFileDialog::Options opts;
-    if (!o.overwritePrompt) opts |= QFileDialog::DontConfirmOverwrite;
-    QString path = QFileDialog::getSaveFileName(Owner(), QString::fromStdString(o.title), start, f, &sel, opts);
-    if (path.isEmpty()) return std::nullopt;
-    if (chosenFilter) *chosenFilter = FilterEntry(f, sel, o.filterIndex);
+    FileDialog dialog(o, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    const QStringList paths = dialog.Run(chosenFilter, o.filterIndex);
+    if (paths.isEmpty() || paths.first().isEmpty()) return std::nullopt;
+    QString path = WithoutWildcardExtension(paths.first());
     if (!o.defaultExt.empty() && QFileInfo(path).suffix().isEmpty())
       path += "." + QString::fromStdString(o.defaultExt);
     return path.toStdString();

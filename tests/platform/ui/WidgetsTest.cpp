@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
@@ -95,6 +99,80 @@ class WidgetsTest : public QObject {
     PlaceTwips(child, 1440, 720, 2880, 1440);
     QCOMPARE(child->geometry(), QRect(TwipsToPixelsX(1440, child), TwipsToPixelsY(720, child),
                                       TwipsToPixelsX(2880, child), TwipsToPixelsY(1440, child)));
+  }
+
+  // The file dialogs as the editor's save and open commands show them: the filters with their
+  // patterns as written (matched without regard to case), the proposed name as given whatever
+  // the preset filter, and on OK that name; a filter's wildcard extension is never written, the
+  // default extension takes its place.
+  void fileDialogsShowPlainPatternsAndKeepTheProposedName() {
+    const std::string save =
+        "Audio files (Wav, Mp3, Au, Raw, Snd)|*.wav;*.Mp3;*.au;*.raw;*.snd|Wave files (Wav)|*.Wav|"
+        "Mp3 files (Mp3)|*.Mp3|(Sun/Next) Sound Clip (Au)|*.au|Raw Sound file (Snd)|*.snd|"
+        "Raw Sound file (Raw)|*.raw|All files (*.*)|*.*";
+    const std::string mp3 = "Mp3 files (Mp3)|*.Mp3|All files (*.*)|*.*";
+    struct Row {
+      std::string filter;
+      int index;
+      std::string name, defaultExt, typed, written;
+    };
+    std::vector<Row> rows;
+    for (int i = 1; i <= 7; ++i) rows.push_back({save, i, "newsave.wav", "wav", "", "newsave.wav"});
+    rows.push_back({save, 3, "song.mp3", "wav", "", "song.mp3"});
+    rows.push_back({save, 1, "Type Your File Name Here", "wav", "take", "take.wav"});
+    rows.push_back({save, 7, "newsave.wav", "wav", "newsave.*", "newsave.wav"});
+    rows.push_back({mp3, 1, "song.mp3", "mp3", "", "song.mp3"});
+    rows.push_back({mp3, 2, "song.mp3", "mp3", "", "song.mp3"});
+    rows.push_back({"No pattern|", 1, "song.wav", "wav", "", "song.wav"});
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+      FileDialogOptions o;
+      o.filter = row.filter;
+      o.filterIndex = row.index;
+      o.initialDir = dir.path().toStdString();
+      o.fileName = row.name;
+      o.defaultExt = row.defaultExt;
+      o.overwritePrompt = false;
+      QString proposed;
+      QStringList shown;
+      bool anyCase = false;
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+        proposed = name ? name->text() : QString();
+        shown = d->nameFilters();
+        anyCase = !(d->filter() & QDir::CaseSensitive);
+        if (name && !row.typed.empty()) name->setText(QString::fromStdString(row.typed));
+        static_cast<QDialog*>(d)->accept();
+      });
+      int chosen = 0;
+      const auto path = CommonDialogs::Get().SaveFile(o, &chosen);
+      const QString at = QString("%1 #%2").arg(QString::fromStdString(row.filter.substr(0, 12))).arg(row.index);
+      QVERIFY2(path.has_value(), qPrintable(at));
+      QCOMPARE(proposed, QString::fromStdString(row.name));
+      QCOMPARE(*path, o.initialDir + "/" + row.written);
+      QVERIFY(anyCase);
+      for (const QString& f : shown) QVERIFY2(!f.contains('['), qPrintable(f));
+      if (row.filter == save) QCOMPARE(chosen, row.index);
+    }
+    QCOMPARE(QtFilterShown(save).first(), QString("Audio files (*.wav *.Mp3 *.au *.raw *.snd)"));
+  }
+
+ private:
+  // The filters the open dialog shows for Filter.
+  static QStringList QtFilterShown(const std::string& filter) {
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        shown = d->nameFilters();
+        d->reject();
+      }
+    });
+    FileDialogOptions o;
+    o.filter = filter;
+    CommonDialogs::Get().OpenFile(o);
+    return shown;
   }
 };
 
