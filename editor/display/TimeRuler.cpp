@@ -20,10 +20,12 @@ constexpr int kLabelSlot = 65;  // pixels per label
 
 QString TimeText(double seconds) { return QString::fromStdString(editor::core::SecondsToTimeText(seconds)); }
 
-// A label of a step shorter than a second also shows the fraction the step needs ("0:00:01.25"),
-// so neighbouring labels never read the same; whole-second steps keep the plain "h:mm:ss".
+// A label of a step that is not a whole number of seconds (0.25, 1.5) also shows the fraction the
+// step needs ("0:00:01.25"), so no label is rounded to a time it does not mark and neighbours
+// never read the same; whole-second steps keep the plain "h:mm:ss".
 QString LabelText(float t, float step) {
-  if (!(step < 1.0f) || !(t >= 0.0f)) return TimeText(t);
+  const bool wholeSeconds = step >= 1.0f && std::fabs(step - std::round(step)) < 1e-4f;
+  if (wholeSeconds || !(step > 0.0f) || !(t >= 0.0f)) return TimeText(t);
   int decimals = 3;
   for (int d = 1; d < 3; ++d) {
     const double scaled = static_cast<double>(step) * std::pow(10.0, d);

@@ -314,6 +314,7 @@ void DisplayMod::SaveWaveImage() {
 }
 
 void DisplayMod::Print(Surface& s, const QString& text) {
+  if (s.Image.isNull()) return;  // a picture not laid out yet has nothing to draw on
   QPainter p(&s.Image);
   const QFont font = editor::controls::skins::SkinFont({"Verdana", 8.25, false});
   p.setFont(font);

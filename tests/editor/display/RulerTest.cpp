@@ -29,7 +29,9 @@ TEST_F(Ruler, StepsBelowASecondShowTheFractionSoNeighboursNeverReadTheSame) {
   };
   for (const Case& c : {Case{1, 3'000, {"0:00:00.0", "0:00:00.5", "0:00:01.0"}},
                         Case{1, 1'000, {"0:00:00.00", "0:00:00.15", "0:00:00.30"}},
-                        Case{61'001, 500, {"0:01:01.050", "0:01:01.125", "0:01:01.200"}}}) {
+                        Case{61'001, 500, {"0:01:01.050", "0:01:01.125", "0:01:01.200"}},
+                        // A step of 1.5 s, above a second but not whole: every other label falls on a half second.
+                        Case{1, 12'000, {"0:00:00.0", "0:00:01.5", "0:00:03.0"}}}) {
     View(c.start, c.length);
     display->RedrawWaveWindow();
     std::vector<QString> texts;

@@ -266,4 +266,28 @@ TEST_F(Startup, CtrlZUndoesACutAndTheViewKeysChangeTheView) {
   EXPECT_TRUE(ui.messages.shown.empty());
 }
 
+// The start-up, with a file on the command line, writes no Qt warning (a picture drawn before it
+// has a size, say). The offscreen platform's own note about size hints is not the editor's.
+std::vector<std::string>& QtWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+void KeepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("does not support propagateSizeHints"))
+    QtWarnings().push_back(text.toStdString());
+}
+
+TEST_F(Startup, StartUpWritesNoQtWarning) {
+  std::vector<int16_t> samples(8000, 1000);
+  qvtest::WriteFile(Path("song.wav"), qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(1, 8000, 16)},
+                                                        {"data", qvtest::Pcm16Bytes(samples)}}));
+  const QtMessageHandler previous = qInstallMessageHandler(KeepQtWarning);
+  Start({"QuilvatoneAudioEditor", Path("song.wav")});
+  start->Frame->resize(900, 560);
+  QCoreApplication::processEvents();
+  qInstallMessageHandler(previous);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(QtWarnings(), std::vector<std::string>{});
+}
+
 }  // namespace
