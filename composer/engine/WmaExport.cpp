@@ -74,13 +74,17 @@ WmaCodecRec ReadCodec(const std::string& piece) {
   return c;
 }
 
-// A new empty file under a hidden temporary name in Path's folder; empty when the folder refuses.
+// A new empty file under a hidden temporary name in Path's folder, with the permissions of the
+// file it will replace (0644 for a new one); empty when the folder refuses.
 std::string MakeTemporaryBeside(const std::filesystem::path& path) {
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return {};
-  ::fchmod(fd, 0644);
+  std::error_code error;
+  const auto old = std::filesystem::status(path, error);
+  ::fchmod(fd, !error && std::filesystem::is_regular_file(old) ? static_cast<mode_t>(old.permissions())
+                                                                  : mode_t{0644});
   ::close(fd);
   return pattern;
 }

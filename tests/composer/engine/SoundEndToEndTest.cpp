@@ -1,6 +1,7 @@
 // The composer's sound output and WMA export through the real libraries of the build's program
 // folder: QuilvatoneService4.so on SDL's disk driver, QuilvatoneService7.so writing a file that the
-// WMA reader decodes. The export is kept in <build>/listen/ for a person to hear.
+// WMA reader decodes. What reached the device and the export are kept in <build>/listen/ for a
+// person to hear.
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "composer/engine/PlayMod.h"
+#include "composer/engine/WavFile.h"
 #include "composer/engine/WmaExport.h"
 #include "platform/wma/WmaReader.h"
 #include "support/Listening.h"
@@ -90,6 +92,17 @@ TEST_F(SoundEndToEndTest, APlayedWaveReachesTheDeviceUnchanged) {
   EXPECT_EQ(std::vector<int16_t>(heard.begin() + static_cast<long>(tail), heard.begin() + static_cast<long>(tail) + 2 * 2205),
             std::vector<int16_t>(2 * 2205, 0));
   InitSoundDevice(false);
+
+  // What reached the device, for a person to hear.
+  WaveRec reached = Tone(0);
+  reached.Count = wave.Count + 2205;
+  reached.Left.assign(static_cast<size_t>(reached.Count) + 1, 0);
+  reached.Right.assign(static_cast<size_t>(reached.Count) + 1, 0);
+  for (int32_t i = 0; i < reached.Count; ++i) {
+    reached.Left[static_cast<size_t>(i) + 1] = heard[start + 2 * static_cast<size_t>(i)];
+    reached.Right[static_cast<size_t>(i) + 1] = heard[start + 2 * static_cast<size_t>(i) + 1];
+  }
+  EXPECT_TRUE(SaveWaveFile(reached, ListeningPath("composer-play-device")));
 }
 
 TEST_F(SoundEndToEndTest, ASongExportsToAWmaFileTheReaderDecodes) {

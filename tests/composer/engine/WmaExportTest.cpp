@@ -80,14 +80,18 @@ TEST_F(WmaExportTest, ASongIsWrittenInTenSecondBlocksWithItsTags) {
   EXPECT_NE(written, fs::path(target));
   EXPECT_EQ(fs::file_size(target), 1764000u * 2 + 882000u);
   EXPECT_EQ(FilesInFolder(), 1u);
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
   const std::string bytes = ReadFile(target);
   EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 300 & 0xFF);  // left, then right
   EXPECT_EQ(static_cast<uint8_t>(bytes[2]), static_cast<uint8_t>(-300 & 0xFF));
   EXPECT_TRUE(ui.messages.shown.empty());
 
-  // The choice is kept: the next export does not read the catalogue again.
+  // The choice is kept: the next export does not read the catalogue again. A replaced file keeps
+  // its permissions.
+  fs::permissions(target, fs::perms(0600));
   FakeService7::ClearCalls();
   ASSERT_TRUE(SaveWmaFile(Song(0), target));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
   EXPECT_EQ(CallsNamed("Qv7Service11"), Lines{});
   EXPECT_EQ(CallsNamed("Qv7Service03"), Lines{"Qv7Service03 1 0"});
 }
