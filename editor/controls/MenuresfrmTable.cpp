@@ -85,6 +85,10 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // Backgrounds of the two tip windows.
       {"UserGuideFrm", "Picture", "Window", 425, 180, InnerUnit::Pixels},
       {"UserGuideFrmImg", "Picture", "Window", 391, 320, InnerUnit::Pixels},
+      // The colour-scheme chooser: its background and the sample display its previews recolour,
+      // drawn in the reference colours only.
+      {"ColorSchemeFrm", "Picture", "Window", 616, 530, InnerUnit::Pixels},
+      {"ColorSchemeFrm", "MasterPic", "Colour schemes", 180, 120, InnerUnit::Pixels},
   };
   return table;
 }

@@ -58,6 +58,13 @@ class ClosedSaveDialog final : public SaveDialogPresenter {
   int32_t Ask(const std::string&) override { return 0; }
 };
 
+// No frame yet: no menu table to set, every item reads as never set.
+class NoMainMenu final : public MainMenuHook {
+ public:
+  void MainMenuSetForFormat() override {}
+  MenuItemState MenuItem(const std::string&) const override { return {}; }
+};
+
 }  // namespace
 
 std::unique_ptr<WaveEditorWindow> WaveEditorWindow::MakeDefault() {
@@ -68,18 +75,7 @@ std::unique_ptr<TransportHook> TransportHook::MakeDefault() { return std::make_u
 std::unique_ptr<FileCommandHook> FileCommandHook::MakeDefault() {
   return std::make_unique<NoFileCommands>();
 }
-std::unique_ptr<MainMenuHook> MainMenuHook::MakeDefault() { return std::make_unique<FormatMenuStandIn>(); }
-
-void FormatMenuStandIn::MainMenuSetForFormat() {
-  const MonkSlot* slot = FindMonkSlot(CurrentMonkNo);
-  if (slot == nullptr || slot->SlotFree || !slot->FileMemo) return;
-  SetFormatMenus(Items, *slot->FileMemo);
-}
-
-MenuItemState FormatMenuStandIn::MenuItem(const std::string& name) const {
-  const auto it = Items.find(name);
-  return it == Items.end() ? MenuItemState{} : it->second;
-}
+std::unique_ptr<MainMenuHook> MainMenuHook::MakeDefault() { return std::make_unique<NoMainMenu>(); }
 std::unique_ptr<SaveDialogPresenter> SaveDialogPresenter::MakeDefault() {
   return std::make_unique<ClosedSaveDialog>();
 }

@@ -101,17 +101,8 @@ class MainMenuHook {
   // The item Name ("Format_Bit_Menu 0", see MenuItemName); an item never set is unchecked,
   // enabled and visible, without caption or tag.
   virtual MenuItemState MenuItem(const std::string& name) const = 0;
-  // The menus' state alone, until the frame keeps them (FormatMenuStandIn).
+  // Until the frame installs its menu table: nothing to set, every item as never set.
   static std::unique_ptr<MainMenuHook> MakeDefault();
-};
-
-// Keeps the command menus' state without any window: MainMenuSetForFormat sets the Format items
-// from the current slot's document (SetFormatMenus; nothing without a current file).
-class FormatMenuStandIn : public MainMenuHook {
- public:
-  void MainMenuSetForFormat() override;
-  MenuItemState MenuItem(const std::string& name) const override;
-  MenuItems Items;
 };
 using MainMenuHooks = platform::ui::Service<MainMenuHook>;
 

@@ -25,14 +25,23 @@ class StandInRecorders final : public RecorderWindowSet {
  public:
   RecorderWindow& Recd_Frm() override { return recd_; }
   RecorderWindow& RecdDx9_Frm() override { return recdDx9_; }
-  void EnterRecordMode() override {}
-  void LeaveRecordMode() override {}
+  void EnterRecordMode() override {
+    if (RecordModeLock().Enter) RecordModeLock().Enter();
+  }
+  void LeaveRecordMode() override {
+    if (RecordModeLock().Leave) RecordModeLock().Leave();
+  }
 
  private:
   StandInRecorder recd_, recdDx9_;
 };
 
 }  // namespace
+
+MainWindowRecordLock& RecordModeLock() {
+  static MainWindowRecordLock lock;
+  return lock;
+}
 
 std::unique_ptr<RecorderWindowSet> RecorderWindowSet::MakeDefault() { return std::make_unique<StandInRecorders>(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/service/Service.h"
@@ -43,6 +44,14 @@ class RecorderWindowSet {
 };
 using RecorderWindows = platform::ui::Service<RecorderWindowSet>;
 inline RecorderWindowSet& Recorders() { return RecorderWindows::Get(); }
+
+// The main window's record lock as the frame binds it while it lives (Owner identifies the binder;
+// empty functions: no frame). Every recorder set forwards EnterRecordMode and LeaveRecordMode here.
+struct MainWindowRecordLock {
+  const void* Owner = nullptr;
+  std::function<void()> Enter, Leave;
+};
+MainWindowRecordLock& RecordModeLock();
 
 // What the stand-ins' set-up shows.
 inline constexpr const char* kRecordingNotBuilt = "Recording is not available in this build.";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,25 @@ class ToolImgClass {
   virtual void ChangePictureToDisabledByName(const std::string& BtnName) = 0;
   // Gives the named button the named switch picture ("Play Pause", "Play Continue").
   virtual void ChangePictureByName(const std::string& BtnName, const std::string& SwitchPicName) = 0;
+  // Paints button Index (1-based) of tool group Group (1 to 12) where the tool-bar layout last
+  // placed it, dimmed when it is disabled; a folded group paints nothing. The state-only manager
+  // paints nothing.
+  virtual void ShowNormalPicture(int32_t Group, int32_t Index) {
+    (void)Group;
+    (void)Index;
+  }
+  // Chooses the picture set: 1 small (24 × 18 pictures, group tabs 20 high), anything else big
+  // (32 × 24, tabs 26). A painting manager also loads the set's pictures.
+  virtual void SetToolButtonSize(int32_t size) {
+    const bool small = size == 1;
+    ButtonPicWidth = small ? 24 : 32;
+    ButtonPicHeight = small ? 18 : 24;
+    ButtonPicTabHeight = ButtonPicHeight + 2;
+  }
+  // Pixel sizes of the chosen set (the big one until a set is chosen).
+  int32_t ButtonPicWidth = 32;
+  int32_t ButtonPicHeight = 24;
+  int32_t ButtonPicTabHeight = 26;
   static std::unique_ptr<ToolImgClass> MakeDefault();
 };
 using ToolImages = platform::ui::Service<ToolImgClass>;

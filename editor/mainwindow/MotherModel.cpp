@@ -22,6 +22,8 @@
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/mainwindow/ViewUndoCommands.h"
+#include "platform/ui/Timers.h"
 
 namespace editor::mainwindow {
 
@@ -83,6 +85,7 @@ MotherModel::MotherModel(FrameGeometry& frame) : IsDrawStart(editor::core::MainW
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
   };
   for (int i = 0; i < 6; ++i) picRightMenuItem[static_cast<size_t>(i)] = Indexed("picRightMenuItem", i);
+  ViewCommand = [](int32_t code) { editor::mainwindow::ViewCommand(code); };
 }
 
 namespace {
@@ -110,6 +113,13 @@ std::vector<std::pair<std::string, std::function<void(MotherModel&)>>> FrameActi
   }
   for (int i = 0; i <= 3; ++i)
     a.emplace_back("MainZoomCommand(" + std::to_string(i) + ")", [i](MotherModel& m) { m.MainZoomCommand(i); });
+  for (int i = 1; i <= 6; ++i)
+    a.emplace_back("ViewCommand(" + std::to_string(i) + ")", [i](MotherModel& m) { m.ViewCommand(i); });
+  for (int i = 1; i <= 3; ++i)
+    a.emplace_back("UndoCommand(" + std::to_string(i) + ")", [i](MotherModel& m) {
+      editor::mainwindow::UndoCommand(i, m.Menu);
+      m.Changed();
+    });
   return a;
 }
 
@@ -133,6 +143,8 @@ void SelectionSet(MonkSlot& s) {
 
 MotherModel::~MotherModel() {
   if (editor::store::GetUndoMenuSink() == this) editor::store::SetUndoMenuSink(nullptr);
+  auto& lock = editor::core::RecordModeLock();
+  if (lock.Owner == this) lock = {};
   for (const auto& [name, run] : FrameActions())
     if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
 }
@@ -147,6 +159,8 @@ void MotherModel::BindCommands() {
   editor::core::BindKey(90, 0, "MainZoomCommand(0)");
   editor::core::BindKey(88, 0, "MainZoomCommand(1)");
   editor::store::SetUndoMenuSink(this);
+  // The recorders lock and unlock the frame through these while it lives.
+  editor::core::RecordModeLock() = {this, [this] { EnterRecordMode(); }, [this] { LeaveRecordMode(); }};
 }
 
 void MotherModel::ShowUndoState(const editor::store::UndoMenuState& state) {
@@ -332,6 +346,7 @@ void MotherModel::Load() {
   SpeedDispLbl[1] = SpeedText(s.TempoFor);
   SpeedDispLbl[2] = SpeedText(s.TempoRev);
   SelMenuItem = -1;
+  LoadToolBars();
   // A missing mixer library fails only the volume read-out, never the start.
   try {
     if (GetVolume) GetVolume();
@@ -414,6 +429,8 @@ void MotherModel::Resize() {
   }
   WindowPosLoadSave(3);
   IsResizing = false;
+  if (Bars.ArrangeDisplayPanels() && ForcedFormResize) ForcedFormResize();
+  BtnPosiTimer().SetEnabled(true);
   if (OnLayout) OnLayout();
 }
 

@@ -3,12 +3,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/core/MainWindowState.h"
 #include "editor/core/MenuItems.h"
+#include "editor/core/Neighbours.h"
+#include "editor/mainwindow/SpeedPointers.h"
+#include "editor/mainwindow/ToolBars.h"
 #include "editor/store/document/UndoMenu.h"
+#include "platform/image/Image.h"
+
+namespace platform::ui {
+class Timer;
+}
 
 namespace editor::mainwindow {
 
@@ -131,10 +140,45 @@ class MotherModel : public editor::store::UndoMenuSink {
   // Pictures of the quick-view items 0 to 5, by picture-store name.
   std::array<std::string, 6> picRightMenuItem;
 
-  // Bound by the commands' owners: one view step (1 in, 2 out, 3 one to one, 4 all, 5 the
-  // selection) and a bookmark (0 selection, 1 view, 2 last played, 3 entered).
+  // One view step (1 in, 2 out, 3 one to one, 4 all, 5 the selection, 6 the play range): the
+  // frame's view command, bound as "ViewCommand(<code>)" too; tests may replace it. A bookmark
+  // (0 selection, 1 view, 2 last played, 3 entered), bound by the bookmarks' owner.
   std::function<void(int32_t)> ViewCommand;
   std::function<void(int32_t)> AddBookmark;
+
+  // --- The tool bars, the speed pointers and the record lock ------------------------------------
+  ToolBars Bars;
+  SpeedPointers Speeds;
+  // The editing window re-fits itself to the frame (after a bar's height changed).
+  std::function<void()> ForcedFormResize;
+  // Bar 1's picture as it now looks (bound by the frame; empty without one).
+  std::function<platform::image::Pixels()> TopFrameImage;
+  // The record lock's cover: bar 1's greyed picture, lying over bar 1 while the lock is in force.
+  platform::image::Pixels HideBtnPic;
+  bool HideBtnPicVisible = false;
+  // The re-layout timer after a resize: 100 ms, one shot (made on first use).
+  platform::ui::Timer& BtnPosiTimer();
+  // The load handler's share of the bars: picture set, registry, heights and the first layout.
+  void LoadToolBars();
+  // The re-layout timer's tick: both bars laid out and refreshed.
+  void RelayoutToolBars();
+  void RefreshToolButtons() { Bars.RefreshToolButtons(Menu); }
+  // A click on group G's arrow or panel N's arrow (the whole fold sequence).
+  void FoldToolGroup(int32_t g);
+  void FoldDisplayPanel(int32_t n);
+  // The speed pointers: a pointer placed for its speed, a speed read from a dragged pointer into
+  // its label.
+  void PlaceSpeedPointer(int32_t slider);
+  void SpeedFromPointer(int32_t slider);
+  // Locks the frame while a recorder is open: the editing and format items disabled and bar 1
+  // covered by its greyed picture (again: the cover renewed from bar 1 as it now is). Leaving
+  // enables them all and hides the cover.
+  void EnterRecordMode();
+  void LeaveRecordMode();
+  bool RecordLocked() const { return HideBtnPicVisible; }
+  // The cover's click and mouse move.
+  void HideBtnPicClick();
+  void HideBtnPicMouseMove();
   // A number in [0, 1) for the tips; tests inject their own.
   std::function<double()> Random;
 
@@ -154,6 +198,18 @@ class MotherModel : public editor::store::UndoMenuSink {
  private:
   void Restore();
   FrameGeometry& frame_;
+  std::unique_ptr<platform::ui::Timer> btnPosiTimer_;
+};
+
+// The frame's menu table as the commands read it: the Format items follow the current file.
+class FrameMenuHook : public editor::core::MainMenuHook {
+ public:
+  explicit FrameMenuHook(MotherModel& model) : model_(model) {}
+  void MainMenuSetForFormat() override;
+  editor::core::MenuItemState MenuItem(const std::string& name) const override;
+
+ private:
+  MotherModel& model_;
 };
 
 // The speed read-out of a tempo factor: "69%" for 0.7, "150%" for 1.5.

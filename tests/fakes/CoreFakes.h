@@ -10,6 +10,8 @@
 #include "editor/core/Guides.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/SelConfModel.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/store/document/FileMemoClass.h"
 
 namespace qvtest {
 
@@ -112,7 +114,23 @@ class ScriptedFileCommands : public editor::core::FileCommandHook {
 
 // The program's menu state (the stand-in sets the Format items from the current file), each
 // setting of the Format menus recorded.
-class RecordingMainMenu : public editor::core::FormatMenuStandIn {
+// Keeps the command menus' state without any window: MainMenuSetForFormat sets the Format items
+// from the current slot's document (SetFormatMenus; nothing without a current file).
+class FormatMenuStandIn : public editor::core::MainMenuHook {
+ public:
+  void MainMenuSetForFormat() override {
+    const editor::core::MonkSlot* slot = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
+    if (slot == nullptr || slot->SlotFree || !slot->FileMemo) return;
+    editor::core::SetFormatMenus(Items, *slot->FileMemo);
+  }
+  editor::core::MenuItemState MenuItem(const std::string& name) const override {
+    const auto it = Items.find(name);
+    return it == Items.end() ? editor::core::MenuItemState{} : it->second;
+  }
+  editor::core::MenuItems Items;
+};
+
+class RecordingMainMenu : public FormatMenuStandIn {
  public:
   explicit RecordingMainMenu(CallLog& log) : log_(log) {}
   void MainMenuSetForFormat() override {

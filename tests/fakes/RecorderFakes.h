@@ -49,16 +49,20 @@ class FakeRecorders : public editor::core::RecorderWindowSet {
   std::vector<std::string> log;  // "Recd_Frm.InitilizeForm", "EnterRecordMode", ...
   FakeRecorder recd{"Recd_Frm", log}, recdDx9{"RecdDx9_Frm", log};
   bool recordMode = false;
+  // Passes the two lock calls on to the main window's lock, as the program's recorder sets do.
+  bool forwardLock = false;
 
   editor::core::RecorderWindow& Recd_Frm() override { return recd; }
   editor::core::RecorderWindow& RecdDx9_Frm() override { return recdDx9; }
   void EnterRecordMode() override {
     log.push_back("EnterRecordMode");
     recordMode = true;
+    if (forwardLock && editor::core::RecordModeLock().Enter) editor::core::RecordModeLock().Enter();
   }
   void LeaveRecordMode() override {
     log.push_back("LeaveRecordMode");
     recordMode = false;
+    if (forwardLock && editor::core::RecordModeLock().Leave) editor::core::RecordModeLock().Leave();
   }
   // Each start of Recd_Frm's RecApiTimer, with the thread it ran on.
   std::vector<std::thread::id> timerStarts;

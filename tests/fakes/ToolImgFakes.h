@@ -8,7 +8,8 @@
 namespace qvtest {
 
 // Keeps each button's state like the program's state-only manager, and logs every call in order
-// as "Enable(<button>)", "Disable(<button>)" or "Picture(<button>,<picture>)".
+// as "Enable(<button>)", "Disable(<button>)" or "Picture(<button>,<picture>)"; the tool bars'
+// paints go to their own log as "Paint(<group>,<index>)".
 class RecordingToolImg : public editor::core::ToolImgState {
  public:
   std::vector<std::string> calls;
@@ -23,6 +24,10 @@ class RecordingToolImg : public editor::core::ToolImgState {
   void ChangePictureByName(const std::string& b, const std::string& p) override {
     calls.push_back("Picture(" + b + "," + p + ")");
     ToolImgState::ChangePictureByName(b, p);
+  }
+  std::vector<std::string> paints;
+  void ShowNormalPicture(int32_t g, int32_t i) override {
+    paints.push_back("Paint(" + std::to_string(g) + "," + std::to_string(i) + ")");
   }
 };
 

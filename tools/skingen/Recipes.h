@@ -55,5 +55,6 @@ void AddWindowRecipes(RecipeBook& book);
 void AddWaveEditorRecipes(RecipeBook& book);
 void AddFileTabRecipes(RecipeBook& book);
 void AddPlayerRecipes(RecipeBook& book);
+void AddColorSchemeRecipes(RecipeBook& book);
 
 }  // namespace skingen

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   skingen::AddWaveEditorRecipes(book);
   skingen::AddFileTabRecipes(book);
   skingen::AddPlayerRecipes(book);
+  skingen::AddColorSchemeRecipes(book);
 
   Output out{QDir(outDir), {}};
   if (!QDir().mkpath(outDir)) return Fail("cannot make " + outDir);

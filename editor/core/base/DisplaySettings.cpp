@@ -74,14 +74,20 @@ void LoadColorScheme() {
     return;
   }
   WaveFormDrawStyle = style >= 1 && style <= 5 ? style : 3;
-  std::vector<std::string> parts = SplitComma(
-      GetIniValueLong("Color", "ColorList", "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
+  const auto colours =
+      ParseColorList(GetIniValueLong("Color", "ColorList", "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
+  for (int32_t i = 1; i <= 16; ++i) DisplayColors[static_cast<size_t>(i)].Color = colours[static_cast<size_t>(i - 1)];
+}
+
+std::array<int32_t, 16> ParseColorList(const std::string& text) {
+  std::vector<std::string> parts = SplitComma(text);
   parts.resize(16);
+  std::array<int32_t, 16> colours{};
   for (int32_t i = 1; i <= 16; ++i) {
     const double value = RoundHalfEven(LeadingNumber(parts[static_cast<size_t>(i - 1)]).value);
-    DisplayColors[static_cast<size_t>(i)].Color =
-        value < 0 || value > 16777215 ? DefaultColor(i) : static_cast<int32_t>(value);
+    colours[static_cast<size_t>(i - 1)] = value < 0 || value > 16777215 ? DefaultColor(i) : static_cast<int32_t>(value);
   }
+  return colours;
 }
 
 void WarnColorClash() {

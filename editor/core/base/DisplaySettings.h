@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace editor::core {
 
@@ -18,6 +19,10 @@ void SetColorSchemeChooser(ColorSchemeChooser chooser);
 // Names and identifiers of DisplayColors, then WaveFormDrawStyle and the colours from section
 // Color. The first run (no stored style) writes style 3, offers the chooser and writes the list.
 void LoadColorScheme();
+// A list of 16 comma-separated colours (entry k at index k - 1): each part's leading number to the
+// nearest whole number (an empty or non-numeric part 0, missing parts empty, extra parts dropped);
+// a value below 0 or above 16777215 gives the entry's default colour.
+std::array<int32_t, 16> ParseColorList(const std::string& text);
 // One message for each pair of colours that would hide a part of the display.
 void WarnColorClash();
 // The 36 ruler steps, and RulerHintOn while the ruler was used in fewer than six runs.

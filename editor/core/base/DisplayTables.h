@@ -35,6 +35,10 @@ std::string DisplayColorName(int32_t entry);
 // The 36 fixed ruler steps.
 const std::array<float, RulerStepLast + 1>& RulerSteps();
 
+// The built-in colour schemes, each 16 comma-separated colours in the table's order: 0 the
+// reference colours in which the chooser's sample picture is drawn, 1 to 9 the schemes offered.
+const std::array<const char*, 10>& ColorSchemeTexts();
+
 // Back to the state without a settings file: names and default colours, style 3, the 36 steps,
 // the hint on and the ruler unused.
 void ResetDisplayTables();

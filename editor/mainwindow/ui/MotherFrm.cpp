@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
@@ -79,6 +80,11 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
     RefreshPanel();
   };
   editor_->OnDropFile = [this](const std::string& path) { return model_.Drop({path}) == 1; };
+  // The hidden tool bars: as wide as the frame's inside, painted into their pictures.
+  model_.Bars.Surface = &toolBarPics_;
+  model_.Bars.ScaleWidthTwips = [this] { return width() * TwipsPerPixel(); };
+  model_.TopFrameImage = [this] { return ToPixels(toolBarPics_.Picture(1)); };
+  model_.ForcedFormResize = [this] { editor_->ForcedFormResize(); };
 }
 
 QWidget* MotherFrm::PlayCtrl(int index) { return panel_->PlayCtrl(index); }
@@ -92,6 +98,7 @@ void MotherFrm::ArrangeBottomPanel(double widthTwips) {
 }
 
 MotherFrm::~MotherFrm() {
+  if (menuHookInstalled_) editor::core::MainMenuHooks::Install(std::move(previousMenuHook_));
   editor::core::MainWindow().OnChange = {};
   editor::controls::ui::BindWheelZoom({});
 }
@@ -105,6 +112,11 @@ void MotherFrm::Load() {
     const QPointF at = editor_->Wave_Pic(1)->mapFromGlobal(global);
     editor::core::WheelZoomAtMouse(static_cast<int16_t>(mode), at.x());
   });
+  // The commands read and set the frame's own menu table from now on.
+  if (!menuHookInstalled_) {
+    previousMenuHook_ = editor::core::MainMenuHooks::Install(std::make_unique<FrameMenuHook>(model_));
+    menuHookInstalled_ = true;
+  }
   model_.Load();
   model_.BindCommands();
   editor::mainwindow::ApplyPlayLoopState();
@@ -138,6 +150,20 @@ void MotherFrm::RefreshPanel() {
   t.Duration = r.DisplayDurTimLbl.toStdString();
   t.Samples = r.DisplayDurSmpLbl.toStdString();
   panel_->Show(t);
+  // The speed read-outs go with the tool group that holds the speed button.
+  for (int i : {1, 2}) panel_->SpeedDispLbl(i)->setVisible(model_.Bars.SpeedLabelsVisible);
+}
+
+QImage MotherFrm::ToolBarsPicture() const {
+  const QImage& top = toolBarPics_.Picture(1);
+  const QImage& bottom = toolBarPics_.Picture(2);
+  QImage out(std::max(top.width(), bottom.width()), top.height() + 4 + bottom.height(), QImage::Format_ARGB32);
+  out.fill(Qt::black);
+  QPainter p(&out);
+  p.drawImage(0, 0, top);
+  if (model_.HideBtnPicVisible) p.drawImage(0, 0, FromPixels(model_.HideBtnPic));
+  p.drawImage(0, top.height() + 4, bottom);
+  return out;
 }
 
 double MotherFrm::TwipsPerPixel() const {

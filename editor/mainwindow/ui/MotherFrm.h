@@ -7,6 +7,7 @@
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/TransportButtons.h"
+#include "editor/mainwindow/ui/ToolBarPictures.h"
 
 namespace editor::editwindow::ui {
 class WaveEditor_Frm;
@@ -48,6 +49,10 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void SetScreenTwips(double w, double h) { screenW_ = w, screenH_ = h; }
   // Shows the read-outs and the player pictures again.
   void RefreshPanel();
+  // The two hidden tool-bar pictures (TopFramePic and BottomFramePic).
+  ToolBarPictures& ToolBarPics() { return toolBarPics_; }
+  // Bar 1 with the record lock's cover over it when it shows, above bar 2: what the bars look like.
+  QImage ToolBarsPicture() const;
 
   // FrameGeometry
   double ScreenWidthTwips() const override;
@@ -77,6 +82,9 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;
   FileTabsView* tabs_ = nullptr;
   BottomPanelView* panel_ = nullptr;
+  ToolBarPictures toolBarPics_{model_.Bars, [this] { return TwipsPerPixel(); }};
+  std::unique_ptr<editor::core::MainMenuHook> previousMenuHook_;
+  bool menuHookInstalled_ = false;
   double twipsPerPixel_ = 0;
   double screenW_ = 0, screenH_ = 0;
 };

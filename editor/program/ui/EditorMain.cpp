@@ -151,7 +151,6 @@ void EditorMain::LoadMainWindow() {
   platform::ui::SetOwnerWindow(Frame.get());
   Frame->Load();
   Frame->Model().OpenDroppedFiles = OpenDroppedFiles;
-  BindViewAndUndoItems(Frame->Model());
   PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
   PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
   platform::help::HelpFileSet();
