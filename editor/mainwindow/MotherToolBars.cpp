@@ -29,6 +29,8 @@ void MotherModel::LoadToolBars() {
   };
   Bars.ArrangeDisplayPanels();
   Bars.BuildToolBars();
+  Speeds.PlaceSpeedPointer(1);
+  Speeds.PlaceSpeedPointer(2);
 }
 
 void MotherModel::RelayoutToolBars() {

@@ -18,7 +18,9 @@ struct SpeedSlider {
 // User-interface thread only.
 class SpeedPointers {
  public:
-  std::array<SpeedSlider, 3> Sliders{};
+  // The speed panel's two sliders as drawn: a 121-pixel scale from x 12 under a 9-pixel pointer
+  // (half travel 56); the pictures' owner may set other sizes.
+  std::array<SpeedSlider, 3> Sliders{SpeedSlider{}, SpeedSlider{12, 121, 12, 9}, SpeedSlider{12, 121, 12, 9}};
 
   // Puts slider Slider's pointer where its stored speed belongs (a speed outside 0.1 … 2.0 is
   // placed at the scale's end and stays stored as it is). Other selectors do nothing.

@@ -134,7 +134,16 @@ TEST_F(FrameBars, TheHiddenBarsAreLaidOutOverTheFramesWidthAndPainted) {
 }
 
 TEST_F(FrameBars, FoldingTheSpeedGroupHidesThePlayerPanelsSpeedLabels) {
+  Settings().TempoRev = 2.0f;
   Start({"QuilvatoneAudioEditor"});
+  // Loading placed both pointers for their speeds: 1.0 in the middle, 2.0 at the end.
+  const auto& sliders = Model().Speeds.Sliders;
+  EXPECT_EQ(sliders[1].PointerLeft - sliders[1].ScaleLeft, 56);
+  EXPECT_EQ(sliders[2].PointerLeft - sliders[2].ScaleLeft, 112);
+  // A drag to the left end reads 0.1 into the forward label.
+  Model().Speeds.Sliders[1].PointerLeft = sliders[1].ScaleLeft;
+  Model().SpeedFromPointer(1);
+  EXPECT_EQ(frame->Panel().SpeedDispLbl(1)->text().toStdString(), "10%");
   frame->show();
   EXPECT_TRUE(frame->Panel().SpeedDispLbl(1)->isVisible());
   Model().FoldToolGroup(10);
