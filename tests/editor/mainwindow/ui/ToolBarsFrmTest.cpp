@@ -2,6 +2,7 @@
 // frame over real WAV files of the real store.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
@@ -134,7 +135,7 @@ TEST_F(FrameBars, TheHiddenBarsAreLaidOutOverTheFramesWidthAndPainted) {
 }
 
 TEST_F(FrameBars, FoldingTheSpeedGroupHidesThePlayerPanelsSpeedLabels) {
-  Settings().TempoRev = 2.0f;
+  SetIniValue("Setting", "TempoRev", "2");
   Start({"QuilvatoneAudioEditor"});
   // Loading placed both pointers for their speeds: 1.0 in the middle, 2.0 at the end.
   const auto& sliders = Model().Speeds.Sliders;
