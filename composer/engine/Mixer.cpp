@@ -105,9 +105,12 @@ void MixWaveList(std::vector<WaveRec>& waves, const std::vector<WavePlacement>& 
     length = std::max(length, end);
   }
 
+  // A frame of the result takes 4 bytes; the scaled sums keep two 64-bit accumulators a frame more.
+  const bool exact = gain == 100 && spans.size() < 65536;
+  const uint64_t bytesPerFrame = exact ? 4 : 4 + 16;
   const uint64_t memory = platform::system::Current().Memory().totalBytes;
   if (length >= std::numeric_limits<int32_t>::max() ||
-      (memory > 0 && static_cast<uint64_t>(length) * 12 > memory))
+      (memory > 0 && static_cast<uint64_t>(length) * bytesPerFrame > memory))
     throw qv::ProjectError("Out of memory", kOutOfMemory);
 
   const bool eight = WorkingFormat.Bits == 8;
@@ -126,7 +129,7 @@ void MixWaveList(std::vector<WaveRec>& waves, const std::vector<WavePlacement>& 
 
   const int32_t b = std::clamp(bottom, low, high), t = std::max(b, std::clamp(top, low, high));
   const float g = static_cast<float>(gain) / 100.0f;
-  if (gain == 100 && spans.size() < 65536)
+  if (exact)
     SumExact(spans, length, b, t, result);
   else
     SumScaled(spans, length, g, b, t, result);

@@ -98,6 +98,14 @@ TEST_F(MixerTest, BadPlacementsAndHugeResultsRaise) {
     EXPECT_EQ(e.Description(), "Out of memory");
   }
   EXPECT_THROW(Mix({w}, {{2147483647, 1}}, 100), qv::ProjectError);
+  // At any other gain two 64-bit sums a frame come on top of the result's 4 bytes: 60 million
+  // frames need 1.2 GB.
+  try {
+    Mix({w}, {{60000000, 1}}, 100, 50);
+    FAIL() << "no error";
+  } catch (const qv::ProjectError& e) {
+    EXPECT_EQ(e.Number(), 7);
+  }
 }
 
 }  // namespace
