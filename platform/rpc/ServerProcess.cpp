@@ -76,7 +76,11 @@ ServerProcess StartServerProcess(const std::string& program, const std::vector<s
   ::close(theirs);
   if (err != 0) {
     ::close(ours);
-    CannotStart(err);
+    // Say which program could not be started and where it was looked for.
+    const auto slash = program.rfind('/');
+    const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "the search path" : program.substr(0, slash);
+    throw RpcError(std::string(std::strerror(err)) + ": " + name + " was looked for in " + folder, kErrCannotCreate);
   }
   return ServerProcess{static_cast<int>(pid), ours};
 }

@@ -39,7 +39,8 @@ TEST(PlayDllClassProxy, AMissingProgramFailsTheCreationWithTheSystemsText) {
     FAIL() << "created";
   } catch (const PlayDllError& e) {
     EXPECT_EQ(e.Number(), 429);
-    EXPECT_EQ(e.Description(), "No such file or directory");
+    EXPECT_EQ(e.Description(),
+              "No such file or directory: QuilvatoneAudioEditorDll was looked for in " + s.fakes.system.programFolder);
   }
 }
 

@@ -351,6 +351,8 @@ TEST(EditorProgram, WithoutThePlaybackComponentItSaysSoOnceAndLeavesNoInstanceFo
        at = errors.find("Quilvatone Audio Editor: ", at + 1))
     ++notices;
   EXPECT_EQ(notices, 1u) << errors;
+  // The notice names the missing program and the folder it was looked for in.
+  EXPECT_NE(errors.find("QuilvatoneAudioEditorDll was looked for in " + editor.prog), std::string::npos) << errors;
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(platform::ini::GetString(editor.prog + "/QuilvatoneAudioEditor.ini", "MainWindow", "Window Size", ""), "");

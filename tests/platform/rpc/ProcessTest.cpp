@@ -108,7 +108,8 @@ TEST_F(RpcProcess, ProgramsThatCannotServeFailTheCreationWithTheSystemsText) {
     std::vector<std::string> args;
     const char* text;
   } cases[] = {
-      {"/nonexistent/QuilvatoneAudioEditorDll", {}, "No such file or directory"},
+      {"/nonexistent/QuilvatoneAudioEditorDll", {},
+       "No such file or directory: QuilvatoneAudioEditorDll was looked for in /nonexistent"},
       {"/bin/true", {}, "Server execution failed"},                // ends without answering
       {RPC_TEST_SERVER, {"--silent"}, "Server execution failed"},  // never answers
   };
