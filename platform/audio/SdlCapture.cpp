@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "platform/audio/AlsaQuiet.h"
 #include "platform/audio/CaptureBuffer.h"
 
 namespace platform::audio {
@@ -16,6 +17,7 @@ class SdlCaptureBuffer final : public CaptureBuffer {
   }
 
   bool Open() {
+    SilenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     initialised_ = true;
     SDL_AudioSpec want{};

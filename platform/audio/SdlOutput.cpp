@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/audio/AlsaQuiet.h"
 #include "platform/audio/OutputDevice.h"
 
 namespace platform::audio {
@@ -19,6 +20,7 @@ class SdlOutput final : public OutputDevice {
   }
 
   bool Open() {
+    SilenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     initialised_ = true;
     SDL_AudioSpec want{};

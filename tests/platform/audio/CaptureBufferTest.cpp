@@ -1,11 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <cstring>
 #include <vector>
 
 #include "platform/audio/AutoResetEvent.h"
 #include "platform/audio/CaptureBuffer.h"
+#include "platform/audio/OutputDevice.h"
 #include "platform/audio/ManualCapture.h"
 
 namespace {
@@ -137,6 +142,30 @@ TEST(SdlCapture, TheDummyDriverCapturesSilence) {
   std::vector<int16_t> half(2204, 1);
   ASSERT_TRUE(buffer->Read(0, half.data(), 4408));
   EXPECT_EQ(half, std::vector<int16_t>(2204, 0));
+}
+
+// Through SDL's ALSA driver on a machine that may have no sound card, opening capture and output
+// writes nothing of ALSA's own to stderr (the layer answers by its results).
+TEST(SdlCapture, TheAlsaDriverWritesNothingToStderrWithoutASoundCard) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const std::string path = testing::TempDir() + "/alsa-stderr.txt";
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(file, 0);
+  ::dup2(file, 2);
+  {
+    auto capture = CaptureDevices::Get().OpenBuffer(2, 22050, 8816);
+    auto output = platform::audio::OpenSdlOutput();
+  }
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(file);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ifstream in(path);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
 }
 
 }  // namespace
