@@ -393,10 +393,10 @@ void MotherModel::WindowPosLoadSave(int32_t mode) {
 }
 
 void MotherModel::Restore() {
-  if (AnotherEditorRunning && AnotherEditorRunning()) {
-    PlacementLocked = true;
-    return;
-  }
+  // A second editor neither reads the first one's live placement nor writes its own: it opens in a
+  // normal window of the stored size, moved down and right so that both show.
+  const bool second = AnotherEditorRunning && AnotherEditorRunning();
+  if (second) PlacementLocked = true;
   const double W = frame_.ScreenWidthTwips(), H = frame_.ScreenHeightTwips();
   const auto fields = Split(editor::core::GetIniValue("MainWindow", "Window Size", kDefaultPlacement), ',');
   auto& p = MainWindowPlacement;
@@ -412,6 +412,12 @@ void MotherModel::Restore() {
   if (p[3] > W) p[3] = Nearest(W);
   if (p[4] > H || p[4] < kMinFrameHeight) p[4] = 7440;
   if (p[4] > H) p[4] = Nearest(H);
+  if (second) {
+    constexpr int32_t kOffset = 480;  // twips: 32 pixels at 96 dots per inch
+    p[0] = 0;
+    p[1] = std::max(0, std::min(p[1] + kOffset, Nearest(W) - p[3]));
+    p[2] = std::max(0, std::min(p[2] + kOffset, Nearest(H) - p[4]));
+  }
   IsResizing = true;
   frame_.SetWindowState(FrameGeometry::Normal);
   frame_.SetGeometry(p[1], p[2], p[3], p[4]);

@@ -101,9 +101,16 @@ TEST_F(Frame, SavingAMaximisedWindowKeepsItsLastNormalGeometry) {
 
 TEST_F(Frame, AnEditorStartedWhileAnotherRunsWritesNoPlacement) {
   otherRunning = true;
+  // It opens at the stored size, moved so that both editors show; a maximized one opens normal,
+  // and the move stops at the screen's edge.
+  frame.screenW = 28800;
+  Restore("2,100,200,20000,9000");
+  EXPECT_EQ(frame.state, FrameGeometry::Normal);
+  EXPECT_EQ(frame.geometry, (std::array<double, 4>{580, 680, 20000, 9000}));
+  Restore("0,8500,200,20000,9000");
+  EXPECT_EQ(frame.geometry, (std::array<double, 4>{8800, 680, 20000, 9000}));
   Restore("0,100,200,20000,9000");
   EXPECT_TRUE(model.PlacementLocked);
-  EXPECT_TRUE(frame.states.empty());
   frame.geometry = {5, 5, 20000, 9000};
   model.Resize();
   model.WindowPosLoadSave(2);
