@@ -167,6 +167,9 @@ bool RunEffect(const CommandRow& row, const EffectSteps& steps) {
     if (steps.Measure) steps.Measure(run);
     if (steps.InPlace) ComputeInPlace(run, steps, progress, steps.Measure ? 0.5f : 0.0f, steps.Measure ? 0.5f : 1.0f);
     if (steps.Compute) steps.Compute(run);
+    // A swap write that failed behind the computation stops the command before the document
+    // changes.
+    editor::store::Store().WaitForSwapWrites();
     doc->WaveDataReplace(run.SelStart, run.WorkChn, run.Left.get(), run.Right.get(), run.UndoName, true);
     progress.Hide();
     RefreshCurrentView();

@@ -65,6 +65,8 @@ int64_t SizeOf(const std::string& path) {
 void BlockStore::BlocksSerialize(const std::vector<int32_t>& ids, SerializedBlockList& list) {
   const int32_t n = ids.empty() ? 0 : static_cast<int32_t>(ids.size()) - 1;
   for (int32_t k = 1; k <= n; ++k) CheckId(ids[static_cast<size_t>(k)]);
+  // The list's reader opens the files it names: every one of them whole on disk first.
+  if (!pendingWrites_.empty() || !writeError_.empty()) SettleWrites(true, true);
   SerializedBlockList out{0, n};
   int32_t channels = 0, bits = 0;
   for (int32_t k = 1; k <= n; ++k) {

@@ -418,6 +418,17 @@ void BlockStore::BlockReadRangeInto(int32_t id, int32_t from, int32_t to, int16_
 }
 
 void BlockStore::ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest) {
+  // A file still being written reads from the samples handed over with it.
+  if (const auto it = pendingWrites_.find(swapIndex); it != pendingWrites_.end()) {
+    const auto& held = it->second->Samples;
+    const int64_t first = (position - 1) / 2;
+    if (position >= 1 && (position - 1) % 2 == 0 && count >= 0 &&
+        first + count <= static_cast<int64_t>(held.size())) {
+      std::copy_n(held.begin() + first, count, dest);
+      return;
+    }
+    writer_.Wait(*it->second);  // a read the samples cannot serve goes to the file, as before
+  }
   ReadFileAt(BlockKind::Swap, swapIndex, position, dest, 2 * static_cast<size_t>(count));
   FromLittleEndian(dest, static_cast<size_t>(count));
 }

@@ -175,6 +175,90 @@ void BlockStore::BlockEvict(int32_t id) {
   }
 }
 
+void BlockStore::EvictBehind(int32_t id) {
+  auto& b = blocks_[static_cast<size_t>(id)];
+  if (b.Kind == BlockKind::Resident)
+    HandOverToWriter(b);
+  else
+    BlockEvict(id);
+}
+
+// The new file is made here, so a path that can not be written fails at once and leaves the
+// block as it was (the entry keeps no reference). Then the block's samples move to the write,
+// which the entry's reads use until it is taken in; a failure of the write brings them back
+// (RestoreFailedWrite). The entry counts the block from the hand-over on.
+void BlockStore::HandOverToWriter(BlockRecord& b) {
+  const int32_t entry = NewSwapFile();
+  auto write = std::make_shared<SwapWrite>();
+  write->Entry = entry;
+  write->Path = swaps_[static_cast<size_t>(entry)].Path;
+  write->Out = File::OpenWrite(write->Path);
+  residentBytes_ -= 2 * static_cast<int64_t>(b.Samples.size());
+  write->Samples = std::move(b.Samples);
+  std::vector<int16_t>().swap(b.Samples);
+  swaps_[static_cast<size_t>(entry)].References = 1;
+  b.FileIndex = entry;
+  b.Offset = 1;
+  b.Kind = BlockKind::Swap;
+  pendingWrites_[entry] = write;
+  writer_.Submit(std::move(write), SwapWriteLimit());
+}
+
+void BlockStore::SettleWrites(bool wait, bool report) {
+  if (wait) writer_.WaitAll();
+  for (auto it = pendingWrites_.begin(); it != pendingWrites_.end();) {
+    if (!writer_.Finished(*it->second)) {
+      ++it;
+      continue;
+    }
+    const std::shared_ptr<SwapWrite> write = it->second;
+    it = pendingWrites_.erase(it);
+    if (write->Error.empty()) continue;
+    RestoreFailedWrite(*write);
+    if (writeError_.empty()) {
+      writeError_ = write->Error;
+      writeErrorNumber_ = write->ErrorNumber;
+    }
+  }
+  if (report && !writeError_.empty()) {
+    const std::string error = std::move(writeError_);
+    writeError_.clear();
+    throw qv::ProjectError(error, writeErrorNumber_);
+  }
+}
+
+void BlockStore::FinishWrite(int32_t entry) {
+  const auto it = pendingWrites_.find(entry);
+  if (it == pendingWrites_.end()) return;
+  writer_.Wait(*it->second);
+  SettleWrites(false, false);
+}
+
+// Every block that names the failed entry holds its samples again, as a resident-only block;
+// the entry keeps its path with no references, so its partial file goes like any unused one.
+void BlockStore::RestoreFailedWrite(const SwapWrite& write) {
+  const auto total = static_cast<int64_t>(write.Samples.size());
+  for (size_t id = 1; id < blocks_.size(); ++id) {
+    auto& b = blocks_[id];
+    if ((b.Kind != BlockKind::Swap && b.Kind != BlockKind::ResidentClean) || b.FileIndex != write.Entry) continue;
+    if (b.Kind == BlockKind::Swap) {
+      const int64_t first = (static_cast<int64_t>(b.Offset) - 1) / 2;
+      std::vector<int16_t> samples(static_cast<size_t>(b.Length), 0);
+      if (first >= 0 && first < total) {
+        const int64_t n = std::min<int64_t>(b.Length, total - first);
+        std::copy_n(write.Samples.begin() + first, n, samples.begin());
+      }
+      GiveSamples(b, std::move(samples));
+    }
+    --swaps_[static_cast<size_t>(write.Entry)].References;
+    b.FileIndex = 0;
+    b.Offset = 0;
+    b.Kind = BlockKind::Resident;
+  }
+}
+
+void BlockStore::WaitForSwapWrites() { SettleWrites(true, true); }
+
 void BlockStore::BlockWriteToSwap(int32_t id) {
   CheckId(id);
   auto& b = blocks_[static_cast<size_t>(id)];
@@ -201,6 +285,7 @@ void BlockStore::BlockWriteToSwap(int32_t id) {
 }
 
 void BlockStore::TrimMemory() {
+  if (!pendingWrites_.empty() || !writeError_.empty()) SettleWrites(false, true);
   if (residentBytes_ <= memoryBudget_) return;
   struct Entry {
     int32_t stamp;
@@ -230,7 +315,7 @@ void BlockStore::TrimMemory() {
     std::pop_heap(list.begin(), list.end(), later);
     const int32_t victim = list.back().id;
     list.pop_back();
-    BlockEvict(victim);
+    EvictBehind(victim);
     if (residentBytes_ < memoryBudget_) break;
   }
 }

@@ -32,7 +32,8 @@ BlockStore::BlockStore(std::string instanceFolder, int32_t memoryBudget, StoreHo
     : instanceFolder_(std::move(instanceFolder)),
       memoryBudget_(memoryBudget),
       hooks_(std::move(hooks)),
-      openFileLimit_(DefaultOpenFileLimit()) {
+      openFileLimit_(DefaultOpenFileLimit()),
+      writer_(hooks_.beforeSwapWrite) {
   while (instanceFolder_.size() > 1 && instanceFolder_.back() == '/') instanceFolder_.pop_back();
   blocks_.emplace_back();
   sources_.emplace_back();

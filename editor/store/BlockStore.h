@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "editor/store/BlockRecords.h"
 #include "editor/store/SampleFile.h"
 #include "editor/store/StoreHooks.h"
+#include "editor/store/SwapWriter.h"
 #include "platform/service/Service.h"
 
 namespace editor::core {
@@ -38,6 +40,15 @@ int32_t BlockSizeFor(int32_t memoryBudget);
 // free, empty block. Errors of file access throw the project error with a description; the
 // store's own refusals ("Error - …") are shown through the message hook and the operation goes
 // on. User-interface thread only.
+//
+// A block TrimMemory evicts gets its new swap file written behind the caller by the store's
+// writer thread (the file is made at once; BlockEvict called directly writes it at once).
+// Until that write is done the block reads from the samples handed over with it, and every
+// step that gives the file out of the store's hands (a serialized list, garbage collection,
+// the reuse of its entry, the shutdown, the disk-space check) first waits for it. A write that
+// failed turns every block naming its entry back into a resident block holding those samples
+// and is thrown as its project error by the next TrimMemory, BlocksSerialize,
+// CheckDiskSpaceForBlocks or WaitForSwapWrites.
 class BlockStore {
  public:
   // InstanceFolder: the folder whose files the store may delete (temp WAV files, swap files);
@@ -53,6 +64,8 @@ class BlockStore {
   // --- Settings -------------------------------------------------------------------------------
   int32_t MemoryBudget() const { return memoryBudget_; }
   void SetMemoryBudget(int32_t bytes) { memoryBudget_ = bytes; }
+  // Bytes of evicted samples whose swap writes may be in flight at once: one block.
+  int64_t SwapWriteLimit() const { return 2 * static_cast<int64_t>(BlockSize()); }
   int32_t BlockSize() const { return BlockSizeFor(memoryBudget_); }
   const std::string& InstanceFolder() const { return instanceFolder_; }
   void SetInstanceFolder(std::string folder) { instanceFolder_ = std::move(folder); }
@@ -122,6 +135,13 @@ class BlockStore {
   // Evicts the least recently stamped resident blocks while ResidentBytes passes the budget;
   // the four most recently stamped resident blocks always stay.
   void TrimMemory();
+  // Waits until every swap write handed to the writer thread is on disk; throws the project
+  // error of a write that failed (its blocks are resident again).
+  void WaitForSwapWrites();
+  // Swap writes handed over and not yet seen finished by the store.
+  int32_t SwapWritesPending() const { return static_cast<int32_t>(pendingWrites_.size()); }
+  // Milliseconds this store's callers have waited on swap writes so far.
+  double SwapWaitMs() const { return writer_.WaitedMs(); }
 
   // --- Source files, swap files, stereo pairs -------------------------------------------------
   int32_t SourceFileCount() const { return static_cast<int32_t>(sources_.size()) - 1; }
@@ -197,6 +217,17 @@ class BlockStore {
   // True when Left and Right read the same frames of one two-channel source file.
   bool SameFrames(const BlockRecord& left, const BlockRecord& right) const;
   void ReadSwapInto(int32_t swapIndex, int64_t position, int32_t count, int16_t* dest);
+  // TrimMemory's eviction: a resident-only block goes to the writer (HandOverToWriter), any
+  // other as BlockEvict.
+  void EvictBehind(int32_t id);
+  // Hands the samples of the kind-2 block B to the writer for a new swap entry; B becomes kind 3.
+  void HandOverToWriter(BlockRecord& b);
+  // Takes in the writes the writer has finished (all of them, waiting, with Wait); a failed one
+  // makes its blocks resident again and is kept to be reported. Report: throw the kept failure.
+  void SettleWrites(bool wait, bool report);
+  // Waits for the write of swap entry Entry when one is in flight and takes it in.
+  void FinishWrite(int32_t entry);
+  void RestoreFailedWrite(const SwapWrite& write);
   void LoadSourceBlock(int32_t id);
   // Writes Samples (null: zeros) to a new swap file; returns its entry with references 1.
   int32_t WriteNewSwapFile(const int16_t* samples, int32_t length);
@@ -252,6 +283,12 @@ class BlockStore {
   uint64_t openUseCounter_ = 0;
   std::vector<uint8_t> scratch_;
   std::vector<int16_t> frames_;  // a stereo pair's frames on their way into the two blocks
+  // Swap writes handed to the writer and not yet taken in, by swap entry; their samples serve
+  // the reads of their entry meanwhile.
+  std::map<int32_t, std::shared_ptr<SwapWrite>> pendingWrites_;
+  std::string writeError_;  // a failed write's error, kept until it is reported
+  int32_t writeErrorNumber_ = 0;
+  SwapWriter writer_;  // last: its destructor waits for the writes, which use nothing above
 };
 
 // The process-wide store. Until a program installs its own, the first call makes the default.

@@ -17,6 +17,7 @@ int64_t BlockStore::BytesWithoutSwapCopy() const {
 }
 
 bool BlockStore::CheckDiskSpaceForBlocks(int64_t extra) {
+  SettleWrites(true, true);  // the free space counts every handed-over write
   const int64_t need = BytesWithoutSwapCopy();
   const int64_t total = need + extra;
   const int64_t free = editor::core::GetTempFreeSpace();

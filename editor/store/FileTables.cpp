@@ -170,6 +170,8 @@ BlockStore::OpenFile& BlockStore::OpenHandle(BlockKind table, int32_t index) {
       return f;
     }
   const bool swap = table == BlockKind::Swap;
+  if (swap)
+    if (const auto it = pendingWrites_.find(index); it != pendingWrites_.end()) writer_.Wait(*it->second);
   const char* what = swap ? "Swap file entry " : "Source file entry ";
   const std::string path = swap ? SwapFile(index).Path : SourceFile(index).Path;
   if (index == 0) throw qv::ProjectError(std::string(what) + "0 names no file", 52);
@@ -267,6 +269,7 @@ int32_t BlockStore::TakeFreeSwapEntry(const std::string& keep) {
     swaps_.emplace_back();
     return SwapFileCount();
   }
+  FinishWrite(taken);  // its old file is deleted only once nobody writes it
   auto& e = swaps_[static_cast<size_t>(taken)];
   CloseSwapFile(taken);
   if (e.Path != keep && !PathInUse(e.Path)) DeleteFile(e.Path);
@@ -289,8 +292,10 @@ int32_t BlockStore::AdoptSwapFile(const std::string& path) {
 
 void BlockStore::CollectGarbageFiles() {
   for (int32_t i = 1; i <= SwapFileCount(); ++i) {
+    if (swaps_[static_cast<size_t>(i)].References != 0 || swaps_[static_cast<size_t>(i)].Path.empty()) continue;
+    FinishWrite(i);
     auto& e = swaps_[static_cast<size_t>(i)];
-    if (e.References != 0 || e.Path.empty()) continue;
+    if (e.References != 0) continue;
     CloseSwapFile(i);
     if (!PathInUse(e.Path)) DeleteFile(e.Path);
     e.Path.clear();
@@ -305,6 +310,7 @@ void BlockStore::CollectGarbageFiles() {
 }
 
 void BlockStore::BlockStoreShutdown() {
+  SettleWrites(true, false);
   for (int32_t i = 1; i <= SwapFileCount(); ++i) {
     auto& e = swaps_[static_cast<size_t>(i)];
     CloseSwapFile(i);

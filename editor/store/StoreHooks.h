@@ -14,6 +14,9 @@ struct StoreHooks {
   std::function<std::string()> makeTempName;
   // Shows one of the store's own messages (OK only, the program's title). Default: MsgBox.
   std::function<void(const std::string&)> message;
+  // Called on the swap writer thread before it writes the swap file Path (tests hold the writer
+  // here). Default: nothing.
+  std::function<void(const std::string&)> beforeSwapWrite;
 };
 
 // The editor's steps: DeleteFileSafe, MakeTempFileName (shared temp counter), MsgBox.

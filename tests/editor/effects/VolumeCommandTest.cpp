@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "EffectsFixture.h"
 #include "editor/effects/EffectFrame.h"
 #include "editor/effects/LastEntryValues.h"
 #include "editor/effects/VolumeCommand.h"
+#include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Messages.h"
 #include "editor/files/OpenSaveClass.h"
@@ -215,6 +217,47 @@ TEST_F(VolumeCommandTest, FadesAndARampAreWrittenForListening) {
   question.fake->answers = {std::string("120~10")};
   VolumeCommand(0);
   EXPECT_TRUE(editor::files::OpenSaveClass().FileWriteWave(Doc(), qvtest::ListeningPath("volume-ramp-120-10")));
+}
+
+// The disk fills while the writer thread writes the fade's swap files behind it: the fade stops
+// with the store's message, the document keeps every sample and no undo step, and once there is
+// room again the same fade goes through.
+TEST_F(VolumeCommandTest, AFullDiskBehindTheComputationStopsTheFadeAndLeavesTheDocumentAsItWas) {
+  bool full = false;
+  int32_t names = 0;
+  editor::store::StoreHooks hooks;
+  hooks.makeTempName = [&] {
+    const std::string name = instance + "/swap" + std::to_string(++names) + ".tmp";
+    if (full) std::filesystem::create_symlink("/dev/full", name);  // writes fail: no space left
+    return name;
+  };
+  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, 10'000'000, hooks));
+  const int32_t n = 1'600'000;  // four blocks a channel at the smallest budget
+  Vec left(n), right(n);
+  for (int32_t i = 0; i < n; ++i) {
+    left[static_cast<size_t>(i)] = static_cast<int16_t>(i % 3001 - 1500);
+    right[static_cast<size_t>(i)] = static_cast<int16_t>(i % 1234);
+  }
+  FileOf(left, right);
+  editor::store::Store().SetMemoryBudget(0);
+  full = true;
+  ui.messages.Allow();
+  VolumeCommand(5);
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_NE(ui.messages.shown[0].text.find("Disk full"), std::string::npos) << ui.messages.shown[0].text;
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
+  EXPECT_EQ(Read(1), left);
+  EXPECT_EQ(Read(2), right);
+
+  full = false;
+  editor::store::Store().CollectGarbageFiles();
+  VolumeCommand(5);
+  EXPECT_EQ(ui.messages.shown.size(), 1u);
+  ASSERT_GT(Doc().UnDoListNo(), 0);
+  EXPECT_EQ(Doc().UndoEntry(Doc().UnDoListNo()).UndoName, "Fade In");
+  EXPECT_EQ(Read(1)[0], 0);
+  EXPECT_EQ(Read(1)[n / 2], static_cast<int16_t>(std::nearbyint(0.5 * left[n / 2])));
+  editor::store::Store().SetMemoryBudget(10'000'000);
 }
 
 }  // namespace

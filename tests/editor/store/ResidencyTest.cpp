@@ -35,6 +35,7 @@ TEST_F(StoreTest, OneByteOverTheBudgetEvictsTheLeastRecentlyStampedBlockOnly) {
   EXPECT_EQ(evicted.Offset, 1);
   const std::string file = s.SwapFile(evicted.FileIndex).Path;
   EXPECT_EQ(std::filesystem::path(file).filename(), "tm1.tmp");
+  s.WaitForSwapWrites();  // the file is written behind the eviction
   EXPECT_EQ(storetest::ReadInt16File(file), Ramp(10, 10));
   EXPECT_EQ(s.ResidentBytes(), 80);
   for (int32_t id : {1, 3, 4, 5}) EXPECT_EQ(s.Block(id).Kind, BlockKind::Resident);
