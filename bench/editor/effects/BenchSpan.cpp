@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/VolumeCommand.h"
 #include "editor/files/OpenSaveClass.h"
+#include "editor/store/BlockStore.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/system/System.h"
@@ -49,7 +51,18 @@ IoCount ReadIo() {
 double Mib(int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out) {
-  return RunFlushedMs(sox, args, out);
+  if (std::find(args.begin(), args.end(), "-D") != args.end()) return RunFlushedMs(sox, args, out);
+  std::vector<std::string> plain{"-D"};
+  plain.insert(plain.end(), args.begin(), args.end());
+  return RunFlushedMs(sox, plain, out);
+}
+
+void PrintRow(const std::string& stem, const std::string& length, const Span& span, const std::string& soxName,
+              double soxMs) {
+  PrintComparison(stem + "_save" + length + "_ratio", stem + "_save" + length + "_ms", span.ms,
+                  "sox_" + soxName + length + "_ms", soxMs, "ms");
+  PrintFigure(stem + "_save" + length + "_write_mb", Mib(span.io.wchar), "MiB");
+  PrintFigure(stem + "_swap_wait_ms", span.swapWaitMs, "ms");
 }
 
 void ReadOnce(const std::string& path) {
@@ -83,6 +96,7 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
                 const std::string& item, const SpanInput& what) {
   const auto* row = item.empty() ? editor::effects::FindOperation(operation) : nullptr;
   const IoCount before = ReadIo();
+  const double waited = editor::store::Store().SwapWaitMs();
   const auto t0 = std::chrono::steady_clock::now();
   int32_t no = 0;
   editor::core::NewFileSlot(no, 0, 0, 0, 0);
@@ -99,14 +113,17 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
     editor::core::RunAction(item);
   const IoCount computed = ReadIo();
   const double effectMs = MsSince(t0);
+  const double effectWait = editor::store::Store().SwapWaitMs() - waited;
   // QV_BENCH_STAGES set: where the span's time and I/O go (MiB read/written, ms so far).
   if (std::getenv("QV_BENCH_STAGES"))
     std::cout << "stages open " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
               << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar)
-              << " at " << effectMs << " ms\n";
+              << " at " << effectMs << " ms, " << effectWait << " ms of it waiting on swap writes\n";
   const bool saved = editor::files::OpenSaveClass().FileWriteWave(*slot.FileMemo, out);
   Span span;
   span.ms = MsSince(t0);
+  span.effectMs = effectMs;
+  span.swapWaitMs = effectWait;
   const IoCount after = ReadIo();
   span.io = {after.rchar - before.rchar, after.wchar - before.wchar};
   int32_t answered = 0;

@@ -27,6 +27,7 @@ IoCount ReadIo();
 double Mib(int64_t bytes);
 
 // Runs sox with Args, waits, flushes Out to disk; the milliseconds, or −1 when anything failed.
+// Sox runs without its dither stage ("-D" first unless Args hold it): the editor rounds.
 double RunSoxMs(const std::string& sox, const std::vector<std::string>& args, const std::string& out);
 // Reads Path once from start to end (so both sides start from a cached input).
 void ReadOnce(const std::string& path);
@@ -41,7 +42,14 @@ void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r);
 struct Span {
   double ms = 0;  // −1 when the save failed
   IoCount io;
+  double effectMs = 0;    // from the start to the end of the command
+  double swapWaitMs = 0;  // of it, the time the command waited on swap writes
 };
+
+// A row's figures: <Stem>_save<Length>_ms, sox_<SoxName><Length>_ms and their ratio, then
+// <Stem>_save<Length>_write_mb and <Stem>_swap_wait_ms.
+void PrintRow(const std::string& stem, const std::string& length, const Span& span, const std::string& soxName,
+              double soxMs);
 
 // What a span opens and selects: Input in Folder, the selection From..To (To 0: the whole file).
 struct SpanInput {

@@ -51,13 +51,7 @@
 #include "editor/effectdialogs/ReverbModel.h"
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/EffectCommands.h"
-#include "editor/effects/algorithms/ChannelMix.h"
-#include "editor/effects/algorithms/Reverb.h"
-#include "editor/effects/algorithms/SampleTransforms.h"
 #include "editor/effects/VolumeCommand.h"
-#include "editor/effects/algorithms/GainRamp.h"
-#include "editor/effects/algorithms/PeakScale.h"
-#include "editor/effects/algorithms/DynCompress.h"
 #include "editor/effectdialogs/DynCompModel.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/BlockStore.h"
@@ -97,12 +91,20 @@ class FailingMessages : public platform::ui::MessagePresenter {
 // What out.wav's frame I should hold, read from in.wav.
 using FrameRule = std::function<void(std::ifstream& in, int64_t i, int16_t& l, int16_t& r)>;
 
+// The references below are written here from the effects' rules, apart from the editor's code:
+// nearest() rounds halves to even, every result is clipped to −32768..32767.
+int16_t Clip16(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); }
+double Nearest(double v) { return std::nearbyint(v); }
+
+// A gain going linearly from Start at the first frame towards End one frame after the last:
+// frame i is multiplied by Start + i × (End − Start) / N, Start and End single precision.
 FrameRule GainRule(float start, float end) {
-  const editor::effects::GainRamp ramp(start, end, kFrames, editor::effects::SampleLimits::ForBits(16));
-  return [ramp](std::ifstream& in, int64_t i, int16_t& l, int16_t& r) {
+  const double step = (static_cast<double>(end) - static_cast<double>(start)) / static_cast<double>(kFrames);
+  return [start, step](std::ifstream& in, int64_t i, int16_t& l, int16_t& r) {
     Frame(in, i, l, r);
-    ramp.Apply(&l, 1, i);
-    ramp.Apply(&r, 1, i);
+    const double gain = static_cast<double>(start) + step * static_cast<double>(i);
+    l = Clip16(Nearest(gain * l));
+    r = Clip16(Nearest(gain * r));
   };
 }
 
@@ -207,23 +209,35 @@ class HalfRandom : public platform::ui::Random {
   float Rnd() override { return 0.5f; }
 };
 
-// Frame I after the reverb of "0.3", "30" with every draw 0.5: each channel through a fresh reverb
-// fed from as far back as its farthest tap reaches, read from the input.
+// Frame I after the reverb of "0.3", "30" with every draw 0.5: taps every s = nearest(0.005 ×
+// 44100 / 0.3) frames, K = nearest(nearest(0.3 × 44100) / s) of them, tap i at nearest(0.5 × s +
+// s × i − 1) with the gain 0.1 × sin((K − i) / K × π / 2); each channel adds its taps to the
+// input frame in order, rounding after every one (single precision), and is clipped once.
 FrameRule ReverbRule() {
-  const auto taps = editor::effects::MakeReverbTaps(44100, 0.3f, 30, [] { return 0.5f; });
-  return [taps](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
-    const int64_t first = std::max<int64_t>(0, i - taps.Reach());
-    const auto n = static_cast<size_t>(i - first + 1);
-    std::vector<int16_t> both(2 * n), ch(n);
-    f.seekg(44 + first * 4);
-    f.read(reinterpret_cast<char*>(both.data()), static_cast<std::streamsize>(both.size() * 2));
+  const float c = 30.0f / 100.0f;
+  const auto spacing = static_cast<int32_t>(Nearest(0.005 * 44100 / static_cast<double>(c)));
+  const auto k = static_cast<int32_t>(Nearest(Nearest(static_cast<double>(0.3f) * 44100) / spacing));
+  std::vector<int32_t> offsets;
+  std::vector<float> gains;
+  for (int32_t i = 1; i <= k; ++i) {
+    offsets.push_back(static_cast<int32_t>(
+        Nearest(static_cast<double>(0.5f * static_cast<float>(spacing) + static_cast<float>(spacing * i - 1)))));
+    gains.push_back(static_cast<float>(0.1 * std::sin(static_cast<double>(k - i) / k * M_PI / 2)));
+  }
+  return [offsets, gains](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
     int16_t* outs[2] = {&l, &r};
-    for (size_t c = 0; c < 2; ++c) {
-      for (size_t k = 0; k < n; ++k) ch[k] = both[2 * k + c];
-      editor::effects::ReverbBuffer reverb(taps, editor::effects::SampleLimits::ForBits(16));
-      reverb.Process(ch.data(), ch.data(), static_cast<int32_t>(n));
-      *outs[c] = ch[n - 1];
+    float y[2];
+    int16_t a = 0, b = 0;
+    Frame(f, i, a, b);
+    y[0] = a;
+    y[1] = b;
+    for (size_t t = 0; t < offsets.size(); ++t) {
+      if (i - offsets[t] < 0) continue;
+      Frame(f, i - offsets[t], a, b);
+      y[0] = std::nearbyint(static_cast<float>(a) * gains[t] + y[0]);
+      y[1] = std::nearbyint(static_cast<float>(b) * gains[t] + y[1]);
     }
+    for (int c2 = 0; c2 < 2; ++c2) *outs[c2] = Clip16(y[c2]);
   };
 }
 
@@ -241,16 +255,22 @@ FrameRule InsertSilenceRule() {
   };
 }
 
-// Frame I after the dynamics with those values: each channel scaled by T over the mean magnitude
-// of its window (the first window for the head, the last for the tail), read from the input.
+// Frame I after the dynamics with those values: windows of W = nearest(0.3 × 44100) frames,
+// the frame at h = nearest(W / 2) within its window (the first window for the head, the last for
+// the tail), target T = nearest(100 % × 32767 / 2 × 0.75) and cut-off C = nearest(3 % × …); each
+// channel is scaled by T over the nearest mean magnitude of its window (single precision) unless
+// that mean is below C or 0.
 FrameRule DynamicsRule() {
-  const auto lv = editor::effects::DynLevels::For(44100, 16, 0.3f, 100, 3, kFrames);
-  return [lv](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+  const auto W = static_cast<int64_t>(Nearest(static_cast<double>(0.3f) * 44100));
+  const auto h = static_cast<int64_t>(Nearest(W / 2.0));
+  const auto T = static_cast<int32_t>(Nearest(100 / 100.0 * 32767.0 / 2 * 0.75));
+  const auto C = static_cast<int32_t>(Nearest(3 / 100.0 * 32767.0 / 2 * 0.75));
+  return [W, h, T, C](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
     const int64_t pos = i + 1;
-    int64_t first = pos - lv.h + 1;
-    if (pos <= lv.h) first = 1;
-    if (pos > kFrames - (lv.W - lv.h)) first = kFrames - lv.W + 1;
-    std::vector<int16_t> w(static_cast<size_t>(2 * lv.W));
+    int64_t first = pos - h + 1;
+    if (pos <= h) first = 1;
+    if (pos > kFrames - (W - h)) first = kFrames - W + 1;
+    std::vector<int16_t> w(static_cast<size_t>(2 * W));
     f.seekg(44 + (first - 1) * 4);
     f.read(reinterpret_cast<char*>(w.data()), static_cast<std::streamsize>(w.size() * 2));
     int64_t sums[2] = {0, 0};
@@ -258,10 +278,10 @@ FrameRule DynamicsRule() {
     Frame(f, i, l, r);
     int16_t* s[2] = {&l, &r};
     for (int c = 0; c < 2; ++c) {
-      const auto mean = static_cast<int32_t>(std::nearbyint(static_cast<double>(sums[c]) / lv.W));
-      if (mean < lv.C || mean == 0) continue;
-      const float g = static_cast<float>(lv.T) / static_cast<float>(mean);
-      *s[c] = lv.Limits.Clip(std::nearbyint(static_cast<double>(g) * *s[c]));
+      const auto mean = static_cast<int32_t>(Nearest(static_cast<double>(sums[c]) / static_cast<double>(W)));
+      if (mean < C || mean == 0) continue;
+      const float g = static_cast<float>(T) / static_cast<float>(mean);
+      *s[c] = Clip16(Nearest(static_cast<double>(g) * *s[c]));
     }
   };
 }
@@ -329,9 +349,8 @@ int main(int argc, char** argv) {
     int64_t selectAt = 0;  // a point selection (from 1) instead of the whole file
     std::vector<int64_t> extra = {};  // frames checked beside the spread ones
   };
-  const auto limits = editor::effects::SampleLimits::ForBits(16);
-  // Both channels of the hour WAV peak at 16000.
-  const float maximize = editor::effects::FactorsForPeak(1, 1, 16000, 16).Start;
+  // Both channels of the hour WAV peak at 16000: the gain that brings that peak to full scale.
+  const auto maximize = static_cast<float>(1.0 / (16000.0 / 32767.0));
   const Effect effects[] = {
       {"Fade In", {"fade", "t", "3600"}, "fade", "fade", "", GainRule(0.0f, 1.0f)},
       {"Chg. Vol. 50%", {"vol", "0.5"}, "vol", "vol", "", GainRule(0.5f, 0.5f)},
@@ -339,27 +358,28 @@ int main(int argc, char** argv) {
       {"Dynamic Compress/Expand", {"compand", "0.3,1", "6:-70,-60,-20", "-5", "-90", "0.2"}, "dyncomp", "compand",
        "Volume_DynComp_Mnu", DynamicsRule()},
       {"Invert", {"vol", "-1"}, "invert", "invert", "Wave_Invert_Mnu",
-       [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+       [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          Frame(f, i, l, r);
-         editor::effects::InvertRun(&l, 1, limits);
-         editor::effects::InvertRun(&r, 1, limits);
+         l = Clip16(-static_cast<double>(l));
+         r = Clip16(-static_cast<double>(r));
        }},
       {"Reverse", {"reverse"}, "reverse", "reverse", "Wave_Reverse_Mnu",
        [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, kFrames - 1 - i, l, r); }},
       {"Move Up/Dn", {"dcshift", "0.2"}, "move_up", "dcshift", "Wave_MoveUpDown_Mnu",
-       [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+       [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+         // 20 % of full scale: nearest(0.2 × 32767) = 6553.
+         const double up = Nearest(static_cast<double>(20.0f / 100.0f * 32767.0f));
          Frame(f, i, l, r);
-         editor::effects::OffsetRun(&l, 1, 6553, limits);
-         editor::effects::OffsetRun(&r, 1, 6553, limits);
+         l = Clip16(l + up);
+         r = Clip16(r + up);
        }},
       {"Interchange Left-Right", {"remix", "2", "1"}, "interchange", "swap", "Interchange_Mnu",
        [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) { Frame(f, i, r, l); }},
       {"Interchange Left-Right", {"remix", "1v0.5,2v0.5", "1v0.5,2v0.5"}, "channel_mix", "remix_avg", "ChannelMixMnu",
-       [limits](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
+       [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
          int16_t a = 0, b = 0;
          Frame(f, i, a, b);
-         editor::effects::MixRun(editor::effects::MixSource::Average, &a, &b, &l, 1, limits);
-         r = l;
+         l = r = Clip16(Nearest((a + b) / 2.0));
        }},
       {"Equalize", qvbench::SoxEqualizer8(), "eq8", "equalizer", "EqualizeCommand(0)", qvbench::Equalize8Rule()},
       {"Echo", qvbench::SoxEcho5(), "echo", "echo", "EchoCommand", qvbench::EchoRule(), qvbench::kEchoFrames},
@@ -414,18 +434,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::string stem = e.name;
-    qvbench::PrintComparison(stem + "_save_1h_ratio", stem + "_save_1h_ms", span.ms, "sox_" + std::string(e.soxName) + "_1h_ms", soxMs,
-                             "ms");
-    if (stem == "fade") {
-      qvbench::PrintFigure("fade_save_1h_read_mb", Mib(span.io.rchar), "MiB");
-      qvbench::PrintFigure("fade_save_1h_write_mb", Mib(span.io.wchar), "MiB");
-    }
-    if (stem == "interchange" || stem == "insert_silence")
-      qvbench::PrintFigure(stem + "_save_1h_write_mb", Mib(span.io.wchar), "MiB");
-    if (stem == "eq8") {
-      qvbench::PrintFigure("eq8_save_1h_read_mb", Mib(span.io.rchar), "MiB");
-      qvbench::PrintFigure("eq8_save_1h_write_mb", Mib(span.io.wchar), "MiB");
-    }
+    PrintRow(stem, "_1h", span, e.soxName, soxMs);
+    if (stem == "fade" || stem == "eq8") qvbench::PrintFigure(stem + "_save_1h_read_mb", Mib(span.io.rchar), "MiB");
   }
   // The rows without a sox counterpart, each over a file of its own.
   const bool reported = !wanted("report") || qvbench::RunFilterReportRows(

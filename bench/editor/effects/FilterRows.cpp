@@ -7,17 +7,15 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
 
 #include "common/BenchCommon.h"
+#include "ReferenceEqualizer.h"
 #include "editor/effectdialogs/EchoModel.h"
 #include "editor/effectdialogs/EntFrqModel.h"
 #include "editor/effects/algorithms/BandCascade.h"
-#include "editor/effects/algorithms/BlockRuns.h"
-#include "editor/effects/algorithms/SampleLimits.h"
 #include "editor/effects/algorithms/ToneBuffers.h"
-#include "editor/equalizer/BandGainCurve.h"
 #include "editor/equalizer/EqualizerModel.h"
-#include "editor/store/BlkCarrBuffClass.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/ModalPresenter.h"
 
@@ -28,8 +26,6 @@ std::string ExpectedTitle;
 namespace {
 
 namespace fs = std::filesystem;
-using editor::effects::SampleLimits;
-using editor::store::BlkCarrBuffClass;
 
 constexpr int64_t kHourFrames = 158'760'000;
 constexpr int32_t kRate = 44100;
@@ -64,6 +60,8 @@ class FrequencyAnswer : public platform::ui::ModalPresenter<editor::effectdialog
     m.Ok();
   }
 };
+
+int16_t Clip16(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); }
 
 void ReadFrames(std::ifstream& f, int64_t first, int64_t count, std::vector<int16_t>& stereo) {
   stereo.assign(static_cast<size_t>(2 * count), 0);
@@ -130,18 +128,11 @@ FrameCheck Equalize8Rule() {
     const auto count = static_cast<int32_t>(last - first + 1);
     std::vector<int16_t> stereo;
     ReadFrames(f, first, count, stereo);
-    editor::equalizer::BandGainCurve curve;
-    curve.Set(kEightBands);
     int16_t* dest[2] = {&l, &r};
     for (int c = 0; c < 2; ++c) {
       std::vector<int16_t> channel(static_cast<size_t>(count));
       for (int32_t k = 0; k < count; ++k) channel[static_cast<size_t>(k)] = stereo[static_cast<size_t>(2 * k + c)];
-      BlkCarrBuffClass piece;
-      piece.ReDimSize(count);
-      editor::effects::WriteSamples(piece, 1, channel.data(), count);
-      std::unique_ptr<BlkCarrBuffClass> out;
-      editor::effects::EqualizeBuffer(piece, kRate, 16, curve, out, 0);
-      out->QuickBuffGet(static_cast<int32_t>(i - first + 1), dest[c], 1);
+      *dest[c] = ReferenceEqualize(channel, kRate, kEightBands)[static_cast<size_t>(i - first)];
     }
   };
 }
@@ -150,7 +141,6 @@ FrameCheck Equalize8Rule() {
 // summed with rounding and clipping after each and the dry added last.
 FrameCheck EchoRule() {
   return [](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
-    const SampleLimits limits = SampleLimits::ForBits(16);
     float gain = 1.0f;
     int32_t wet[2] = {0, 0};
     std::vector<int16_t> frame;
@@ -160,7 +150,7 @@ FrameCheck EchoRule() {
       if (at < 0 || at >= kHourFrames) continue;
       ReadFrames(f, at, 1, frame);
       for (int c = 0; c < 2; ++c)
-        wet[c] = limits.Clip(std::nearbyint(static_cast<double>(gain) * frame[static_cast<size_t>(c)] + wet[c]));
+        wet[c] = Clip16(std::nearbyint(static_cast<double>(gain) * frame[static_cast<size_t>(c)] + wet[c]));
     }
     int16_t dry[2] = {0, 0};
     if (i < kHourFrames) {
@@ -168,8 +158,8 @@ FrameCheck EchoRule() {
       dry[0] = frame[0];
       dry[1] = frame[1];
     }
-    l = limits.Clip(static_cast<double>(wet[0]) + dry[0]);
-    r = limits.Clip(static_cast<double>(wet[1]) + dry[1]);
+    l = Clip16(static_cast<double>(wet[0]) + dry[0]);
+    r = Clip16(static_cast<double>(wet[1]) + dry[1]);
   };
 }
 
@@ -183,28 +173,30 @@ FrameCheck SineRule(int32_t amp) {
 FrameCheck ModulateRule() {
   auto sweep = std::make_shared<Sweep>(200, 1000, kHourFrames);
   return [sweep](std::ifstream& f, int64_t i, int16_t& l, int16_t& r) {
-    const double m = std::nearbyint(std::sin(sweep->PhaseAt(i)) * editor::effects::kModulatorAmp);
+    constexpr double kAmp = 15000;  // the modulating tone's amplitude
+    const double m = std::nearbyint(std::sin(sweep->PhaseAt(i)) * kAmp);
     std::vector<int16_t> frame;
     ReadFrames(f, i, 1, frame);
-    const SampleLimits limits = SampleLimits::ForBits(16);
-    l = limits.Clip(std::nearbyint(m / editor::effects::kModulatorAmp * frame[0]));
-    r = limits.Clip(std::nearbyint(m / editor::effects::kModulatorAmp * frame[1]));
+    l = static_cast<int16_t>(std::clamp(std::nearbyint(m / kAmp * frame[0]), -32768.0, 32767.0));
+    r = static_cast<int16_t>(std::clamp(std::nearbyint(m / kAmp * frame[1]), -32768.0, 32767.0));
   };
 }
 
 // The walk replayed from a source seeded with 1: each step nearest((u − 0.5) × 19660 + v) kept
-// within ±9830, the same in both channels.
+// within ±9830, the same in both channels. The source is the 32-bit Mersenne twister (the
+// standard library's), each draw its top 24 bits over 2^24.
 FrameCheck NoiseRule() {
   struct Walk {
-    std::unique_ptr<platform::ui::Random> source = platform::ui::Random::MakeDefault();
+    std::mt19937 source{1u};
     double v = 0;
     int64_t at = -1;
   };
   auto walk = std::make_shared<Walk>();
-  walk->source->Seed(1);
   return [walk](std::ifstream&, int64_t i, int16_t& l, int16_t& r) {
-    for (; walk->at < i; ++walk->at)
-      walk->v = std::clamp(std::nearbyint((walk->source->Rnd() - 0.5) * 9830 * 2 + walk->v), -9830.0, 9830.0);
+    for (; walk->at < i; ++walk->at) {
+      const float u = static_cast<float>(walk->source() >> 8) * (1.0f / 16777216.0f);
+      walk->v = std::clamp(std::nearbyint((u - 0.5) * 9830 * 2 + walk->v), -9830.0, 9830.0);
+    }
     l = r = static_cast<int16_t>(walk->v);
   };
 }

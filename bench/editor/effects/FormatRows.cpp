@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +21,6 @@
 #include "editor/effectdialogs/LapModel.h"
 #include "editor/effects/CommandTable.h"
 #include "editor/effects/EffectCommands.h"
-#include "editor/effects/algorithms/FormatConversions.h"
 #include "platform/system/System.h"
 #include "platform/ui/ModalPresenter.h"
 
@@ -142,7 +142,7 @@ struct Row {
   int64_t frames, slack;
   double tolerance;
   Expect expect;
-  double writeLimitMb;  // 0: the row prints no write figure
+  double writeLimitMb;  // the MiB the row wrote before swap files went behind the command (a note)
 };
 
 void Same(std::ifstream& f, const WavLayout& from, int64_t i, double& l, double& r) {
@@ -203,7 +203,11 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
          int16_t a[2], b[2], o[2];
          Frame(f, i, a[0], a[1]);
          Frame(f, i + lapN, b[0], b[1]);
-         for (int c = 0; c < 2; ++c) editor::effects::LapRun(&a[c], &b[c], &o[c], 1, i - kBefore, lapN, true, 16);
+         // Smooth lap: w = (i + 1) / N, nearest(b × w + nearest(a × (1 − w))), within ±32767.
+         const double w = static_cast<double>(i - kBefore + 1) / static_cast<double>(lapN);
+         for (int c = 0; c < 2; ++c)
+           o[c] = static_cast<int16_t>(
+               std::clamp(std::nearbyint(b[c] * w + std::nearbyint(a[c] * (1.0 - w))), -32767.0, 32767.0));
          l = o[0];
          r = o[1];
        },
@@ -220,8 +224,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
        [](std::ifstream& f, const WavLayout&, int64_t, int64_t i, double& l, double& r) {
          int16_t a = 0, b = 0;
          Frame(f, i, a, b);
-         editor::effects::MergeMonoRun(&a, &b, 1, 16);
-         l = r = a;
+         l = r = std::clamp(std::nearbyint((a + b) * 0.666), -32768.0, 32767.0);  // nearest((l + r) × 0.666)
        },
        0},
       {"ChangeSampleRateCommand", -1, "Format_FrQ_Menu(8)", "rate48k", "rate", {"{in}", "{out}", "rate", "-q", "48000"},
@@ -242,9 +245,9 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
        [](std::ifstream& f, const WavLayout&, int64_t, int64_t i, double& l, double& r) {
          int16_t s[2];
          Frame(f, i, s[0], s[1]);
-         editor::effects::ChangeBitsRun(s, 2, 16, 8);
-         l = s[0];
-         r = s[1];
+         // nearest(v / 256), halves to even, 128 held at 127.
+         l = std::min(std::nearbyint(s[0] / 256.0), 127.0);
+         r = std::min(std::nearbyint(s[1] / 256.0), 127.0);
        },
        1000},
       {"ToMonoCommand", -1, "Format_Channel_Mono_Menu", "trench", "remix_left", {"{in}", "{out}", "remix", "1"}, {},
@@ -310,9 +313,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
       return 1;
     }
     const std::string stem = row.name;
-    qvbench::PrintComparison(stem + "_save_1h_ratio", stem + "_save_1h_ms", span.ms,
-                             "sox_" + std::string(row.soxName) + "_1h_ms", soxMs, "ms");
-    if (row.writeLimitMb > 0) qvbench::PrintFigure(stem + "_save_1h_write_mb", Mib(span.io.wchar), "MiB");
+    PrintRow(stem, "_1h", span, row.soxName, soxMs);
   }
   fs::remove(out);
   fs::remove(mono);

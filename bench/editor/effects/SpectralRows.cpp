@@ -1,5 +1,6 @@
 #include "SpectralRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "BenchSpan.h"
+#include "ReferenceNoiseFilter.h"
 #include "common/BenchCommon.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/SlotProcedures.h"
@@ -105,12 +107,128 @@ std::string CheckFrequencies(const std::string& out, int64_t from, double left, 
          std::to_string(from) + ", not " + std::to_string(left) + " and " + std::to_string(right);
 }
 
-// Choose Pure Noise over the first second of In, untimed, in a slot released after.
-void ChooseNoise(const std::string& work) {
+// A new canonical 44-byte-header WAV of Frames 44.1 kHz 16-bit stereo frames at Path, its header
+// written, for the frames to follow.
+std::ofstream StereoWav(const std::string& path, int64_t frames) {
+  char h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0};
+  auto put32 = [&h](int at, uint32_t v) { std::memcpy(h + at, &v, 4); };
+  put32(4, static_cast<uint32_t>(36 + frames * 4));
+  put32(24, 44100);
+  put32(28, 44100 * 4);
+  h[32] = 4;
+  h[34] = 16;
+  std::memcpy(h + 36, "data", 4);
+  put32(40, static_cast<uint32_t>(frames * 4));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(h, 44);
+  return out;
+}
+
+// Twenty seconds of 44.1 kHz stereo at Path: a 440 Hz tone at 16000 on the left, silence on the
+// right (canonical 44-byte header).
+void WriteLeftToneWav(const std::string& path) {
+  constexpr int64_t kFrames = 20 * 44100;
+  std::vector<int16_t> frames(2 * kFrames, 0);
+  for (int64_t i = 0; i < kFrames; ++i)
+    frames[static_cast<size_t>(2 * i)] = static_cast<int16_t>(std::lrint(16000.0 * std::sin(2 * M_PI * 440.0 * i / 44100.0)));
+  std::ofstream out = StereoWav(path, kFrames);
+  out.write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size() * 2));
+}
+
+// Empty when the right channel of Out is silent throughout and the left's main frequency in its
+// middle second is Left (within 1 %); else why not.
+std::string CheckSilentRight(const std::string& out, double left) {
+  const int64_t frames = DataFrames(out);
+  if (frames <= 44100) return "the tone-and-silence result holds " + std::to_string(frames) + " frames";
+  const auto all = FramesAt(out, 0, frames);
+  for (int64_t i = 0; i < frames; ++i)
+    if (all[static_cast<size_t>(2 * i + 1)] != 0)
+      return "the silent right channel holds " + std::to_string(all[static_cast<size_t>(2 * i + 1)]) + " at frame " +
+             std::to_string(i);
+  const auto second = FramesAt(out, frames / 2 - 22050, 44100);
+  const int32_t l = MainFrequency(second, 0);
+  if (std::abs(l - left) > 0.01 * left)
+    return "the left channel's main frequency is " + std::to_string(l) + " Hz, not " + std::to_string(left);
+  return "";
+}
+
+// The noise of the noise filter's hour: uniform within ±1500, each channel from its own generator.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed) {}
+  int32_t Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<int32_t>(state_ >> 16) % 3001 - 1500;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+constexpr int64_t kQuietFrames = 2 * 44100;
+
+// An hour of 44.1 kHz stereo at Path: two seconds of noise alone, then the 440 Hz (left) and
+// 660 Hz (right) tones at 12000 with that noise on them (canonical 44-byte header).
+void WriteNoisyHour(const std::string& path) {
+  std::ofstream out = StereoWav(path, kHour);
+  Noise left(1), right(2);
+  std::vector<int16_t> chunk;
+  for (int64_t f0 = 0; f0 < kHour; f0 += 65536) {
+    const int64_t n = std::min<int64_t>(65536, kHour - f0);
+    chunk.resize(static_cast<size_t>(2 * n));
+    for (int64_t i = 0; i < n; ++i) {
+      const int64_t at = f0 + i;
+      const double t = static_cast<double>(at) / 44100.0;
+      const double tones = at < kQuietFrames ? 0.0 : 1.0;
+      chunk[static_cast<size_t>(2 * i)] =
+          static_cast<int16_t>(std::lrint(tones * 12000.0 * std::sin(2 * M_PI * 440.0 * t)) + left.Next());
+      chunk[static_cast<size_t>(2 * i + 1)] =
+          static_cast<int16_t>(std::lrint(tones * 12000.0 * std::sin(2 * M_PI * 660.0 * t)) + right.Next());
+    }
+    out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size() * 2));
+  }
+}
+
+// Empty when Out is the noise filter (2048-sample frames, the profile from the left channel's
+// first second) of the noisy hour In on 1000 spread frames, the edges of its passes and its
+// silent tail; else why not.
+std::string CheckNoiseFilter(const std::string& in, const std::string& out) {
+  if (DataFrames(out) != kHour) return "out.wav does not hold " + std::to_string(kHour) + " frames";
+  constexpr int32_t kN = 2048;
+  qvbench::ReferenceNoiseFilter filter(kN);
+  std::vector<int16_t> noise;
+  const auto first = FramesAt(in, 0, 44100);
+  for (size_t k = 0; k < first.size(); k += 2) noise.push_back(first[k]);
+  filter.Profile(noise);
+  std::ifstream f(in, std::ios::binary);
+  std::vector<int16_t> both;
+  std::vector<int64_t> at{0, 1, kN / 2 - 1, kN / 2, kN - 1, kN, kQuietFrames - 1, kQuietFrames, kHour / kN * kN - kN / 2 - 1,
+                          kHour / kN * kN - kN / 2, kHour / kN * kN - 1, kHour / kN * kN, kHour - 1};
+  for (int64_t k = 0; k < 1000; ++k) at.push_back(k * (kHour - 1) / 999);
+  for (const int64_t t : at) {
+    const auto got = FramesAt(out, t, 1);
+    for (int c = 0; c < 2; ++c) {
+      const int16_t expected = filter.At(t, kHour, [&](int64_t from, int32_t count, int16_t* dest) {
+        both.resize(static_cast<size_t>(2 * count));
+        f.clear();
+        f.seekg(44 + from * 4);
+        f.read(reinterpret_cast<char*>(both.data()), static_cast<std::streamsize>(both.size() * 2));
+        for (int32_t k = 0; k < count; ++k) dest[k] = both[static_cast<size_t>(2 * k + c)];
+      });
+      if (got[static_cast<size_t>(c)] != expected)
+        return "frame " + std::to_string(t) + (c ? " right" : " left") + " is " + std::to_string(got[static_cast<size_t>(c)]) +
+               ", the filter's rule gives " + std::to_string(expected);
+    }
+  }
+  return "";
+}
+
+// Choose Pure Noise over the first second of Work/Name, untimed, in a slot released after.
+void ChooseNoise(const std::string& work, const std::string& name) {
   editor::core::SetIniValue("General", "NoiseSampleSize", "2");
   int32_t no = 0;
   editor::core::NewFileSlot(no, 0, 0, 0, 0);
-  editor::core::OpenFileIntoSlot(work, "in.wav", no);
+  editor::core::OpenFileIntoSlot(work, name, no);
   editor::core::CurrentMonkNo = no;
   auto& slot = editor::core::MonkSlots[static_cast<size_t>(no)];
   slot.SelectionStart = 1;
@@ -130,6 +248,8 @@ struct Row {
   bool ten;  // over ten.wav, figures named _10min
   std::vector<std::string> soxEffect;
   std::function<std::string(const std::string& out)> check;  // empty when out.wav is right
+  double leftTone = 0;  // not 0: also run untimed over a tone with a silent right channel, whose
+                        // left must come out at this frequency and whose right must stay silent
 };
 
 }  // namespace
@@ -139,28 +259,25 @@ int RunSpectralRows(const std::string& sox, const std::string& work, const std::
   editor::effects::BindEffectCommands();
   platform::ui::ModalPresenters<editor::effectdialogs::EntPitchShiftModel>::Install(std::make_unique<SevenKeysUp>());
   platform::ui::ModalPresenters<editor::effectdialogs::EntTimeStretchModel>::Install(std::make_unique<StretchBy150>());
-  const std::string ten = work + "/ten.wav", profile = work + "/noise.prof";
+  const std::string ten = work + "/ten.wav", profile = work + "/noise.prof", noisy = work + "/noisy.wav";
   const std::vector<Row> rows = {
       {"noise_filter", "noisered", "NoiseFilterCommand", 1, "EffectNoisReduMnu(1)", false,
        {"noisered", profile, "0.21"},
-       [](const std::string& out) -> std::string {
-         if (DataFrames(out) != kHour) return "out.wav does not hold " + std::to_string(kHour) + " frames";
-         for (int16_t v : FramesAt(out, kHour - 1088, 1088))
-           if (v != 0) return "the last 1088 frames are not silent";
-         return "";
-       }},
+       [noisy](const std::string& out) -> std::string { return CheckNoiseFilter(noisy, out); }},
       {"pitch_shift", "pitch", "PitchShiftCommand", -1, "EffectPitchMnu", true, {"pitch", "700"},
        [](const std::string& out) -> std::string {
          if (DataFrames(out) != kTen) return "out.wav does not hold " + std::to_string(kTen) + " frames";
          return CheckFrequencies(out, 300 * 44100, 659.3, 988.9);
-       }},
+       },
+       659.3},
       {"time_stretch", "tempo", "TimeStretchCommand", -1, "EffectTimeStretchMnu", true, {"tempo", "0.6666667"},
        [](const std::string& out) -> std::string {
          const int64_t frames = DataFrames(out), expected = kTen * 3 / 2;
          if (std::abs(static_cast<double>(frames - expected)) > 1e-4 * static_cast<double>(expected))
            return "out.wav holds " + std::to_string(frames) + " frames, not about " + std::to_string(expected);
          return CheckFrequencies(out, frames / 2 - 22050, 440, 660);
-       }},
+       },
+       440},
   };
   const std::string soxOut = work + "/sox.wav", out = work + "/out.wav";
   bool tenMade = false;
@@ -180,30 +297,41 @@ int RunSpectralRows(const std::string& sox, const std::string& work, const std::
       tenMade = true;
     }
     if (!row.ten) {
-      // Both noise profiles from the first second, outside any span.
-      if (RunSoxMs(sox, {in, "-n", "trim", "0", "1", "noiseprof", profile}, profile) < 0) {
+      // The noisy hour, and both noise profiles from its first second (noise alone), outside any span.
+      WriteNoisyHour(noisy);
+      if (RunSoxMs(sox, {noisy, "-n", "trim", "0", "1", "noiseprof", profile}, profile) < 0) {
         std::cout << "SKIP bench_effects: sox could not make its noise profile\n";
         return 0;
       }
-      ChooseNoise(work);
+      ChooseNoise(work, "noisy.wav");
     }
-    const std::string src = row.ten ? ten : in;
+    const std::string src = row.ten ? ten : noisy;
     const double soxMs = SoxSideBySide(sox, src, row.soxEffect, soxOut);
     if (soxMs < 0) {
       std::cout << "SKIP bench_effects: sox failed on the " << row.name << " row\n";
       return 0;
     }
-    const Span span = EditorSpan(work, "", out, row.item, SpanInput{row.ten ? "ten.wav" : "in.wav"});
+    const Span span = EditorSpan(work, "", out, row.item, SpanInput{row.ten ? "ten.wav" : "noisy.wav"});
     const std::string why = span.ms < 0 ? "the save failed" : row.check(out);
     if (!why.empty()) {
       std::cout << "FAIL bench_effects: " << row.name << ": " << why << "\n";
       return 1;
     }
+    if (row.leftTone > 0) {
+      WriteLeftToneWav(work + "/leftonly.wav");
+      const Span leak = EditorSpan(work, "", out, row.item, SpanInput{"leftonly.wav"});
+      const std::string leakWhy = leak.ms < 0 ? "the save failed" : CheckSilentRight(out, row.leftTone);
+      fs::remove(work + "/leftonly.wav");
+      if (!leakWhy.empty()) {
+        std::cout << "FAIL bench_effects: " << row.name << ": " << leakWhy << "\n";
+        return 1;
+      }
+    }
     const std::string stem = row.name, length = row.ten ? "_10min" : "_1h";
-    qvbench::PrintComparison(stem + "_save" + length + "_ratio", stem + "_save" + length + "_ms", span.ms,
-                             "sox_" + std::string(row.soxName) + length + "_ms", soxMs, "ms");
+    PrintRow(stem, length, span, row.soxName, soxMs);
   }
   fs::remove(ten);
+  fs::remove(noisy);
   fs::remove(out);
   return 0;
 }

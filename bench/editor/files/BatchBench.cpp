@@ -1,11 +1,13 @@
 // bench_batch: the equalizer batch over 100 one-minute WAV files against a shell loop of sox with
-// the eight-band equalizer chain, each output flushed.
+// the eight-band equalizer chain (without dither), each output flushed; every result is checked
+// frame by frame against the equalizer written out in the benchmark.
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,17 +18,13 @@
 #include "editor/core/CommandActions.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
-#include "editor/effects/algorithms/BandCascade.h"
-#include "editor/equalizer/BandGainCurve.h"
 #include "editor/equalizer/EqualizerModel.h"
 #include "editor/files/commands/BatchModels.h"
 #include "editor/files/commands/FileCommands.h"
-#include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
-#include "editor/store/document/FileMemoClass.h"
-#include "editor/store/document/QvWavBoxClass.h"
 #include "effects/BenchSpan.h"
 #include "effects/FilterRows.h"
+#include "effects/ReferenceEqualizer.h"
 #include "platform/system/System.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ModalPresenter.h"
@@ -87,35 +85,38 @@ std::string Name(int i, const char* tail) {
   return buf;
 }
 
-// 1000 spread frames of Result equal the input's channels through EqualizeBuffer with the curve.
-bool ResultMatches(qvbench::EditorBenchSession& session, const std::string& input, const std::string& result) {
-  auto& slot = session.Open(input);
-  auto doc = slot.FileMemo;
-  std::unique_ptr<editor::store::BlkCarrBuffClass> l, r, outL, outR;
-  doc->WaveCollectData(1, doc->WavWaveINos, 0, l, r);
-  editor::equalizer::BandGainCurve curve;
-  curve.Set(kCurve);
-  editor::effects::EqualizeBuffer(*l, 44100, 16, curve, outL, 0);
-  editor::effects::EqualizeBuffer(*r, 44100, 16, curve, outR, 0);
-  std::ifstream f(result, std::ios::binary);
-  bool same = true;
-  for (int k = 0; k < 1000 && same; ++k) {
-    const int32_t i = static_cast<int32_t>(static_cast<int64_t>(k) * (kFrames - 1) / 999);
-    int16_t fl = 0, fr = 0, el = 0, er = 0;
-    qvbench::effects::Frame(f, i, fl, fr);
-    outL->QuickBuffGet(i + 1, &el, 1);
-    outR->QuickBuffGet(i + 1, &er, 1);
-    same = fl == el && fr == er;
-    if (!same) std::cerr << "bench_batch: frame " << i << " is " << fl << "," << fr << ", expected " << el << "," << er << "\n";
+std::string ReadAll(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Every frame of each result equals its input's channels through the equalizer written out in
+// the benchmark (ReferenceEqualize), not the editor's own; inputs of equal bytes share one
+// reference.
+bool ResultsMatch(const std::vector<std::string>& inputs, const std::vector<std::string>& results) {
+  std::string lastInput, expected;
+  for (size_t n = 0; n < inputs.size(); ++n) {
+    const std::string input = ReadAll(inputs[n]);
+    if (input != lastInput) {
+      std::vector<int16_t> frames((input.size() - 44) / 2), ch[2];
+      std::memcpy(frames.data(), input.data() + 44, frames.size() * 2);
+      for (int c = 0; c < 2; ++c) {
+        for (size_t k = c; k < frames.size(); k += 2) ch[c].push_back(frames[k]);
+        ch[c] = qvbench::ReferenceEqualize(ch[c], 44100, kCurve);
+      }
+      for (size_t k = 0; k < frames.size(); ++k) frames[k] = ch[k % 2][k / 2];
+      expected.assign(reinterpret_cast<const char*>(frames.data()), frames.size() * 2);
+      lastInput = input;
+    }
+    const std::string result = ReadAll(results[n]);
+    if (result.size() != expected.size() + 44 || result.compare(44, std::string::npos, expected) != 0) {
+      size_t at = 0;
+      while (44 + at < result.size() && at < expected.size() && result[44 + at] == expected[at]) ++at;
+      std::cerr << "bench_batch: " << results[n] << " differs from the equalizer's rule at frame " << at / 4 << "\n";
+      return false;
+    }
   }
-  outL.reset();
-  outR.reset();
-  l.reset();
-  r.reset();
-  int32_t answered = 0;
-  auto box = slot.WavBox;
-  box->QueryCanUnload(0, answered);
-  return same;
+  return true;
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ int main() {
   std::string effect;
   for (const std::string& a : qvbench::SoxEqualizer8()) effect += " " + a;
   std::vector<std::string> args{"-c",
-                                "for f in \"$1\"/*.wav; do o=\"$2/$(basename \"$f\")\"; sox \"$f\" \"$o\"" + effect +
+                                "for f in \"$1\"/*.wav; do o=\"$2/$(basename \"$f\")\"; sox -D \"$f\" \"$o\"" + effect +
                                     " && sync \"$o\" || exit 1; done",
                                 "sh", in, soxOut};
   ::sync();
@@ -193,7 +194,11 @@ int main() {
               << " -> " << editor::store::Store().BlocksInUse() << "\n";
     ok = false;
   }
-  if (ok) ok = ResultMatches(session, paths[0], in + "/" + Name(0, "_New"));
+  if (ok) {
+    std::vector<std::string> results;
+    for (int i = 0; i < kFiles; ++i) results.push_back(in + "/" + Name(i, "_New"));
+    ok = ResultsMatch(paths, results);
+  }
   if (!ok) {
     std::cout << "FAIL bench_batch: the batch's results are not what they should be\n";
     return 1;
