@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include "editor/core/PlaybackHolder.h"
 #include "editor/core/base/DisplaySettings.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
@@ -18,6 +19,7 @@
 #include "editor/files/LameEncoder.h"
 #include "editor/files/commands/FileCommands.h"
 #include "editor/files/commands/ui/BatchForms.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/document/DocumentHooks.h"
 #include "editor/store/document/ui/UndoClearFrm.h"
@@ -30,6 +32,10 @@ namespace editor::program {
 using namespace editor::core;
 
 void PrepareEditorProcess() {
+  // Channel buffers of an earlier start-up in this process hold blocks of the store replaced
+  // here: they go first, while that store still exists.
+  PlayBufferL.reset();
+  PlayBufferR.reset();
   editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(
       InstanceTempFolder, MemoryBudget, editor::store::EditorStoreHooks()));
   editor::store::InstallChkDskSpcDialog();
