@@ -44,4 +44,27 @@ const Recipe* RecipeBook::FindListPicture(std::string_view list, std::string_vie
   return it == lists_.end() ? nullptr : &it->second;
 }
 
+void AddEditorRecipes(RecipeBook& book) {
+  AddButtonRecipes(book);
+  AddRecordingRecipes(book);
+  AddIconRecipes(book);
+  AddMarkRecipes(book);
+  AddListRecipes(book);
+  AddMeterRecipes(book);
+  AddEqualizerRecipes(book);
+  AddPanelRecipes(book);
+  AddWindowRecipes(book);
+  AddWaveEditorRecipes(book);
+  AddFileTabRecipes(book);
+  AddPlayerRecipes(book);
+  AddColorSchemeRecipes(book);
+}
+
+void AddComposerRecipes(RecipeBook& book) {
+  AddComposerButtonRecipes(book);
+  AddComposerSongRecipes(book);
+  AddComposerWindowRecipes(book);
+  AddComposerTuneRecipes(book);
+}
+
 }  // namespace skingen

@@ -57,4 +57,13 @@ void AddFileTabRecipes(RecipeBook& book);
 void AddPlayerRecipes(RecipeBook& book);
 void AddColorSchemeRecipes(RecipeBook& book);
 
+// The composer's pictures (their own book: composer stores share names with the editor's).
+void AddComposerButtonRecipes(RecipeBook& book);
+void AddComposerSongRecipes(RecipeBook& book);
+void AddComposerWindowRecipes(RecipeBook& book);
+void AddComposerTuneRecipes(RecipeBook& book);
+// The editor's book and the composer's book, complete.
+void AddEditorRecipes(RecipeBook& book);
+void AddComposerRecipes(RecipeBook& book);
+
 }  // namespace skingen

@@ -18,13 +18,7 @@ const QImage& NoImage() {
 
 SkinStore::SkinStore(std::string_view store) : name_(store) {
   InitSkinPictures();
-  const QString prefix = ":/" + Str(store) + "/";
-  for (const SkinEntry& e : SkinStoreEntries(store)) {
-    QImage img(prefix + Str(e.name) + ".png");
-    assert(!img.isNull() && img.width() == e.widthPx && img.height() == e.heightPx);
-    pictures_.emplace(&e, std::move(img));
-    if (e.hasPointer) pointerImages_.emplace(&e, QImage(prefix + Str(e.name) + ".pointer.png"));
-  }
+  LoadPictures(SkinStoreEntries(store), ":/" + Str(store) + "/");
   if (store == "ResourceFrm") {
     int index = 0;
     for (const auto& item : UserGuideImgList())
@@ -32,7 +26,28 @@ SkinStore::SkinStore(std::string_view store) : name_(store) {
   }
 }
 
-const SkinEntry& SkinStore::Entry(std::string_view name) const { return FindSkin(name_, name); }
+SkinStore::SkinStore(std::string_view store, const std::vector<SkinEntry>& table, const QString& resourceRoot)
+    : name_(store) {
+  LoadPictures(table, resourceRoot + "/" + Str(store) + "/");
+}
+
+void SkinStore::LoadPictures(const std::vector<SkinEntry>& table, const QString& prefix) {
+  for (const SkinEntry& e : table) {
+    entries_.emplace(e.name, &e);
+    QImage img(prefix + Str(e.name) + ".png");
+    assert(!img.isNull() && img.width() == e.widthPx && img.height() == e.heightPx);
+    pictures_.emplace(&e, std::move(img));
+    if (e.hasPointer) pointerImages_.emplace(&e, QImage(prefix + Str(e.name) + ".pointer.png"));
+  }
+}
+
+const SkinEntry& SkinStore::Entry(std::string_view name) const {
+  static const SkinEntry empty{};
+  auto it = entries_.find(name);
+  if (it != entries_.end()) return *it->second;
+  assert(false && "unknown skin picture name");
+  return empty;
+}
 
 const QImage& SkinStore::Picture(const SkinEntry& entry) const {
   auto it = pictures_.find(&entry);

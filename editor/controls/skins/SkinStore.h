@@ -11,13 +11,16 @@
 
 namespace editor::controls::skins {
 
-// One picture store of the editor, loaded whole: every picture of its table is decoded from the
-// compiled-in resources when the store is created and kept for the rest of the run, so every
-// control draws from the same copy and nothing is read afterwards. Only the user-interface
-// thread uses it.
+// One picture store, loaded whole: every picture of its table is decoded from the compiled-in
+// resources when the store is created and kept for the rest of the run, so every control draws
+// from the same copy and nothing is read afterwards. Only the user-interface thread uses it.
 class SkinStore {
  public:
+  // A store of the editor's catalogue (pictures under ":/<store>/").
   explicit SkinStore(std::string_view store);
+  // A store of another table (the composer's): the rows of Table, which live for the whole run,
+  // with their pictures under "<ResourceRoot>/<store>/" (ResourceRoot such as ":/composer").
+  SkinStore(std::string_view store, const std::vector<SkinEntry>& table, const QString& resourceRoot);
   SkinStore(const SkinStore&) = delete;
   SkinStore& operator=(const SkinStore&) = delete;
 
@@ -43,7 +46,10 @@ class SkinStore {
   const QImage& ListPicture(int index) const;
 
  private:
+  void LoadPictures(const std::vector<SkinEntry>& table, const QString& prefix);
+
   std::string_view name_;
+  std::unordered_map<std::string_view, const SkinEntry*> entries_;
   std::unordered_map<const SkinEntry*, QImage> pictures_;
   std::unordered_map<const SkinEntry*, QImage> pointerImages_;
   mutable std::unordered_map<const SkinEntry*, QCursor> pointers_;
