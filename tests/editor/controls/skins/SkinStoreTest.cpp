@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <map>
 #include <string>
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
+#include "support/QtGuiApp.h"
 
 namespace {
 
@@ -18,12 +18,7 @@ using editor::controls::skins::ResourceFrm;
 class SkinStoreTest : public ::testing::Test {
  protected:
   // The stores need Qt Gui only: a plain QGuiApplication serves them.
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "qvtest";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
-  }
+  void SetUp() override { qvtest::EnsureGuiApp(); }
 };
 
 // The normal picture of a state picture (hover, pressed, disabled), or "" for other pictures.

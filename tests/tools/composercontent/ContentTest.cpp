@@ -1,0 +1,251 @@
+// The installed composer content (the "Pimb" folder beside the programs), read as the composer
+// reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "composer/engine/Beats.h"
+#include "composer/engine/Globals.h"
+#include "composer/engine/LegacyTunes.h"
+#include "composer/engine/SongFile.h"
+#include "composer/engine/SongMixdown.h"
+#include "composer/engine/Std1.h"
+#include "composer/engine/TuneFile.h"
+#include "composer/engine/WavFile.h"
+#include "platform/image/Image.h"
+#include "platform/ini/Ini.h"
+#include "platform/system/System.h"
+#include "support/Listening.h"
+#include "tests/composer/engine/EngineFixture.h"
+
+namespace qvtest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace composer::engine;
+
+const std::string kPimb = std::string(QV_BIN_DIR) + "/Pimb";
+const std::string kFixedTime = "12/01/2010,12:00:00";
+
+std::vector<fs::path> Files(const std::string& folder, const std::string& extension) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().extension() == extension) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The engine reads the installed folders as a user's folders; the real pitch library is at hand.
+class ContentTest : public EngineTest {
+ protected:
+  ContentTest() {
+    ui.system.programFolder = QV_BIN_DIR;
+    ErrorTrapsOn = true;
+    UserFolders = InstallFolders = MakeContentFolders(kPimb);
+    MakeDefaultBeat();
+  }
+};
+
+TEST_F(ContentTest, BeatsReadAsTheComposerNeedsThem) {
+  ASSERT_TRUE(fs::exists(kPimb + "/Beats/G_Acoustic Guitar High.wav"));
+  ASSERT_TRUE(fs::exists(kPimb + "/Beats/G_Acoustic Guitar High.bmp"));
+  EXPECT_FALSE(fs::exists(kPimb + "/Beats/QvBeats.ini"));
+  const auto wavs = Files(UserFolders.Beats, ".wav");
+  EXPECT_GE(wavs.size(), 24u);
+  EXPECT_LE(wavs.size(), 40u);
+  int small = 0;
+  std::set<int> rates, bits, channels;
+  for (const auto& path : wavs) {
+    SCOPED_TRACE(path.string());
+    const WaveRec w = LoadWaveFile(path.string());
+    ASSERT_GT(w.Count, 0);
+    EXPECT_TRUE(w.Bits == 8 || w.Bits == 16);
+    EXPECT_TRUE(w.Channels == 1 || w.Channels == 2);
+    EXPECT_TRUE(w.Rate == 11025 || w.Rate == 22050 || w.Rate == 44100);
+    EXPECT_LE(w.Count, w.Rate * 5);
+    rates.insert(w.Rate), bits.insert(w.Bits), channels.insert(w.Channels);
+    if (fs::file_size(path) < 80000) ++small;
+    fs::path bmp = path;
+    const auto pic = platform::image::Decode(bmp.replace_extension(".bmp").string());
+    ASSERT_TRUE(pic.has_value());
+    EXPECT_EQ(pic->width, 32);
+    EXPECT_EQ(pic->height, 32);
+    EXPECT_EQ(FileTimeText(path.string()), kFixedTime);
+  }
+  EXPECT_GE(small, 8);
+  EXPECT_EQ(bits, (std::set<int>{8, 16}));  // conversion is exercised
+  EXPECT_TRUE(rates.count(22050));
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(ContentTest, TunesAreOriginalsWithInstalledBeatsInOneOrder) {
+  const auto tunes = Files(UserFolders.Tunes, ".QvTun");
+  ASSERT_GE(tunes.size(), 12u);
+  std::set<int> positions;
+  for (const auto& path : tunes) {
+    SCOPED_TRACE(path.string());
+    LoadedTune = TuneRec{};
+    TunOpnSavClass().Load_Tune(path.string(), 0);
+    EXPECT_EQ(LoadedTune.CreatedBy.substr(0, 10), "Quilvatone");
+    EXPECT_TRUE(LoadedTune.StepCount == 8 || LoadedTune.StepCount == 16 || LoadedTune.StepCount == 32);
+    EXPECT_FALSE(LoadedTune.TuneWaveValid);  // no render is installed: the tune window makes it
+    int on = 0;
+    for (int32_t i = 1; i <= LoadedTune.StepCount; ++i) {
+      const StepRec& s = LoadedTune.Steps[static_cast<size_t>(i)];
+      if (s.On != 1) continue;
+      ++on;
+      EXPECT_TRUE(fs::exists(UserFolders.Beats + s.Beat.Name + ".wav")) << s.Beat.Name;
+      EXPECT_GT(s.Beat.Wave.Count, 0);
+      EXPECT_TRUE(s.Pitch >= -12 && s.Pitch <= 11);
+      EXPECT_TRUE(s.Volume >= 0 && s.Volume <= 200 && s.Duration >= 0 && s.Duration <= 200);
+    }
+    EXPECT_GT(on, 0);
+    positions.insert(std::stoi(platform::ini::GetString(UserFolders.Tunes + "QvTunes.ini", "SortOrder",
+                                                        path.stem().string(), "0")));
+    EXPECT_EQ(FileTimeText(path.string()), kFixedTime);
+  }
+  EXPECT_EQ(positions.size(), tunes.size());
+  EXPECT_EQ(*positions.begin(), 1);
+  EXPECT_EQ(*positions.rbegin(), static_cast<int>(tunes.size()));
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(ContentTest, StarsHoldPicturesAndTwoStarTunes) {
+  const auto pictures = Files(UserFolders.Stars, ".bmp");
+  EXPECT_GE(pictures.size(), 16u);
+  for (const auto& p : pictures) {
+    const auto pic = platform::image::Decode(p.string());
+    ASSERT_TRUE(pic.has_value()) << p;
+    EXPECT_EQ(pic->width, 32);
+    EXPECT_EQ(pic->height, 32);
+  }
+  const auto stars = Files(UserFolders.Stars, ".QvSta");
+  ASSERT_EQ(stars.size(), 2u);
+  for (const auto& p : stars) {
+    TuneRec star;
+    star.Name = p.stem().string();
+    LoadStarFile(star);
+    EXPECT_GT(star.StepCount, 0);
+    EXPECT_EQ(star.Identity, kFixedTime);
+    EXPECT_FALSE(IsBlankPicture(star.Picture)) << p;
+  }
+}
+
+TEST_F(ContentTest, TolviLoadsAndMixesUnderFourMinutes) {
+  OpenSaveClass().Load_Song(UserFolders.Songs + "Tolvi.QvSng");
+  ASSERT_TRUE(ui.messages.shown.empty());
+  ASSERT_GE(OpenSong.TrackCount, 3);
+  EXPECT_EQ(OpenSong.Tempo, 320);
+  for (int32_t b = 1; b <= OpenSong.BeatCount; ++b) EXPECT_FALSE(OpenSong.Beats[static_cast<size_t>(b)].Name.empty());
+  for (int32_t t = 1; t <= OpenSong.TrackCount; ++t) {
+    const TrackRec& track = OpenSong.Tracks[static_cast<size_t>(t)];
+    EXPECT_EQ(track.Kind, TuneTrack);
+    EXPECT_FALSE(track.Tune.Name.empty());
+    EXPECT_TRUE(std::any_of(track.Tune.Steps.begin() + 1, track.Tune.Steps.end(), [](const StepRec& s) { return s.On == 1; }));
+    EXPECT_TRUE(std::count(track.Slots.begin() + 1, track.Slots.end(), SlotPainted) > 0);
+  }
+  MixSong();
+  ASSERT_TRUE(OpenSong.SongWaveValid);
+  ASSERT_GT(OpenSong.SongWave.Count, 0);
+  EXPECT_LT(OpenSong.SongWave.Count, 240 * 44100);
+  EXPECT_TRUE(SaveWaveFile(OpenSong.SongWave, ListeningPath("composer-tolvi")));
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+// A user's folders are filled by copying the installed ones (times kept): the beats embedded in
+// Tolvi are then the same beats as the user's, and a tune merged in brings no new song beat.
+TEST_F(ContentTest, MergingAnOriginalTuneIntoTolviAddsNoSongBeat) {
+  const std::string root = MakeTempSubdir("user-root");
+  for (const char* folder : {"Beats", "Tunes", "Songs"}) ASSERT_TRUE(CopyFolder(kPimb + "/" + folder, root));
+  UserFolders = MakeContentFolders(root);
+  OpenSaveClass().Load_Song(UserFolders.Songs + "Tolvi.QvSng");
+  const int32_t beats = OpenSong.BeatCount;
+  ASSERT_GT(beats, 0);
+  for (const auto& path : Files(UserFolders.Tunes, ".QvTun")) {
+    LoadedTune = TuneRec{};
+    TunOpnSavClass().Load_Tune(path.string(), 0);
+    bool used = false;  // only the tunes whose beats all come from Tolvi's tracks
+    for (int32_t i = 1; i <= LoadedTune.StepCount; ++i) {
+      const StepRec& s = LoadedTune.Steps[static_cast<size_t>(i)];
+      if (s.On != 1) continue;
+      used = std::any_of(OpenSong.Beats.begin() + 1, OpenSong.Beats.end(),
+                         [&](const BeatRec& b) { return SameTextIgnoringCase(b.Name, s.Beat.Name); });
+      if (!used) break;
+    }
+    if (!used) continue;
+    MergeTuneBeats(OpenSong, LoadedTune);
+    EXPECT_EQ(OpenSong.BeatCount, beats) << path;
+  }
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(ContentTest, TheTutorialScriptNamesPicturesTargetsAndNarration) {
+  const std::string folder = kPimb + "/DemoImages/";
+  const std::string ini = folder + "QvDemoImages.ini";
+  auto key = [&](const std::string& k) { return platform::ini::GetString(ini, "Section", k, "0"); };
+  ASSERT_EQ(key("SectionCount"), "4");
+  const std::vector<std::string> titles = {"Choose Tune and play", "Create Tune", "Create and Email Song", "Record Song"};
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(key("Section" + std::to_string(n)), titles[static_cast<size_t>(n - 1)]);
+    const int count = std::stoi(key("ImageCount" + std::to_string(n)));
+    EXPECT_TRUE(count >= 3 && count <= 9);
+    for (int m = 1; m <= count; ++m) {
+      const std::string line = key("Image" + std::to_string(n) + std::to_string(m));
+      SCOPED_TRACE(line);
+      std::vector<std::string> f;
+      size_t start = 0;
+      for (size_t c; (c = line.find(',', start)) != std::string::npos; start = c + 1) f.push_back(line.substr(start, c - start));
+      f.push_back(line.substr(start));
+      ASSERT_EQ(f.size(), 7u);
+      const auto pic = platform::image::Decode(folder + f[0]);
+      ASSERT_TRUE(pic.has_value());
+      EXPECT_NEAR(pic->width, 640, 64);
+      EXPECT_NEAR(pic->height, 480, 48);
+      const int x = std::stoi(f[1]), y = std::stoi(f[2]), w = std::stoi(f[3]), h = std::stoi(f[4]);
+      EXPECT_TRUE(x >= 0 && y >= 0 && w > 2 && h > 2 && x + w <= pic->width && y + h <= pic->height);
+      EXPECT_TRUE(f[5] == "click" || f[5] == "drag");
+      const double seconds = std::stod(f[6]);
+      EXPECT_TRUE(seconds >= 0 && seconds <= 65.535);
+      const std::string base = f[0].substr(0, f[0].size() - 4);
+      const WaveRec narration = LoadWaveFile(folder + base + ".wav");
+      EXPECT_GT(narration.Count, narration.Rate / 2);
+      EXPECT_LE(narration.Count, narration.Rate * 60);
+    }
+  }
+  EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+std::map<std::string, std::string> Tree(const std::string& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) {
+      std::ifstream in(e.path(), std::ios::binary);
+      files[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  return files;
+}
+
+TEST(ComposerContent, TwoRunsMakeTheSameBytes) {
+  std::map<std::string, std::string> runs[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string out = MakeTempSubdir("run" + std::to_string(i)) + "/Pimb";
+    auto system = platform::system::MakeRealSystem();
+    const auto pid = system->StartProgram(QV_CONTENT_TOOL, {"--resources", QV_CONTENT_SOURCES, "--out", out});
+    ASSERT_TRUE(pid.has_value());
+    const auto done = system->WaitProgram(*pid, 120000);
+    ASSERT_TRUE(done.exited);
+    ASSERT_EQ(done.exitCode, 0);
+    runs[i] = Tree(out);
+  }
+  ASSERT_GT(runs[0].size(), 100u);
+  EXPECT_TRUE(runs[0] == runs[1]);
+  EXPECT_TRUE(runs[0] == Tree(kPimb));
+}
+
+}  // namespace
+}  // namespace qvtest
