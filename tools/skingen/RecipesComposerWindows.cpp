@@ -68,6 +68,24 @@ QImage SmallKnob(int w, int h) {
   return img;
 }
 
+// The About box's light background: its texts are black.
+QImage LightBackdrop(int w, int h) {
+  QImage img = Canvas(w, h, Qt::white);
+  QPainter p(&img);
+  Smooth(p);
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, Qt::white);
+  g.setColorAt(1, kDialogBack);
+  p.fillRect(img.rect(), g);
+  p.setPen(Qt::NoPen);
+  Dice dice(41);
+  for (int i = 0; i < w * h / 2500; ++i) {
+    p.setBrush(QColor(255, 206, 64, 40 + dice.Below(40)));
+    p.drawPath(StarPath(QPointF(dice.Unit() * w, dice.Unit() * h), 3 + dice.Unit() * 4, 1.5 + dice.Unit() * 1.5));
+  }
+  return img;
+}
+
 QImage Logo(int w, int h) {
   QImage img = Canvas(w, h, Qt::white);
   QPainter p(&img);
@@ -108,11 +126,12 @@ void AddComposerWindowRecipes(RecipeBook& book) {
   for (const char* store : {"Msg1BtnFrm", "Msg1Btn2NoteFrm", "MsgYesNoFrm", "InputBoxFrm", "SaveConfirmFrm",
                             "Msg3BtnFrm"})
     book.Add(store, "BackgroundPic", [](int w, int h) { return Backdrop(w, h, 3); });  // Corner3Pic's picture
-  for (const char* store : {"SongSelFrm", "SongTitleFrm", "About_Frm", "Demo_frm", "Recd_Frm", "AudioEditFrm",
+  for (const char* store : {"SongSelFrm", "SongTitleFrm", "Demo_frm", "Recd_Frm", "AudioEditFrm",
                             "TuneFrm2", "TuneNameFrm", "BeatWindow"}) {
     const uint32_t s = seed++;
     book.Add(store, "BackgroundPic", [s](int w, int h) { return Backdrop(w, h, s); });
   }
+  book.Add("About_Frm", "BackgroundPic", LightBackdrop);
   book.Add("About_Frm", "LogoPic", Logo);
   book.Add("About_Frm", "LinkPointer", [](int, int) { return Hand(false); });
   book.AddPointer("About_Frm", "LinkPointer", [](int, int) { return Hand(true); });

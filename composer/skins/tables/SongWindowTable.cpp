@@ -22,6 +22,12 @@ const std::vector<SkinEntry>& SongWindowTable() {
         {S, "TrackBlankPic(0)", "Track grid", 250, 42, Px},
         {S, "TrackBlankPic(1)", "Track grid", 1280, 42, Px},
         {S, "TrackDrawnPic(0)", "Track grid", 40, 32, Px},
+    };
+    // The runs of a tune track: track t uses picture (t mod 10) + 1.
+    constexpr int kRunWidths[10] = {129, 116, 123, 40, 32, 46, 42, 32, 40, 36};
+    for (int i = 1; i <= 10; ++i)
+      t.push_back({S, KeptName("TrackDrawnPic(" + std::to_string(i) + ")"), "Track grid", kRunWidths[i - 1], 32, Px});
+    t.insert(t.end(), {
         {S, "TrackDrawnTopPic(0)", "Track grid", 3, 17, Px},
         {S, "TrackDrawnTopPic(1)", "Track grid", 3, 17, Px},
         {S, "TimeSlide", "Track grid", 869, 17, Px},
@@ -39,11 +45,7 @@ const std::vector<SkinEntry>& SongWindowTable() {
         {S, "BrushBtnMouseIcon", "Tool pointers", 32, 32, Px, true, 3, 28},
         {S, "EraserBtnMouseIcon", "Tool pointers", 32, 32, Px, true, 6, 26},
         {S, "PlayToolBtnMouseIcon", "Tool pointers", 32, 32, Px, true, 4, 4},
-    };
-    // The runs of a tune track: track t uses picture (t mod 10) + 1.
-    constexpr int kRunWidths[10] = {129, 116, 123, 40, 32, 46, 42, 32, 40, 36};
-    for (int i = 1; i <= 10; ++i)
-      t.push_back({S, KeptName("TrackDrawnPic(" + std::to_string(i) + ")"), "Track grid", kRunWidths[i - 1], 32, Px});
+    });
     AppendButtonRows(t, S, "Buttons", ComposerButtons(S));
     return t;
   }();
