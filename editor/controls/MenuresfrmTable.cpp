@@ -80,6 +80,12 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // Backgrounds of the two input boxes: frame, title strip and panel.
       {"InputBoxFrm", "Picture", "Window", 425, 190, InnerUnit::Pixels},
       {"InputBoxSliderFrm", "Picture", "Window", 400, 190, InnerUnit::Pixels},
+      // Backgrounds of the effect dialogs.
+      {"EchoFrm", "Picture", "Window", 700, 590, InnerUnit::Pixels},
+      {"ReverbFrm", "Picture", "Window", 485, 340, InnerUnit::Pixels},
+      {"DynCompFrm", "Picture", "Window", 485, 410, InnerUnit::Pixels},
+      {"EntTimeStretchFrm", "Picture", "Window", 400, 300, InnerUnit::Pixels},
+      {"EntPitchShiftFrm", "Picture", "Window", 294, 190, InnerUnit::Pixels},
       // The tag editor's background.
       {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.

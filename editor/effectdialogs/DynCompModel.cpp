@@ -1,48 +1,32 @@
 #include "editor/effectdialogs/DynCompModel.h"
 
-#include <vector>
-
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
+#include "editor/effectdialogs/ValueTexts.h"
 
 namespace editor::effectdialogs {
 
 namespace {
-
-struct Field {
-  std::string DynCompModel::*Text;
-  const char* Default;
-  double Min, Max;
-};
-const Field kFields[] = {{&DynCompModel::SampDurTxt, "0.3", 0.1, 4.0},
-                         {&DynCompModel::TargetVolTxt, "100", 10, 200},
-                         {&DynCompModel::CutOffVolTxt, "3", 0, 10}};
-
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts{""};
-  for (char c : text) {
-    if (c == ',') parts.emplace_back();
-    else parts.back() += c;
-  }
-  return parts;
-}
-
+std::string Whole(double v) { return std::to_string(static_cast<int>(v)); }
 }  // namespace
 
 void DynCompModel::Load() {
-  const auto parts = Split(editor::core::GetIniValue("Effects", "DynamicCE", "0.3,100,3"));
-  for (size_t i = 0; i < std::size(kFields); ++i) {
-    const Field& f = kFields[i];
-    const std::string part = i < parts.size() ? parts[i] : "";
-    const bool number = editor::core::IsWholeNumber(part);
-    const double v = editor::core::LeadingNumber(part).value;
-    this->*f.Text = number && v >= f.Min && v <= f.Max ? part : f.Default;
-  }
+  using editor::core::LeadingNumber;
+  using editor::core::RoundHalfEven;
+  const auto fields = SplitFields(editor::core::GetIniValue("Effects", "DynamicCE", "0.3,100,3"), 3);
+  // The lower bounds of the duration and the target are exclusive here: a stored 0.1 or 10 comes
+  // back as its fallback, though the command accepts it.
+  const auto duration = static_cast<float>(LeadingNumber(fields[0]).value);
+  SampDurTxt = duration > 0.1f && duration <= 4.0f ? SingleBoxText(duration) : "0.3";
+  const double target = RoundHalfEven(LeadingNumber(fields[1]).value);
+  TargetVolTxt = target > 10 && target <= 200 ? Whole(target) : "100";
+  const double cutOff = RoundHalfEven(LeadingNumber(fields[2]).value);
+  CutOffVolTxt = cutOff >= 0 && cutOff <= 10 ? Whole(cutOff) : "3";
 }
 
 void DynCompModel::Unload() {
   if (!OkClicked) return;
-  editor::core::SetIniValue("Effects", "DynamicCE", SampDurTxt + "," + TargetVolTxt + "," + CutOffVolTxt);
+  editor::core::SetIniValue("Effects", "DynamicCE", JoinFields({SampDurTxt, TargetVolTxt, CutOffVolTxt}));
 }
 
 }  // namespace editor::effectdialogs

@@ -1,11 +1,8 @@
 #include "editor/effectdialogs/EchoModel.h"
 
-#include <charconv>
-#include <optional>
-#include <vector>
-
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
+#include "editor/effectdialogs/ValueTexts.h"
 
 namespace editor::effectdialogs {
 
@@ -14,53 +11,67 @@ namespace {
 constexpr const char* kSection = "Effects";
 constexpr const char* kKey = "Echo";
 
-// Writes Text into field Index of Params when it is a number within the field's range.
-bool Apply(EchoParams& params, int index, const std::string& text) {
-  if (!editor::core::IsWholeNumber(text)) return false;
-  const double v = editor::core::LeadingNumber(text).value;
+struct Range {
+  int32_t lo, hi;
+};
+// The accepted ranges of the whole-number fields 2..5.
+constexpr Range kWhole[] = {{1, 100}, {1, 200}, {0, 100}, {1, 200}};
+
+int32_t& WholeField(EchoParams& p, int index) {
   switch (index) {
-    case 0:
-    case 1:
-      if (!(v > 0 && v <= 100)) return false;
-      (index == 0 ? params.FirstDelay : params.NextDelay) = static_cast<float>(v);
-      return true;
-    default: break;
+    case 2: return p.Repeats;
+    case 3: return p.VolumeReduction;
+    case 4: return p.DelayVariation;
+    default: return p.HiFiReduction;
+  }
+}
+
+// Field Index of Params takes the leading number of Text when it is in range and (with
+// MustDiffer) not the field's present value.
+bool Apply(EchoParams& params, int index, const std::string& text, bool mustDiffer) {
+  const double v = editor::core::LeadingNumber(text).value;
+  if (index < 2) {
+    const auto f = static_cast<float>(v);
+    float& field = index == 0 ? params.FirstDelay : params.NextDelay;
+    if (!(f > 0 && f <= 100) || (mustDiffer && f == field)) return false;
+    field = f;
+    return true;
   }
   const double whole = editor::core::RoundHalfEven(v);
-  const int32_t lo = index == 4 ? 0 : 1;
-  const int32_t hi = index == 2 ? 100 : index == 4 ? 100 : 200;
-  if (whole < lo || whole > hi) return false;
-  const auto n = static_cast<int32_t>(whole);
-  if (index == 2) params.Repeats = n;
-  if (index == 3) params.VolumeReduction = n;
-  if (index == 4) params.DelayVariation = n;
-  if (index == 5) params.HiFiReduction = n;
+  const Range r = kWhole[index - 2];
+  int32_t& field = WholeField(params, index);
+  if (whole < r.lo || whole > r.hi || (mustDiffer && whole == field)) return false;
+  field = static_cast<int32_t>(whole);
   return true;
 }
 
-std::string FloatText(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+struct Preset {
+  const char* name;
+  const char* texts[EchoModel::kBoxes];
+};
+const Preset kPresetRows[EchoModel::kPresets] = {
+    {"Select Preset", {}},
+    {"Small Echo", {"0.2", "0.2", "5", "100", "10", "80"}},
+    {"Auditorium", {"0.2", "0.3", "7", "80", "10", "100"}},
+    {"Sewer Pipe", {"0.2", "0.2", "5", "80", "90", "50"}},
+    {"Stone Corridor", {"0.2", "0.3", "9", "70", "10", "70"}},
+    {"Large Tunnel", {"0.2", "0.2", "5", "100", "20", "75"}},
+};
 
 }  // namespace
 
-const char* EchoModel::Label(int index) {
-  static const char* labels[kBoxes] = {"First Delay (seconds):", "Next Delay (seconds):", "Repeats (1 to 100):",
-                                       "Volume (1 to 200 %):",  "Delay Variation (0 to 100 %):",
-                                       "High Frequencies (1 to 200 %):"};
-  return index >= 0 && index < kBoxes ? labels[index] : "";
+const char* EchoModel::PresetName(int index) {
+  return index >= 0 && index < kPresets ? kPresetRows[index].name : "";
 }
 
 std::string EchoModel::FieldText(const EchoParams& p, int index) {
   switch (index) {
-    case 0: return FloatText(p.FirstDelay);
-    case 1: return FloatText(p.NextDelay);
-    case 2: return std::to_string(p.Repeats);
-    case 3: return std::to_string(p.VolumeReduction);
-    case 4: return std::to_string(p.DelayVariation);
-    default: return std::to_string(p.HiFiReduction);
+    case 0: return SingleBoxText(p.FirstDelay);
+    case 1: return SingleBoxText(p.NextDelay);
+    default: {
+      EchoParams copy = p;
+      return std::to_string(WholeField(copy, index));
+    }
   }
 }
 
@@ -68,19 +79,9 @@ void EchoModel::Load() {
   EchoParams& params = SharedEchoParams();
   params = EchoParams{};
   const EchoParams defaults;
-  const std::string stored = editor::core::GetIniValue(kSection, kKey, "");
-  std::vector<std::string> parts{""};
-  for (char c : stored) {
-    if (c == ',')
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
+  const auto fields = SplitFields(editor::core::GetIniValue(kSection, kKey, "0.08,0.06,5,80,10,100"), kBoxes);
   for (int i = 0; i < kBoxes; ++i) {
-    if (i >= static_cast<int>(parts.size()) || !Apply(params, i, parts[static_cast<size_t>(i)])) {
-      EchoParams d = defaults;
-      Apply(params, i, FieldText(d, i));
-    }
+    if (!Apply(params, i, fields[static_cast<size_t>(i)], false)) Apply(params, i, FieldText(defaults, i), false);
     Texts[static_cast<size_t>(i)] = FieldText(params, i);
   }
   OkClicked = false;
@@ -88,7 +89,7 @@ void EchoModel::Load() {
 
 bool EchoModel::SetText(int index, const std::string& text) {
   if (index < 0 || index >= kBoxes) return false;
-  if (Apply(SharedEchoParams(), index, text)) {
+  if (Apply(SharedEchoParams(), index, text, true)) {
     Texts[static_cast<size_t>(index)] = text;
     return true;
   }
@@ -96,11 +97,18 @@ bool EchoModel::SetText(int index, const std::string& text) {
   return false;
 }
 
-void EchoModel::Ok() {
-  OkClicked = true;
-  std::string joined;
-  for (int i = 0; i < kBoxes; ++i) joined += (i ? "," : "") + Texts[static_cast<size_t>(i)];
-  editor::core::SetIniValue(kSection, kKey, joined);
+bool EchoModel::ChoosePreset(int index) {
+  if (index < 0 || index >= kPresets) return false;
+  if (index > 0)
+    for (int i = 0; i < kBoxes; ++i) Texts[static_cast<size_t>(i)] = kPresetRows[index].texts[i];
+  bool changed = false;
+  for (int i = 0; i < kBoxes; ++i) changed = SetText(i, Texts[static_cast<size_t>(i)]) || changed;
+  return changed;
+}
+
+void EchoModel::Unload() {
+  if (!OkClicked) return;
+  editor::core::SetIniValue(kSection, kKey, JoinFields({Texts.begin(), Texts.end()}, true));
 }
 
 }  // namespace editor::effectdialogs

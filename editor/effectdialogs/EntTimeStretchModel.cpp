@@ -1,25 +1,27 @@
 #include "editor/effectdialogs/EntTimeStretchModel.h"
 
+#include "editor/core/base/Numbers.h"
+#include "editor/core/base/Settings.h"
+
 namespace editor::effectdialogs {
 
-namespace {
-EntTimeStretchModel& Last() {
-  static EntTimeStretchModel last;
-  return last;
+std::string StoredPercentText(const std::string& stored) {
+  const auto v = static_cast<float>(editor::core::LeadingNumber(stored).value);
+  return v >= 50 && v <= 200 ? stored : "120";
 }
-}  // namespace
 
 void EntTimeStretchModel::Load() {
-  StretchTypeOpn = Last().StretchTypeOpn;
-  EnterPerValTxt = Last().EnterPerValTxt;
-  MoveAudioChk = Last().MoveAudioChk;
+  using editor::core::GetIniValue;
+  EnterPerValTxt = StoredPercentText(GetIniValue("Effects", "TimeStretchPercent", "120"));
+  const double type = editor::core::RoundHalfEven(editor::core::LeadingNumber(GetIniValue("Effects", "TimeStretchType", "0")).value);
+  StretchTypeOpn = type == 1 ? 1 : 0;
+  MoveAudioChk = 0;
 }
 
 void EntTimeStretchModel::Unload() {
   if (!OkClicked) return;
-  Last().StretchTypeOpn = StretchTypeOpn;
-  Last().EnterPerValTxt = EnterPerValTxt;
-  Last().MoveAudioChk = MoveAudioChk;
+  editor::core::SetIniValue("Effects", "TimeStretchType", StretchTypeOpn == 0 ? "0" : "1");
+  if (StretchTypeOpn == 1) editor::core::SetIniValue("Effects", "TimeStretchPercent", EnterPerValTxt);
 }
 
 }  // namespace editor::effectdialogs

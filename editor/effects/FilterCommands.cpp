@@ -137,6 +137,7 @@ void EchoCommand() {
     editor::effectdialogs::EchoModel model;
     model.Load();
     platform::ui::ShowModal(model);
+    model.Unload();
     return model.OkClicked;
   };
   steps.ExtraLength = [&](const FrameRun& run) { return EchoEstimate(run.N, run.Doc->WavFmtFreq, params); };

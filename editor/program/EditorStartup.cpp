@@ -4,9 +4,11 @@
 #include "editor/program/ui/SlotWindows.h"
 #include "editor/program/DisplayBinding.h"
 #include "editor/editing/ui/CommandsInstall.h"
-#include "editor/effectdialogs/ui/DynamicsDialogForms.h"
 #include "editor/effectdialogs/ui/SpaceDialogForms.h"
 #include "editor/effectdialogs/ui/EffectDialogForms.h"
+#include "editor/effectdialogs/ui/EffectDialogWindows.h"
+#include "editor/effectdialogs/preview/EchoPreview.h"
+#include "editor/effects/algorithms/EchoBuffer.h"
 #include "editor/equalizer/ui/EqualizerForms.h"
 
 #include <sys/stat.h>
@@ -45,8 +47,9 @@ void PrepareEditorProcess() {
   InstallWaveDisplay();
   editor::editing::InstallEditingAndEffectCommands();
   editor::effectdialogs::ui::InstallSpaceDialogForms();
-  editor::effectdialogs::ui::InstallDynamicsDialogForms();
   editor::effectdialogs::ui::InstallEffectDialogForms();
+  editor::effectdialogs::ui::InstallEffectDialogWindows();
+  editor::effectdialogs::preview::SetEchoSampleFunction(&editor::effects::EchoBuffer);
   editor::equalizer::ui::InstallEqualizerForms();
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();

@@ -17,5 +17,9 @@ inline constexpr int32_t kTopicBatchFileListFrm = 920;  // Batch processing: the
 inline constexpr int32_t kTopicBatchConvFrm = 921;      // Batch processing: the conversion target
 inline constexpr int32_t kTopicWmaProfileFrm = 930;  // WMA export profiles
 inline constexpr int32_t kTopicWmaParamFrm = 931;    // WMA bit rates
+inline constexpr int32_t kTopicEchoFrm = 540;        // Echo
+inline constexpr int32_t kTopicReverbFrm = 580;      // Reverb
+inline constexpr int32_t kTopicTimePitchFrm = 590;   // Time stretch and pitch shift (F1 only)
+inline constexpr int32_t kTopicDynCompFrm = 710;     // Dynamic compress / expand
 
 }  // namespace platform::help

@@ -35,4 +35,16 @@ inline void ClickSkinned(QWidget* w) {
   SendMouse(w, QEvent::MouseButtonRelease, mid, Qt::LeftButton, Qt::NoButton);
 }
 
+// Drags the thumb of a skinned slider S (any widget whose Logic() tells ThumbX) with the left
+// button so that its left edge lands at pixel X of the track.
+template <class SliderWidget>
+void DragThumbTo(SliderWidget* s, int x) {
+  const int y = s->height() / 2;
+  const int grab = s->Logic().ThumbX() + 3;
+  SendMouse(s, QEvent::MouseMove, QPointF(grab, y));
+  SendMouse(s, QEvent::MouseButtonPress, QPointF(grab, y), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(s, QEvent::MouseMove, QPointF(x + 3, y), Qt::NoButton, Qt::LeftButton);
+  SendMouse(s, QEvent::MouseButtonRelease, QPointF(x + 3, y), Qt::LeftButton, Qt::NoButton);
+}
+
 }  // namespace qvtest

@@ -1,6 +1,6 @@
 // Backgrounds of the windows drawn whole on a skin picture: the selection-confirmation dialog
-// with its option panels, the MP3 parameter dialog with its bit-rate strip, the tag editor, and
-// the two tip windows.
+// with its option panels, the MP3 parameter dialog with its bit-rate strip, the effect dialogs,
+// the tag editor, and the two tip windows.
 #include <QLinearGradient>
 
 #include "Recipes.h"
@@ -96,6 +96,10 @@ void AddWindowRecipes(RecipeBook& book) {
   });
   book.Add("Mp3ParamFrm", "picSlider", [](int w, int h) { return BitRateStrip(w, h); });
   for (const char* store : {"InputBoxFrm", "InputBoxSliderFrm"})
+    book.Add(store, "Picture", [](int w, int h) {
+      return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+    });
+  for (const char* store : {"EchoFrm", "ReverbFrm", "DynCompFrm", "EntTimeStretchFrm", "EntPitchShiftFrm"})
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });

@@ -13,30 +13,6 @@ namespace editor::effectdialogs::ui {
 using platform::ui::OkCancelRow;
 using platform::ui::StandInPresenter;
 
-EchoFrm::EchoFrm(EchoModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setWindowTitle(QStringLiteral("Echo"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Enter Echo Parameters:"), this));
-  auto* form = new QFormLayout;
-  for (int i = 0; i < EchoModel::kBoxes; ++i) {
-    auto* box = new QLineEdit(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]), this);
-    Boxes[static_cast<size_t>(i)] = box;
-    form->addRow(QString::fromUtf8(EchoModel::Label(i)), box);
-    connect(box, &QLineEdit::editingFinished, this, [this, i, box] {
-      model_.SetText(i, box->text().toStdString());
-      box->setText(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]));
-    });
-  }
-  layout->addLayout(form);
-  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
-    for (int i = 0; i < EchoModel::kBoxes; ++i) {
-      QLineEdit* box = Boxes[static_cast<size_t>(i)];
-      model_.SetText(i, box->text().toStdString());
-      box->setText(QString::fromStdString(model_.Texts[static_cast<size_t>(i)]));
-    }
-  }));
-}
-
 EntFrqFrm::EntFrqFrm(EntFrqModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(QStringLiteral(" Enter Frequency"));
   auto* layout = new QVBoxLayout(this);
@@ -78,7 +54,6 @@ void EntFrqFrm::ShowModel() {
 }
 
 void InstallEffectDialogForms() {
-  platform::ui::ModalPresenters<EchoModel>::Install(std::make_unique<StandInPresenter<EchoFrm, EchoModel>>());
   platform::ui::ModalPresenters<EntFrqModel>::Install(std::make_unique<StandInPresenter<EntFrqFrm, EntFrqModel>>());
 }
 

@@ -3,26 +3,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
-#include "editor/effectdialogs/EchoModel.h"
 #include "editor/effectdialogs/EntFrqModel.h"
 
 namespace editor::effectdialogs::ui {
-
-// "Enter Echo Parameters:": the six boxes of the echo model, each taken into the shared record
-// as it is left (an invalid value puts the record's back); OK and Cancel set OkClicked and hide.
-class EchoFrm : public QDialog {
-  Q_OBJECT
- public:
-  explicit EchoFrm(EchoModel& model, QWidget* parent = nullptr);
-  std::array<QLineEdit*, EchoModel::kBoxes> Boxes{};
-  QPushButton* OkBtn;
-  QPushButton* CancelBtn;
-
- private:
-  EchoModel& model_;
-};
 
 // " Enter Frequency": the two frequency boxes and "Use Two Values"; while it is clear the second
 // box is disabled and follows the first. OK and Cancel set OkClicked and hide.
@@ -40,7 +24,7 @@ class EntFrqFrm : public QDialog {
   EntFrqModel& model_;
 };
 
-// Makes these forms the presenters of the echo and frequency models.
+// Makes this form the presenter of the frequency model.
 void InstallEffectDialogForms();
 
 }  // namespace editor::effectdialogs::ui

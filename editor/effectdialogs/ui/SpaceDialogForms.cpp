@@ -20,21 +20,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-ReverbFrm::ReverbFrm(ReverbModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setWindowTitle(QStringLiteral("Reverb"));
-  auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  DurTxt = new QLineEdit(Q(model_.DurTxt), this);
-  DensTxt = new QLineEdit(Q(model_.DensTxt), this);
-  form->addRow(QStringLiteral("Duration (0.005 to 2.0 seconds)"), DurTxt);
-  form->addRow(QStringLiteral("Density (1 to 100 %)"), DensTxt);
-  layout->addLayout(form);
-  layout->addLayout(OkCancelRow(this, model_, OkBtn, CancelBtn, [this] {
-    model_.DurTxt = DurTxt->text().toStdString();
-    model_.DensTxt = DensTxt->text().toStdString();
-  }));
-}
-
 DelSilenFrm::DelSilenFrm(DelSilenModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   setWindowTitle(QStringLiteral("Delete Silence"));
   auto* layout = new QVBoxLayout(this);
@@ -164,7 +149,6 @@ ChnMixFrm::ChnMixFrm(ChnMixModel& model, QWidget* parent) : QDialog(parent), mod
 
 void InstallSpaceDialogForms() {
   using platform::ui::ModalPresenters;
-  ModalPresenters<ReverbModel>::Install(std::make_unique<StandInPresenter<ReverbFrm, ReverbModel>>());
   ModalPresenters<DelSilenModel>::Install(std::make_unique<StandInPresenter<DelSilenFrm, DelSilenModel>>());
   ModalPresenters<InstSilenModel>::Install(std::make_unique<StandInPresenter<InstSilenFrm, InstSilenModel>>());
   ModalPresenters<ChnMixModel>::Install(std::make_unique<StandInPresenter<ChnMixFrm, ChnMixModel>>());

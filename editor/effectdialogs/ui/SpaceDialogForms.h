@@ -11,23 +11,8 @@
 #include "editor/effectdialogs/ChnMixModel.h"
 #include "editor/effectdialogs/DelSilenModel.h"
 #include "editor/effectdialogs/InstSilenModel.h"
-#include "editor/effectdialogs/ReverbModel.h"
 
 namespace editor::effectdialogs::ui {
-
-// "Reverb": the duration and density boxes. OK takes the texts and sets OkClicked; both hide.
-class ReverbFrm : public QDialog {
-  Q_OBJECT
- public:
-  explicit ReverbFrm(ReverbModel& model, QWidget* parent = nullptr);
-  QLineEdit* DurTxt;
-  QLineEdit* DensTxt;
-  QPushButton* OkBtn;
-  QPushButton* CancelBtn;
-
- private:
-  ReverbModel& model_;
-};
 
 // "Delete Silence": the thresholds, the two styles and their balance boxes.
 class DelSilenFrm : public QDialog {
@@ -77,8 +62,7 @@ class ChnMixFrm : public QDialog {
   ChnMixModel& model_;
 };
 
-// Makes these forms the presenters of the reverb, delete-silence, insert-silence and channel-mix
-// models.
+// Makes these forms the presenters of the delete-silence, insert-silence and channel-mix models.
 void InstallSpaceDialogForms();
 
 }  // namespace editor::effectdialogs::ui

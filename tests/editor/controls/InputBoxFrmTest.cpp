@@ -15,17 +15,6 @@ using editor::controls::ui::InputBoxWindow;
 
 namespace {
 
-// Drags the slider's thumb so that its left edge lands at pixel X of the track.
-void DragThumbTo(InputBoxSliderFrm& box, int x) {
-  auto* s = box.Slider1;
-  const int y = s->height() / 2;
-  const int grab = s->Logic().ThumbX() + 3;
-  qvtest::SendMouse(s, QEvent::MouseMove, QPointF(grab, y));
-  qvtest::SendMouse(s, QEvent::MouseButtonPress, QPointF(grab, y), Qt::LeftButton, Qt::LeftButton);
-  qvtest::SendMouse(s, QEvent::MouseMove, QPointF(x + 3, y), Qt::NoButton, Qt::LeftButton);
-  qvtest::SendMouse(s, QEvent::MouseButtonRelease, QPointF(x + 3, y), Qt::LeftButton, Qt::NoButton);
-}
-
 // Types Keys into a cleared Text1.
 void Retype(InputBoxWindow& box, const QString& keys) {
   box.Text1->selectAll();
@@ -125,7 +114,7 @@ class InputBoxFrmTest : public QObject {
     };
     for (const Case c : {Case{double(track), 20, "20"}, Case{track / 2.0, 25, "12.5"}}) {
       box.Slider1->max = c.max;
-      DragThumbTo(box, c.x);
+      qvtest::DragThumbTo(box.Slider1, c.x);
       QCOMPARE(box.Text1->text(), QString(c.text));
       QCOMPARE(m.Text, std::string(c.text));
     }

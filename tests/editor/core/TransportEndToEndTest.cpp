@@ -73,17 +73,7 @@ class TransportEndToEnd : public qvtest::TransportTest {
   ~TransportEndToEnd() override { MainWindow().OnChange = nullptr; }
 
   // Starts the component (on SDL's disk driver writing Out, when given) with its output on.
-  void Start(const std::string& out = "") {
-    if (!out.empty()) {
-      ::setenv("SDL_AUDIODRIVER", "disk", 1);
-      ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    }
-    Hold(std::make_unique<DsPlayClass>());
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::unsetenv("SDL_DISKAUDIOFILE");
-    SoundDriverInit(-1);
-    ASSERT_EQ(SoundDriverState, 1);
-  }
+  void Start(const std::string& out = "") { ASSERT_TRUE(HoldRealComponent(out)); }
   PlayDllClassProxy& Proxy() { return static_cast<PlayDllClassProxy&>(*PlaybackHolder->Dll); }
   static bool RunUntil(const std::function<bool()>& done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -1,6 +1,7 @@
 #pragma once
 // The application core with a playback holder over a component given by the test.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,20 @@ class TransportTest : public CoreTest {
     editor::core::PlaybackHolder = std::move(holder);
     editor::core::PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
     editor::core::PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
+  }
+  // Makes the real playback component (from the build's program folder) the holder's, on SDL's
+  // disk driver writing Out when given, and switches its output on; true when it is on.
+  bool HoldRealComponent(const std::string& out = "") {
+    if (const char* bin = std::getenv("QV_BIN_DIR")) ui.system.programFolder = bin;
+    if (!out.empty()) {
+      ::setenv("SDL_AUDIODRIVER", "disk", 1);
+      ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    }
+    Hold(std::make_unique<editor::core::DsPlayClass>());
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    editor::core::SoundDriverInit(-1);
+    return editor::core::SoundDriverState == 1;
   }
   // A new current and shown slot of Length samples whose channels hold Left and Right (when
   // given) from sample 1 on, as resident blocks.

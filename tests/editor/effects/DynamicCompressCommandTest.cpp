@@ -41,7 +41,7 @@ TEST_F(DynamicCompressCommandTest, TheDialogStartsFromTheSettingsAndKeepsTheAcce
   EXPECT_EQ(m.SampDurTxt + "," + m.TargetVolTxt + "," + m.CutOffVolTxt, "0.3,100,3");
   editor::core::SetIniValue("Effects", "DynamicCE", "5,150,x");
   m.Load();
-  EXPECT_EQ(m.SampDurTxt + "," + m.TargetVolTxt + "," + m.CutOffVolTxt, "0.3,150,3");
+  EXPECT_EQ(m.SampDurTxt + "," + m.TargetVolTxt + "," + m.CutOffVolTxt, "0.3,150,0");  // "x" reads 0
 
   FileOf({1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000});
   Doc().WavFmtFreq = 50;

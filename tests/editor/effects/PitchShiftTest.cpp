@@ -136,9 +136,13 @@ class TimeStretchTest : public PitchShiftTest {
 TEST_F(TimeStretchTest, ByTimeTheWholeSecondsShownAreTheNewDuration) {
   FileOf(Ramp(2400), Ramp(2400));
   Doc().WavFmtFreq = 1000;
-  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) { m.Ok(); }};
+  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
+    m.MoveAudioChk = 1;  // ticked by the user: it is clear at every opening
+    m.Ok();
+  }};
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   const auto& shown = stretch.fake->shown.at(0);
+  EXPECT_EQ(shown.MoveAudioChk, 0);
   EXPECT_EQ(shown.CurTimeValLbl, "0:00:02");
   EXPECT_EQ(shown.EnterTimeValTxt, "0:00:02");
   EXPECT_EQ(shown.TimeLimitLbl, "(0:00:01 ~ 0:00:05)");

@@ -34,6 +34,9 @@
 #include "editor/program/EditorStartup.h"
 #include "editor/program/ui/EditorMain.h"
 #include "EditorStart.h"
+#include "editor/controls/ui/SkinnedDialog.h"
+#include "editor/program/ui/EditorWindows.h"
+#include "platform/ui/widgets/ModalDialog.h"
 #include "fakes/CoreFakes.h"
 #include "fakes/FakePlayDll.h"
 #include "fakes/UiFakes.h"
@@ -288,6 +291,62 @@ TEST_F(Startup, StartUpWritesNoQtWarning) {
   qInstallMessageHandler(previous);
   ASSERT_TRUE(running);
   EXPECT_EQ(QtWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(Startup, TheEffectDialogsOpenThroughTheirActionsAsSkinnedWindowsAndAnswerOkAndCancel) {
+  // The pitch library the time stretch and the pitch shift load from the program folder.
+  fs::create_symlink(fs::path(QV_BIN_DIR) / "QuilvatoneService5.so",
+                     fs::path(ui.system.programFolder) / "QuilvatoneService5.so");
+  Start();
+  ASSERT_TRUE(running);
+  std::vector<int16_t> frames(2 * 3 * 44100);
+  for (size_t i = 0; i < frames.size(); ++i) frames[i] = static_cast<int16_t>((i * 37) % 16000 - 8000);
+  const std::string wav = Path("three.wav");
+  qvtest::WriteFile(wav, qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(2, 44100, 16)},
+                                           {"data", qvtest::Pcm16Bytes(frames)}}));
+  ASSERT_TRUE(editor::program::OpenDroppedFiles(wav));
+  MonkSlot& slot = MonkSlots[static_cast<size_t>(CurrentMonkNo)];
+  auto& doc = *slot.FileMemo;
+  ASSERT_EQ(doc.WavWaveINos, 3 * 44100);
+  struct Case {
+    const char* action;
+    const char* window;
+  } cases[] = {{"Echo_Mnu", "EchoFrm"},
+               {"Reverb_Mnu", "ReverbFrm"},
+               {"Volume_DynComp_Mnu", "DynCompFrm"},
+               {"EffectTimeStretchMnu", "EntTimeStretchFrm"},
+               {"EffectPitchMnu", "EntPitchShiftFrm"}};
+  for (const auto& c : cases) {
+    for (bool ok : {false, true}) {
+      slot.SelectionStart = 1;
+      slot.SelectionEnd = 44100;
+      slot.BothChannelsSelected = true;
+      std::vector<std::string> shown;
+      platform::ui::SetModalRunner([&](QDialog& dialog) {
+        shown.push_back(dialog.objectName().toStdString());
+        auto* frame = qobject_cast<editor::controls::ui::SkinnedDialog*>(&dialog);
+        ASSERT_NE(frame, nullptr) << c.window;
+        EXPECT_EQ(dialog.parentWidget(), &Frame());
+        qvtest::ClickSkinned(ok ? static_cast<QWidget*>(frame->btnOk) : static_cast<QWidget*>(frame->btnCancel));
+      });
+      const int32_t undos = doc.UnDoListNo();
+      ASSERT_TRUE(RunAction(c.action)) << c.action;
+      platform::ui::SetModalRunner([this](QDialog& other) {
+        ModalShown.emplace_back(other.metaObject()->className());
+        other.hide();
+      });
+      EXPECT_EQ(shown, std::vector<std::string>{c.window}) << c.action;
+      if (ok)
+        EXPECT_GT(doc.UnDoListNo(), undos) << c.action;
+      else
+        EXPECT_EQ(doc.UnDoListNo(), undos) << c.action;
+    }
+  }
+  EXPECT_EQ(GetIniValue("Effects", "Echo", "<missing>"), "0.08,0.06,5,80,10,100");
+  EXPECT_EQ(GetIniValue("Effects", "Reverb", "<missing>"), "0.3,30");
+  EXPECT_EQ(GetIniValue("Effects", "DynamicCE", "<missing>"), "0.3,100,3");
+  EXPECT_EQ(GetIniValue("Effects", "TimeStretchType", "<missing>"), "0");
+  EXPECT_EQ(GetIniValue("Effects", "PitchShiftKeyNos", "<missing>"), "0");
 }
 
 }  // namespace

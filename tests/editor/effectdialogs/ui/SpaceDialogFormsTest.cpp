@@ -1,4 +1,4 @@
-// The reverb, delete-silence, insert-silence and channel-mix forms over their models, clicked for
+// The delete-silence, insert-silence and channel-mix forms over their models, clicked for
 // real (offscreen).
 #include <QtTest>
 
@@ -16,20 +16,6 @@ class SpaceDialogFormsTest : public QObject {
  private slots:
   void initTestCase() {
     qvtest::InstallQtTestSystem();
-  }
-
-  void reverbFormShowsTheStoredTextsAndOkStoresTheTyped() {
-    ReverbModel model;
-    model.Load();
-    ui::ReverbFrm form(model);
-    QCOMPARE(form.DurTxt->text(), QStringLiteral("0.3"));
-    QCOMPARE(form.DensTxt->text(), QStringLiteral("30"));
-    QVERIFY(!qvtest::SaveScreenshot(&form, "ReverbFrm").isEmpty());
-    form.DurTxt->setText("1.5");
-    QTest::mouseClick(form.OkBtn, Qt::LeftButton);
-    QVERIFY(model.OkClicked);
-    model.Unload();
-    QCOMPARE(editor::core::GetIniValue("Effects", "Reverb", ""), std::string("1.5,30"));
   }
 
   void deleteSilenceFormSwitchesStylesAndCancelKeepsTheSettings() {

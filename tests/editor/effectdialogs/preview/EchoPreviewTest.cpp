@@ -1,0 +1,287 @@
+// The short preview of the echo dialog on a real document over the real block store, the player
+// a recording component (and once the real playback component).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TransportFixture.h"
+#include "editor/core/PlayDllClassProxy.h"
+#include "editor/core/Transport.h"
+#include "editor/effectdialogs/EchoModel.h"
+#include "editor/effectdialogs/EchoParams.h"
+#include "editor/effectdialogs/preview/EchoPreview.h"
+#include "editor/effects/algorithms/EchoBuffer.h"
+#include "fakes/FakePlayDll.h"
+#include "platform/error/ProjectError.h"
+#include "support/QtApp.h"
+
+namespace {
+
+using namespace editor::core;
+using namespace editor::effectdialogs;
+using editor::effectdialogs::preview::EchoPreview;
+using editor::store::BlkCarrBuffClass;
+using platform::rpc::Value;
+using qvtest::FakePlayDll;
+using qvtest::ScriptedSelConf;
+
+int32_t Int(const Value& v) { return std::get<int32_t>(v); }
+std::vector<int32_t> List(const Value& v) { return std::get<std::vector<int32_t>>(v); }
+
+std::vector<int16_t> Wave(int32_t n, int32_t step) {
+  std::vector<int16_t> v(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) v[static_cast<size_t>(i)] = static_cast<int16_t>((i * step) % 20000 - 10000);
+  return v;
+}
+
+int FilesIn(const std::string& folder) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) n += e.is_regular_file() ? 1 : 0;
+  return n;
+}
+
+class EchoPreviewTest : public qvtest::TransportTest {
+ protected:
+  EchoPreviewTest() {
+    editor::effectdialogs::preview::SetEchoSampleFunction(
+        [this](BlkCarrBuffClass& in, int32_t rate, int32_t bits, const EchoParams& p,
+               std::unique_ptr<BlkCarrBuffClass>& out, float share) {
+          ++echoes;
+          if (failEcho) throw qv::ProjectError("Out of memory");
+          editor::effects::EchoBuffer(in, rate, bits, p, out, share);
+        });
+    SharedEchoParams() = EchoParams{};
+  }
+  ~EchoPreviewTest() override { editor::effectdialogs::preview::SetEchoSampleFunction({}); }
+
+  // A recording component with its output on.
+  void Record() {
+    auto fake = std::make_unique<FakePlayDll>();
+    dll = fake.get();
+    Hold(std::make_unique<DsPlayClass>(std::move(fake)));
+    dll->Take();
+    SoundDriverState = 1;
+  }
+  // The arguments of the last WriteWaveMemo.
+  std::vector<Value> LastMemo() const {
+    for (auto it = dll->Calls.rbegin(); it != dll->Calls.rend(); ++it)
+      if (it->Member == "WriteWaveMemo") return it->Args;
+    return {};
+  }
+  int Count(const std::string& member) const {
+    int n = 0;
+    for (const auto& c : dll->Calls) n += c.Member == member ? 1 : 0;
+    return n;
+  }
+  // A 10 s stereo document at 44100 Hz with S..S + 441000 - 1 selected on Channel (0 both).
+  int32_t TenSeconds(int32_t s, int16_t channel = 0) {
+    const int32_t n = 12 * 44100;
+    const int32_t no = Document(n, 2, Wave(n, 7), Wave(n, 13));
+    Slot(no).SelectionStart = s;
+    Slot(no).SelectionEnd = s + 441000 - 1;
+    Slot(no).BothChannelsSelected = channel == 0;
+    Slot(no).SelectedChannel = channel == 0 ? 1 : channel;
+    return no;
+  }
+  static std::vector<int32_t> Kinds(const BlkCarrBuffClass& c) {
+    std::vector<int32_t> ids, kinds;
+    c.BuffBlocksGet(ids);
+    for (size_t i = 1; i < ids.size(); ++i)
+      kinds.push_back(editor::store::KindNumber(editor::store::Store().Block(ids[i]).Kind));
+    return kinds;
+  }
+  static int16_t At(BlkCarrBuffClass& c, int32_t pos) { return c.WaveLR(pos); }
+
+  FakePlayDll* dll = nullptr;
+  int echoes = 0;
+  bool failEcho = false;
+};
+
+TEST_F(EchoPreviewTest, TheFirstThreeSecondsOfAStereoSelectionPlayWithTheirEchoAndReplayWithoutRecomputing) {
+  Record();
+  const int32_t s = 20001;
+  TenSeconds(s);
+  EchoPreview preview;
+  preview.PlayEchoPreview();
+  ASSERT_TRUE(preview.IsPreviewComputed);
+  EXPECT_EQ(echoes, 2);
+  EXPECT_EQ(PlayContext.PlayStart, s);
+  EXPECT_EQ(PlayContext.PlayEnd, s + 132299);
+  EXPECT_EQ(PlayContext.PlayLength, 132300);
+  EXPECT_EQ(PlayContext.PlayChannels, 2);
+  EXPECT_EQ(PlayContext.PlayChannelCode, 0);
+  EXPECT_EQ(preview.Piece.PreviewPieceL->WaveINos, 132300);
+  // The echoes follow the piece; over it each sample is the piece's plus the echoes'.
+  auto& doc = *Slot(CurrentMonkNo).FileMemo;
+  const int32_t first = static_cast<int32_t>(std::lround(0.08 * 44100));
+  EXPECT_GT(PlayBufferL->WaveINos, 132300);
+  EXPECT_EQ(At(*PlayBufferL, 10), doc.WaveL(s + 9));
+  EXPECT_EQ(At(*PlayBufferR, 10), doc.WaveR(s + 9));
+  EXPECT_NE(At(*PlayBufferL, first + 100), doc.WaveL(s + first + 99));
+  const auto memo = LastMemo();
+  ASSERT_EQ(memo.size(), 6u);
+  EXPECT_EQ(Int(memo[1]), 2);
+  EXPECT_EQ(Int(memo[3]), 132300);
+  for (const auto* buffer : {PlayBufferL.get(), PlayBufferR.get()})
+    for (int32_t kind : Kinds(*buffer)) EXPECT_TRUE(kind == 1 || kind == 3 || kind == 4 || kind == 5) << kind;
+  for (size_t i : {4u, 5u})
+    for (int32_t kind : qvtest::ListKinds(List(memo[i]))) EXPECT_TRUE(kind >= 3 && kind <= 5) << kind;
+
+  // A second click: stop, the same result handed over again, no computing and no new swap file.
+  const int files = FilesIn(instance);
+  dll->Take();
+  preview.PlayEchoPreview();
+  EXPECT_EQ(echoes, 2);
+  EXPECT_EQ(FilesIn(instance), files);
+  EXPECT_EQ(Count("StopPlay"), 1);
+  EXPECT_EQ(Count("WriteWaveMemo"), 1);
+  EXPECT_EQ(At(*PlayBufferL, first + 100), At(*preview.PreviewEchoL, first + 100));
+
+  // An accepted change makes the echo stale; the same piece is used again.
+  EchoModel model;
+  model.Load();
+  EXPECT_FALSE(model.SetText(0, "0.080"));
+  EXPECT_TRUE(model.SetText(3, "50"));
+  preview.Stale();
+  preview.PlayEchoPreview();
+  EXPECT_EQ(echoes, 4);
+  EXPECT_EQ(PlayContext.PlayLength, 132300);
+  preview.Forget();
+  EXPECT_FALSE(preview.Piece.IsPreviewCollected);
+  EXPECT_FALSE(preview.IsPreviewComputed);
+}
+
+TEST_F(EchoPreviewTest, OnlyTheRightChannelPlaysAsTheOnlyChannelAndAShortSelectionWhole) {
+  Record();
+  const int32_t no = TenSeconds(1, 2);
+  EchoPreview preview;
+  preview.PlayEchoPreview();
+  ASSERT_TRUE(preview.IsPreviewComputed);
+  EXPECT_EQ(echoes, 1);
+  EXPECT_EQ(PlayContext.PlayChannels, 1);
+  EXPECT_EQ(PlayContext.PlayChannelCode, 2);
+  EXPECT_EQ(At(*PlayBufferL, 5), Slot(no).FileMemo->WaveR(5));
+  EXPECT_EQ(PlayBufferL->WaveINos, preview.PreviewEchoR->WaveINos);
+  EXPECT_FALSE(PlayBufferR);
+  EXPECT_EQ(Int(LastMemo()[1]), 1);
+
+  // Two seconds of a one-channel file are previewed whole, left only.
+  const int32_t mono = Document(3 * 8000, 1, Wave(3 * 8000, 3), {}, 8000);
+  Slot(mono).SelectionStart = 101;
+  Slot(mono).SelectionEnd = 100 + 2 * 8000;
+  EchoPreview second;
+  second.PlayEchoPreview();
+  EXPECT_EQ(PlayContext.PlayLength, 16000);
+  EXPECT_EQ(PlayContext.PlayChannels, 1);
+  EXPECT_EQ(PlayContext.PlayChannelCode, 1);
+  EXPECT_EQ(echoes, 2);
+}
+
+TEST_F(EchoPreviewTest, ACancelledConfirmationPlaysNothingAndTheNextClickAsksAgain) {
+  Record();
+  const int32_t no = TenSeconds(1);
+  Slot(no).SelectionEnd = 1;  // a point: the confirmation asks
+  core.selConf->script.push_back(ScriptedSelConf::Cancel());
+  EchoPreview preview;
+  preview.PlayEchoPreview();
+  EXPECT_FALSE(preview.Piece.IsPreviewCollected);
+  EXPECT_EQ(echoes, 0);
+  EXPECT_EQ(Count("WriteWaveMemo"), 0);
+  core.selConf->script.push_back(ScriptedSelConf::Choose(0));  // from the point to the end
+  preview.PlayEchoPreview();
+  EXPECT_EQ(core.selConf->shown.size(), 2u);
+  EXPECT_TRUE(preview.IsPreviewComputed);
+  EXPECT_EQ(PlayContext.PlayLength, 132300);
+  EXPECT_EQ(Count("WriteWaveMemo"), 1);
+}
+
+TEST_F(EchoPreviewTest, AFailedEchoIsReportedAndTheNextClickTriesAgain) {
+  Record();
+  TenSeconds(1);
+  failEcho = true;
+  ui.messages.Allow();
+  EchoPreview preview;
+  preview.PlayEchoPreview();
+  ASSERT_EQ(ui.messages.shown.size(), 1u);
+  EXPECT_EQ(ui.messages.shown[0].text, "Out of memory");
+  EXPECT_EQ(ui.messages.shown[0].title, "Echo Preview Error");
+  EXPECT_FALSE(preview.IsPreviewComputed);
+  EXPECT_TRUE(preview.Piece.IsPreviewCollected);
+  EXPECT_EQ(Count("WriteWaveMemo"), 0);
+  EXPECT_EQ(ui.pointer.shape, platform::ui::PointerShape::Default);
+  failEcho = false;
+  preview.PlayEchoPreview();
+  EXPECT_TRUE(preview.IsPreviewComputed);
+  EXPECT_EQ(Count("WriteWaveMemo"), 1);
+}
+
+TEST_F(EchoPreviewTest, WithTheSoundDriverOffEveryStopAndPlaySaysSoAndTheResultIsKept) {
+  Record();
+  SoundDriverState = 0;
+  TenSeconds(1);
+  for (int i = 0; i < 3; ++i) ui.messages.Allow();
+  EchoPreview preview;
+  preview.PlayEchoPreview();
+  ASSERT_EQ(ui.messages.shown.size(), 3u);  // the click's stop, the collection's stop, the play
+  for (const auto& m : ui.messages.shown) {
+    EXPECT_EQ(m.text, kSoundDriverOff);
+    EXPECT_EQ(m.title, "Play failed");
+  }
+  EXPECT_TRUE(preview.IsPreviewComputed);
+  EXPECT_EQ(Count("WriteWaveMemo"), 0);
+}
+
+// The preview through the real playback component on SDL's disk driver: the device receives the
+// piece with its echo.
+TEST_F(EchoPreviewTest, TheRealPlayerPlaysThePreview) {
+  qvtest::QtApp();
+  const std::string out = instance + "/device.raw";
+  ASSERT_TRUE(HoldRealComponent(out));
+  std::vector<std::string> statuses;
+  MainWindow().OnChange = [&] {
+    if (!MainWindow().PlayStatusLbl.empty() && (statuses.empty() || statuses.back() != MainWindow().PlayStatusLbl))
+      statuses.push_back(MainWindow().PlayStatusLbl);
+  };
+  const int32_t n = 44100;
+  const int32_t no = Document(n, 2, Wave(n, 5), Wave(n, 11));
+  Slot(no).SelectionStart = 1;
+  Slot(no).SelectionEnd = n;
+  Slot(no).BothChannelsSelected = true;
+  SharedEchoParams().FirstDelay = 0.05f;
+  SharedEchoParams().Repeats = 1;
+  SharedEchoParams().DelayVariation = 0;
+  EchoPreview preview;
+  preview.PlayEchoPreview();
+  ASSERT_TRUE(preview.IsPreviewComputed);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  auto done = [&] { return std::find(statuses.begin(), statuses.end(), "Play Done") != statuses.end(); };
+  while (!done() && std::chrono::steady_clock::now() < until)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  MainWindow().OnChange = nullptr;
+  ASSERT_TRUE(done());
+  auto& proxy = static_cast<PlayDllClassProxy&>(*PlaybackHolder->Dll);
+  proxy.Release();
+  ASSERT_TRUE(proxy.WaitComponentExit(5000));
+  // The device got the result, the piece's length of it, in frames of both channels.
+  std::vector<int16_t> left(static_cast<size_t>(n)), right(static_cast<size_t>(n)), expected;
+  preview.PreviewEchoL->QuickBuffGet(1, left.data(), n);
+  preview.PreviewEchoR->QuickBuffGet(1, right.data(), n);
+  for (int32_t i = 0; i < n; ++i) {
+    expected.push_back(left[static_cast<size_t>(i)]);
+    expected.push_back(right[static_cast<size_t>(i)]);
+  }
+  std::ifstream in(out, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string played = bytes.str();
+  const std::string want(reinterpret_cast<const char*>(expected.data()), expected.size() * 2);
+  EXPECT_NE(played.find(want), std::string::npos);
+}
+
+}  // namespace
