@@ -46,16 +46,30 @@ void BlockQueue::Reset() {
 
 void BlockQueue::MixInto(int32_t* acc, int frames, int deviceRate) {
   if (paused_) return;
-  const uint64_t step = (static_cast<uint64_t>(rate_) << 32) / static_cast<uint64_t>(deviceRate);
-  uint64_t frac = frac_;
+  const uint64_t step = SourceStep(static_cast<uint32_t>(rate_), deviceRate);
+  uint32_t frac = frac_;
   for (int i = 0; i < frames && !blocks_.empty(); ++i) {
     const std::vector<int16_t>& block = blocks_.front();
     const int16_t* frame = block.data() + frameInBlock_ * channels_;
-    acc[2 * i] += frame[0];
-    acc[2 * i + 1] += channels_ == 2 ? frame[1] : frame[0];
-    frac += step;
-    while (frac >= (uint64_t{1} << 32) && !blocks_.empty()) {
-      frac -= uint64_t{1} << 32;
+    int32_t l = frame[0];
+    int32_t r = channels_ == 2 ? frame[1] : frame[0];
+    if (frac != 0) {
+      // Towards the next frame, in this block or the next one; the queue's last frame is held.
+      const int16_t* next = nullptr;
+      if ((frameInBlock_ + 1) * channels_ < block.size())
+        next = frame + channels_;
+      else if (blocks_.size() > 1)
+        next = blocks_[1].data();
+      if (next) {
+        l = Between(l, next[0], frac);
+        r = Between(r, channels_ == 2 ? next[1] : next[0], frac);
+      }
+    }
+    acc[2 * i] += l;
+    acc[2 * i + 1] += r;
+    const uint64_t f = static_cast<uint64_t>(frac) + step;
+    frac = static_cast<uint32_t>(f);
+    for (uint64_t advance = f >> 32; advance > 0 && !blocks_.empty(); --advance) {
       ++played_;
       if (++frameInBlock_ * channels_ >= blocks_.front().size()) {
         blocks_.pop_front();
@@ -64,7 +78,7 @@ void BlockQueue::MixInto(int32_t* acc, int frames, int deviceRate) {
     }
   }
   // A dry queue starts its next block afresh.
-  frac_ = blocks_.empty() ? 0 : static_cast<uint32_t>(frac);
+  frac_ = blocks_.empty() ? 0 : frac;
 }
 
 }  // namespace platform::audio

@@ -117,8 +117,7 @@ void LoopBuffer::MixInto(int32_t* acc, int frames, int deviceRate) {
   if (cur >= frames_) cur = 0;
   uint32_t frac = frac_;
   const uint32_t freq = frequency_.load(std::memory_order_acquire);
-  const uint64_t step = (static_cast<uint64_t>(freq ? freq : static_cast<uint32_t>(rate_)) << 32) /
-                        static_cast<uint64_t>(deviceRate);
+  const uint64_t step = SourceStep(freq ? freq : static_cast<uint32_t>(rate_), deviceRate);
   const uint64_t stop = stop_.load(std::memory_order_acquire);
   const uint32_t stopA = static_cast<uint32_t>(stop), stopB = static_cast<uint32_t>(stop >> 32);
 
@@ -146,8 +145,8 @@ void LoopBuffer::MixInto(int32_t* acc, int frames, int deviceRate) {
       if (nx != stopA && nx != stopB) {
         const int32_t ln = Sample(nx, 0);
         const int32_t rn = channels_ == 2 ? Sample(nx, 1) : ln;
-        l += static_cast<int32_t>((static_cast<int64_t>(ln - l) * frac) >> 32);
-        r += static_cast<int32_t>((static_cast<int64_t>(rn - r) * frac) >> 32);
+        l = Between(l, ln, frac);
+        r = Between(r, rn, frac);
       }
     }
     acc[2 * i] += l;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -176,6 +177,45 @@ TEST(OutputDevice, BuffersMixWithSaturation) {
   a->Play();
   b->Play();
   EXPECT_EQ(out.Advance(2), (std::vector<int16_t>{32767, 32767, -32768, -32768}));
+}
+
+}  // namespace
+
+namespace {
+
+// The mixer's two kinds of source convert rates alike: the same 11,025 Hz or 8,000 Hz audio, in a
+// looping buffer or queued in blocks of uneven sizes, reaches the device as the same samples,
+// interpolated between the source's frames rather than held.
+TEST(MixSources, AQueueAndALoopBufferGiveTheDeviceTheSameSamples) {
+  for (const int rate : {11025, 8000}) {
+    SCOPED_TRACE(rate);
+    const int frames = 3000;
+    std::vector<int16_t> audio;
+    for (int f = 0; f < frames; ++f) {
+      audio.push_back(static_cast<int16_t>(std::lround(9000 * std::sin(2 * M_PI * 440 * f / rate))));
+      audio.push_back(static_cast<int16_t>(std::lround(7000 * std::sin(2 * M_PI * 660 * f / rate))));
+    }
+    ManualOutput loopOut;
+    auto loop = loopOut.CreateBuffer(2, rate, static_cast<uint32_t>(audio.size() * 2));
+    ASSERT_TRUE(loop->Write(0, audio.data(), static_cast<uint32_t>(audio.size() * 2)));
+    loop->Play();
+    ManualOutput queueOut;
+    auto queue = queueOut.CreateBlockQueue(2, rate);
+    int at = 0;
+    for (const int block : {1000, 7, 993, 1000}) {
+      ASSERT_TRUE(queue->Write(audio.data() + 2 * at, static_cast<uint32_t>(block)));
+      at += block;
+    }
+    // Up to a little before the source's last frame, where the loop would wrap.
+    const int device = (frames - 2) * 44100 / rate;
+    const std::vector<int16_t> fromLoop = loopOut.Advance(device);
+    const std::vector<int16_t> fromQueue = queueOut.Advance(device);
+    EXPECT_EQ(fromQueue, fromLoop);
+    // Device frame 1 lies rate/44100 of the way from source frame 0 to frame 1.
+    const auto frac = static_cast<uint32_t>(platform::audio::SourceStep(static_cast<uint32_t>(rate), 44100));
+    EXPECT_EQ(fromQueue[2], platform::audio::Between(audio[0], audio[2], frac));
+    EXPECT_NE(fromQueue[2], audio[0]);
+  }
 }
 
 }  // namespace
