@@ -30,15 +30,34 @@ void OnTerminate(int) {
   (void)!::write(g_signalPipe[1], &c, 1);
 }
 
+// Whether main's event loop runs; before it, start-up does (a message box may wait in a loop of
+// its own).
+bool g_loopRunning = false;
+// A signal came during start-up: the editor ends as soon as start-up is over.
+bool g_endRequested = false;
+
 // A terminate, interrupt or hang-up signal closes the main window as its close box does (the close
-// handler may refuse or be cancelled, and the editor runs on); before there is a window it ends
-// the event loop.
+// handler may refuse or be cancelled, and the editor runs on); with no window it ends the event
+// loop. During start-up the request is remembered and a message box waiting for its answer is
+// closed, so that start-up runs to its end and the editor then ends; before the main window
+// exists the editor ends at once.
 void CloseOnSignals(QApplication& app) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
   auto* n = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
   QObject::connect(n, &QSocketNotifier::activated, &app, [] {
     char c;
     (void)!::read(g_signalPipe[0], &c, 1);
+    if (!g_loopRunning) {
+      // Before the main window exists nothing is open to close: the editor ends at once, its
+      // instance folder removed.
+      if (!g_frame) {
+        editor::core::CleanTempFolders();
+        std::_Exit(1);
+      }
+      g_endRequested = true;
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      return;
+    }
     if (g_frame)
       g_frame->close();
     else
@@ -82,17 +101,23 @@ int main(int argc, char** argv) {
   std::atexit(EndAbruptExit);
 
   editor::program::EditorMain start(std::vector<std::string>(argv, argv + argc));
+  start.OnStep = [&start](const std::string& step) {
+    if (step == "LoadMainWindow") g_frame = start.Frame.get();
+  };
   if (!start.Main()) {
     // Start-up failed before the main window: its message stays until it is closed (or a signal
     // arrives), then the editor ends.
     app.setQuitOnLastWindowClosed(true);
-    if (AnyWindowShown()) app.exec();
+    g_loopRunning = true;
+    if (!g_endRequested && AnyWindowShown()) app.exec();
     g_mainReturned = true;
     return 1;
   }
   g_frame = start.Frame.get();
   app.setQuitOnLastWindowClosed(false);  // the close handler ends the run
-  app.exec();
+  g_loopRunning = true;
+  // A signal during start-up closes the window now, as its close box would.
+  if (!g_endRequested || !start.Frame->close()) app.exec();
   const int code = start.Finish();
   g_mainReturned = true;
   return code;

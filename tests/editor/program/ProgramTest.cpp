@@ -328,6 +328,46 @@ TEST(EditorProgram, ACommandLineThatNamesNoAudioFileSaysSo) {
 }
 
 // Without the playback component: one message, no main window, and no instance folder left.
+// A terminate signal that arrives during start-up (here as soon as the instance folder is made,
+// while start-up still talks to the playback component) is not lost: once start-up is over the
+// editor ends as closing it would, with exit code 1 and no instance folder left. The command line
+// names a file that does not exist, so start-up also shows its message.
+TEST(EditorProgram, ASignalDuringStartUpEndsTheEditorOnceStartUpIsOver) {
+  StartedEditor editor({"missing.wav"});
+  ASSERT_TRUE(editor.pid);
+  const fs::path instance = WaitForInstanceFolder(fs::path(editor.tmp) / "RiRaMay2011");
+  ::kill(*editor.pid, SIGTERM);
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  ASSERT_FALSE(instance.empty());
+  auto r = editor.sys->WaitProgram(*editor.pid, 10000);
+  if (!r.exited) ::kill(*editor.pid, SIGKILL);
+  ASSERT_TRUE(r.exited) << editor.Errors();
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(fs::exists(instance));
+}
+
+// The same while start-up waits in a message box for its OK (no sound output: its failure
+// message): the box goes and the editor ends.
+TEST(EditorProgram, ASignalWhileAStartUpMessageWaitsEndsTheEditor) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string previous = driver ? driver : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  StartedEditor editor({"missing.wav"});
+  if (previous.empty()) ::unsetenv("SDL_AUDIODRIVER"); else ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  ASSERT_TRUE(editor.pid);
+  const fs::path instance = WaitForInstanceFolder(fs::path(editor.tmp) / "RiRaMay2011");
+  ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
+  ASSERT_FALSE(instance.empty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(Alive(*editor.pid));
+  ::kill(*editor.pid, SIGTERM);
+  auto r = editor.sys->WaitProgram(*editor.pid, 10000);
+  if (!r.exited) ::kill(*editor.pid, SIGKILL);
+  ASSERT_TRUE(r.exited) << editor.Errors();
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(fs::exists(instance));
+}
+
 TEST(EditorProgram, WithoutThePlaybackComponentItSaysSoOnceAndLeavesNoInstanceFolder) {
   StartedEditor editor({}, false);
   ASSERT_TRUE(editor.pid);
