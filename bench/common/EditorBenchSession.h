@@ -15,6 +15,7 @@
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/core/slots/MonkSlot.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/BlockStore.h"
 
 namespace qvbench {
@@ -38,6 +39,9 @@ class EditorBenchSession {
   }
   ~EditorBenchSession() {
     editor::core::PlaybackHolder.reset();
+    // The play buffers' blocks belong to the store that ends below.
+    editor::core::PlayBufferL.reset();
+    editor::core::PlayBufferR.reset();
     editor::core::ResetMonkSlots();
     editor::store::InstallStore(nullptr);
   }
