@@ -3,6 +3,7 @@
 #include <rubberband/RubberBandStretcher.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform::timestretch {
@@ -43,9 +44,11 @@ class RubberBandJob : public Stretcher {
     }
     const size_t total = in.size() / static_cast<size_t>(channels_);
     if (total == 0) return;
+    // The finer engine with its short window: a shifted or stretched sound keeps its level (the
+    // older engine's output peaks a decibel above its input and clips loud beats).
     RubberBandStretcher rb(static_cast<size_t>(rate_), static_cast<size_t>(channels_),
-                           RubberBandStretcher::OptionProcessOffline |
-                               RubberBandStretcher::OptionThreadingNever,
+                           RubberBandStretcher::OptionProcessOffline | RubberBandStretcher::OptionThreadingNever |
+                               RubberBandStretcher::OptionEngineFiner | RubberBandStretcher::OptionWindowShort,
                            tempo_, pitch_);
     rb.setExpectedInputDuration(total);
     rb.setMaxProcessSize(static_cast<size_t>(kBlock));
@@ -70,6 +73,10 @@ class RubberBandJob : public Stretcher {
     feed(true);
     feed(false);
     while (rb.available() > 0) Collect(rb, planes, ptrs);
+    // The input's length times the ratio, to the nearest frame (halves to even): the finer engine
+    // may hand over one frame more.
+    const auto frames = static_cast<size_t>(std::max(0.0, std::nearbyint(static_cast<double>(total) * tempo_)));
+    if (result_.size() > frames * static_cast<size_t>(channels_)) result_.resize(frames * static_cast<size_t>(channels_));
   }
 
   void Collect(RubberBandStretcher& rb, std::vector<std::vector<float>>& planes,

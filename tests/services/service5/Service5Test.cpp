@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Listening.h"
+
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -118,6 +122,69 @@ TEST(Service5, TenHeldJobsLeaveNoSlotAndHandOverFreesOne) {
   EXPECT_EQ(Service02a(0, &n, &d), 0);
   EXPECT_EQ(Service02a(11, &n, &d), 0);
   EXPECT_EQ(Service02a(5, &n, &d), 0);
+}
+
+// The composer's default beat (a 650 to 700 Hz sweep fading to nothing over 0.2 s) at the level of
+// a loud beat.
+std::vector<int16_t> Beat() {
+  const int n = 8820;
+  std::vector<int16_t> s(static_cast<size_t>(n));
+  const double s0 = 2 * M_PI * 650 / 44100, s1 = 2 * M_PI * 700 / 44100, m = std::pow(s1 / s0, 1.0 / n);
+  double p = 0, step = s0;
+  for (int i = 1; i <= n; ++i) {
+    s[static_cast<size_t>(i - 1)] = static_cast<int16_t>(std::nearbyint(std::sin(p) * 16383 * (n - i) / n));
+    step *= m;
+    p += step;
+  }
+  return s;
+}
+
+// A pitched or stretched step keeps the beat's level: never more than 0.5 dB above its peak (the
+// older engine went 1 to 1.3 dB above, so loud beats clipped), and the lengths stay those of the
+// job's ratio. The row of steps goes to listen/ for a person to hear.
+TEST(Service5, PitchedStepsKeepTheBeatsPeakAndTheirLengths) {
+  const std::vector<int16_t> beat = Beat();
+  int inPeak = 0;
+  for (int16_t v : beat) inPeak = std::max(inPeak, std::abs(static_cast<int>(v)));
+  struct Row {
+    int pitch;
+    float duration;
+    int32_t count;
+  };
+  std::vector<int16_t> row;
+  for (const Row& r : {Row{0, 1, 8819}, Row{4, 1, 8819}, Row{7, 1, 8819}, Row{12, 1, 8819}, Row{5, 0.75f, 6614},
+                       Row{-5, 1, 8819}, Row{-12, 1, 8819}, Row{-12, 0.75f, 6614}, Row{3, 1.5f, 13228},
+                       Row{0, 2, 17638}}) {
+    SCOPED_TRACE(testing::Message() << "pitch " << r.pitch << " duration " << r.duration);
+    Job j = RunJob(beat, static_cast<float>(std::pow(2.0, r.pitch / 12.0)), r.duration);
+    ASSERT_EQ(j.result, 1);
+    EXPECT_EQ(j.count, r.count);
+    int peak = 0;
+    for (int16_t v : j.out) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_LE(20 * std::log10(static_cast<double>(peak) / inPeak), 0.5) << peak << " from " << inPeak;
+    EXPECT_GE(20 * std::log10(static_cast<double>(peak) / inPeak), -1.5) << peak << " from " << inPeak;
+    row.insert(row.end(), j.out.begin(), j.out.end());
+    row.insert(row.end(), 2205, 0);
+  }
+  // A mono 16-bit WAV of the row.
+  std::ofstream out(qvtest::ListeningPath("composer-pitched-beat-row"), std::ios::binary);
+  auto put = [&out](uint32_t v, int bytes) {
+    for (int b = 0; b < bytes; ++b) out.put(static_cast<char>((v >> (8 * b)) & 255));
+  };
+  const auto bytes = static_cast<uint32_t>(row.size() * 2);
+  out << "RIFF";
+  put(36 + bytes, 4);
+  out << "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(44100, 4);
+  put(88200, 4);
+  put(2, 2);
+  put(16, 2);
+  out << "data";
+  put(bytes, 4);
+  for (int16_t v : row) put(static_cast<uint16_t>(v), 2);
 }
 
 }  // namespace
