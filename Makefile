@@ -4,7 +4,7 @@ JOBS := $(shell nproc)
 GENERATOR := -G Ninja
 CONFIGURE = cmake -S . -B $(1) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2)
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run run-composer test test-sanitize bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -19,6 +19,14 @@ run: build
 	  xvfb-run -a build/bin/QuilvatoneAudioEditor $(ARGS); \
 	else \
 	  build/bin/QuilvatoneAudioEditor $(ARGS); \
+	fi
+
+run-composer: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: starting the composer under xvfb-run."; \
+	  xvfb-run -a build/bin/QuilvatonePimbComposer; \
+	else \
+	  build/bin/QuilvatonePimbComposer; \
 	fi
 
 test: build

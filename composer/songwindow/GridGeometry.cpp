@@ -52,3 +52,25 @@ GridHover HoverOverGrid(double x, double y, const GridView& v, bool dragging, in
 }
 
 }  // namespace composer::songwindow
+
+namespace composer::songwindow {
+
+PlayMarker PlayMarkerPlace(int32_t position, int32_t rate, int32_t tempo, int32_t startSlot, int32_t trackNo,
+                           int32_t firstVisibleTrack, int32_t firstVisibleSlot, int32_t visibleRows) {
+  PlayMarker m;
+  if (tempo <= 0 || rate <= 0 || trackNo == 0) return m;
+  const int32_t s = ToInt32HalfEven(static_cast<double>(position) / rate / (60.0 / tempo) + startSlot);
+  m.left = (s - firstVisibleSlot) * kSlotWidth;
+  if (trackNo < 0) {
+    m.allShown = true;
+    return m;
+  }
+  const int32_t r = trackNo - firstVisibleTrack;
+  if (r >= 0 && r <= visibleRows) {
+    m.rowShown = true;
+    m.top = kRowPitch * r + 27;
+  }
+  return m;
+}
+
+}  // namespace composer::songwindow

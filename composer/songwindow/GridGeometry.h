@@ -61,3 +61,19 @@ struct GridHover {
 GridHover HoverOverGrid(double x, double y, const GridView& view, bool dragging, int32_t dragTrack);
 
 }  // namespace composer::songwindow
+
+namespace composer::songwindow {
+
+// Where the play markers stand while the song or a track plays: the slot being played is
+// round(Position / Rate / (60 / Tempo) + StartSlot), halves to even. Track −1: the marker across
+// all rows; a track from 1: the one-row marker on its row when that row is in view; 0, or no
+// tempo or rate: none.
+struct PlayMarker {
+  bool allShown = false;
+  bool rowShown = false;
+  int32_t left = 0, top = 0;
+};
+PlayMarker PlayMarkerPlace(int32_t position, int32_t rate, int32_t tempo, int32_t startSlot, int32_t trackNo,
+                           int32_t firstVisibleTrack, int32_t firstVisibleSlot, int32_t visibleRows);
+
+}  // namespace composer::songwindow

@@ -22,4 +22,7 @@ inline constexpr int32_t kTopicReverbFrm = 580;      // Reverb
 inline constexpr int32_t kTopicTimePitchFrm = 590;   // Time stretch and pitch shift (F1 only)
 inline constexpr int32_t kTopicDynCompFrm = 710;     // Dynamic compress / expand
 
+// The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
+inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window
+
 }  // namespace platform::help

@@ -316,3 +316,26 @@ TEST(RaisedBevel, DarkensAndLightensTheEdgesInSinglePrecision) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayMarkers, FollowTheSlotBeingPlayed) {
+  using composer::songwindow::PlayMarkerPlace;
+  // 1.5 s at tempo 320 (0.1875 s a slot) is 8 slots after slot 5: slot 13, x = 36 from slot 1.
+  auto m = PlayMarkerPlace(66150, 44100, 320, 5, -1, 1, 1, 5);
+  EXPECT_TRUE(m.allShown);
+  EXPECT_FALSE(m.rowShown);
+  EXPECT_EQ(m.left, 36);
+  m = PlayMarkerPlace(66150, 44100, 320, 5, 3, 2, 11, 5);
+  EXPECT_TRUE(m.rowShown);
+  EXPECT_EQ(m.top, 46 + 27);
+  EXPECT_EQ(m.left, 6);
+  EXPECT_FALSE(PlayMarkerPlace(66150, 44100, 320, 5, 9, 2, 1, 5).rowShown);  // row out of view
+  EXPECT_FALSE(PlayMarkerPlace(66150, 44100, 320, 5, 1, 2, 1, 5).rowShown);  // above the view
+  m = PlayMarkerPlace(66150, 44100, 0, 5, -1, 1, 1, 5);  // no tempo: no marker
+  EXPECT_FALSE(m.allShown || m.rowShown);
+  m = PlayMarkerPlace(66150, 44100, 320, 5, 0, 1, 1, 5);
+  EXPECT_FALSE(m.allShown || m.rowShown);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "composer/songwindow/ui/ComposerPictures.h"
+
+#include "composer/skins/ComposerSkins.h"
+
+namespace composer::songwindow::ui {
+
+const QImage& StorePicture(std::string_view store, std::string_view key) {
+  return composer::skins::ComposerPicture(store, key);
+}
+
+QSize StorePictureSize(std::string_view store, std::string_view key) {
+  const auto* entry = composer::skins::TryFindComposerSkin(store, key);
+  return entry ? QSize(entry->widthPx, entry->heightPx) : QSize();
+}
+
+QPoint StorePicturePlace(std::string_view store, std::string_view key) {
+  const auto* entry = composer::skins::TryFindComposerSkin(store, key);
+  return entry ? QPoint(entry->leftTwips / 15, entry->topTwips / 15) : QPoint();
+}
+
+QCursor StorePointer(std::string_view store, std::string_view key) {
+  const auto* entry = composer::skins::TryFindComposerSkin(store, key);
+  return entry ? composer::skins::ComposerStore(store).Pointer(*entry) : QCursor(Qt::ArrowCursor);
+}
+
+QFont ComicFont(double points, bool bold) {
+  QFont f;
+  f.setFamilies({"Comic Neue", "Comic Sans MS"});
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace composer::songwindow::ui

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The composer's notices, questions and text inputs in its own windows. Each loads a fresh
+// window, lays it out for its notes, shows it modally over the song window, reads it and deletes
+// it. A blank title stands for the program's title; captions are one blank and the title.
+namespace composer::songwindow::ui {
+
+// A notice with one note (Msg1BtnFrm) or, with a second note, two (Msg1Btn2NoteFrm).
+void ShowMsgBox(const std::string& note, const std::string& secondNote = "", const std::string& title = "");
+// 1 for Yes; 0 for No or when the window was closed.
+int32_t AskYesNo(const std::string& note, const std::string& secondNote = "", const std::string& title = "");
+// What was typed when OK was pressed; blank otherwise.
+std::string AskInputText(const std::string& initial, const std::string& note,
+                         const std::string& secondNote = "", const std::string& title = "");
+// The notice of a command whose window is not part of this build.
+void ShowNotAvailable();
+inline constexpr const char* kNotAvailable = "This part of the composer is not available in this build.";
+
+}  // namespace composer::songwindow::ui
