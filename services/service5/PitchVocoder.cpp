@@ -1,9 +1,20 @@
 #include "services/service5/PitchVocoder.h"
 
+#include "editor/effects/algorithms/Workers.h"
+#include "services/service5/FrameCrew.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+// A function built once per processor level and picked at load time; under the thread sanitizer
+// the pick would run before the sanitizer is ready, so there it is built once.
+#if defined(__SANITIZE_THREAD__)
+#define QV_TARGET_CLONES(...)
+#else
+#define QV_TARGET_CLONES(...) __attribute__((target_clones(__VA_ARGS__)))
+#endif
 
 namespace services::service5 {
 
@@ -18,26 +29,41 @@ bool AcceptedFrame(int32_t frame) {
   return false;
 }
 
-// Phase kept within (−π, π]: the same angle, so the sum cannot outgrow single precision.
-float WrapPhase(double phase) {
-  auto r = static_cast<float>(std::remainder(phase, 2 * std::numbers::pi));
+// Phase kept within (−π, π]: the same angle, so the sum cannot outgrow single precision. The
+// remainder after the nearest multiple of 2π (in double, ties to the even multiple) is exact, so
+// it is taken with a fused multiply-add from the quotient's nearest integer or one of its two
+// neighbours (the quotient's own rounding may miss by one): the candidate of least size is the
+// exact remainder.
+inline float WrapPhase(double phase) {
+  constexpr double kTwoPi = 2 * std::numbers::pi;
+  const double n = std::nearbyint(phase / kTwoPi);
+  double best = std::fma(-n, kTwoPi, phase);
+  for (const double m : {n - 1, n + 1}) {
+    const double r = std::fma(-m, kTwoPi, phase);
+    if (std::fabs(r) < std::fabs(best) || (std::fabs(r) == std::fabs(best) && std::fmod(m, 2.0) == 0)) best = r;
+  }
+  const auto r = static_cast<float>(best);
   return r <= -kPi ? r + 2 * kPi : r;
 }
 
 }  // namespace
 
-PitchVocoder::PitchVocoder()
-    : inQueue_(kBlock),
+PitchVocoder::PitchVocoder(Schedule schedule)
+    : schedule_(schedule),
+      inQueue_(kBlock),
       outQueue_(kBlock),
       spectrum_(2 * kBlock),
       lastPhase_(kBlock / 2 + 1),
       phaseSum_(kBlock / 2 + 1),
       accumulator_(2 * kBlock),
-      anaFreq_(kBlock),
-      anaMagn_(kBlock),
-      synFreq_(kBlock),
-      synMagn_(kBlock),
-      window_(kBlock) {}
+      window_(kBlock),
+      magnitude_(kBlock / 2 + 1),
+      phase_(kBlock / 2 + 1),
+      synMagn_(kBlock / 2 + 1),
+      increment_(kBlock / 2 + 1),
+      sums_(kBlock / 2 + 1) {}
+
+PitchVocoder::~PitchVocoder() = default;
 
 int32_t PitchVocoder::ShiftBlock(float factor, int32_t rate, int32_t frameSize, int16_t* samples) {
   if (!samples) return 0;
@@ -48,7 +74,10 @@ int32_t PitchVocoder::ShiftBlock(float factor, int32_t rate, int32_t frameSize, 
   const float outGain = 0.8f / inGain;
   std::vector<float> values(kBlock);
   for (int32_t i = 0; i < kBlock; ++i) values[i] = static_cast<float>(samples[i]) / 32768.0f * inGain;
-  Run(factor, frame, static_cast<float>(rate), values.data(), kBlock);
+  if (schedule_ == Schedule::FramesAhead)
+    RunAhead(factor, frame, static_cast<float>(rate), values.data(), kBlock);
+  else
+    Run(factor, frame, static_cast<float>(rate), values.data(), kBlock);
   for (int32_t i = 0; i < kBlock; ++i) {
     const float v = std::trunc(values[i] * 32767.0f * outGain);
     samples[i] = static_cast<int16_t>(std::fabs(v) > 32767.0f ? (v > 0 ? 32767 : -32767) : v);
@@ -56,7 +85,7 @@ int32_t PitchVocoder::ShiftBlock(float factor, int32_t rate, int32_t frameSize, 
   return 1;
 }
 
-void PitchVocoder::Run(float factor, int32_t frame, float rate, float* values, int32_t count) {
+int32_t PitchVocoder::Prepare(int32_t frame) {
   const int32_t latency = frame - frame / kOversampling;
   // A new frame size starts the queue position over within the new frame.
   if (rover_ < latency || rover_ >= frame) rover_ = latency;
@@ -65,6 +94,11 @@ void PitchVocoder::Run(float factor, int32_t frame, float rate, float* values, i
       window_[k] = 0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(k) / static_cast<float>(frame));
     windowFrame_ = frame;
   }
+  return latency;
+}
+
+void PitchVocoder::Run(float factor, int32_t frame, float rate, float* values, int32_t count) {
+  const int32_t latency = Prepare(frame);
   for (int32_t i = 0; i < count; ++i) {
     inQueue_[rover_] = values[i];
     values[i] = outQueue_[rover_ - latency];
@@ -74,56 +108,141 @@ void PitchVocoder::Run(float factor, int32_t frame, float rate, float* values, i
   }
 }
 
+// The queue holds the last Frame samples of the stream whenever a frame is due, so every frame of
+// the block can be read from the queue's content followed by the block: analysed first on the
+// effect threads, then the phase sums carried in frame order, then the syntheses on the threads,
+// and last the block walked as Run walks it, each frame's result added in at its place.
+void PitchVocoder::RunAhead(float factor, int32_t frame, float rate, float* values, int32_t count) {
+  const int32_t latency = Prepare(frame);
+  ends_.clear();
+  for (int32_t i = 0, r = rover_; i < count; ++i) {
+    if (++r < frame) continue;
+    r = latency;
+    ends_.push_back(i);
+  }
+  const auto frames = static_cast<int32_t>(ends_.size());
+  const int32_t bins = frame / 2 + 1;
+  stream_.assign(inQueue_.begin(), inQueue_.begin() + rover_);
+  stream_.insert(stream_.end(), values, values + count);
+  const auto spectrumSize = static_cast<size_t>(2 * frame), binsSize = static_cast<size_t>(bins);
+  spectra_.resize(spectrumSize * static_cast<size_t>(frames));
+  for (auto* v : {&magnitudes_, &phases_, &synMagns_, &increments_, &sumsAhead_})
+    v->resize(binsSize * static_cast<size_t>(frames));
+  const int32_t first = rover_;
+  if (!crew_) crew_ = std::make_unique<FrameCrew>(editor::effects::EffectThreads());
+  crew_->ForEachPart(frames, [&](int32_t from, int32_t to) {
+    for (int32_t f = from; f < to; ++f)
+      Analyse(stream_.data() + first + ends_[static_cast<size_t>(f)] + 1 - frame, frame,
+              spectra_.data() + spectrumSize * static_cast<size_t>(f), magnitudes_.data() + binsSize * static_cast<size_t>(f),
+              phases_.data() + binsSize * static_cast<size_t>(f));
+  });
+  // A frame's bins need only its own phases and those of the frame before.
+  crew_->ForEachPart(frames, [&](int32_t from, int32_t to) {
+    for (int32_t f = from; f < to; ++f) {
+      const size_t at = binsSize * static_cast<size_t>(f);
+      MapBins(factor, frame, rate, magnitudes_.data() + at, phases_.data() + at,
+              f == 0 ? lastPhase_.data() : phases_.data() + at - binsSize, synMagns_.data() + at,
+              increments_.data() + at);
+    }
+  });
+  for (int32_t f = 0; f < frames; ++f) {
+    const size_t at = binsSize * static_cast<size_t>(f);
+    AdvancePhases(frame, increments_.data() + at, sumsAhead_.data() + at);
+  }
+  if (frames > 0) std::copy_n(phases_.end() - static_cast<std::ptrdiff_t>(binsSize), bins, lastPhase_.begin());
+  crew_->ForEachPart(frames, [&](int32_t from, int32_t to) {
+    for (int32_t f = from; f < to; ++f)
+      Synthesize(frame, synMagns_.data() + binsSize * static_cast<size_t>(f), sumsAhead_.data() + binsSize * static_cast<size_t>(f),
+                 spectra_.data() + spectrumSize * static_cast<size_t>(f));
+  });
+  int32_t next = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    inQueue_[rover_] = values[i];
+    values[i] = outQueue_[rover_ - latency];
+    if (++rover_ < frame) continue;
+    rover_ = latency;
+    Emit(frame, spectra_.data() + spectrumSize * static_cast<size_t>(next++));
+  }
+}
+
 void PitchVocoder::ProcessFrame(float factor, int32_t frame, float rate) {
+  float* s = spectrum_.data();
+  Analyse(inQueue_.data(), frame, s, magnitude_.data(), phase_.data());
+  MapBins(factor, frame, rate, magnitude_.data(), phase_.data(), lastPhase_.data(), synMagn_.data(),
+          increment_.data());
+  std::copy_n(phase_.begin(), frame / 2 + 1, lastPhase_.begin());
+  AdvancePhases(frame, increment_.data(), sums_.data());
+  Synthesize(frame, synMagn_.data(), sums_.data(), s);
+  Emit(frame, s);
+}
+
+void PitchVocoder::Analyse(const float* input, int32_t frame, float* s, float* magnitude, float* phase) const {
+  const int32_t half = frame / 2;
+  for (int32_t k = 0; k < frame; ++k) {
+    s[2 * k] = input[k] * window_[k];
+    s[2 * k + 1] = 0;
+  }
+  Transform(s, frame, -1);
+  for (int32_t k = 0; k <= half; ++k) {
+    const float re = s[2 * k], im = s[2 * k + 1];
+    magnitude[k] = 2.0f * std::sqrt(re * re + im * im);
+    phase[k] = std::atan2(im, re);
+  }
+}
+
+void PitchVocoder::MapBins(float factor, int32_t frame, float rate, const float* magnitude, const float* phase,
+                           const float* lastPhase, float* synMagnitude, float* increment) const {
+  // Each thread's own true and shifted frequencies.
+  thread_local std::vector<float> anaFreq(kBlock), synFreq(kBlock);
   const int32_t half = frame / 2;
   const int32_t step = frame / kOversampling;
   const float binWidth = rate / static_cast<float>(frame);
   const float advance = 2.0f * kPi * static_cast<float>(step) / static_cast<float>(frame);
-  float* s = spectrum_.data();
-
-  for (int32_t k = 0; k < frame; ++k) {
-    s[2 * k] = inQueue_[k] * window_[k];
-    s[2 * k + 1] = 0;
-  }
-  Transform(s, frame, -1);
-
   for (int32_t k = 0; k <= half; ++k) {
-    const float re = s[2 * k], im = s[2 * k + 1];
-    const float magnitude = 2.0f * std::sqrt(re * re + im * im);
-    const float phase = std::atan2(im, re);
-    float d = phase - lastPhase_[k];
-    lastPhase_[k] = phase;
+    float d = phase[k] - lastPhase[k];
     d -= static_cast<float>(k) * advance;
     auto q = static_cast<int64_t>(d / kPi);
     q = q >= 0 ? q + (q & 1) : q - (q & 1);
     d -= kPi * static_cast<float>(q);
     d = static_cast<float>(kOversampling) * d / (2.0f * kPi);
-    anaFreq_[k] = static_cast<float>(k) * binWidth + d * binWidth;
-    anaMagn_[k] = magnitude;
+    anaFreq[k] = static_cast<float>(k) * binWidth + d * binWidth;
   }
-
-  std::fill_n(synMagn_.begin(), frame, 0.0f);
-  std::fill_n(synFreq_.begin(), frame, 0.0f);
+  std::fill_n(synMagnitude, half + 1, 0.0f);
+  std::fill_n(synFreq.begin(), half + 1, 0.0f);
   for (int32_t k = 0; k <= half; ++k) {
     const auto j = static_cast<int32_t>(static_cast<float>(k) * factor);
     if (j > half) continue;
-    synMagn_[j] += anaMagn_[k];
-    synFreq_[j] = anaFreq_[k] * factor;
+    synMagnitude[j] += magnitude[k];
+    synFreq[j] = anaFreq[k] * factor;
   }
+  for (int32_t k = 0; k <= half; ++k)
+    increment[k] = (synFreq[k] - static_cast<float>(k) * binWidth) / binWidth * 2.0f * kPi /
+                       static_cast<float>(kOversampling) +
+                   static_cast<float>(k) * advance;
+}
 
-  for (int32_t k = 0; k <= half; ++k) {
-    const float d = (synFreq_[k] - static_cast<float>(k) * binWidth) / binWidth * 2.0f * kPi /
-                        static_cast<float>(kOversampling) +
-                    static_cast<float>(k) * advance;
-    phaseSum_[k] = WrapPhase(static_cast<double>(phaseSum_[k]) + d);
-    s[2 * k] = synMagn_[k] * std::cos(phaseSum_[k]);
-    s[2 * k + 1] = synMagn_[k] * std::sin(phaseSum_[k]);
+// With the processor's fused multiply-add where it has one (nothing here multiplies and adds
+// apart from the explicit ones, so no other result changes).
+QV_TARGET_CLONES("fma", "default") void PitchVocoder::AdvancePhases(int32_t frame, const float* increment, float* sums) {
+  for (int32_t k = 0; k <= frame / 2; ++k) {
+    phaseSum_[k] = WrapPhase(static_cast<double>(phaseSum_[k]) + increment[k]);
+    sums[k] = phaseSum_[k];
+  }
+}
+
+void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* s) const {
+  for (int32_t k = 0; k <= frame / 2; ++k) {
+    s[2 * k] = synMagnitude[k] * std::cos(sums[k]);
+    s[2 * k + 1] = synMagnitude[k] * std::sin(sums[k]);
   }
   std::fill(s + frame + 2, s + 2 * frame, 0.0f);
   Transform(s, frame, 1);
+}
 
+void PitchVocoder::Emit(int32_t frame, const float* s) {
+  const int32_t step = frame / kOversampling;
   // Hann² over 16 overlaps sums to 6, and the one-sided spectrum counts twice: 12 × half in all.
-  const float scale = 1.0f / (12.0f * static_cast<float>(half));
+  const float scale = 1.0f / (12.0f * static_cast<float>(frame / 2));
   for (int32_t k = 0; k < frame; ++k) accumulator_[k] += window_[k] * s[2 * k] * scale;
   std::copy_n(accumulator_.begin(), step, outQueue_.begin());
   std::copy(accumulator_.begin() + step, accumulator_.begin() + step + frame, accumulator_.begin());
@@ -183,7 +302,7 @@ inline void Butterfly(float* lo, float* hi, float ur, float ui) {
 
 // The butterfly stages over the bit-reversed points: in each block of 2H interleaved points, point
 // j and point j + H turned by (Ur[j], Ui[j]).
-__attribute__((target_clones("avx2", "default"))) void TransformStages(float* __restrict__ data, int32_t n,
+QV_TARGET_CLONES("avx2", "default") void TransformStages(float* __restrict__ data, int32_t n,
                                                                        const float* __restrict__ allUr,
                                                                        const float* __restrict__ allUi) {
   for (int32_t halfSpan = 1; halfSpan < n; halfSpan *= 2) {

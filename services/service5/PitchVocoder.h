@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace services::service5 {
+
+class FrameCrew;
 
 // A phase vocoder that shifts the pitch of 16-bit mono audio without changing its length, one
 // block of 8192 samples per call. Its state runs on from call to call, so a caller streams a whole
@@ -12,7 +15,14 @@ class PitchVocoder {
  public:
   static constexpr int32_t kBlock = 8192;
 
-  PitchVocoder();
+  // How a block's frames are computed. FramesAhead: the frames of a block are analysed and
+  // synthesized on the effect threads while one thread carries the phase sums in order;
+  // FrameByFrame: each frame whole as its last sample arrives, on the calling thread. Both give
+  // the same samples, bit for bit.
+  enum class Schedule { FramesAhead, FrameByFrame };
+
+  explicit PitchVocoder(Schedule schedule = Schedule::FramesAhead);
+  ~PitchVocoder();
 
   // Shifts Samples[0..8191] in place by Factor (0.1..4) and answers 1. A frame size or factor
   // that is not accepted, or no samples, answers 0 and leaves the samples untouched. At factor 1
@@ -24,11 +34,33 @@ class PitchVocoder {
   static void Transform(float* data, int32_t n, int32_t sign);
 
  private:
+  // The queue position and the window made ready for Frame; returns the output's lag.
+  int32_t Prepare(int32_t frame);
   void Run(float factor, int32_t frame, float rate, float* values, int32_t count);
+  void RunAhead(float factor, int32_t frame, float rate, float* values, int32_t count);
   void ProcessFrame(float factor, int32_t frame, float rate);
+  // The steps of one frame, in this order: window and transform Spectrum (2 × frame values) and
+  // take each bin's magnitude and phase; from the phases of this frame and the one before, the
+  // bins' true frequencies mapped to their shifted bins, and the phase increments there; the
+  // phase sums moved on (in frame order); the shifted spectrum built and transformed back; the
+  // result added into the output.
+  void Analyse(const float* input, int32_t frame, float* spectrum, float* magnitude, float* phase) const;
+  void MapBins(float factor, int32_t frame, float rate, const float* magnitude, const float* phase,
+               const float* lastPhase, float* synMagnitude, float* increment) const;
+  void AdvancePhases(int32_t frame, const float* increment, float* sums);
+  void Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* spectrum) const;
+  void Emit(int32_t frame, const float* spectrum);
 
+  Schedule schedule_;
   std::vector<float> inQueue_, outQueue_, spectrum_, lastPhase_, phaseSum_, accumulator_;
-  std::vector<float> anaFreq_, anaMagn_, synFreq_, synMagn_, window_;
+  std::vector<float> window_;
+  std::vector<float> magnitude_, phase_, synMagn_, increment_, sums_;
+  // A block's frames computed ahead: the input stream they read, where each one ends, and per
+  // frame its spectrum (2 × frame), magnitudes, phases, shifted magnitudes, increments and phase
+  // sums (frame / 2 + 1 each).
+  std::vector<float> stream_, spectra_, magnitudes_, phases_, synMagns_, increments_, sumsAhead_;
+  std::vector<int32_t> ends_;
+  std::unique_ptr<FrameCrew> crew_;  // made with the first block computed ahead
   int32_t windowFrame_ = 0;
   int32_t rover_ = 0;
 };

@@ -197,7 +197,9 @@ TEST_F(WriteBehindTest, GarbageCollectionShutdownAndReuseWaitForTheWritesOfTheFi
     store->BlockFree(id);  // the entry has no reference left while its write is still queued
     std::thread opener = OpenLater(100);
     if (step == Step::Collect) store->CollectGarbageFiles();
-    if (step == Step::Reuse) EXPECT_EQ(store->NewSwapFile(), entry);
+    if (step == Step::Reuse) {
+      EXPECT_EQ(store->NewSwapFile(), entry);
+    }
     if (step == Step::Shutdown) store->BlockStoreShutdown();
     EXPECT_TRUE(opened.load());
     opener.join();

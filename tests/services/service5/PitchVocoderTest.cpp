@@ -160,3 +160,37 @@ TEST(PitchVocoder, TwentySecondsOfAHighToneKeepTheirFrequencyAndLevel) {
 }
 
 }  // namespace
+
+// A minute of a gliding tone, a steady one and noise, shifted 7 keys up in 8192-sample blocks (the
+// frame size halved after 200 blocks): the frames computed ahead on the effect threads give the
+// samples of the frame-by-frame path exactly, and both the samples this vocoder gave before it
+// computed ahead (their FNV-1a hash).
+TEST(PitchVocoder, FramesComputedAheadGiveTheFrameByFrameSamplesBitForBit) {
+  constexpr int kBlocks = 323;
+  std::vector<int16_t> in(static_cast<size_t>(kBlocks) * kBlock);
+  uint32_t seed = 12345;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    seed = seed * 1664525u + 1013904223u;
+    const double noise = (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 2000.0;
+    in[i] = static_cast<int16_t>(std::lrint(9000.0 * std::sin(2 * M_PI * (300.0 + 40.0 * t) * t) +
+                                            5000.0 * std::sin(2 * M_PI * 1234.5 * t) + noise));
+  }
+  PitchVocoder ahead(PitchVocoder::Schedule::FramesAhead), byFrame(PitchVocoder::Schedule::FrameByFrame);
+  std::vector<int16_t> a = in, b = in;
+  const float factor = std::pow(2.0f, 7.0f / 12.0f);
+  for (int k = 0; k < kBlocks; ++k) {
+    const int32_t frame = k < 200 ? 2048 : 1024;
+    ASSERT_EQ(ahead.ShiftBlock(factor, 44100, frame, a.data() + static_cast<size_t>(k) * kBlock), 1);
+    ASSERT_EQ(byFrame.ShiftBlock(factor, 44100, frame, b.data() + static_cast<size_t>(k) * kBlock), 1);
+  }
+  size_t first = 0;
+  while (first < a.size() && a[first] == b[first]) ++first;
+  EXPECT_EQ(first, a.size()) << "the two paths part at sample " << first;
+  uint64_t hash = 1469598103934665603ull;
+  for (const int16_t x : a) {
+    hash ^= static_cast<uint16_t>(x);
+    hash *= 1099511628211ull;
+  }
+  EXPECT_EQ(hash, 0x86b45d5e09b5eae8ull);
+}
