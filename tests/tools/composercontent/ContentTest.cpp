@@ -1,6 +1,9 @@
 // The installed composer content (the "Pimb" folder beside the programs), read as the composer
 // reads it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QProcess>
 
 #include <algorithm>
 #include <filesystem>
@@ -245,6 +248,48 @@ TEST(ComposerContent, TwoRunsMakeTheSameBytes) {
   ASSERT_GT(runs[0].size(), 100u);
   EXPECT_TRUE(runs[0] == runs[1]);
   EXPECT_TRUE(runs[0] == Tree(kPimb));
+}
+
+// Faults in the sources stop the build with a message naming them.
+TEST(ComposerContent, FaultsInTheSourcesStopTheToolNamingThem) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    bool noSpeech;        // espeak-ng cannot be found
+    const char* message;  // part of what the tool says
+  };
+  const Case cases[] = {
+      {"tunes.txt", "1 | Kick Drum\n", "1 | Kick Drumm\n", false, "tune Happy Drums names the beat \"Kick Drumm\""},
+      {"tolvi.txt", "track Bass Line", "track Bass Lines", false, "\"Bass Lines\", which is not made"},
+      {"tunes.txt", "steps 8\n", "steps 12\n", false, "has 12 steps, not 8, 16 or 32"},
+      {"tutorial.txt", "| BrushBtn |", "| BrushButton |", false, "shows no \"BrushButton\""},
+      {"tunes.txt", "", "", true, "espeak-ng"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string sources = MakeTempSubdir("sources");
+    for (const auto& e : fs::directory_iterator(QV_CONTENT_SOURCES))
+      fs::copy_file(e.path(), sources + "/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
+    std::string text;
+    {
+      std::ifstream in(sources + "/" + c.file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    std::ofstream(sources + "/" + c.file, std::ios::binary) << text;
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (c.noSpeech) env.insert("PATH", QString::fromStdString(MakeTempSubdir("empty-path")));
+    tool.setProcessEnvironment(env);
+    tool.start(QV_CONTENT_TOOL, {"--resources", QString::fromStdString(sources), "--out",
+                                 QString::fromStdString(MakeTempSubdir("faulty") + "/Pimb")});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_THAT(tool.readAllStandardError().toStdString(), ::testing::HasSubstr(c.message));
+  }
 }
 
 }  // namespace
