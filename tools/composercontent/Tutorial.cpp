@@ -378,8 +378,7 @@ TutorialFrame DrawTutorialFrame(const std::string& scene, const std::string& tar
   Scene s;
   const bool onSong = scene.rfind("song", 0) == 0;
   const int tool = scene.rfind("song-paint", 0) == 0 ? 1 : 0;
-  DrawSongWindow(s, SongTracks(art, onSong ? scene : "song"), onSong && scene != "song-empty" ? "Tolvi" : "Untitled",
-                 tool);
+  DrawSongWindow(s, SongTracks(art, onSong ? scene : "song"), scene == "song-empty" ? "Untitled" : "Tolvi", tool);
   if (scene == "tunes") DrawTuneWindow(s, art, 0, {}, false);
   else if (scene == "tunes-chosen") DrawTuneWindow(s, art, 3, {1, 3, 5, 7, 9, 11, 13, 15}, false);
   else if (scene == "tunes-new") DrawTuneWindow(s, art, 0, {}, true);

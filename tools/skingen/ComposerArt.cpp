@@ -25,7 +25,12 @@ QPainterPath ComicText(const QString& text, const QRectF& r, double pixelSize, b
 }
 
 void Caption(QPainter& p, const QString& text, const QRectF& r, double pixelSize, QColor fill) {
-  const QPainterPath path = ComicText(text, r, pixelSize);
+  QPainterPath path = ComicText(text, r, pixelSize);
+  if (path.boundingRect().width() > r.width() && r.width() > 0) {
+    // Too wide for its place: a smaller size that fits.
+    pixelSize = std::floor(pixelSize * r.width() / path.boundingRect().width());
+    path = ComicText(text, r, pixelSize);
+  }
   p.save();
   Smooth(p);
   p.setPen(QPen(QColor(10, 30, 60, 200), std::max(1.5, pixelSize / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -135,9 +140,10 @@ QImage CandyButton(int w, int h, State state, QColor hue, const Glyph& glyph, co
   if (glyph && !label.isEmpty()) {
     const bool wide = w >= 2 * h;
     if (wide) {
-      const QRectF icon(content.left(), content.top(), content.height(), content.height());
+      const double side = std::min(content.height(), content.width() * 0.25);
+      const QRectF icon(content.left(), content.center().y() - side / 2, side, side);
       glyph(p, icon, ink);
-      Caption(p, label, content.adjusted(content.height() + 2, 0, 0, 0), std::min(h * 0.5, 17.0), ink);
+      Caption(p, label, content.adjusted(side + 2, 0, 0, 0), std::min(h * 0.5, 17.0), ink);
     } else {
       const double labelH = std::min(13.0, h * 0.26);
       const QRectF icon(content.center().x() - (content.height() - labelH) / 2, content.top(),
