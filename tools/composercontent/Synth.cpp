@@ -221,7 +221,7 @@ WaveRec Synthesize(const BeatSpec& b) {
   double peak = 1e-9;
   for (int i = 0; i < n; ++i) peak = std::max({peak, std::abs(left[static_cast<size_t>(i)]), std::abs(right[static_cast<size_t>(i)])});
   const double full = b.bits == 8 ? 127.0 : 32767.0;
-  const double gain = 0.8 * full / peak;
+  const double gain = 0.5 * full / peak;
   const int fade = std::max(1, b.rate / 500);  // 2 ms at each end
   WaveRec w;
   w.Bits = b.bits;

@@ -29,8 +29,8 @@ struct BeatSpec {
 
 // Every installed beat, in name order.
 const std::vector<BeatSpec>& Beats();
-// The sound of a beat in its own format (8-bit samples as the byte minus 128), peak at about
-// 80 % of full scale, faded in and out over a few samples so it starts and ends without a click.
+// The sound of a beat in its own format (8-bit samples as the byte minus 128), peak at half
+// of full scale (several tracks add up in a song), faded in and out over a few samples so it starts and ends without a click.
 composer::engine::WaveRec Synthesize(const BeatSpec& beat);
 
 }  // namespace composercontent
