@@ -260,7 +260,7 @@ TEST(ComposerContent, FaultsInTheSourcesStopTheToolNamingThem) {
     const char* message;  // part of what the tool says
   };
   const Case cases[] = {
-      {"tunes.txt", "1 | Kick Drum\n", "1 | Kick Drumm\n", false, "tune Happy Drums names the beat \"Kick Drumm\""},
+      {"tunes.txt", "1 | Kick Drum |", "1 | Kick Drumm |", false, "tune Happy Drums names the beat \"Kick Drumm\""},
       {"tolvi.txt", "track Bass Line", "track Bass Lines", false, "\"Bass Lines\", which is not made"},
       {"tunes.txt", "steps 8\n", "steps 12\n", false, "has 12 steps, not 8, 16 or 32"},
       {"tutorial.txt", "| BrushBtn |", "| BrushButton |", false, "shows no \"BrushButton\""},
