@@ -81,7 +81,8 @@ function(qv_add_gtest name)
   # both the discovery and each case.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "/usr/bin/env;${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Every case may write screenshots: the windows' contact sheet is drawn after them all.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES FIXTURES_REQUIRED qv_screenshots)
 endfunction()
 
 # qv_add_qtest(NAME SOURCES... LINKS deps...): a Qt Test program run headless.
@@ -91,7 +92,8 @@ function(qv_add_qtest name)
   _qv_test_common(${name})
   target_link_libraries(${name} PRIVATE ${A_LINKS} Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QV_TEST_ENV};QV_BIN_DIR=${QV_BIN_DIR};${A_ENV}"
+    FIXTURES_REQUIRED qv_screenshots)
 endfunction()
 
 # qv_add_bench(NAME SOURCES... LINKS deps...): a benchmark program run by `make bench`.

@@ -19,6 +19,8 @@ inline const QColor kGo{112, 204, 116};
 inline const QColor kWarn{232, 92, 78};
 inline const QColor kPaper{222, 222, 218};
 inline const QColor kFolder{236, 186, 92};
+// The band of the tip windows: dark enough for the orange and light captions on it (at least 4.5:1).
+inline const QColor kGuideBand{48, 62, 78};
 
 // The state a picture shows: normal, hover (brighter), pressed (inset, darker) or disabled (dim,
 // without colour).

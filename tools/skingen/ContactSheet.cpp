@@ -25,11 +25,9 @@ QFont SheetFont(int px, bool bold) {
   return f;
 }
 
-constexpr int kWidest = 700;  // wider pictures (the channel tiles) are shown reduced to this width
-
-// The size a picture takes on the sheet.
-QSize Shown(const QImage& img) {
-  if (img.width() > kWidest) return {kWidest, std::max(1, img.height() * kWidest / img.width())};
+// The size a picture takes on the sheet: pictures wider than Widest are reduced to it.
+QSize Shown(const QImage& img, int widest) {
+  if (img.width() > widest) return {widest, std::max(1, img.height() * widest / img.width())};
   const int s = Scale(img);
   return {img.width() * s, img.height() * s};
 }
@@ -42,7 +40,8 @@ struct Placed {
 
 }  // namespace
 
-QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
+QImage MakeContactSheet(const std::vector<SheetItem>& items, const SheetLayout& layout) {
+  const int width = layout.width;
   const QFont nameFont = SheetFont(11, false), sizeFont = SheetFont(10, false), headFont = SheetFont(14, true);
   const QFontMetrics nameMetrics(nameFont), headMetrics(headFont);
   std::vector<Placed> placed;
@@ -57,7 +56,7 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
       x = kMargin;
       rowHeight = 0;
     }
-    const QSize shown = Shown(item.picture);
+    const QSize shown = Shown(item.picture, layout.widest);
     const int pw = shown.width(), ph = shown.height();
     const int cw = std::max(pw + 2, nameMetrics.horizontalAdvance(item.name)) + 4;
     const int ch = ph + 2 + 6 + nameMetrics.height() * 2;
@@ -78,7 +77,7 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
   p.setFont(SheetFont(18, true));
   p.setPen(kText);
   p.drawText(QRect(kMargin, kMargin - 4, width, 28), Qt::AlignLeft | Qt::AlignVCenter,
-             QString("Skin pictures: %1 (name, width × height in pixels; small pictures magnified, wide ones reduced)").arg(items.size()));
+             QString("%1: %2 (%3)").arg(layout.title).arg(items.size()).arg(layout.legend));
   for (const auto& pl : placed) {
     const SheetItem& it = *pl.item;
     if (pl.header) {
@@ -90,7 +89,7 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int width) {
       continue;
     }
     const int s = Scale(it.picture);
-    const QRect pic(QPoint(pl.cell.left() + 1, pl.cell.top() + 1), Shown(it.picture));
+    const QRect pic(QPoint(pl.cell.left() + 1, pl.cell.top() + 1), Shown(it.picture, layout.widest));
     if (it.pointer) {  // checkerboard behind a transparent pointer
       for (int cy = 0; cy < pic.height(); cy += 8)
         for (int cx = 0; cx < pic.width(); cx += 8)

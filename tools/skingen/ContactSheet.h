@@ -14,7 +14,16 @@ struct SheetItem {
   int hotX = 0, hotY = 0;
 };
 
+// How a sheet is laid out: its heading (the count of pictures follows it), its width and the
+// widest a picture is shown (wider ones are reduced to it), in pixels.
+struct SheetLayout {
+  QString title = "Skin pictures";
+  QString legend = "name, width × height in pixels; small pictures magnified, wide ones reduced";
+  int width = 1500;
+  int widest = 700;
+};
+
 // Every picture with its name and pixel size, grouped by section, small pictures magnified.
-QImage MakeContactSheet(const std::vector<SheetItem>& items, int width = 1500);
+QImage MakeContactSheet(const std::vector<SheetItem>& items, const SheetLayout& layout = {});
 
 }  // namespace skingen

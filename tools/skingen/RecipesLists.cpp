@@ -10,11 +10,22 @@ constexpr std::string_view kStore = "ResourceFrm";
 const QColor kGroove{44, 44, 46};
 const QColor kThumbEdge{24, 24, 24};
 const QColor kListFill{30, 30, 32};
+const QColor kValueBox{97, 97, 97};
 
 QImage Panel(int w, int h, QColor fill) {
   QImage img = Canvas(w, h);
   QPainter p(&img);
   Field(p, QRectF(0, 0, w, h), 2, fill);
+  return img;
+}
+
+// A flat panel with a one-pixel Edge: a value box's face (the grey of the dialogs' text boxes
+// behind a dark edge) or an open list (an edge lighter than anything it may cover).
+QImage EdgedPanel(int w, int h, QColor fill, QColor edge) {
+  QImage img = Canvas(w, h, fill);
+  QPainter p(&img);
+  p.setPen(edge);
+  p.drawRect(QRectF(0, 0, w - 1, h - 1));
   return img;
 }
 
@@ -93,7 +104,7 @@ QImage PlateGlyph(int w, int h, Look look, int direction, double size) {
 
 void AddListRecipes(RecipeBook& book) {
   book.Add(kStore, "picListBG", [](int w, int h) { return Panel(w, h, kListFill); });
-  book.Add(kStore, "picComboListBG", [](int w, int h) { return Panel(w, h, kListFill); });
+  book.Add(kStore, "picComboListBG", [](int w, int h) { return EdgedPanel(w, h, kListFill, QColor(150, 150, 152)); });
   book.Add(kStore, "picFileProcessBG", [](int w, int h) { return Panel(w, h, kListFill); });
   book.Add(kStore, "picScrollBG", [](int w, int h) { return Groove(w, h, true); });
   book.Add(kStore, "picVScrollBarBG", [](int w, int h) { return Groove(w, h, true); });
@@ -117,7 +128,7 @@ void AddListRecipes(RecipeBook& book) {
   book.Add(kStore, "picSelectedItemBG", [](int w, int h) { return Row(w, h, true); });
   book.Add(kStore, "picUpItemBG", [](int w, int h) { return Row(w, h, false); });
 
-  book.Add(kStore, "picComboBg", [](int w, int h) { return Panel(w, h, kField); });
+  book.Add(kStore, "picComboBg", [](int w, int h) { return EdgedPanel(w, h, kValueBox, QColor(40, 40, 42)); });
   book.Add(kStore, "picComboSelBg", [](int w, int h) { return Panel(w, h, QColor(66, 52, 40)); });
   book.Add(kStore, "picArrow", [](int w, int h) { return PlateGlyph(w, h, Look::Normal, 1, 9); });
 

@@ -16,7 +16,8 @@ MarkColours MarkOf(Look look) {
   switch (look) {
     case Look::Up: return {kAccent, QColor(48, 48, 50), QColor(255, 182, 110)};
     case Look::Down: return {QColor(150, 96, 40), QColor(20, 20, 22), QColor(232, 132, 36)};
-    case Look::Dis: return {QColor(86, 86, 86), QColor(58, 58, 58), QColor(100, 100, 100)};
+    // Disabled: no colour and a dash, but the mark still reads (at least 3:1 on its field and the grey).
+    case Look::Dis: return {QColor(118, 118, 118), QColor(50, 50, 50), QColor(150, 150, 150)};
     default: return {QColor(132, 132, 132), kField, kAccent};
   }
 }

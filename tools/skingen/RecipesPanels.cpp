@@ -43,7 +43,7 @@ QImage ProgressPiece(int w, int h, int piece) {
 }
 
 QImage GuidePicture(int w, int h) {
-  QImage img = Canvas(w, h, QColor(91, 114, 138));
+  QImage img = Canvas(w, h, kGuideBand);
   QPainter p(&img);
   Smooth(p);
   // the recording window in miniature

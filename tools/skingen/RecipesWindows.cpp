@@ -108,11 +108,10 @@ void AddWindowRecipes(RecipeBook& book) {
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });
-  // The tip windows share the blue grey of their check boxes.
-  const QColor guide(91, 114, 138);
+  // The tip windows share the slate band of their check boxes.
   for (const char* store : {"UserGuideFrm", "UserGuideFrmImg"})
-    book.Add(store, "Picture", [guide](int w, int h) {
-      return WindowBackground(w, h, guide, QColor(70, 90, 112), QColor(52, 68, 86));
+    book.Add(store, "Picture", [](int w, int h) {
+      return WindowBackground(w, h, kGuideBand, QColor(40, 52, 66), QColor(30, 40, 52));
     });
 }
 

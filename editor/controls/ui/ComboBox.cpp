@@ -26,6 +26,7 @@ ComboBox::ComboBox(QWidget* parent)
   strip_->setObjectName("picScroll");
   list_->hide();
   strip_->hide();
+  box_->SetDimmedWhenDisabled(true);  // dims like the text boxes beside it
   setFocusPolicy(Qt::StrongFocus);
   const QFont font = SkinFont(FontSpec{"Arial", 9, false});
   box_->Surface().SetPrintFont(font);

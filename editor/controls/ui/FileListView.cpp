@@ -9,6 +9,11 @@ namespace editor::controls::ui {
 
 using namespace editor::controls::skins;
 
+namespace {
+constexpr int kTextShift = 6;   // pixels: past the selection marker (4 pixels from the edge)
+constexpr int kCheckShift = 4;  // pixels
+}  // namespace
+
 FileListView::FileListView(QWidget* parent)
     : QWidget(parent),
       list_(new SkinPart(SkinnedWidget::Units::Twips, this)),
@@ -29,6 +34,13 @@ FileListView::FileListView(QWidget* parent)
   list_->setFocusPolicy(Qt::ClickFocus);
   list_->installEventFilter(this);
   list_->Surface().SetPrintFont(SkinFont(FontSpec{"Arial", 9, false}));
+  // The rows keep clear of the list's edge: the text starts after the selected row's marker, and
+  // the check boxes stand a few pixels in, one pixel smaller on every side so rows keep a gap.
+  list_->Surface().SetPrintShift(kTextShift);
+  list_->Surface().SetPlacement([](const SkinEntry& entry, QRect r) {
+    if (entry.name == "picCheck" || entry.name == "picUnCheck") return r.translated(kCheckShift, 0).adjusted(1, 1, -1, -1);
+    return r;
+  });
   logic_->PlacePart = [this](std::string_view part, const Rect& r, bool visible) {
     PlaceNamedPart({{"picList", list_}, {"picScroll", vstrip_}, {"picHScroll", hstrip_}, {"picScrollBox", corner_}},
                    part, r, visible);

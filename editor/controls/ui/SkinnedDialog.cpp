@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "editor/controls/skins/SkinFont.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/controls/ui/ComboBox.h"
 #include "editor/core/Guides.h"
@@ -231,29 +232,7 @@ void SkinnedDialog::closeEvent(QCloseEvent* event) {
 void SkinnedDialog::reject() { CancelBtnClick(); }
 
 void ApplySkinPalette(QWidget& widget) {
-  QPalette pal = widget.palette();
-  const QColor light(224, 224, 224);
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(group, QPalette::Window, kBody);
-    pal.setColor(group, QPalette::WindowText, light);
-    pal.setColor(group, QPalette::Base, kValueBack);
-    pal.setColor(group, QPalette::AlternateBase, QColor(80, 80, 80));
-    pal.setColor(group, QPalette::Text, kValueText);
-    pal.setColor(group, QPalette::Button, QColor(78, 78, 80));
-    pal.setColor(group, QPalette::ButtonText, light);
-    pal.setColor(group, QPalette::Highlight, QColor(255, 153, 51));
-    pal.setColor(group, QPalette::HighlightedText, QColor(30, 30, 30));
-    pal.setColor(group, QPalette::ToolTipBase, QColor(50, 50, 52));
-    pal.setColor(group, QPalette::ToolTipText, light);
-    pal.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
-  }
-  pal.setColor(QPalette::Disabled, QPalette::Window, kBody);
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-  pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
-  pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-  pal.setColor(QPalette::Disabled, QPalette::Base, QColor(80, 80, 80));
-  pal.setColor(QPalette::Disabled, QPalette::Button, QColor(70, 70, 72));
-  widget.setPalette(pal);
+  widget.setPalette(SkinPalette());  // the colours the start-up gives the whole application
   widget.setAutoFillBackground(true);
   widget.setFont(Arial(9, false));
 }

@@ -28,6 +28,10 @@ class SkinnedWidget : public QWidget, public ControlHost {
   double TwipsPerPixel() const override;
   void SetPointer(const SkinEntry& entry) override;
 
+  // A disabled widget is drawn dimmed under a veil of the dialogs' grey (for controls whose
+  // logic has no disabled look of its own).
+  void SetDimmedWhenDisabled(bool dimmed) { dimmedWhenDisabled_ = dimmed; }
+
   // Surface units of a pixel length.
   double ToUnits(double pixels) const { return pixels * surface_.UnitsPerPixel(); }
 
@@ -49,6 +53,7 @@ class SkinnedWidget : public QWidget, public ControlHost {
   static std::optional<MouseButton> ButtonOf(Qt::MouseButton b);
   SurfacePainter surface_;
   QSize laidOut_{-1, -1};
+  bool dimmedWhenDisabled_ = false;
 };
 
 }  // namespace editor::controls::ui

@@ -66,7 +66,7 @@ void SurfacePainter::Draw(const SkinEntry& entry, const Rect& target) {
   if (log_) log_->Draw(entry, target);
   const QImage& img = SkinPicture(entry);
   if (img.isNull()) return;
-  const QRect r = PxRect(target);
+  const QRect r = place_ ? place_(entry, PxRect(target)) : PxRect(target);
   if (r.size() == img.size())
     Painter().drawImage(r.topLeft(), img);
   else
@@ -102,15 +102,20 @@ void SurfacePainter::Print(const std::string& text, double x, double y, Rgb colo
   QPainter& p = Painter();
   p.setFont(printFont_);
   p.setPen(ToQt(colour));
-  p.drawText(QPointF(Px(x), Px(y) + QFontMetricsF(printFont_).ascent()), QString::fromStdString(text));
+  p.drawText(QPointF(Px(x) + printShift_, Px(y) + QFontMetricsF(printFont_).ascent()), QString::fromStdString(text));
   Changed();
 }
 
 void SurfacePainter::Label(std::string_view label, const std::string& text, const Rect& box, Rgb colour,
                            const LabelStyle& style) {
   if (log_) log_->Label(label, text, box, colour, style);
-  TextLabel next{std::string(label), QString::fromStdString(text), PxRect(box), ToQt(colour), SkinFont(style.font),
-                 style.back ? std::optional<QColor>(ToQt(*style.back)) : std::nullopt};
+  auto shown = [this](Rgb c) {
+    for (const auto& [from, to] : labelColours_)
+      if (from == ToQt(c)) return to;
+    return ToQt(c);
+  };
+  TextLabel next{std::string(label), QString::fromStdString(text), PxRect(box), shown(colour), SkinFont(style.font),
+                 style.back ? std::optional<QColor>(shown(*style.back)) : std::nullopt};
   for (auto& l : labels_)
     if (l.name == label) {
       l = std::move(next);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ class SurfacePainter final : public SkinPainter {
   // What Clear shows: Colour, with Picture (if any) at the top-left at its natural size.
   void SetBackground(QColor colour, const QImage* picture = nullptr);
   void SetPrintFont(const QFont& font) { printFont_ = font; }
+  // Painting adjustments of one control's look (the logic's positions stay as they are): printed
+  // text moves PrintShift pixels to the right, and Place may move or resize the pixel rectangle a
+  // picture is drawn in (the rectangle the control asked for, the picture's entry).
+  void SetPrintShift(int pixels) { printShift_ = pixels; }
+  void SetPlacement(std::function<QRect(const SkinEntry&, QRect)> place) { place_ = std::move(place); }
+  // Labels drawn in Colour (text or background) are shown in Shown instead: a colour the skin
+  // keeps for a look that reads too faintly on this surface.
+  void ShowLabelColour(QColor colour, QColor shown) { labelColours_.push_back({colour, shown}); }
   // Also records every call in Log (null: stop).
   void SetLog(PaintLog* log) { log_ = log; }
   // New size in pixels: the drawing keeps what fits, new parts show the background.
@@ -78,6 +87,9 @@ class SurfacePainter final : public SkinPainter {
   std::vector<Area> areas_;
   std::vector<TextLabel> labels_;
   PaintLog* log_ = nullptr;
+  int printShift_ = 0;
+  std::function<QRect(const SkinEntry&, QRect)> place_;
+  std::vector<std::pair<QColor, QColor>> labelColours_;
 };
 
 }  // namespace editor::controls::ui

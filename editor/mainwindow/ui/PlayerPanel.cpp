@@ -56,7 +56,12 @@ void PlayCtrlButton::Redraw() {
   // buttons always answer, the others once they rest enabled.
   const bool alwaysAnswers = index_ == 1 || index_ == 2 || index_ == 3 || index_ == 7 || index_ == 8;
   const bool answers = (alwaysAnswers || name.rfind("picPlayCtrlDis", 0) != 0) && name != editor::core::kPauseContinuePicture;
-  const std::string picture = held_ && answers ? "picPlayCtrlD " + std::to_string(index_) : name;
+  // A button that acts never rests in the disabled picture: the play, record and loop buttons
+  // show their normal one where the state names the disabled one.
+  const bool resting = alwaysAnswers && name.rfind("picPlayCtrlDis", 0) == 0;
+  const std::string picture = held_ && answers ? "picPlayCtrlD " + std::to_string(index_)
+                              : resting        ? "picPlayCtrl " + std::to_string(index_)
+                                               : name;
   showing_ = picture;
   Surface().Clear();
   if (const auto* e = editor::controls::TryFindSkin("Menuresfrm", picture))

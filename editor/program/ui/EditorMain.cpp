@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "editor/controls/ui/BottomPanelItems.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/PlaybackHolder.h"
@@ -120,7 +121,9 @@ int EditorMain::Finish() {
 std::unique_ptr<playback::PlayDll> EditorMain::MakePlayDll() { return nullptr; }
 
 // Qt's widgets need no registration: both initialisers succeed without doing anything.
-void EditorMain::InitCommonControls() {}
+// The skin's style and palette for the whole application: message boxes, file dialogs and the
+// plain-style dialogs take the skinned windows' colours.
+void EditorMain::InitCommonControls() { editor::controls::ui::ApplySkinLook(); }
 void EditorMain::CreateLameEncoder() { editor::files::AppLameEncoder(); }
 void EditorMain::SetErrorTrap() { ErrorTrapOn = true; }
 void EditorMain::InitCommonCtrls() {}

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "support/Contrast.h"
 #include "support/QtTestApp.h"
+#include "support/Screenshot.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/controls/ui/NumericUpDown.h"
 #include "editor/controls/ui/PushButtons.h"
@@ -233,6 +235,51 @@ TEST_F(ControlWidgetsTest, TheProgressBarDrawsIntoTheBottomPanelItems) {
   EXPECT_FALSE(items.StatusGuidsLbl->isHidden());
   editor::core::SetAppProgressBar(nullptr);
   platform::ui::Clocks::Install(std::move(savedClock));
+}
+
+}  // namespace
+
+namespace {
+
+// A check box and an option button, enabled (unchecked) and disabled, on the dialogs' grey.
+TEST(DisabledLook, MarksAndCaptionsStayReadableAndDimmerThanEnabled) {
+  qvtest::EnsureQtApp();
+  QWidget window;
+  window.resize(170, 80);
+  auto* onCheck = new CheckBox(&window);
+  auto* offCheck = new CheckBox(&window);
+  auto* onOption = new OptionBtn(&window);
+  auto* offOption = new OptionBtn(&window);
+  int top = 2;
+  for (TwoStateWidget* w : std::initializer_list<TwoStateWidget*>{onCheck, offCheck, onOption, offOption}) {
+    w->setGeometry(4, top, 160, 17);
+    top += 19;
+    w->Update(w == onCheck || w == offCheck ? "Loop" : "Mono");
+  }
+  offCheck->Enabled = false;
+  offOption->Enabled = false;
+  offCheck->show();
+  offOption->show();
+  window.show();
+  const QImage shot = window.grab().toImage();
+  EXPECT_FALSE(qvtest::SaveScreenshot(shot, "TwoState-disabled").isEmpty());
+  auto caption = [&](QWidget* w) { return qvtest::PeakContrast(shot, w->geometry().adjusted(16, 0, 0, 0), QColor(65, 65, 65)); };
+  for (QWidget* off : {static_cast<QWidget*>(offCheck), static_cast<QWidget*>(offOption)})
+    EXPECT_GE(caption(off), 4.5);
+  EXPECT_LT(caption(offCheck), caption(onCheck));
+  EXPECT_LT(caption(offOption), caption(onOption));
+
+  // The generated disabled marks: the mark against its field and against the grey behind it.
+  struct Mark {
+    const char* name;
+    QPoint field;
+  };
+  for (const Mark m : {Mark{"picCheckDis", {2, 3}}, Mark{"picOptionDis", {2, 5}}}) {
+    const QImage mark = ResourceFrm().Picture(m.name).convertToFormat(QImage::Format_RGB32);
+    SCOPED_TRACE(m.name);
+    EXPECT_GE(qvtest::PeakContrast(mark, mark.rect(), mark.pixelColor(m.field)), 3.0);
+    EXPECT_GE(qvtest::PeakContrast(mark, mark.rect(), QColor(65, 65, 65)), 3.0);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/controls/ui/Tab.h"
 #include "platform/ui/widgets/MouseCapture.h"
 #include "DarkHost.h"
+#include "support/Contrast.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -112,6 +113,30 @@ TEST_F(ListWidgetsTest, ComboBoxOpensOverItsSiblingsAndChooses) {
   EXPECT_EQ(chosen.count(), 1);
   EXPECT_EQ(c->SelectedIndex, 2);
   EXPECT_EQ(c->height(), 20);
+}
+
+// Disabled, the combo box dims like a disabled text box: its face and text come closer to the
+// dialog's grey.
+TEST_F(ListWidgetsTest, ADisabledComboBoxLooksDisabled) {
+  auto* on = new ComboBox(window.get());
+  on->setGeometry(10, 10, 160, 20);
+  auto* off = new ComboBox(window.get());
+  off->setGeometry(10, 40, 160, 20);
+  window->show();
+  for (ComboBox* c : {on, off}) {
+    c->Add("Rock");
+    c->SelectedIndex = 0;
+    c->updateCombo();
+  }
+  off->setEnabled(false);
+  Shot(window.get(), "ComboBox-disabled");
+  const QImage shot = window->grab().toImage();
+  const QColor grey(65, 65, 65);
+  const double onText = qvtest::PeakContrast(shot, on->geometry().adjusted(2, 2, -24, -2), grey);
+  const double offText = qvtest::PeakContrast(shot, off->geometry().adjusted(2, 2, -24, -2), grey);
+  EXPECT_LT(offText, onText);
+  EXPECT_LT(qvtest::ContrastRatio(shot.pixelColor(off->geometry().center()), grey),
+            qvtest::ContrastRatio(shot.pixelColor(on->geometry().center()), grey));
 }
 
 TEST_F(ListWidgetsTest, FixedHeightComboScrolls) {

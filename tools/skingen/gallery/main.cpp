@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
   QWidget* guideRow = Row(&window);
   guideRow->setObjectName("guide");
   guideRow->setAttribute(Qt::WA_StyledBackground, true);
-  guideRow->setStyleSheet("QWidget#guide { background: rgb(91, 114, 138); } QLabel { color: rgb(230, 230, 230); }");
+  guideRow->setStyleSheet("QWidget#guide { background: rgb(48, 62, 78); } QLabel { color: rgb(230, 230, 230); }");
   for (int look : {2, 1, 4}) {
     auto* g = new UserGuideChkBox;
     g->resize(look == 2 ? 290 : 170, 17);

@@ -4,6 +4,7 @@
 #include "editor/core/CheckDx7Model.h"
 #include "editor/core/ui/CheckDx7Frm.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -14,6 +15,7 @@ using editor::core::ui::CheckDx7Frm;
 
 TEST(CheckDx7Frm, ShowsTheMessageForVersion8AndOkHidesIt) {
   qvtest::EnsureQtApp();
+  editor::controls::ui::ApplySkinLook();  // the look the start-up gives every window
   editor::core::ui::InstallCheckDx7Dialog();
   CheckDx7Model m;
   m.Load(8);

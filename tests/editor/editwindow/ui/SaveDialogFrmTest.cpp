@@ -12,6 +12,7 @@
 #include "fakes/RecorderFakes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -24,6 +25,7 @@ class SaveDialog : public qvtest::CoreTest {
  protected:
   SaveDialog() {
     qvtest::EnsureQtApp();
+    editor::controls::ui::ApplySkinLook();  // the look the start-up gives every window
     platform::ui::SetProgramTitle("Quilvatone Audio Editor");
     previous_ = SaveDialogPresenters::Install(nullptr);
     editor::editwindow::ui::InstallSaveDialog();

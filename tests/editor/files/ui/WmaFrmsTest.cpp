@@ -7,6 +7,7 @@
 #include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -44,6 +45,7 @@ class WmaFrmsTest : public QObject {
  private slots:
   void init() {
     ui = std::make_unique<qvtest::UiFakes>();
+    editor::controls::ui::ApplySkinLook();  // the look the start-up gives every window
     editor::files::ui::InstallWmaDialogs();
     WmaProfileModel::Instance() = WmaProfileModel{};
   }

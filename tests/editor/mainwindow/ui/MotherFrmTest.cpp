@@ -489,7 +489,20 @@ TEST_F(EditorWindows, PlayerButtonsPlayOnAClickAndLightUpUnderThePointer) {
   EXPECT_EQ(panel.PlayCtrl(1)->Showing(), "picPlayCtrlD 1");
   qvtest::SendMouse(play, QEvent::MouseButtonRelease, centre(play), Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(PlayStarts(), std::vector<std::string>{"PlayAgain"});
-  EXPECT_EQ(panel.PlayCtrl(1)->Showing(), MainWindow().picPlayCtrl[1]);
+  const std::string resting = MainWindow().picPlayCtrl[1].rfind("picPlayCtrlDis", 0) == 0 ? "picPlayCtrl 1"
+                                                                                         : MainWindow().picPlayCtrl[1];
+  EXPECT_EQ(panel.PlayCtrl(1)->Showing(), resting);
+  // A button that acts rests in its normal picture even where the state names the disabled one;
+  // one that would not act keeps the disabled picture.
+  for (const auto& [index, shown] : {std::pair{1, "picPlayCtrl 1"}, {2, "picPlayCtrl 2"}, {3, "picPlayCtrl 3"},
+                                     {7, "picPlayCtrl 7"}, {4, "picPlayCtrlDis 4"}, {6, "picPlayCtrlDis 6"}}) {
+    const std::string before = MainWindow().picPlayCtrl[static_cast<size_t>(index)];
+    MainWindow().picPlayCtrl[static_cast<size_t>(index)] = "picPlayCtrlDis " + std::to_string(index);
+    panel.PlayCtrl(index)->Redraw();
+    EXPECT_EQ(panel.PlayCtrl(index)->Showing(), shown);
+    MainWindow().picPlayCtrl[static_cast<size_t>(index)] = before;
+    panel.PlayCtrl(index)->Redraw();
+  }
   QWidget* all = frame->PlayCtrl(3);
   qvtest::SendMouse(all, QEvent::MouseMove, centre(all), Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(MainWindow().picPlayCtrl[3], "picPlayCtrlO 3");

@@ -7,6 +7,7 @@
 #include "fakes/FakeSystem.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "support/Contrast.h"
 #include "support/QtTestSystem.h"
 #include "support/Screenshot.h"
 
@@ -22,6 +23,20 @@ const char* kTip =
 
 std::string Ini(const std::string& section, const std::string& key) {
   return GetIniValue(section, key, "<missing>");
+}
+
+// Every text on the tip window's band, measured on the window's pixels: the labels and both check
+// boxes' captions (right of their marks) stand out at least 4.5:1.
+void CheckBandContrast(editor::tabmenu::GuideWindowBase& w, std::initializer_list<QLabel*> labels) {
+  const QImage shot = w.grab().toImage();
+  for (QLabel* l : labels) {
+    const double ratio = qvtest::TextContrast(shot, l->geometry());
+    QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2:1").arg(l->text()).arg(ratio)));
+  }
+  for (QWidget* check : {static_cast<QWidget*>(w.IKnowChk), static_cast<QWidget*>(w.DontShowChk)}) {
+    const double ratio = qvtest::TextContrast(shot, check->geometry().adjusted(16, 0, 0, 0));
+    QVERIFY2(ratio >= 4.5, qPrintable(QString("check box caption: %1:1").arg(ratio)));
+  }
 }
 
 }  // namespace
@@ -112,6 +127,7 @@ class UserGuideFrmTest : public QObject {
       QTest::mouseClick(w.IKnowChk, Qt::LeftButton, {}, QPoint(6, 12));
       QTest::mouseClick(w.DontShowChk, Qt::LeftButton, {}, QPoint(6, 12));
       QVERIFY(!qvtest::SaveScreenshot(&w, "UserGuideFrm").isEmpty());
+      CheckBandContrast(w, {w.Label1, w.GuideLbl});
       QTest::mouseClick(w.OKBtn, Qt::LeftButton);
     });
     ShowUserGuide(kTip);
@@ -140,6 +156,7 @@ class UserGuideFrmTest : public QObject {
       ticked = w.IKnowChk->checked;
       QTest::mouseClick(w.DontShowChk, Qt::LeftButton, {}, QPoint(6, 12));
       QVERIFY(!qvtest::SaveScreenshot(&w, "UserGuideFrmImg").isEmpty());
+      CheckBandContrast(w, {w.Label1});
       QTest::keyClick(&w, Qt::Key_Escape);  // acts as OK
     });
     ShowUserGuide("Recording Done", "RecDone", false, true);

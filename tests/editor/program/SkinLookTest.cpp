@@ -1,0 +1,144 @@
+// The application's palette set by the start-up main runs: message boxes, the file dialogs and the
+// plain-style dialogs take the skinned dialogs' colours.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QRegion>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "EditorStart.h"
+#include "editor/controls/SkinCatalog.h"
+#include "editor/controls/skins/SkinStore.h"
+#include "editor/core/CheckDx7Model.h"
+#include "editor/core/Neighbours.h"
+#include "editor/core/SaveDialogModel.h"
+#include "editor/files/OpenSaveClass.h"
+#include "editor/files/ui/WmaFrms.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ModalPresenter.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Notices.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/WidgetServices.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using namespace editor::core;
+
+// The window's colour: the mean of the red, green and blue levels over the pixels of Window's grab
+// Picture, leaving out its texts and pictures (the labels), which are not the window's colour.
+double MeanLevel(const QWidget& window, const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  QRegion texts;
+  for (const QLabel* l : window.findChildren<QLabel*>())
+    if (l->isVisible()) texts += QRect(l->mapTo(&window, QPoint(0, 0)), l->size());
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (texts.contains(QPoint(x, y))) continue;
+      sum += qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]);
+      ++count;
+    }
+  }
+  return count == 0 ? -1 : sum / (3.0 * count);
+}
+
+// The body colour of the skinned dialogs, read from a generated dialog background.
+double SkinnedBackground() {
+  const QImage& back = editor::controls::skins::SkinPicture(editor::controls::FindSkin("BatchConvFrm", "Picture"));
+  const QColor body = back.pixelColor(back.width() / 2, back.height() / 2);
+  return (body.red() + body.green() + body.blue()) / 3.0;
+}
+
+class SkinLook : public qvtest::EditorStartTest {
+ protected:
+  // Grabs the modal widget the next event loop shows to the screenshot Name, measures it and
+  // closes it.
+  void GrabNextModal(const std::string& name) {
+    QTimer::singleShot(0, [this, name] {
+      QWidget* shown = QApplication::activeModalWidget();
+      ASSERT_NE(shown, nullptr) << name;
+      shown->ensurePolished();
+      const QImage picture = shown->grab().toImage();
+      EXPECT_FALSE(qvtest::SaveScreenshot(picture, name).isEmpty());
+      means[name] = MeanLevel(*shown, picture);
+      if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
+    });
+  }
+  // The grab of a dialog the modal runner is handed, measured under Name.
+  void MeasureModal(const std::string& name) {
+    platform::ui::SetModalRunner([this, name](QDialog& shown) {
+      shown.show();
+      means[name] = MeanLevel(shown, shown.grab().toImage());
+      shown.hide();
+    });
+  }
+  std::map<std::string, double> means;
+};
+
+TEST_F(SkinLook, StandardWindowsTakeTheSkinnedDialogsColours) {
+  ASSERT_TRUE(Start());
+  const QPalette pal = QApplication::palette();
+  EXPECT_EQ(pal.color(QPalette::Window), QColor(65, 65, 65));
+  EXPECT_EQ(pal.color(QPalette::WindowText), QColor(204, 204, 204));
+  EXPECT_EQ(pal.color(QPalette::Base), QColor(97, 97, 97));
+  EXPECT_EQ(pal.color(QPalette::Text), QColor(204, 204, 204));
+  EXPECT_EQ(pal.color(QPalette::Highlight), QColor(255, 153, 51));
+  EXPECT_NE(pal.color(QPalette::Disabled, QPalette::WindowText), pal.color(QPalette::WindowText));
+
+  // The real message box and save dialog, as the program shows them.
+  auto fakeMessages = platform::ui::Messages::Install(nullptr);
+  auto fakeNotices = platform::ui::Notices::Install(nullptr);
+  auto fakeDialogs = platform::ui::CommonDialogs::Install(nullptr);
+  auto fakeMenus = platform::ui::PopupMenus::Install(nullptr);
+  auto fakePointer = platform::ui::Pointers::Install(nullptr);
+  auto fakeClipboard = platform::ui::Clipboards::Install(nullptr);
+  platform::ui::InstallWidgetServices();
+  GrabNextModal("MsgBox-Exclamation");
+  platform::ui::Messages::Get().Show("The file could not be saved.\nThe disk is full.", "Quilvatone Audio Editor",
+                                     platform::ui::MsgButtons::OkCancel, platform::ui::MsgIcon::Exclamation);
+  GrabNextModal("SaveFileDialog");
+  platform::ui::FileDialogOptions save;
+  save.title = "Save As";
+  save.initialDir = dir;
+  save.filter = "Wave files (*.wav)|*.wav|All files (*.*)|*.*";
+  save.filterIndex = 1;
+  save.fileName = "song.wav";
+  EXPECT_FALSE(platform::ui::CommonDialogs::Get().SaveFile(save, nullptr).has_value());
+  platform::ui::Messages::Install(std::move(fakeMessages));
+  platform::ui::Notices::Install(std::move(fakeNotices));
+  platform::ui::CommonDialogs::Install(std::move(fakeDialogs));
+  platform::ui::PopupMenus::Install(std::move(fakeMenus));
+  platform::ui::Pointers::Install(std::move(fakePointer));
+  platform::ui::Clipboards::Install(std::move(fakeClipboard));
+
+  // The plain-style dialogs the start-up installed.
+  MeasureModal("CheckDx7Frm");
+  CheckDx7Model dx;
+  dx.Load(8);
+  platform::ui::ShowModal(dx);
+  MeasureModal("SaveDialogFrm");
+  SaveDialogPresenters::Get().Ask(SaveDialogModel::Question("song.wav"));
+  MeasureModal("WmaParamFrm");
+  int32_t bitRate = 0;
+  editor::files::OpenSaveClass().AskWmaParams(44100, 2, bitRate);
+  platform::ui::SetModalRunner({});
+
+  const double skinned = SkinnedBackground();
+  EXPECT_NEAR(skinned, 65, 3);
+  for (const char* name : {"MsgBox-Exclamation", "SaveFileDialog", "CheckDx7Frm", "SaveDialogFrm", "WmaParamFrm"}) {
+    ASSERT_TRUE(means.count(name)) << name << " was not shown";
+    EXPECT_NEAR(means[name], skinned, 10) << name;
+  }
+}
+
+}  // namespace
