@@ -12,6 +12,7 @@
 #include "composer/engine/Std1.h"
 #include "composer/songwindow/HelpClues.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
+#include "composer/songwindow/ui/PlayCommands.h"
 #include "composer/songwindow/ui/SongWindowHooks.h"
 #include "composer/songwindow/ui/SongWindowHost.h"
 #include "platform/error/ProjectError.h"
@@ -57,6 +58,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     Window = std::make_unique<composer::songwindow::ui::MainFrm>(screenTwips ? &*screenTwips : nullptr);
     savedHost_ = eng::Hosts::Install(std::make_unique<composer::songwindow::ui::SongWindowHost>(Window.get()));
     hostInstalled_ = true;
+    new composer::songwindow::ui::PlayCommands(*Window);  // the window owns it
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();
     if (Hooks().LoadWaveColors) Hooks().LoadWaveColors();

@@ -367,6 +367,7 @@ void MainFrm::PlayPosTick() {
   if (eng::PlayState == eng::PlayStopped) {
     eng::ComposerPlayer().UpdatePlayPosition();
     PlayPosTimer().SetEnabled(false);
+    eng::PlayTrackNo = 0;
     HidePlayMarkers();
   } else if (eng::PlayState == eng::PlayPlaying || eng::PlayState == eng::PlayLooping) {
     if (eng::PlayMode == 1) MovePlayMarker();

@@ -52,6 +52,8 @@ class MainFrm : public QWidget {
   bool LocatorShown = false;
   bool HoverButtonsShown = false;
   bool WindowLoading = false;
+  // The Open command was used in this run: tune-less tracks blink no more.
+  bool OpenCommandUsed = false;
   GridPainter Painter;
 
   // Controls other parts reach.

@@ -19,7 +19,7 @@
 namespace qvtest {
 
 // The composer started in this process: a program folder holding the built Pimb tree and the
-// sound-output library, a fresh home, a 15360 × 11520-twip screen, every fake installed. Modal
+// sound-output and mixer libraries, a fresh home, a 15360 × 11520-twip screen, every fake installed. Modal
 // windows go to Runner.
 class ComposerTest : public EngineTest {
  protected:
@@ -29,7 +29,8 @@ class ComposerTest : public EngineTest {
     ui.system.programName = "QuilvatonePimbComposer";
     const std::string bin = QV_BIN_DIR;
     fs::copy(bin + "/Pimb", ui.system.programFolder + "/Pimb", fs::copy_options::recursive);
-    fs::copy_file(bin + "/QuilvatoneService4.so", ui.system.programFolder + "/QuilvatoneService4.so");
+    for (const char* library : {"QuilvatoneService4.so", "QuilvatoneService5.so"})
+      fs::copy_file(bin + "/" + library, ui.system.programFolder + "/" + library);
     home = MakeTempSubdir("home");
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
