@@ -113,10 +113,10 @@ void cLameEncoder::CloseLameStream() {
   RaiseLameError("lameClose", result, true);
 }
 
-void cLameEncoder::Encode() { Run(nullptr); }
-void cLameEncoder::EncodeInto(ReplacingWriter& out) { Run(&out); }
+void cLameEncoder::Encode() { Run(nullptr, 0); }
+void cLameEncoder::EncodeInto(ReplacingWriter& out, int64_t start) { Run(&out, start); }
 
-void cLameEncoder::Run(ReplacingWriter* out) {
+void cLameEncoder::Run(ReplacingWriter* out, int64_t start) {
   using editor::core::ProgressBase;
   using editor::core::ProgressShare;
   OpenLameStream();
@@ -128,6 +128,7 @@ void cLameEncoder::Run(ReplacingWriter* out) {
   try {
     auto encode = Export<m::BeEncodeChunkFn>("beEncodeChunk");
     auto deinit = Export<m::BeDeinitStreamFn>("beDeinitStream");
+    auto infoTag = Export<m::BeInfoTagFn>("beInfoTag");
     reader = std::make_unique<cWavReader>();
     reader->ReadBufferSize(samplesPerChunk_ / 2);
     reader->fileName(wavFile_);
@@ -136,7 +137,7 @@ void cLameEncoder::Run(ReplacingWriter* out) {
     writer = std::make_unique<cMp3Writer>();
     writer->BufferSize(outputBytes_);
     if (out) {
-      writer->WriteInto(*out);
+      writer->WriteInto(*out, start);
     } else {
       writer->fileName(mp3File_);
     }
@@ -155,6 +156,8 @@ void cLameEncoder::Run(ReplacingWriter* out) {
     }
     RaiseLameError("lameConvert", deinit(stream_, writer->BufferPointer(), &produced), true);
     writer->WriteBufferToFile(produced);
+    RaiseLameError("lameConvert", infoTag(stream_, writer->BufferPointer(), writer->BufferSize(), &produced), true);
+    if (produced > 0) writer->WriteBufferAtStart(produced);
     writer->CloseFile();
     writer.reset();
     reader.reset();

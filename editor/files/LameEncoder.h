@@ -58,9 +58,11 @@ class cLameEncoder {
   void OutputMode(int32_t v) { SetField(platform::mp3::config::kMode, v); }
 
   // Encodes WavFile into MP3File (made anew). The bar moves from ProgressBase by ProgressShare.
+  // The stream starts with the library's Info frame (frame count, encoder delay and padding), so
+  // it decodes to exactly the WAV file's frames.
   void Encode();
-  // The same, into Out (not committed: the caller puts it in place).
-  void EncodeInto(ReplacingWriter& out);
+  // The same, into Out from byte Start on (not committed: the caller puts it in place).
+  void EncodeInto(ReplacingWriter& out, int64_t start = 0);
 
   // The configuration record as handed to the library.
   const std::array<uint8_t, kConfigSize>& Config() const { return config_; }
@@ -70,7 +72,7 @@ class cLameEncoder {
   void SetField(size_t offset, int32_t value);
   void OpenLameStream();
   void CloseLameStream();
-  void Run(ReplacingWriter* out);
+  void Run(ReplacingWriter* out, int64_t start);
 
   std::array<uint8_t, kConfigSize> config_{};
   int32_t stream_ = 0;

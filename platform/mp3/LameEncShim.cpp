@@ -116,7 +116,8 @@ QV_EXPORT int32_t beInitStream(const uint8_t* config, int32_t* samplesPerChunk,
   lame_set_mode(gf, ModeOf(mode));
   lame_set_VBR(gf, vbr_off);
   lame_set_brate(gf, kbps);
-  lame_set_bWriteVbrTag(gf, 0);  // the first frame cannot be rewritten afterwards
+  // The Info frame is written last, over the empty first frame LAME leaves for it.
+  lame_set_bWriteVbrTag(gf, Field(config, cfg::kWriteVbrHeader) != 0 ? 1 : 0);
   lame_set_disable_reservoir(gf, Field(config, cfg::kNoReservoir) != 0 ? 1 : 0);
   lame_set_original(gf, Field(config, cfg::kOriginal) != 0 ? 1 : 0);
   lame_set_copyright(gf, Field(config, cfg::kCopyright) != 0 ? 1 : 0);
@@ -170,6 +171,19 @@ QV_EXPORT int32_t beDeinitStream(int32_t handle, uint8_t* output, int32_t* produ
   if (n == -1) return kBeBufferTooSmall;
   if (n < 0) return kBeInvalidFormatParameters;
   *produced = n;
+  return kBeOk;
+}
+
+QV_EXPORT int32_t beInfoTag(int32_t handle, uint8_t* output, int32_t size, int32_t* produced) {
+  if (produced) *produced = 0;
+  std::lock_guard<std::mutex> lock(tableLock);
+  Stream* s = Find(handle);
+  if (!s) return kBeInvalidHandle;
+  if (!output || !produced || size < 0) return kBeInvalidFormatParameters;
+  if (!lame_get_bWriteVbrTag(s->lame)) return kBeOk;
+  const size_t n = lame_get_lametag_frame(s->lame, output, static_cast<size_t>(size));
+  if (n > static_cast<size_t>(size)) return kBeBufferTooSmall;
+  *produced = static_cast<int32_t>(n);
   return kBeOk;
 }
 

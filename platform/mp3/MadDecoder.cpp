@@ -1,7 +1,9 @@
 // CbMpegAudioDecoder of madlldlib.so: a whole MPEG audio file to a 16-bit PCM WAV file over
 // libmad. The output takes the rate and channel count of the first audio frame; later frames of
 // another channel count are converted, of another rate skipped. An ID3v2 tag at the start, a
-// Xing/Info frame and an ID3v1 trailer are not audio. Nothing is shown or logged; the status
+// Xing/Info frame and an ID3v1 trailer are not audio. When the Info frame carries an encoder's
+// delay and padding (the LAME extension), those samples and the decoder's own delay are cut, so
+// the output holds exactly the frames that were encoded. Nothing is shown or logged; the status
 // buffer is never written (its size is not known).
 #include <fcntl.h>
 #include <mad.h>
@@ -167,16 +169,79 @@ bool HasId3v1(const InputFile& in, int64_t start) {
   return in.ReadAt(in.size() - 128, t, 3) == 3 && std::memcmp(t, "TAG", 3) == 0;
 }
 
+// Samples an MPEG audio decoder's filter bank delays its output by; encoders count their delay
+// and padding without it.
+constexpr int64_t kDecoderDelay = 529;
+
+// What a Xing or Info frame says about the stream behind it.
+struct InfoFrame {
+  bool found = false;
+  int64_t frames = -1;               // audio frames after this one; -1 when not stated
+  int64_t delay = -1, padding = -1;  // encoder's samples at the start and end; -1 when not stated
+};
+
+uint32_t BigEndian32(const uint8_t* b) {
+  return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3];
+}
+
+// Reads the header at At of a frame of Length bytes: Xing/Info, flags, the fields the flags name
+// (frames, bytes, 100-byte table, quality), then the encoder's extension, whose delay and padding
+// (12 bits each) lie 21 bytes into it.
+InfoFrame ReadInfoHeader(const uint8_t* frame, size_t length, size_t at) {
+  InfoFrame info;
+  if (length < at + 8) return info;
+  if (std::memcmp(frame + at, "Xing", 4) != 0 && std::memcmp(frame + at, "Info", 4) != 0) return info;
+  info.found = true;
+  const uint32_t flags = BigEndian32(frame + at + 4);
+  size_t p = at + 8;
+  if (flags & 1) {
+    if (length < p + 4) return info;
+    info.frames = BigEndian32(frame + p);
+    p += 4;
+  }
+  p += (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
+  if (length < p + 24) return info;
+  const uint8_t* encoder = frame + p;
+  if (std::memcmp(encoder, "LAME", 4) != 0 && std::memcmp(encoder, "Lavf", 4) != 0 &&
+      std::memcmp(encoder, "Lavc", 4) != 0) {
+    return info;
+  }
+  const uint32_t delays = uint32_t{encoder[21]} << 16 | uint32_t{encoder[22]} << 8 | encoder[23];
+  info.delay = delays >> 12;
+  info.padding = delays & 0xFFF;
+  return info;
+}
+
 // A Xing or Info header inside the frame's side-information area marks a frame with no audio.
-bool IsInfoFrame(const mad_stream& s, const mad_header& h) {
+// Encoders put it right after the side information whether or not the frame has a CRC; a header
+// after the two CRC bytes is taken too.
+InfoFrame ReadInfoFrame(const mad_stream& s, const mad_header& h) {
+  if (h.layer != MAD_LAYER_III) return {};
   const uint8_t* frame = s.this_frame;
   const size_t length = static_cast<size_t>(s.next_frame - s.this_frame);
   const bool mpeg1 = !(h.flags & MAD_FLAG_LSF_EXT) && h.samplerate >= 32000;
   const size_t side = mpeg1 ? (h.mode == MAD_MODE_SINGLE_CHANNEL ? 17 : 32)
                             : (h.mode == MAD_MODE_SINGLE_CHANNEL ? 9 : 17);
-  const size_t at = 4 + side + ((h.flags & MAD_FLAG_PROTECTION) ? 2 : 0);
-  if (h.layer != MAD_LAYER_III || length < at + 4) return false;
-  return std::memcmp(frame + at, "Xing", 4) == 0 || std::memcmp(frame + at, "Info", 4) == 0;
+  const InfoFrame info = ReadInfoHeader(frame, length, 4 + side);
+  if (info.found || !(h.flags & MAD_FLAG_PROTECTION)) return info;
+  return ReadInfoHeader(frame, length, 4 + 2 + side);
+}
+
+// The part of the decoded stream that is the encoded audio: Skip sample frames dropped at the
+// start, then at most Keep (-1: all the rest).
+struct Trim {
+  int64_t skip = 0;
+  int64_t keep = -1;
+};
+
+// The trim an Info frame's delay and padding ask for, for frames of Samples samples each. A header
+// whose numbers leave nothing (more delay and padding than its frames hold) is not followed.
+Trim TrimOf(const InfoFrame& info, int64_t samplesPerFrame) {
+  if (info.delay < 0) return {};
+  if (info.frames < 0) return Trim{info.delay + kDecoderDelay, -1};
+  const int64_t keep = info.frames * samplesPerFrame - info.delay - info.padding;
+  if (keep <= 0) return {};
+  return Trim{info.delay + kDecoderDelay, keep};
 }
 
 int16_t ToPcm16(mad_fixed_t f) {
@@ -216,6 +281,9 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
   mad_stream_init(&stream);
   mad_frame_init(&frame);
   mad_synth_init(&synth);
+  // A damaged CRC does not drop a frame (its audio is decoded as it stands, as other decoders
+  // do), so an Info frame with a bad CRC is still known and no audio frame leaves a gap.
+  mad_stream_options(&stream, MAD_OPTION_IGNORECRC);
   struct Finally {
     mad_stream* s; mad_frame* f; mad_synth* y;
     ~Finally() { mad_synth_finish(y); mad_frame_finish(f); mad_stream_finish(s); }
@@ -229,6 +297,7 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
   int64_t nextReport = start + static_cast<int64_t>(kReadSize);
   int32_t frames = 0;
   bool atEnd = false, failed = false, firstSeen = false;
+  Trim trim;
 
   auto consumed = [&] {
     const int64_t at = stream.next_frame ? bufferPos + (stream.next_frame - buffer.data()) : readPos;
@@ -272,7 +341,11 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
       const bool syncFollows = n + 1 < stream.bufend && n[0] == 0xff && (n[1] & 0xe0) == 0xe0;
       if (!endFollows && !syncFollows) continue;
       firstSeen = true;
-      if (IsInfoFrame(stream, frame.header)) continue;
+      const InfoFrame info = ReadInfoFrame(stream, frame.header);
+      if (info.found) {
+        trim = TrimOf(info, 32 * static_cast<int64_t>(MAD_NSBSAMPLES(&frame.header)));
+        continue;
+      }
     }
     if (!out.started()) {
       const int channels = MAD_NCHANNELS(&frame.header);
@@ -285,6 +358,19 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
     }
     mad_synth_frame(&synth, &frame);
     Interleave(synth.pcm, out.channels(), samples);
+    // Only the encoded audio goes out: the delay before it and the padding after it are cut.
+    const auto channels = static_cast<size_t>(out.channels());
+    int64_t first = std::min<int64_t>(trim.skip, static_cast<int64_t>(samples.size() / channels));
+    trim.skip -= first;
+    int64_t count = static_cast<int64_t>(samples.size() / channels) - first;
+    if (trim.keep >= 0) {
+      count = std::min(count, trim.keep);
+      trim.keep -= count;
+    }
+    if (first > 0 || count < static_cast<int64_t>(samples.size() / channels)) {
+      samples.erase(samples.begin(), samples.begin() + first * static_cast<int64_t>(channels));
+      samples.resize(static_cast<size_t>(count) * channels);
+    }
     if (out.Full(samples)) break;  // the file ends with the audio a WAV file can hold
     if (!out.Add(samples)) {
       failed = true;

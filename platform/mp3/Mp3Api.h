@@ -44,7 +44,7 @@ constexpr size_t kPrivate = 48;
 constexpr size_t kCrc = 52;
 constexpr size_t kCopyright = 56;
 constexpr size_t kOriginal = 60;
-constexpr size_t kWriteVbrHeader = 64;   // read; no header frame is ever written
+constexpr size_t kWriteVbrHeader = 64;   // non-zero: the stream starts with a room for beInfoTag's frame
 constexpr size_t kVbrEnabled = 68;
 constexpr size_t kVbrQuality = 72;
 constexpr size_t kAbrBitRate = 76;
@@ -73,6 +73,12 @@ using BeEncodeChunkFn = int32_t (*)(int32_t handle, int32_t samples, const int16
                                     uint8_t* output, int32_t* produced);
 // "beDeinitStream": the last MP3 bytes of the stream into Output.
 using BeDeinitStreamFn = int32_t (*)(int32_t handle, uint8_t* output, int32_t* produced);
+// "beInfoTag": after beDeinitStream, the stream's Info frame (its frame count and the encoder's
+// delay and padding, which let a decoder return exactly the samples encoded) into Output of Size
+// bytes; out its bytes. It goes over the stream's first frame, the room left for it when the
+// configuration asked for the header; without that room, 0 bytes. kBeBufferTooSmall when Size
+// cannot hold it.
+using BeInfoTagFn = int32_t (*)(int32_t handle, uint8_t* output, int32_t size, int32_t* produced);
 // "beCloseStream": releases the handle.
 using BeCloseStreamFn = int32_t (*)(int32_t handle);
 // "beVersion": fills the version record.

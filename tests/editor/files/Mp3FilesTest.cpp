@@ -74,6 +74,48 @@ TEST_F(Mp3Files, StereoDocumentRoundTripsThroughTheLibraries) {
   ASSERT_EQ(Intermediates().size(), 1u);  // the document reads it in place
 }
 
+// Each save writes the encoder's Info frame and each open follows it: three generations of save
+// and open keep the document's length, and the sound stays where it was.
+TEST_F(Mp3Files, ThreeGenerationsOfSaveAndOpenKeepTheLengthAndTheOnset) {
+  const int32_t frames = 44100 + 1234, onset = 20000;
+  std::vector<int16_t> left(frames, 0), right(frames, 0);
+  uint32_t state = 7;
+  for (int32_t i = onset; i < frames; ++i) {  // silence, then noise
+    state = state * 1664525u + 1013904223u;
+    left[i] = static_cast<int16_t>((static_cast<int32_t>(state >> 16) - 32768) / 3);
+    right[i] = static_cast<int16_t>(left[i] / 2);
+  }
+  Fill(doc, 2, 44100, 16, left, right);
+  // The lag at which the decoded noise best matches the source's.
+  const auto lagOf = [&](const std::vector<int16_t>& decoded) {
+    int best = 0;
+    double bestSum = -1e300;
+    for (int lag = -1500; lag <= 1500; ++lag) {
+      double sum = 0;
+      for (int32_t i = onset; i < onset + 8000; ++i) sum += double(left[i]) * decoded[static_cast<size_t>(i + lag)];
+      if (sum > bestSum) bestSum = sum, best = lag;
+    }
+    return best;
+  };
+  editor::store::FileMemoClass* current = &doc;
+  std::vector<std::unique_ptr<editor::store::FileMemoClass>> generations;
+  for (int g = 1; g <= 3; ++g) {
+    SCOPED_TRACE(g);
+    const std::string path = Path("generation" + std::to_string(g) + ".mp3");
+    editor::core::ProgressShare = 0.5f;
+    ASSERT_EQ(OpenSaveClass().FileWriteMp3(*current, path, true), Mp3Save::Written);
+    generations.push_back(NewDoc());
+    ASSERT_TRUE(OpenSaveClass().FileLoadMp3(*generations.back(), path));
+    current = generations.back().get();
+    EXPECT_EQ(current->WavWaveINos, frames);
+    const auto decoded = Samples(*current, 1);
+    ASSERT_EQ(decoded.size(), static_cast<size_t>(frames));
+    EXPECT_LE(std::abs(lagOf(decoded)), 1);
+    for (int32_t i = 0; i < onset - 1152; ++i) ASSERT_LT(std::abs(decoded[static_cast<size_t>(i)]), 100) << i;
+  }
+  EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(Mp3Files, MonoEightBitDocumentSavesAndReopensMono) {
   FillSine(doc, 22050, 1, 8, 22050, {440}, 0.5);
   editor::core::ProgressShare = 0.5f;

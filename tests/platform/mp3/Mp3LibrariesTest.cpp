@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "platform/dynlib/DynLib.h"
 #include "platform/mp3/Mp3Api.h"
 #include "platform/mp3/fixtures/Mp3Fixtures.h"
+#include "platform/wma/fixtures/WmaFixtures.h"
 #include "support/TempDir.h"
 
 namespace m = platform::mp3;
@@ -220,6 +222,90 @@ TEST_F(Mp3LibrariesTest, TheFirstFrameFixesRateAndChannels) {
   const auto size = static_cast<int32_t>(std::filesystem::file_size(Path("mixed.mp3")));
   EXPECT_EQ(progressCalls.back(), size);
   for (size_t i = 1; i + 1 < progressCalls.size(); ++i) EXPECT_GE(progressCalls[i] - progressCalls[i - 1], 65536);
+}
+
+// The Info frame lame writes first states the encoder's delay and padding: the decoder returns
+// exactly the frames encoded, sample for sample as ffmpeg decodes them. CRC-protected files keep
+// their header right after the side information, so it is found there too.
+TEST_F(Mp3LibrariesTest, TheInfoFrameTrimsTheOutputToTheEncodedFrames) {
+  struct Case {
+    const char* name;
+    int32_t rate, channels;
+    std::vector<std::string> lame;
+  } cases[] = {
+      {"cbr-128", 44100, 2, {"-b", "128"}},
+      {"crc-128", 44100, 2, {"-p", "-b", "128"}},
+      {"crc-mono-22k", 22050, 1, {"-p", "-b", "64"}},
+      {"crc-mono-16k", 16000, 1, {"-p", "-b", "48"}},
+      {"vbr-22k", 22050, 2, {"-V9"}},
+      {"abr-48k", 48000, 2, {"--abr", "100", "--resample", "48"}},
+      {"mono-8k", 8000, 1, {"-b", "32"}},  // frames of 16 kbps are too small for the header
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t frames = c.rate + 1234;  // no whole number of MPEG frames
+    const std::string name = c.name;
+    WriteFile(Path(name + ".wav"), SineWav(c.rate, c.channels, 16, frames, {440, 660}, 0.4));
+    std::vector<std::string> args = {"--quiet"};
+    args.insert(args.end(), c.lame.begin(), c.lame.end());
+    args.insert(args.end(), {Path(name + ".wav"), Path(name + ".mp3")});
+    ASSERT_TRUE(RunLame(args));
+    ASSERT_EQ(Decode(Path(name + ".mp3"), Path(name + "-out.wav")), 1);
+    const PcmWav w = ReadPcmWav(Path(name + "-out.wav"));
+    EXPECT_EQ(w.rate, c.rate);
+    EXPECT_EQ(w.frames(), frames);
+    const std::vector<int16_t> reference = FfmpegDecode(Path(name + ".mp3"));
+    ASSERT_EQ(w.samples.size(), reference.size());
+    int worst = 0;
+    for (size_t i = 0; i < reference.size(); ++i) worst = std::max(worst, std::abs(w.samples[i] - reference[i]));
+    EXPECT_LE(worst, 1);
+  }
+}
+
+// Headers that do not fit the file never cut more than it holds; files without the encoder's
+// numbers decode whole, as before.
+TEST_F(Mp3LibrariesTest, InfoFramesThatDoNotFitTheFileCutNothingTheyCannot) {
+  const int32_t frames = 3000;
+  WriteFile(Path("in.wav"), SineWav(44100, 2, 16, frames, {440, 660}, 0.4));
+  ASSERT_TRUE(RunLame({"--quiet", "-p", "-b", "128", Path("in.wav"), Path("crc.mp3")}));
+  ASSERT_TRUE(RunLame({"--quiet", "-b", "128", "-t", Path("in.wav"), Path("bare.mp3")}));
+  const std::string crc = ReadFile(Path("crc.mp3"));
+  const size_t lame = crc.find("LAME");
+  ASSERT_NE(lame, std::string::npos);
+  const size_t info = crc.find("Info");
+  const int64_t stated = (uint8_t(crc[info + 8]) << 24) | (uint8_t(crc[info + 9]) << 16) |
+                         (uint8_t(crc[info + 10]) << 8) | uint8_t(crc[info + 11]);
+
+  std::string badCrc = crc;  // the Info frame's own CRC damaged: still known, still trimmed
+  badCrc[4] = static_cast<char>(~badCrc[4]);
+  std::string hugePadding = crc;  // delay and padding of 4,095 each: more than three frames hold
+  hugePadding.replace(lame + 21, 3, "\xFF\xFF\xFF");
+  const size_t firstAudio = crc.find("\xFF\xFA", info);
+  const std::string cut = crc.substr(0, firstAudio + 2 * 417);  // the header counts frames not there
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int64_t expected;  // -1: checked below
+  } cases[] = {
+      {"crc", crc, frames},
+      {"damaged-crc", badCrc, frames},
+      {"huge-padding", hugePadding, stated * 1152},
+      {"cut", cut, -1},
+      {"no-info-frame", ReadFile(Path("bare.mp3")), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(Path("case.mp3"), c.bytes);
+    ASSERT_EQ(Decode(Path("case.mp3"), Path("case.wav")), 1);
+    const PcmWav w = ReadPcmWav(Path("case.wav"));
+    if (c.expected >= 0) EXPECT_EQ(w.frames(), c.expected);
+    if (std::string(c.name) == "cut") {
+      EXPECT_GT(w.frames(), 0);
+      EXPECT_LT(w.frames(), 2 * 1152);  // the delay is cut, and no more than the frames hold
+    }
+    if (std::string(c.name) == "no-info-frame") EXPECT_EQ(w.frames() % 1152, 0);  // decoded whole
+  }
 }
 
 }  // namespace
