@@ -15,6 +15,7 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/tags/Id3v1.h"
+#include "editor/tags/Id3v2Front.h"
 #include "platform/ui/Pointer.h"
 
 namespace editor::core {
@@ -62,6 +63,7 @@ void ResetViewAndSelection(MonkSlot& s) {
   s.Mp3ParamsConfirmed = false;
   s.SelectionHistoryIndex = s.ViewHistoryIndex = 0;
   s.HasMp3Tag = false;
+  s.Mp3FrontTag.clear();
 }
 
 void ClearBookmarks(MonkSlot& s) {
@@ -201,6 +203,7 @@ bool OpenFileIntoSlot(const std::string& Folder, const std::string& FileName, in
     slot->FullPath = path;
     ResetViewAndSelection(*slot);
     if (ext == "mp3") slot->HasMp3Tag = editor::tags::ReadId3v1Tag(path, slot->Mp3Tag);
+    slot->Mp3FrontTag = ext == "mp3" ? editor::tags::ReadId3v2Front(path) : std::string();
     ClearBookmarks(*slot);
     slot->CurrentBookmark = 0;
 

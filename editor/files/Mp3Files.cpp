@@ -150,7 +150,8 @@ bool OpenSaveClass::FileLoadMp3(FileMemoClass& doc, const std::string& fileName1
   return false;
 }
 
-Mp3Save OpenSaveClass::FileWriteMp3(FileMemoClass& doc, const std::string& fileName1, bool blnUsePrevPrm) {
+Mp3Save OpenSaveClass::FileWriteMp3(FileMemoClass& doc, const std::string& fileName1, bool blnUsePrevPrm,
+                                     const std::string& frontTag) {
   ConfirmedFlag flag;
   int32_t bitRate = 0, stereoMode = 0;
   if (!AskMp3Params(doc.WavFmtFreq, blnUsePrevPrm, bitRate, stereoMode, flag.value)) {
@@ -184,12 +185,13 @@ Mp3Save OpenSaveClass::FileWriteMp3(FileMemoClass& doc, const std::string& fileN
   }
   try {
     platform::system::ReplacingWriter out(fileName1);
+    if (!frontTag.empty()) out.WriteAt(0, frontTag.data(), frontTag.size());
     cLameEncoder& encoder = AppLameEncoder();
     encoder.WavFile(intermediate);
     encoder.BitRate(bitRate);
     encoder.SampleRate(doc.WavFmtFreq);
     encoder.OutputMode(stereo ? 1 : 3);
-    encoder.EncodeInto(out);
+    encoder.EncodeInto(out, static_cast<int64_t>(frontTag.size()));
     out.Commit();
   } catch (const qv::ProjectError& e) {
     return fail(e.Description());

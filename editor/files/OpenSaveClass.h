@@ -49,8 +49,10 @@ class OpenSaveClass {
   bool FileLoadMp3(FileMemoClass& FilMemOb, const std::string& FileName1);
   // The whole document through AppLameEncoder; the caller sets ProgressShare (the encoder's part
   // of the bar). blnUsePrevPrm lets remembered parameters that fit the document's rate be used
-  // without the dialog. The target changes only when the MP3 file is complete.
-  Mp3Save FileWriteMp3(FileMemoClass& FilMemOb, const std::string& FileName1, bool blnUsePrevPrm);
+  // without the dialog. FrontTag (an opened file's version 2 tag, as its bytes) goes in front of
+  // the new stream. The target changes only when the MP3 file is complete.
+  Mp3Save FileWriteMp3(FileMemoClass& FilMemOb, const std::string& FileName1, bool blnUsePrevPrm,
+                       const std::string& FrontTag = {});
   // A range through the command-line encoder (the dialog always opens); true when the target was
   // written. A failed encoder leaves the target as it was.
   bool FileWriteMp3Part(FileMemoClass& FilMemOb, int32_t SavFromPos, int32_t SavToPos,

@@ -64,6 +64,7 @@ struct MonkSlot {
   bool Mp3ParamsConfirmed = false;
   bool HasMp3Tag = false;
   Id3v1Record Mp3Tag;
+  std::string Mp3FrontTag;  // the opened MP3 file's version 2 tag as its bytes; empty when none
 
   BookmarkArray BookmarkList = BookmarkArray(1);  // elements 1 to BookmarkCount
   int32_t BookmarkCount = 0;

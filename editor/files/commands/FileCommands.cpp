@@ -233,8 +233,9 @@ bool WriteWhole(MonkSlot& slot, const std::string& path, bool usePrevious) {
   if (ext == "mp3") {
     editor::core::ProgressShare = 0.5f;
     if (!slot.Mp3ParamsConfirmed) usePrevious = false;
-    // Cancelled or failed: the old file stays as it was and nothing counts as saved.
-    return writer.FileWriteMp3(*doc, path, usePrevious) == Mp3Save::Written;
+    // Cancelled or failed: the old file stays as it was and nothing counts as saved. An opened
+    // MP3 file's version 2 tag (title, pictures, every frame) goes in front of the new audio.
+    return writer.FileWriteMp3(*doc, path, usePrevious, slot.Mp3FrontTag) == Mp3Save::Written;
   }
   if (ext == "au") return writer.FileWriteAuSnd(*doc, path);
   if (ext == "raw" || ext == "snd") return writer.FileWriteRaw(*doc, path);

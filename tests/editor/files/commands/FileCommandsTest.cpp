@@ -26,6 +26,8 @@
 #include "editor/store/BlkCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
+#include "editor/tags/MP3ID3v2.h"
+#include "editor/tags/TagFixtures.h"
 #include "platform/mp3/fixtures/Mp3Fixtures.h"
 #include "platform/system/File.h"
 
@@ -421,6 +423,59 @@ TEST_F(Mp3SaveTest, AnOpenedMp3FileKeepsItsVersion1TrailerThroughASaveAsMp3) {
   ASSERT_GT(copy.size(), 128u);
   EXPECT_EQ(copy.substr(copy.size() - 128), original.substr(original.size() - 128));
   EXPECT_EQ(copy.substr(copy.size() - 128, 7), "TAGSong");
+}
+
+// Ctrl+S on an opened MP3 file keeps its version 2 tag in front of the new audio: every frame,
+// the picture too, comes back byte for byte, also when the picture is larger than the audio.
+TEST_F(Mp3SaveTest, CtrlSKeepsTheOpenedFilesVersion2TagAndItsPicture) {
+  using qvtest::tags::Frame;
+  const std::string wav = Write("tone.wav", qvtest::SineWav(22050, 1, 16, 11025, {440}, 0.3));
+  ASSERT_TRUE(qvtest::RunLame({"--quiet", "-b", "64", wav, Path("plain.mp3")}));
+  const std::string audio = ReadAll(Path("plain.mp3"));
+  for (const size_t pictureBytes : {size_t{300}, 3 * audio.size()}) {
+    SCOPED_TRACE(pictureBytes);
+    std::string picture = std::string("\0image/png\0\x03" "cover\0", 17);
+    for (size_t i = 0; i < pictureBytes; ++i) picture += static_cast<char>((i * 31 + 7) & 0xFF);
+    const std::vector<std::pair<std::string, std::string>> frames = {
+        {"TIT2", std::string("\0A title", 8)},
+        {"TPE1", std::string("\x01\xFF\xFE" "B\0a\0n\0d\0", 11)},
+        {"COMM", std::string("\0engnote\0A comment", 18)},
+        {"APIC", picture},
+    };
+    std::string body;
+    for (const auto& [id, payload] : frames) body += Frame(id, payload);
+    const std::string tag = qvtest::tags::Tag(3, body, static_cast<uint32_t>(body.size() + 64));
+    const std::string path = Write("tagged.mp3", tag + audio);
+    Open(path);
+    const int32_t no = CurrentMonkNo;
+    const int shownBefore = params->shown;
+    EXPECT_TRUE(editor::core::DispatchKey(83, 2));  // Ctrl+S
+    EXPECT_EQ(params->shown, shownBefore + 1);
+    EXPECT_TRUE(ui.messages.shown.empty());
+    EXPECT_FALSE(Slot(no).FileMemo->DataChanged);
+
+    const std::string saved = ReadAll(path);
+    ASSERT_GT(saved.size(), tag.size() + 1000);
+    EXPECT_EQ(saved.substr(0, tag.size()), tag);
+    // The new stream follows the tag: a frame's sync bits.
+    EXPECT_EQ(static_cast<uint8_t>(saved[tag.size()]), 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(saved[tag.size() + 1]) & 0xE0, 0xE0);
+    editor::tags::cMP3ID3v2 back;
+    back.MP3File(path);
+    ASSERT_EQ(back.FrameCount(), 4);
+    for (const auto& [id, payload] : frames) EXPECT_EQ(back.Payload(id, 1), payload) << id;
+    EXPECT_EQ(back.Title(), "A title");
+    EXPECT_EQ(back.Artist(), "Band");
+    EXPECT_EQ(back.Comment(), "A comment");
+
+    // It opens again at the length it was saved with.
+    int32_t next = -1;
+    CloseCurrentFile(next);
+    Open(path);
+    ASSERT_NE(CurrentMonkNo, 0);
+    EXPECT_EQ(Slot(CurrentMonkNo).FileMemo->WavWaveINos, 11025);
+    CloseCurrentFile(next);
+  }
 }
 
 TEST_F(Mp3SaveTest, SaveAsMp3WritesBesideTheWaveFileAndTheResultReopens) {
