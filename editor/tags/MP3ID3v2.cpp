@@ -8,6 +8,7 @@
 #include "editor/tags/Genres.h"
 #include "editor/tags/TagErrors.h"
 #include "editor/tags/TagText.h"
+#include "editor/tags/Version3Frames.h"
 #include "platform/system/File.h"
 
 namespace editor::tags {
@@ -331,16 +332,27 @@ void cMP3ID3v2::ParseGenre(const std::string& t) {
 
 std::string cMP3ID3v2::BuildImage() const {
   std::string image("ID3\x03\x00\x00\x00\x00\x00\x00", 10);
+  // A version 4 recording time becomes the version 3 year when the tag has no year of its own.
+  bool yearWritten = std::find(frames_.begin(), frames_.end(), "TYER") != frames_.end();
   for (const std::string& frame : frames_) {
     if (frame.find("ID3") != std::string::npos) continue;
     if (frame.size() < 4) throw InvalidArgument(kClass);
     const auto it = tags_.find(frame);
     if (it == tags_.end()) continue;
     for (const std::string& payload : it->second) {
-      image.append(frame, 0, 4);
-      PutBigEndian32(image, static_cast<uint32_t>(payload.size()));
+      std::string id = frame.substr(0, 4);
+      std::string body = Version3Payload(id, payload);
+      if (id == "TDRC" && !yearWritten) {
+        if (std::string year = YearFromRecordingTime(payload); !year.empty()) {
+          id = "TYER";
+          body = std::move(year);
+          yearWritten = true;
+        }
+      }
+      image += id;
+      PutBigEndian32(image, static_cast<uint32_t>(body.size()));
       image.append(2, '\0');
-      image += payload;
+      image += body;
     }
   }
   image.append(4, '\0');

@@ -83,7 +83,9 @@ class cMP3ID3v2 {
   // Stores the path and reads its tag; the state is reset first, so a failed open leaves it
   // reset.
   void MP3File(const std::string& path);
-  // Writes the frames as a version 3 tag.
+  // Writes the frames as a version 3 tag. Payloads read from a later version are made fit for it
+  // (Version3Frames.h): UTF-8 text becomes UTF-16 and a recording time "TDRC" the year "TYER"
+  // when there is none; the frames in memory keep their bytes.
   void Update();
 
  private:

@@ -83,6 +83,25 @@ std::string Utf8ToLatin1(std::string_view text) {
   return out;
 }
 
+std::string Utf8ToUtf16Bom(std::string_view text) {
+  std::string out("\xFF\xFE", 2);
+  auto unit = [&](uint32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+  };
+  for (size_t at = 0; at < text.size();) {
+    uint32_t c = NextUtf8(text, at);
+    if (c == kInvalid) c = kReplacement;
+    if (c >= 0x10000) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  return out;
+}
+
 std::string DropNuls(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -12,6 +12,9 @@ std::string Latin1ToUtf8(std::string_view bytes);
 // UTF-8 text as Latin-1 bytes: each character above U+00FF, and each byte that is not part of a
 // valid UTF-8 sequence, becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
+// UTF-8 text as UTF-16 little-endian bytes behind the byte-order mark FF FE; each byte that is not
+// part of a valid UTF-8 sequence becomes U+FFFD. A NUL character stays a NUL unit.
+std::string Utf8ToUtf16Bom(std::string_view text);
 // Drops every NUL character wherever it stands.
 std::string DropNuls(std::string_view text);
 // Drops every NUL, then the spaces at both ends.

@@ -352,4 +352,61 @@ TEST_F(Id3v2, MutatedTagsNeverCrashAReadOrAnUpdate) {
   EXPECT_GT(updated, 500);
 }
 
+// UTF-16 with a byte-order mark, as version 3 text is written.
+std::string Utf16(const std::u16string& text) {
+  std::string out("\xFF\xFE", 2);
+  for (char16_t u : text) out += static_cast<char>(u & 0xFF), out += static_cast<char>(u >> 8);
+  return out;
+}
+
+// A version 4 tag updated is written as a valid version 3 tag: UTF-8 (not defined in version 3)
+// becomes UTF-16 with a byte-order mark, the recording time the year; other frames keep their
+// ids, and payloads in other encodings their bytes.
+TEST_F(Id3v2, AVersion4TagIsWrittenAsAVersion3Tag) {
+  const std::string data = std::string("\x89PNG\0\x01\x02", 7);
+  const std::string frames =
+      Frame("TIT2", "\x03T\xC3\xAFtle \xE2\x9C\x93", 4) + Frame("TPE1", std::string("\x03" "A\0B", 4), 4) +
+      Frame("COMM", std::string("\x03" "engd\xC3\xA9s\0c\xC3\xB6mment", 17), 4) +
+      Frame("WXXX", std::string("\x03" "d\xC3\xA9\0http://x.y/", 16), 4) +
+      Frame("APIC", std::string("\x03image/png\0\x03" "c\xC3\xB6v\0", 17) + data, 4) +
+      Frame("TDRC", "\x03" "2024-05-01", 4) + Frame("TSOP", "\x03S\xC3\xB6rt", 4) +
+      Frame("TIT3", std::string("\0Latin \xE9", 8), 4) + Frame("PRIV", std::string("\x03own\0\x03", 6), 4);
+  const std::string path = Write("v4.mp3", Tag(4, frames, 0) + Audio(500));
+  cMP3ID3v2 tag;
+  tag.MP3File(path);
+  tag.Album("Disc");
+  tag.Update();
+
+  const std::string written = ReadFile(path);
+  EXPECT_EQ(written.substr(0, 4), "ID3\x03");
+  cMP3ID3v2 back;
+  back.MP3File(path);
+  EXPECT_EQ(back.TagVersion(), 3);
+  EXPECT_EQ(back.Payload("TIT2", 1), "\x01" + Utf16(u"Tïtle ✓"));
+  EXPECT_EQ(back.Payload("TPE1", 1), "\x01" + Utf16(u"A") + std::string(2, '\0') + Utf16(u"B"));
+  EXPECT_EQ(back.Payload("COMM", 1), "\x01" "eng" + Utf16(u"dés") + std::string(2, '\0') + Utf16(u"cömment"));
+  EXPECT_EQ(back.Payload("WXXX", 1), "\x01" + Utf16(u"dé") + std::string(2, '\0') + "http://x.y/");
+  EXPECT_EQ(back.Payload("APIC", 1), std::string("\x01image/png\0\x03", 12) + Utf16(u"cöv") + std::string(2, '\0') + data);
+  EXPECT_EQ(back.Payload("TYER", 1), std::string("\0" "2024", 5));
+  EXPECT_EQ(back.TagsInFrame("TDRC"), 0);
+  EXPECT_EQ(back.Payload("TSOP", 1), "\x01" + Utf16(u"Sört"));  // a version 4 id, kept
+  EXPECT_EQ(back.Payload("TIT3", 1), std::string("\0Latin \xE9", 8));
+  EXPECT_EQ(back.Payload("PRIV", 1), std::string("\x03own\0\x03", 6));  // not text: kept as it is
+  EXPECT_EQ(back.Title(), "Tïtle ✓");
+  EXPECT_EQ(back.Comment(), "cömment");
+  EXPECT_EQ(back.LinkTo(), "http://x.y/");
+  EXPECT_EQ(back.Year(), "2024");
+  EXPECT_EQ(back.Album(), "Disc");
+  // The frames in memory keep the bytes they were read with.
+  EXPECT_EQ(tag.Payload("TIT2", 1), "\x03T\xC3\xAFtle \xE2\x9C\x93");
+
+  // With a year of its own, the recording time keeps its id.
+  const std::string both = Write("both.mp3", Tag(4, Frame("TYER", "\x03" "1999", 4) + Frame("TDRC", "\x03" "2024", 4)) + Audio(100));
+  tag.MP3File(both);
+  tag.Update();
+  back.MP3File(both);
+  EXPECT_EQ(back.Payload("TYER", 1), "\x01" + Utf16(u"1999"));
+  EXPECT_EQ(back.Payload("TDRC", 1), "\x01" + Utf16(u"2024"));
+}
+
 }  // namespace
