@@ -2,12 +2,24 @@
 
 #include <exception>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 namespace platform::wma::detail {
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
   return text;
+}
+
+void QuietFfmpegLog() {
+  static const bool once = [] {
+    av_log_set_level(AV_LOG_QUIET);
+    return true;
+  }();
+  (void)once;
 }
 
 namespace {

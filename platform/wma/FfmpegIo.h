@@ -12,6 +12,10 @@ namespace platform::wma::detail {
 
 std::string AvError(int code);
 
+// Keeps FFmpeg's own log lines off the standard error output: set once, on the first call; every
+// reader and writer here calls it first.
+void QuietFfmpegLog();
+
 // A write-and-seek I/O context handing its bytes to a positional sink.
 struct SinkIo {
   std::function<void(int64_t, const void*, size_t)> sink;

@@ -28,6 +28,11 @@ namespace {
 
 constexpr int kBufferSize = 64 * 1024;
 
+// The formats a file may claim before its audio is converted: a damaged or hostile header can
+// state any rate, and converting from one far outside this range takes minutes and gigabytes.
+constexpr int kMinRate = 1000, kMaxRate = 384000;
+constexpr int kMaxChannels = 8;
+
 struct Source {
   platform::system::InFile file;
   int64_t pos = 0;
@@ -96,6 +101,7 @@ struct AudioReader::Impl {
 };
 
 AudioReader::AudioReader(const std::string& path, const std::string& container) {
+  detail::QuietFfmpegLog();
   try {
     impl_ = std::make_unique<Impl>(path);
   } catch (const std::exception& e) {
@@ -167,6 +173,10 @@ std::map<std::string, std::string> AudioReader::Attributes() const {
 void AudioReader::Decode(const PcmSink& sink, int32_t rate, int32_t channels) {
   auto& m = *impl_;
   const AVCodecParameters* par = m.Par();
+  if (par->sample_rate < kMinRate || par->sample_rate > kMaxRate || par->ch_layout.nb_channels < 1 ||
+      par->ch_layout.nb_channels > kMaxChannels) {
+    Fail(m.path, "unsupported audio format");
+  }
   const AVCodec* codec = avcodec_find_decoder(par->codec_id);
   if (!codec) Fail(m.path, "no decoder");
   struct Owned {

@@ -31,7 +31,8 @@ class AudioReader {
   std::map<std::string, std::string> Attributes() const;
 
   // Decodes the whole first audio stream, handing interleaved 16-bit blocks to Sink (Frames
-  // sample frames each). Rate and Channels 0 keep the file's own. A decoding error throws.
+  // sample frames each). Rate and Channels 0 keep the file's own. A decoding error throws, and so
+  // does a stream claiming a rate outside 1,000 to 384,000 Hz or a channel count outside 1 to 8.
   using PcmSink = std::function<void(const int16_t* samples, size_t frames)>;
   void Decode(const PcmSink& sink, int32_t rate = 0, int32_t channels = 0);
 

@@ -219,6 +219,7 @@ struct WmaWriter::Impl {
 
 WmaWriter::WmaWriter(int32_t codec, int32_t format, PcmFormat input, ByteSink sink)
     : impl_(std::make_unique<Impl>()) {
+  detail::QuietFfmpegLog();
   const WmaFormat* f = FindFormat(codec, format);
   if (!f) Fail("no such codec format");
   impl_->input = input;
@@ -229,6 +230,7 @@ WmaWriter::WmaWriter(int32_t codec, int32_t format, PcmFormat input, ByteSink si
 WmaWriter::WmaWriter(const std::string& encoderName, int32_t bitRate, int32_t rate,
                      int32_t channels, PcmFormat input, ByteSink sink)
     : impl_(std::make_unique<Impl>()) {
+  detail::QuietFfmpegLog();
   impl_->input = input;
   impl_->Open(encoderName, bitRate, rate, channels, std::move(sink));
 }

@@ -1,8 +1,10 @@
 // QuilvatoneService7.so as its callers bind it: by name from the program folder, on real files in
 // temp folders, read back by the layer's reader and by ffprobe/ffmpeg.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -226,6 +228,57 @@ TEST_F(Service7Test, ReadWmaRefusesAndKeepsAnOlderWav) {
   EXPECT_FALSE(platform::system::RegularFileExists(dir + "/plain.wav"));
   EXPECT_EQ(readWma(2, "ab"), 0);
   EXPECT_EQ(readWma(5, nullptr), 0);
+}
+
+// PCM in an ASF file whose header claims a rate or channel count no audio has is refused before
+// any conversion (a claimed 1.14 GHz once cost 19 s and 1.75 GB), and FFmpeg prints nothing.
+TEST_F(Service7Test, ReadWmaRefusesImpossibleRatesAndChannelCounts) {
+  if (!qvtest::ProgramAvailable("ffmpeg")) GTEST_SKIP() << "no ffmpeg";
+  qvtest::WriteWav(dir + "/small.wav", 8000, 1, qvtest::Sines(8000, {300}, 0.02));
+  int status = -1;
+  qvtest::RunCapture({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", dir + "/small.wav", "-c:a", "pcm_s16le",
+                      "-f", "asf", dir + "/pcm.wma"}, &status);
+  ASSERT_EQ(status, 0);
+  const std::string asf = qvtest::ReadFile(dir + "/pcm.wma");
+  const std::string format = qvtest::Le16(1) + qvtest::Le16(1) + qvtest::Le32(8000);  // PCM, mono, 8000 Hz
+  const size_t at = asf.find(format);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(readWma(static_cast<int32_t>((dir + "/pcm.wma").size()), (dir + "/pcm.wma").c_str()), 1);
+
+  struct Case {
+    const char* name;
+    uint16_t channels;
+    uint32_t rate;
+  } cases[] = {{"1.14 GHz", 1, 1140000000u}, {"rate 0", 1, 0}, {"rate 2^31-1", 1, 2147483647u},
+               {"rate 999", 1, 999}, {"rate 384001", 1, 384001}, {"0 channels", 0, 8000}, {"9 channels", 9, 8000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = asf;
+    bytes.replace(at, format.size(), qvtest::Le16(1) + qvtest::Le16(c.channels) + qvtest::Le32(c.rate));
+    const std::string path = dir + "/claim.wma";
+    qvtest::WriteFile(path, bytes);
+    // FFmpeg's own lines would go to the standard error output: it is caught in a file here.
+    const std::string errors = dir + "/stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(file, 2);
+    const int32_t result = readWma(static_cast<int32_t>(path.size()), path.c_str());
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(file);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(platform::system::RegularFileExists(dir + "/claim.wav"));
+    EXPECT_EQ(qvtest::ReadFile(errors), "");
+  }
+  // The accepted edges still read.
+  for (const uint32_t rate : {1000u, 384000u}) {
+    std::string bytes = asf;
+    bytes.replace(at, format.size(), qvtest::Le16(1) + qvtest::Le16(1) + qvtest::Le32(rate));
+    qvtest::WriteFile(dir + "/edge.wma", bytes);
+    EXPECT_EQ(readWma(static_cast<int32_t>((dir + "/edge.wma").size()), (dir + "/edge.wma").c_str()), 1) << rate;
+  }
 }
 
 TEST_F(Service7Test, EncodeWmaWithFiveTags) {
