@@ -46,12 +46,15 @@ bool HasWmaExtension(const std::string& path) {
   return ext == "wma";
 }
 
-// The window's path with everything from its last "." replaced by ".wma"; empty when the window
-// has no file or its path holds no ".".
+// The window's path with everything from the last "." of its file name replaced by ".wma"; empty
+// when the window has no file or its file name holds no "." (a dot in a folder's name never
+// counts, so the proposal stays in the file's own folder).
 std::string ProposedName(const std::string& path) {
   if (path.find_first_not_of(' ') == std::string::npos || !platform::system::RegularFileExists(path)) return "";
+  const auto slash = path.rfind('/');
   const auto dot = path.rfind('.');
-  return dot == std::string::npos ? "" : path.substr(0, dot) + ".wma";
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  return path.substr(0, dot) + ".wma";
 }
 
 }  // namespace

@@ -113,4 +113,27 @@ TEST_F(ExportWmaTest, CtrlShiftWExportsBesideTheWavAndKeepsTheWindow) {
   EXPECT_TRUE(ui.messages.shown.empty());
 }
 
+// The proposal replaces the file name's own extension; a dot in a folder's name never counts.
+TEST_F(ExportWmaTest, TheProposedNameStaysInTheFilesFolder) {
+  fs::create_directories(Path("dot.dir"));
+  OpenWav("dot.dir/song.wav", 44100, 2);
+  const int32_t no = CurrentMonkNo;
+  fs::copy_file(Path("dot.dir/song.wav"), Path("dot.dir/noext"));
+  fs::copy_file(Path("dot.dir/song.wav"), Path("dot.dir/two.dots.wav"));
+  const std::pair<std::string, std::string> cases[] = {
+      {Path("dot.dir/song.wav"), Path("dot.dir/song.wma")},
+      {Path("dot.dir/two.dots.wav"), Path("dot.dir/two.dots.wma")},
+      {Path("dot.dir/noext"), ""},
+  };
+  for (const auto& [window, proposed] : cases) {
+    SCOPED_TRACE(window);
+    Slot(no).FullPath = window;
+    ui.dialogs.saved.clear();
+    EXPECT_TRUE(editor::core::RunAction("File_ExportWma_Mnu"));  // cancelled: nothing scripted
+    ASSERT_EQ(ui.dialogs.saved.size(), 1u);
+    EXPECT_EQ(ui.dialogs.saved[0].fileName, proposed);
+  }
+  EXPECT_FALSE(fs::exists(Path("dot.wma")));
+}
+
 }  // namespace
