@@ -68,12 +68,14 @@ void OpenCommandLineFile(const std::string& CommandLine) {
       if (!name.empty() && editor::core::IsAudioFileExt(name)) {
         // Slot 1 holds the blank first file; the file replaces it there.
         editor::core::CurrentMonkNo = 1;
-        editor::core::OpenFileIntoSlot(folder, name, 1);
-        editor::core::UpdateLastFiles(path);
+        // A file that fails to load has said why and left a blank file in slot 1: it keeps the
+        // name "< New >" and stays out of the recent files, so no save can go over the file.
+        const bool opened = editor::core::OpenFileIntoSlot(folder, name, 1);
+        if (opened) editor::core::UpdateLastFiles(path);
         if (editor::core::MonkSlot* slot = editor::core::FindMonkSlot(1); slot && slot->WavBox)
           slot->WavBox->MakeVisible();
         editor::mainwindow::RebuildFileFoldTabs();
-        editor::mainwindow::RenameFileTab(1, name);
+        if (opened) editor::mainwindow::RenameFileTab(1, name);
         return;
       }
     }
