@@ -10,6 +10,7 @@
 #include "editor/effectdialogs/preview/EchoPreview.h"
 #include "editor/effects/algorithms/EchoBuffer.h"
 #include "editor/equalizer/ui/EqualizerForms.h"
+#include "editor/mainwindow/ui/ColorSchemeFrm.h"
 
 #include <sys/stat.h>
 
@@ -48,6 +49,7 @@ void PrepareEditorProcess() {
   editor::editing::InstallEditingAndEffectCommands();
   editor::effectdialogs::ui::InstallSpaceDialogForms();
   editor::effectdialogs::ui::InstallEffectDialogForms();
+  editor::mainwindow::ui::InstallColorSchemeChooser();
   editor::effectdialogs::ui::InstallEffectDialogWindows();
   editor::effectdialogs::preview::SetEchoSampleFunction(&editor::effects::EchoBuffer);
   editor::equalizer::ui::InstallEqualizerForms();

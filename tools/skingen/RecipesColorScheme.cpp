@@ -4,6 +4,7 @@
 // to one entry of a scheme.
 #include <QFont>
 #include <cmath>
+#include <vector>
 
 #include "Recipes.h"
 #include "editor/core/base/DisplaySettings.h"
@@ -37,16 +38,17 @@ void Channel(QPainter& p, int w, int top, int bottom, double phase) {
   p.fillRect(QRect(62, top, 56, bottom - top + 1), Ref(kSelBack));
   for (int x = 30; x < w; x += 30)
     for (int y = top; y <= bottom; y += 2) p.fillRect(QRect(x, y, 1, 1), Ref(kGrid));
-  Line(p, kCentre, 0, mid, w - 1, mid);
   const double amp = (bottom - top) / 2.0 - 2;
-  int lastY = mid;
+  std::vector<int> ys(static_cast<size_t>(w));
   for (int x = 0; x < w; ++x) {
     const double env = 0.35 + 0.65 * std::fabs(std::sin(x / 41.0 + phase));
-    const int y = mid - static_cast<int>(std::lround(amp * env * std::sin(x * 0.55 + phase * 3)));
-    Line(p, kWaveBars, x, mid, x, y);
-    if (x > 0) Line(p, kWaveLines, x - 1, lastY, x, y);
-    lastY = y;
+    ys[static_cast<size_t>(x)] = mid - static_cast<int>(std::lround(amp * env * std::sin(x * 0.55 + phase * 3)));
+    Line(p, kWaveBars, x, mid, x, ys[static_cast<size_t>(x)]);
   }
+  // The centre line over the bars, the waveform's outline over both.
+  Line(p, kCentre, 0, mid, w - 1, mid);
+  for (int x = 1; x < w; ++x)
+    Line(p, kWaveLines, x - 1, ys[static_cast<size_t>(x - 1)], x, ys[static_cast<size_t>(x)]);
 }
 
 QImage MasterPic(int w, int h) {

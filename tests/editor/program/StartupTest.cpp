@@ -172,7 +172,9 @@ TEST_F(Startup, WindowsShownOnceThroughTheirPresentersEndWithTheMainWindow) {
   editor::mainwindow::AboutModel about;
   editor::mainwindow::AboutPresenters::Get().ShowModal(about);
   SaveDialogPresenters::Get().Ask("song.wav");
-  EXPECT_EQ(ModalShown, (std::vector<std::string>{"editor::editing::SelConfFrm", "editor::files::ui::FileNewFrm",
+  // The first run's colour-scheme chooser came first, from the start-up itself.
+  EXPECT_EQ(ModalShown, (std::vector<std::string>{"editor::mainwindow::ui::ColorSchemeFrm",
+                                                  "editor::editing::SelConfFrm", "editor::files::ui::FileNewFrm",
                                                   "editor::store::UndoClearFrm", "editor::files::ui::WmaProfileFrm",
                                                   "editor::files::ui::WmaParamFrm", "editor::files::ui::Mp3ParamFrm",
                                                   "editor::mainwindow::ui::About_Frm",
@@ -276,7 +278,10 @@ std::vector<std::string>& QtWarnings() {
   return warnings;
 }
 void KeepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("does not support propagateSizeHints"))
+  // The offscreen platform's notes on what it cannot do (size hints, raising the first run's
+  // modal colour-scheme chooser) are no faults of the editor.
+  if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("does not support propagateSizeHints") &&
+      !text.contains("does not support raise()"))
     QtWarnings().push_back(text.toStdString());
 }
 
