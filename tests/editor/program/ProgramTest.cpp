@@ -78,6 +78,8 @@ struct StartedEditor {
   std::string errors = tmp + "/stderr.txt";
   explicit StartedEditor(const std::vector<std::string>& args = {}, bool withComponent = true) {
     CopyProgram(prog, withComponent);
+    // Not a first run: the colour scheme is stored, so no chooser waits before the frame.
+    platform::ini::WriteKey(prog + "/QuilvatoneAudioEditor.ini", "Color", "WaveFormDrawStyle", "3");
     ::setenv("TMPDIR", tmp.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The shell only sends stderr to a file and then becomes the editor (same process id).
