@@ -88,6 +88,15 @@ struct StartedEditor {
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
     pid = sys->StartProgram("/bin/sh", shellArgs);
   }
+  StartedEditor(const StartedEditor&) = delete;
+  StartedEditor& operator=(const StartedEditor&) = delete;
+  // An editor a failed check left running is ended, so no test leaves a program behind.
+  ~StartedEditor() {
+    if (pid && Alive(*pid)) {
+      ::kill(*pid, SIGKILL);
+      sys->WaitProgram(*pid, 10000);
+    }
+  }
   std::string Errors() const {
     std::ifstream in(errors);
     return std::string(std::istreambuf_iterator<char>(in), {});
