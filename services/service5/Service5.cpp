@@ -50,6 +50,37 @@ int16_t ToSample(float v) {
   return static_cast<int16_t>(std::clamp(x, -32768.0, 32767.0));
 }
 
+// The stretcher's result keeps the input's peak: its windows sum a shifted sound up to a decibel
+// above or below the input, so loud beats would clip and low ones turn quiet. The correction stays
+// within 6 dB, so a result that is truly near silence is not raised.
+void KeepPeak(std::vector<float>& out, const int16_t* samples, int32_t count) {
+  int inPeak = 0;
+  for (int32_t i = 0; i < count; ++i) inPeak = std::max(inPeak, std::abs(static_cast<int>(samples[i])));
+  float outPeak = 0.0f;
+  for (float v : out) outPeak = std::max(outPeak, std::abs(v));
+  if (inPeak == 0 || !(outPeak > 0.0f)) return;
+  const double gain = inPeak / 32768.0 / outPeak;
+  if (gain < 0.5 || gain > 2.0) return;
+  for (float& v : out) v = static_cast<float>(v * gain);
+}
+
+// The stretcher cuts its last window short, so a result may stop on a jump the input never made:
+// a click at every step's end. Such an end fades out over its last 10 ms (a raised cosine down to
+// nothing); a result that ends like its input is left as it is.
+void EndLikeTheInput(std::vector<float>& out, const int16_t* samples, int32_t count) {
+  const size_t n = out.size();
+  if (n < 2 || count < 2) return;
+  const int inStep = std::abs(samples[count - 1] - samples[count - 2]);
+  const int outStep = std::abs(ToSample(out[n - 1]) - ToSample(out[n - 2]));
+  if (outStep <= inStep) return;
+  const size_t fade = std::min<size_t>(441, n / 4 + 1);
+  for (size_t k = 0; k < fade; ++k) {
+    // k counts back from the last sample, whose weight is 0.
+    const double w = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(k) / static_cast<double>(fade));
+    out[n - 1 - k] = static_cast<float>(out[n - 1 - k] * w);
+  }
+}
+
 bool RunJob(StretchSlot& s, float pitch, float tempo, int32_t count, const int16_t* samples) {
   auto stretcher = platform::timestretch::Create(
       1, 44100.0, [&s](float* dest, long frames) { return Read(s, dest, frames); });
@@ -60,19 +91,20 @@ bool RunJob(StretchSlot& s, float pitch, float tempo, int32_t count, const int16
   s.readPosition = 0;
   s.inputCount = count;
   const int64_t estimate = static_cast<int64_t>(std::trunc(static_cast<double>(count) * tempo + 2048));
-  s.output.assign(static_cast<size_t>(estimate), 0);
+  std::vector<float> result;
   std::vector<float> work(kWork);
-  int64_t written = 0;
   for (;;) {
     const long made = stretcher->Process(work.data(), kWork);
     if (made <= 0) break;
-    if (static_cast<int64_t>(s.output.size()) < written + made)
-      s.output.resize(static_cast<size_t>(written + made));
-    for (long i = 0; i < made; ++i) s.output[static_cast<size_t>(written + i)] = ToSample(work[static_cast<size_t>(i)]);
-    written += made;
+    result.insert(result.end(), work.begin(), work.begin() + made);
   }
   s.input = nullptr;
-  s.outputCount = static_cast<int32_t>(std::min(estimate, written));
+  if (static_cast<int64_t>(result.size()) > estimate) result.resize(static_cast<size_t>(estimate));
+  KeepPeak(result, samples, count);
+  EndLikeTheInput(result, samples, count);
+  s.output.assign(static_cast<size_t>(estimate), 0);
+  std::transform(result.begin(), result.end(), s.output.begin(), ToSample);
+  s.outputCount = static_cast<int32_t>(result.size());
   return true;
 }
 

@@ -67,6 +67,18 @@ TEST(Service5, PitchTwoMovesTheToneAnOctaveUp) {
   EXPECT_NEAR(MainFrequency(j.out), 880, 44);
 }
 
+// The level and end mends leave a step's pitch where its ratio puts it.
+TEST(Service5, PitchedTonesKeepTheirFrequencies) {
+  const auto in = Sine(22050, 440);
+  for (const auto& [semitones, hz] : {std::pair{0, 440.0}, {7, 659.26}, {12, 880.0}, {-12, 220.0}}) {
+    SCOPED_TRACE(semitones);
+    Job j = RunJob(in, static_cast<float>(std::pow(2.0, semitones / 12.0)), 0.75f);
+    ASSERT_EQ(j.result, 1);
+    EXPECT_EQ(j.count, 16537);
+    EXPECT_NEAR(MainFrequency(j.out), hz, hz * 0.01);
+  }
+}
+
 TEST(Service5, RefusalsAnswerZeroWithHandleZeroAndFreeTheSlot) {
   const auto in = Sine(1000, 440);
   struct Row {
@@ -139,9 +151,10 @@ std::vector<int16_t> Beat() {
   return s;
 }
 
-// A pitched or stretched step keeps the beat's level: never more than 0.5 dB above its peak (the
-// older engine went 1 to 1.3 dB above, so loud beats clipped), and the lengths stay those of the
-// job's ratio. The row of steps goes to listen/ for a person to hear.
+// A pitched or stretched step keeps the beat's level: its peak within 0.5 dB of the beat's (the
+// older engine went 1 to 1.3 dB above, so loud beats clipped; an octave down came out 1 dB quiet),
+// it ends without a jump larger than the beat's own last step (no click at the step's end), and
+// the lengths stay those of the job's ratio. The row of steps goes to listen/ for a person to hear.
 TEST(Service5, PitchedStepsKeepTheBeatsPeakAndTheirLengths) {
   const std::vector<int16_t> beat = Beat();
   int inPeak = 0;
@@ -162,7 +175,11 @@ TEST(Service5, PitchedStepsKeepTheBeatsPeakAndTheirLengths) {
     int peak = 0;
     for (int16_t v : j.out) peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_LE(20 * std::log10(static_cast<double>(peak) / inPeak), 0.5) << peak << " from " << inPeak;
-    EXPECT_GE(20 * std::log10(static_cast<double>(peak) / inPeak), -1.5) << peak << " from " << inPeak;
+    EXPECT_GE(20 * std::log10(static_cast<double>(peak) / inPeak), -0.5) << peak << " from " << inPeak;
+    // The step ends as quietly as the beat does: no click at its end.
+    const int beatEnd = std::abs(beat[beat.size() - 1] - beat[beat.size() - 2]);
+    EXPECT_LE(std::abs(j.out[j.out.size() - 1] - j.out[j.out.size() - 2]), beatEnd)
+        << j.out[j.out.size() - 2] << " then " << j.out.back();
     row.insert(row.end(), j.out.begin(), j.out.end());
     row.insert(row.end(), 2205, 0);
   }
