@@ -76,10 +76,12 @@ struct StartedEditor {
   std::optional<int> pid;
   // What the editor wrote to stderr (its notices among it).
   std::string errors = tmp + "/stderr.txt";
-  explicit StartedEditor(const std::vector<std::string>& args = {}, bool withComponent = true) {
+  // FirstRun: no colour scheme is stored, so the first run's chooser waits before the frame.
+  explicit StartedEditor(const std::vector<std::string>& args = {}, bool withComponent = true,
+                         bool firstRun = false) {
     CopyProgram(prog, withComponent);
     // Not a first run: the colour scheme is stored, so no chooser waits before the frame.
-    platform::ini::WriteKey(prog + "/QuilvatoneAudioEditor.ini", "Color", "WaveFormDrawStyle", "3");
+    if (!firstRun) platform::ini::WriteKey(prog + "/QuilvatoneAudioEditor.ini", "Color", "WaveFormDrawStyle", "3");
     ::setenv("TMPDIR", tmp.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The shell only sends stderr to a file and then becomes the editor (same process id).
@@ -338,33 +340,38 @@ TEST(EditorProgram, ACommandLineThatNamesNoAudioFileSaysSo) {
   EXPECT_EQ(platform::ini::GetString(editor.prog + "/QuilvatoneAudioEditor.ini", "LastFiles", "1", ""), "");
 }
 
-// Without the playback component: one message, no main window, and no instance folder left.
-// A terminate signal that arrives during start-up (here as soon as the instance folder is made,
-// while start-up still talks to the playback component) is not lost: once start-up is over the
-// editor ends as closing it would, with exit code 1 and no instance folder left. The command line
-// names a file that does not exist, so start-up also shows its message.
+// A terminate signal that arrives during start-up is not lost. Here it comes while the main window
+// exists and start-up waits in a modal message box (the loader's message on a command-line file
+// that is no wave file): the box goes, start-up runs to its end, and the editor then ends as
+// closing it would, with exit code 1 and no instance folder left.
 TEST(EditorProgram, ASignalDuringStartUpEndsTheEditorOnceStartUpIsOver) {
-  StartedEditor editor({"missing.wav"});
+  const std::string noise = qvtest::MakeTempSubdir("noise") + "/noise.wav";
+  std::string bytes(3000, '\0');
+  uint32_t state = 99;
+  for (char& c : bytes) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+  qvtest::WriteFile(noise, bytes);
+  StartedEditor editor({noise});
   ASSERT_TRUE(editor.pid);
   const fs::path instance = WaitForInstanceFolder(fs::path(editor.tmp) / "RiRaMay2011");
-  ::kill(*editor.pid, SIGTERM);
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
   ASSERT_FALSE(instance.empty());
+  // The message waits for its OK, so the editor is still starting when the signal comes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(Alive(*editor.pid));
+  ::kill(*editor.pid, SIGTERM);
   auto r = editor.sys->WaitProgram(*editor.pid, 10000);
-  if (!r.exited) ::kill(*editor.pid, SIGKILL);
   ASSERT_TRUE(r.exited) << editor.Errors();
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_FALSE(fs::exists(instance));
+  // The editor ended through its close sequence: the window's place was stored.
+  EXPECT_NE(platform::ini::GetString(editor.prog + "/QuilvatoneAudioEditor.ini", "MainWindow", "Window Size", ""), "");
 }
 
-// The same while start-up waits in a message box for its OK (no sound output: its failure
-// message): the box goes and the editor ends.
+// The same while a start-up window waits before the main window exists (the first run's colour
+// scheme chooser; the command line names a file that does not exist): nothing is open to close,
+// so the editor ends at once with code 1, its instance folder removed, and no main window came.
 TEST(EditorProgram, ASignalWhileAStartUpMessageWaitsEndsTheEditor) {
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  const std::string previous = driver ? driver : "";
-  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  StartedEditor editor({"missing.wav"});
-  if (previous.empty()) ::unsetenv("SDL_AUDIODRIVER"); else ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  StartedEditor editor({"missing.wav"}, true, true);
   ASSERT_TRUE(editor.pid);
   const fs::path instance = WaitForInstanceFolder(fs::path(editor.tmp) / "RiRaMay2011");
   ::setenv("TMPDIR", qvtest::ProcessTempDir().c_str(), 1);
@@ -373,12 +380,14 @@ TEST(EditorProgram, ASignalWhileAStartUpMessageWaitsEndsTheEditor) {
   ASSERT_TRUE(Alive(*editor.pid));
   ::kill(*editor.pid, SIGTERM);
   auto r = editor.sys->WaitProgram(*editor.pid, 10000);
-  if (!r.exited) ::kill(*editor.pid, SIGKILL);
   ASSERT_TRUE(r.exited) << editor.Errors();
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_FALSE(fs::exists(instance));
+  EXPECT_EQ(editor.Errors().find("Command line string"), std::string::npos) << editor.Errors();
+  EXPECT_EQ(platform::ini::GetString(editor.prog + "/QuilvatoneAudioEditor.ini", "MainWindow", "Window Size", ""), "");
 }
 
+// Without the playback component: one message, no main window, and no instance folder left.
 TEST(EditorProgram, WithoutThePlaybackComponentItSaysSoOnceAndLeavesNoInstanceFolder) {
   StartedEditor editor({}, false);
   ASSERT_TRUE(editor.pid);
