@@ -95,6 +95,9 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // drawn in the reference colours only.
       {"ColorSchemeFrm", "Picture", "Window", 616, 530, InnerUnit::Pixels},
       {"ColorSchemeFrm", "MasterPic", "Colour schemes", 180, 120, InnerUnit::Pixels},
+      // The options dialog's background and the sample guide box on its "User Guide" tab.
+      {"OptionsFrm", "Picture", "Window", 481, 343, InnerUnit::Pixels},
+      {"OptionsFrm", "GuideImg", "Options", 200, 64, InnerUnit::Pixels},
   };
   return table;
 }

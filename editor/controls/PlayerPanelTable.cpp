@@ -32,6 +32,18 @@ const std::vector<std::string>& ButtonNames() {
   return names;
 }
 
+// The gear buttons' pictures: the normal gear, the coarse gears 0 to 3 (100, 200, 300, 50 %) and
+// the fine gears 0 to 4 (100, 110, 70, 80, 90 %).
+const std::vector<std::string>& GearNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n{"picNormalGear"};
+    for (int i = 0; i < 4; ++i) n.push_back("picChangeGear(" + std::to_string(i) + ")");
+    for (int i = 0; i < 5; ++i) n.push_back("picFineGear(" + std::to_string(i) + ")");
+    return n;
+  }();
+  return names;
+}
+
 }  // namespace
 
 const std::vector<SkinEntry>& PlayerPanelTable() {
@@ -70,6 +82,21 @@ const std::vector<SkinEntry>& PlayerPanelTable() {
     // (forward), 1 left (backward).
     t.push_back({kStore, "picFineScroll(0)", "Fine scroll", 52, 17});
     t.push_back({kStore, "picFineScroll(1)", "Fine scroll", 52, 17});
+    // The tempo slider (2250 × 510 twips) with its forward and reverse pointers, its reset button
+    // at the scale's middle, and the three gear buttons with their gears' pictures.
+    t.push_back({kStore, "picTempoBG", "Tempo", 150, 34});
+    t.push_back({kStore, "picTempoCur1", "Tempo", 11, 12});
+    t.push_back({kStore, "picTempoCur2", "Tempo", 11, 12});
+    t.push_back({kStore, "picTempoReset", "Tempo", 17, 10});
+    t.push_back({kStore, "picTempoResetUp", "Tempo", 17, 10});
+    for (const std::string& name : GearNames()) t.push_back({kStore, name, "Gears", 31, 32});
+    // The master volume: the slider's knob, the left end and one tile of its filled bar, and the
+    // speaker for rising volumes and muted.
+    t.push_back({kStore, "picVolumeCur", "Volume", 9, 16});
+    t.push_back({kStore, "picVolLeft", "Volume", 4, 16});
+    t.push_back({kStore, "picVolCenter", "Volume", 2, 16});
+    for (const char* name : {"picVolSpeaker1", "picVolSpeaker2", "picVolSpeaker3", "picVolSpeakerMute"})
+      t.push_back({kStore, name, "Volume", 21, 16});
     return t;
   }();
   return table;

@@ -21,6 +21,7 @@ inline constexpr int32_t kTopicEchoFrm = 540;        // Echo
 inline constexpr int32_t kTopicReverbFrm = 580;      // Reverb
 inline constexpr int32_t kTopicTimePitchFrm = 590;   // Time stretch and pitch shift (F1 only)
 inline constexpr int32_t kTopicDynCompFrm = 710;     // Dynamic compress / expand
+inline constexpr int32_t kTopicOptionsFrm = 940;     // Options
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window

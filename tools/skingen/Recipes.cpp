@@ -58,6 +58,7 @@ void AddEditorRecipes(RecipeBook& book) {
   AddFileTabRecipes(book);
   AddPlayerRecipes(book);
   AddColorSchemeRecipes(book);
+  AddTempoVolumeRecipes(book);
 }
 
 void AddComposerRecipes(RecipeBook& book) {

@@ -56,6 +56,7 @@ void AddWaveEditorRecipes(RecipeBook& book);
 void AddFileTabRecipes(RecipeBook& book);
 void AddPlayerRecipes(RecipeBook& book);
 void AddColorSchemeRecipes(RecipeBook& book);
+void AddTempoVolumeRecipes(RecipeBook& book);
 
 // The composer's pictures (their own book: composer stores share names with the editor's).
 void AddComposerButtonRecipes(RecipeBook& book);

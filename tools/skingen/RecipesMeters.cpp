@@ -1,6 +1,7 @@
 // Slider and threshold tracks with their pointers, level meters, the record-volume gauge and
 // speaker, and the recording window's wave panel.
 #include <QLinearGradient>
+#include <string>
 
 #include "Recipes.h"
 
@@ -163,6 +164,10 @@ void AddMeterRecipes(RecipeBook& book) {
   book.Add(kStore, "picVolSpeaker2", [](int w, int h) { return Speaker(w, h, 2, false); });
   book.Add(kStore, "picVolSpeaker3", [](int w, int h) { return Speaker(w, h, 3, false); });
   book.Add(kStore, "picVolMute", [](int w, int h) { return Speaker(w, h, 0, true); });
+  // The player panel's speaker button, one picture for each volume range and muted.
+  for (int waves = 1; waves <= 3; ++waves)
+    book.Add("Menuresfrm", "picVolSpeaker" + std::to_string(waves), [waves](int w, int h) { return Speaker(w, h, waves, false); });
+  book.Add("Menuresfrm", "picVolSpeakerMute", [](int w, int h) { return Speaker(w, h, 0, true); });
 
   book.Add(kStore, "picWavBG", [](int w, int h) {
     QImage img = Canvas(w, h, QColor(22, 24, 28));

@@ -104,7 +104,7 @@ void AddWindowRecipes(RecipeBook& book) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });
   book.Add("ID3Frm", "Picture", [](int w, int h) { return TagEditorBackground(w, h); });
-  for (const char* store : {"BatchFileListFrm", "BatchConvFrm", "ColorSchemeFrm"})
+  for (const char* store : {"BatchFileListFrm", "BatchConvFrm", "ColorSchemeFrm", "OptionsFrm"})
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });

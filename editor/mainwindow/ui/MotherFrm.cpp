@@ -15,7 +15,9 @@
 #include <cmath>
 
 #include "editor/controls/ui/WheelHook.h"
+#include "editor/core/CommandActions.h"
 #include "editor/core/MainWindowState.h"
+#include "editor/core/PlaybackMixer.h"
 #include "editor/core/WheelZoom.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -31,6 +33,8 @@ namespace editor::mainwindow::ui {
 namespace {
 
 constexpr int kTabStripTwips = 330;
+// The items the frame binds for the player panel's menu entries.
+constexpr const char* kPanelItems[] = {"SoundTmpoMnu(1)", "SoundTmpoMnu(2)", "SoundVolMnu(1)", "SoundVolMnu(2)"};
 const QColor kPanelBack(40, 42, 46);
 
 }  // namespace
@@ -57,12 +61,19 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   panel_->OnRestArrows = [this] { editor_->RestArrows(); };
   panel_->OnKeyDown = [this](QKeyEvent* e) { editor_->HandleKey(e); };
   panel_->OnKeyUp = [this](QKeyEvent* e) { editor_->HandleKeyRelease(e); };
-  // The tempo slider's part of the layout: the two percentages from the tempos.
-  panel_->Layout().UpdateTempoSliderByPer = [this] {
-    const auto& s = editor::core::Settings();
-    model_.SpeedDispLbl[1] = SpeedText(s.TempoFor);
-    model_.SpeedDispLbl[2] = SpeedText(s.TempoRev);
-    panel_->Layout().SpeedDispCaption = model_.SpeedDispLbl;
+  // The tempo slider's part of the layout: the pointers and the two percentages from the tempos;
+  // the volume's part: the slider and the speaker at the current volume.
+  TempoSliderModel& tempo = panel_->Tempo();
+  tempo.OnRedraw = [this] {
+    model_.SpeedDispLbl = panel_->Tempo().SpeedDispLbl;
+    panel_->DrawTempo();
+  };
+  tempo.PlaceSpeedPointer = [this](int side) { model_.PlaceSpeedPointer(side); };
+  panel_->Layout().UpdateTempoSliderByPer = [this] { panel_->Tempo().UpdateTempoSliderByPer(); };
+  panel_->Layout().DrawVolume = [this](int32_t) { panel_->DrawVolume(panel_->Volume().Volume); };
+  // The load reads the master volume once; a mixer that cannot be read hides the controls.
+  model_.GetVolume = [this] {
+    if (!panel_->Volume().GetVolume()) model_.VolumeControlsVisible = false;
   };
 
   editor_->OnCaption = [this](const std::string&) {
@@ -98,6 +109,8 @@ void MotherFrm::ArrangeBottomPanel(double widthTwips) {
 }
 
 MotherFrm::~MotherFrm() {
+  for (const char* item : kPanelItems)
+    if (editor::core::IsActionBound(item)) editor::core::BindAction(item, nullptr);
   if (menuHookInstalled_) editor::core::MainMenuHooks::Install(std::move(previousMenuHook_));
   editor::core::MainWindow().OnChange = {};
   editor::controls::ui::BindWheelZoom({});
@@ -118,11 +131,23 @@ void MotherFrm::Load() {
     menuHookInstalled_ = true;
   }
   model_.Load();
+  if (!model_.VolumeControlsVisible) panel_->HideVolumeControls();
   model_.BindCommands();
+  BindPanelItems();
   editor::mainwindow::ApplyPlayLoopState();
   editor::mainwindow::BindPlayPosTick();
   UpdateTitle();
   ArrangeBottomPanel(frameGeometry().width() * TwipsPerPixel());
+}
+
+void MotherFrm::BindPanelItems() {
+  using editor::core::BindAction;
+  // The menus' tempo items run the percentages' clicks; "Volume Control" shows the volume
+  // controls window, "Recording Source" does nothing.
+  BindAction("SoundTmpoMnu(1)", [this] { panel_->Tempo().SpeedDispLblClick(1); });
+  BindAction("SoundTmpoMnu(2)", [this] { panel_->Tempo().SpeedDispLblClick(2); });
+  BindAction("SoundVolMnu(1)", [] { editor::core::MixerVolPresenters::Get().ShowModal(); });
+  BindAction("SoundVolMnu(2)", [] {});
 }
 
 void MotherFrm::UpdateTitle() {

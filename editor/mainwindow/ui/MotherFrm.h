@@ -77,6 +77,8 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
 
  private:
   void UpdateTitle();
+  // Binds the menu items of the tempo labels and the volume ("SoundTmpoMnu(1)", "SoundVolMnu(1)").
+  void BindPanelItems();
   MotherModel model_{*this};
   TransportButtons transport_;
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -205,15 +206,43 @@ BottomPanelView::BottomPanelView(TransportButtons& transport, editor::editwindow
     return std::pair<double, double>{m.horizontalAdvance(Q(text)) * tpp, m.height() * tpp};
   };
   DrawDispPos();
+  tempoView_ = new TempoSliderView(tempo_, this);
+  for (int i = 0; i < 3; ++i) {
+    gears_[static_cast<size_t>(i)] = new GearButton(i, tempo_, this);
+  }
+  tempo_.OnRedraw = [this] { DrawTempo(); };
+  tempo_.OnGearsChanged = [this] {
+    for (GearButton* g : gears_) g->Redraw();
+  };
+  speaker_ = new SpeakerButton(volume_, this);
+  volumeView_ = new VolumeSlider(volume_, this);
+  connect(speaker_, &SpeakerButton::VolumeChanged, this, [this] { DrawVolume(volume_.Volume); });
+  connect(volumeView_, &VolumeSlider::VolumeChanged, this, [this] { DrawVolume(volume_.Volume); });
+  // The percentages ask for a typed tempo on a click and explain themselves on a hover.
+  for (size_t i : {1u, 2u}) {
+    speed_[i]->setMouseTracking(true);
+    speed_[i]->installEventFilter(this);
+  }
   // The panel's own keys and those of its pictures go to the editing window's keys.
   installEventFilter(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{fine_[0], fine_[1], table_, fileInfo_, dispPos_, bands_})
+  for (QWidget* w : std::initializer_list<QWidget*>{fine_[0], fine_[1], table_, fileInfo_, dispPos_, bands_, tempoView_,
+                                                   tempoView_->Reset(), gears_[0], gears_[1], gears_[2], speaker_,
+                                                   volumeView_})
     w->installEventFilter(this);
   for (PlayCtrlButton* b : buttons_) b->installEventFilter(this);
 }
 
 bool BottomPanelView::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  for (int i : {1, 2}) {
+    if (watched != speed_[static_cast<size_t>(i)]) continue;
+    if (type == QEvent::MouseMove) tempo_.SpeedDispLblMouseMove(i);
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        speed_[static_cast<size_t>(i)]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      tempo_.SpeedDispLblClick(i);
+      return true;
+    }
+  }
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return SkinnedWidget::eventFilter(watched, event);
   const auto& handler = type == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
   if (handler) handler(static_cast<QKeyEvent*>(event));
@@ -251,12 +280,41 @@ void BottomPanelView::ArrangeBottomPanel(double W) {
   Place(fileInfo_, l.picFileInfo, true);
   Place(items_.StatusGuidsLbl, l.StatusGuidsLbl, false);
   Place(items_.ProgressLbl, l.ProgressLbl, true);
+  Place(tempoView_, l.picTempoBG, true);
+  Place(gears_[0], l.picNormalGear, true);
+  Place(gears_[1], l.picChangeGear, true);
+  Place(gears_[2], l.picFineGear, true);
+  Place(speaker_, l.picVolSpeaker, true);
+  Place(volumeView_, l.picVolume, true);
+  for (GearButton* g : gears_) g->Redraw();
   items_.ProgBarPic->move(platform::ui::TwipsToPixelsX(Whole(l.ProgBarPic.Left), this),
                           platform::ui::TwipsToPixelsY(Whole(l.ProgBarPic.Top), this));
   EnsureLaidOut();
   Paint();
   DrawDispPos();
   update();
+}
+
+void BottomPanelView::DrawTempo() {
+  layout_.SpeedDispCaption = tempo_.SpeedDispLbl;
+  for (size_t i : {1u, 2u}) {
+    if (speed_[i]->text() != Q(tempo_.SpeedDispLbl[i])) {
+      speed_[i]->setText(Q(tempo_.SpeedDispLbl[i]));
+      speed_[i]->adjustSize();
+    }
+  }
+  tempoView_->Redraw();
+}
+
+void BottomPanelView::DrawVolume(int32_t vol) {
+  volumeView_->Redraw(vol);
+  speaker_->Redraw(vol);
+}
+
+void BottomPanelView::HideVolumeControls() {
+  volumeHidden_ = true;
+  speaker_->hide();
+  volumeView_->hide();
 }
 
 void BottomPanelView::Show(const Texts& t) {

@@ -8,6 +8,9 @@
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/controls/ui/SkinnedWidget.h"
 #include "editor/mainwindow/BottomPanelLayout.h"
+#include "editor/mainwindow/TempoSliderModel.h"
+#include "editor/mainwindow/VolumeModel.h"
+#include "editor/mainwindow/ui/TempoVolumeViews.h"
 
 namespace editor::editwindow {
 class ViewScroll;
@@ -124,6 +127,19 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
   ReadOutBox* picFileInfo() { return fileInfo_; }
   ReadOutBox* picDispPos() { return dispPos_; }
   const editor::controls::ui::BottomPanelItems& Items() const { return items_; }
+  // The tempo slider, its gears and the system volume, with the models behind them.
+  TempoSliderModel& Tempo() { return tempo_; }
+  VolumeModel& Volume() { return volume_; }
+  TempoSliderView* picTempoBG() { return tempoView_; }
+  GearButton* Gear(int i) { return gears_[static_cast<size_t>(i)]; }
+  SpeakerButton* picVolSpeaker() { return speaker_; }
+  VolumeSlider* picVolume() { return volumeView_; }
+  // UpdateTempoSliderByPer's drawing: the pointers and the two percentages.
+  void DrawTempo();
+  // DrawVolume: the slider and the speaker for Vol.
+  void DrawVolume(int32_t vol);
+  // Hides the speaker and the volume slider for the rest of the run (no mixer).
+  void HideVolumeControls();
 
   // The pointer moved over the panel or a fine-scroll strip: the editing window's arrows rest.
   std::function<void()> OnRestArrows;
@@ -156,6 +172,13 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
   ReadOutBox* fileInfo_ = nullptr;
   ReadOutBox* dispPos_ = nullptr;
   editor::controls::ui::BottomPanelItems items_;
+  TempoSliderModel tempo_;
+  VolumeModel volume_;
+  TempoSliderView* tempoView_ = nullptr;
+  std::array<GearButton*, 3> gears_{};
+  SpeakerButton* speaker_ = nullptr;
+  VolumeSlider* volumeView_ = nullptr;
+  bool volumeHidden_ = false;
 };
 
 }  // namespace editor::mainwindow::ui

@@ -17,6 +17,7 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/editwindow/EditKeys.h"
 #include "editor/mainwindow/PlayPosition.h"
+#include "editor/mainwindow/TempoSliderModel.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "NoPictures.h"
 #include "platform/ui/Timers.h"
@@ -93,6 +94,33 @@ TEST_F(PlayEndToEnd, SpacePlaysAWholeWavAndThePlayCursorFollowsItToTheEnd) {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
   EXPECT_FALSE(PlayPosTimer().Enabled());
   EXPECT_EQ(Transport().PlayRunningDx7State(), 0);
+}
+
+// A gear clicked while a file plays: the player pauses and continues at once with the new factor,
+// so the play goes on.
+TEST_F(PlayEndToEnd, AGearClickedWhileAFilePlaysKeepsItPlaying) {
+  ASSERT_EQ(SoundDriverState, 1);
+  std::vector<int16_t> frames(44100 * 4 * 2);
+  for (size_t i = 0; i < frames.size(); ++i) frames[i] = static_cast<int16_t>((i * 53) % 16000 - 8000);
+  qvtest::WriteWav(Path("long.wav"), 2, 16, 44100, frames);
+  const int32_t no = NewSlot(1000);
+  OpenFileIntoSlot(dir, "long.wav", no);
+  MonkSlot& s = Slot(no);
+  CurrentMonkNo = VisibleMonkNo = no;
+  s.WavBox->MakeVisible();
+  s.WavBox->SelectAllSub();
+  keys.Form_KeyDown(32, 0);
+  keys.Form_KeyUp(32, 0);
+  ASSERT_EQ(Transport().PlayRunningDx7State(), 1);
+  editor::mainwindow::TempoSliderModel tempo;
+  tempo.FineGearClick();
+  EXPECT_EQ(GearFactor, 1.1f);
+  EXPECT_EQ(Transport().PlayRunningDx7State(), 1);
+  tempo.ChangeGearClick();
+  EXPECT_EQ(GearFactor, 2.0f);
+  EXPECT_EQ(Transport().PlayRunningDx7State(), 1);
+  Transport().PlayCommand(2, 0);
+  GearFactor = 1.0f;
 }
 
 }  // namespace
