@@ -25,5 +25,12 @@ inline constexpr int32_t kTopicOptionsFrm = 940;     // Options
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window
+inline constexpr int32_t kTopicComposerOpenSong = 230;  // the song list, opening a song
+inline constexpr int32_t kTopicComposerSaveSong = 400;  // the song list, saving and exporting a song
+inline constexpr int32_t kTopicComposerSongTitleFrm = 970;  // the song's title and creator
+inline constexpr int32_t kTopicComposerTuneNameFrm = 971;   // a tune's name and creator
+inline constexpr int32_t kTopicComposerAboutFrm = 972;      // the About box
+inline constexpr int32_t kTopicComposerQuestions = 973;     // questions and answers (the About box's question link)
+inline constexpr int32_t kTopicComposerMailSong = 974;      // mailing a song
 
 }  // namespace platform::help

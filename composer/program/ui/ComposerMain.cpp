@@ -13,6 +13,8 @@
 #include "composer/songwindow/HelpClues.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
 #include "composer/songwindow/ui/PlayCommands.h"
+#include "composer/songwindow/ui/SongCommands.h"
+#include "composer/songwindow/ui/TrackButtons.h"
 #include "composer/songwindow/ui/SongWindowHooks.h"
 #include "composer/songwindow/ui/SongWindowHost.h"
 #include "platform/error/ProjectError.h"
@@ -58,7 +60,10 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     Window = std::make_unique<composer::songwindow::ui::MainFrm>(screenTwips ? &*screenTwips : nullptr);
     savedHost_ = eng::Hosts::Install(std::make_unique<composer::songwindow::ui::SongWindowHost>(Window.get()));
     hostInstalled_ = true;
-    new composer::songwindow::ui::PlayCommands(*Window);  // the window owns it
+    // The window owns its command sets.
+    new composer::songwindow::ui::PlayCommands(*Window);
+    new composer::songwindow::ui::SongCommands(*Window);
+    new composer::songwindow::ui::TrackButtons(*Window);
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();
     if (Hooks().LoadWaveColors) Hooks().LoadWaveColors();

@@ -31,4 +31,12 @@ QFont ComicFont(double points, bool bold) {
   return f;
 }
 
+QImage PictureImage(const composer::engine::PicturePtr& picture) {
+  QImage image(composer::engine::Picture::Size, composer::engine::Picture::Size, QImage::Format_RGB32);
+  for (int y = 0; y < composer::engine::Picture::Size; ++y)
+    for (int x = 0; x < composer::engine::Picture::Size; ++x)
+      image.setPixel(x, y, 0xFF000000u | (picture ? picture->At(x, y) : 0xFFFFFFu));
+  return image;
+}
+
 }  // namespace composer::songwindow::ui

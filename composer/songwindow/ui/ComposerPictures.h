@@ -6,6 +6,8 @@
 #include <QSize>
 #include <string_view>
 
+#include "composer/engine/Records.h"
+
 // The composer windows' pictures, each window's from its own store, and the composer's font.
 namespace composer::songwindow::ui {
 
@@ -18,6 +20,9 @@ QSize StorePictureSize(std::string_view store, std::string_view key);
 QPoint StorePicturePlace(std::string_view store, std::string_view key);
 // The mouse pointer an entry of the store carries (its hot spot); the arrow for the others.
 QCursor StorePointer(std::string_view store, std::string_view key);
+
+// A composer picture (32 × 32) as an image; white for none.
+QImage PictureImage(const composer::engine::PicturePtr& picture);
 
 // "Comic Sans MS" as the composer's windows use it (Comic Neue stands in), at Points.
 QFont ComicFont(double points, bool bold = false);

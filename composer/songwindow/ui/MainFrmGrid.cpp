@@ -21,14 +21,6 @@ constexpr const char* kStore = "MainFrm";
 double StoreWidth(const std::string& name) { return StorePictureSize(kStore, name).width(); }
 double StoreHeight(const std::string& name) { return StorePictureSize(kStore, name).height(); }
 
-QImage ToImage(const composer::engine::PicturePtr& picture) {
-  QImage image(composer::engine::Picture::Size, composer::engine::Picture::Size, QImage::Format_RGB32);
-  for (int y = 0; y < composer::engine::Picture::Size; ++y)
-    for (int x = 0; x < composer::engine::Picture::Size; ++x)
-      image.setPixel(x, y, 0xFF000000u | (picture ? picture->At(x, y) : 0xFFFFFFu));
-  return image;
-}
-
 }  // namespace
 
 GridView MainFrm::View() const {
@@ -75,7 +67,7 @@ void MainFrm::RunDrawing(const GridDrawing& drawing) {
       case GridOp::Kind::TunePicture: {
         if (op.track < 1 || static_cast<size_t>(op.track) >= OpenSong.Tracks.size()) break;
         p.drawImage(QRectF(op.x, op.y, op.w, op.h),
-                    ToImage(RaisedBevelPicture(OpenSong.Tracks[static_cast<size_t>(op.track)].Tune.Picture)));
+                    PictureImage(RaisedBevelPicture(OpenSong.Tracks[static_cast<size_t>(op.track)].Tune.Picture)));
         break;
       }
       case GridOp::Kind::Line:

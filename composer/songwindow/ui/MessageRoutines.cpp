@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "composer/engine/ComposerHost.h"
 #include "composer/engine/Globals.h"
+#include "platform/error/ProjectError.h"
+#include "platform/ui/Messages.h"
 #include "composer/songwindow/MessageLayout.h"
 #include "composer/songwindow/ui/MessageFrms.h"
 #include "platform/ui/widgets/ModalDialog.h"
@@ -86,6 +89,18 @@ std::string AskInputText(const std::string& initial, const std::string& note, co
   frm.SetHeightTwips(l.heightTwips);
   Show(frm);
   return frm.ButtonChosen == 1 ? frm.InputTxt->text().toStdString() : std::string();
+}
+
+void TrapErrors(const std::string& heading, const std::function<void()>& command, bool clearClue) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    if (!composer::engine::ErrorTrapsOn) throw;
+    if (clearClue) composer::engine::Hosts::Get().SetHelpClue("");
+    const auto* pe = dynamic_cast<const qv::ProjectError*>(&e);
+    platform::ui::MsgBox(heading + "\r\n" + (pe ? pe->Description() : std::string(e.what())),
+                         platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, composer::engine::ProductName);
+  }
 }
 
 void ShowNotAvailable() { ShowMsgBox(kNotAvailable); }

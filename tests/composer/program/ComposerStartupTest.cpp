@@ -150,13 +150,14 @@ TEST_F(ComposerStartup, ACommandOfALaterPartTellsItIsNotAvailableAndABoundOneRun
     note = d.findChild<QLabel*>("NoteLbl")->text().toStdString();
     d.close();
   };
-  qvtest::ClickSkinned(Button("NewBtn"));
+  // The tutorial window is a later part's: its menu shows, then the notice.
+  qvtest::ClickSkinned(Button("DemoBtn"));
   EXPECT_EQ(modal, (std::vector<std::string>{"Msg1BtnFrm"}));
   EXPECT_EQ(note, composer::songwindow::ui::kNotAvailable);
-  int news = 0;
-  Hooks().New = [&] { ++news; };
-  qvtest::ClickSkinned(Button("NewBtn"));
-  EXPECT_EQ(news, 1);
+  int demos = 0;
+  Hooks().Demo = [&] { ++demos; };
+  qvtest::ClickSkinned(Button("DemoBtn"));
+  EXPECT_EQ(demos, 1);
   EXPECT_EQ(modal.size(), 1u);
 }
 
