@@ -9,7 +9,7 @@ namespace {
 
 const SkinIndex& TheCatalog() {
   static const SkinIndex catalog{&ResourceFrmTable(), &MenuresfrmTable(), &ControlPicturesTable(), &WaveEditorTable(),
-                                 &PlayerPanelTable()};
+                                 &PlayerPanelTable(), &ToolButtonStoresTable()};
   return catalog;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,26 @@ struct ImageListEntry {
 };
 // The user-guide pictures of ResourceFrm (one picture, key and tag "Recording Done").
 const std::vector<ImageListEntry>& UserGuideImgList();
+
+// The tool buttons' pictures of the two button stores, "StorSmaBtnFrm" (24 × 18 pictures) and
+// "StorBigBtnFrm" (32 × 24). Image list MainImageList holds one picture per tool button, keyed by
+// the button's name and tagged with its tool tip; SwitchImageList the buttons' alternative
+// pictures, keys only. In a store's table a list picture is the row "<list>(<key>)".
+struct ToolPictureKey {
+  std::string_view key;
+  std::string_view tag;  // empty in SwitchImageList
+  int group = 0;         // the tool group (1 to 12) of a MainImageList picture, 0 for a switch picture
+};
+const std::vector<ToolPictureKey>& ToolButtonMainImages();
+const std::vector<ToolPictureKey>& ToolButtonSwitchImages();
+// The store of a button size (1 small, 2 big); empty for any other size.
+std::string_view ToolButtonStoreName(int size);
+// The row name of a list picture ("MainImageList(File New)").
+std::string ToolListRowName(std::string_view list, std::string_view key);
+// The rows of both button stores: the list pictures, "BtnFrmFoldLeftImg", "BtnFrmFoldRightImg"
+// (8 pixels wide, the group tab's height), "TempoScaleImg(0)" to "(2)" and "TempoPointerImg(1)"
+// and "(2)", each placed at its top (topTwips) inside the tempo panel.
+const std::vector<SkinEntry>& ToolButtonStoresTable();
 
 // Tables of the stores, one function per store (each in its own file).
 const std::vector<SkinEntry>& ResourceFrmTable();

@@ -26,7 +26,12 @@ struct CountOnly {
   void Panel(int32_t, int32_t, int32_t) const {}
 };
 
+ToolBars* frameToolBars = nullptr;
+
 }  // namespace
+
+ToolBars* FrameToolBars() { return frameToolBars; }
+void SetFrameToolBars(ToolBars* bars) { frameToolBars = bars; }
 
 int32_t ToolBars::InnerWidthPixels() const {
   const double twips = ScaleWidthTwips ? ScaleWidthTwips() : 0.0;

@@ -2,12 +2,30 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editor/core/MenuItems.h"
 #include "editor/mainwindow/ToolButtonRegistry.h"
 
+class QImage;
+
 namespace editor::mainwindow {
+
+// The pictures of the current button store that the frame shows beside the buttons: the fold
+// arrows (left: the group is open, a click folds it) and the tempo panel's scales 0 to 2 and
+// pointers 1 and 2, each with its top and height in pixels of the panel. The pictures belong to
+// the store, which lives for the whole run.
+struct ToolStorePictures {
+  const QImage* FoldLeft = nullptr;
+  const QImage* FoldRight = nullptr;
+  struct Placed {
+    const QImage* Picture = nullptr;
+    int32_t Top = 0, Height = 0;
+  };
+  std::array<Placed, 3> TempoScale{};
+  std::array<Placed, 3> TempoPointer{};  // index 0 unused
+};
 
 // One clickable place of a bar row: pixel columns Left..Right inclusive, the group, and the
 // button's 1-based index in it (0: the group's fold arrow).
@@ -33,12 +51,26 @@ class ToolBarSurface {
   virtual void FillBox(int32_t bar, int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
   // The fold arrow, 8 pixels wide, top-left at (X, Y): pointing to fold (Folded false) or to unfold.
   virtual void PaintFoldArrow(int32_t bar, bool folded, int32_t x, int32_t y) = 0;
+  // The bar's picture (RGB32) that the picture manager paints the buttons into; null while the
+  // bar has none.
+  virtual QImage* BarPicture(int32_t bar) {
+    (void)bar;
+    return nullptr;
+  }
+  // The bar's tool tip.
+  virtual void SetBarToolTip(int32_t bar, const std::string& text) {
+    (void)bar;
+    (void)text;
+  }
+  // The store's fold arrows and tempo pictures, given whenever the button size is set.
+  virtual void SetStorePictures(const ToolStorePictures& pictures) { (void)pictures; }
 };
 
 // A display panel of the bar area (1 the window's, 2 the speed pointers, 3 the play position,
 // 4 the play status): its width, place and fold picture, in pixels of its bar.
 struct DisplayPanelPlace {
   int32_t Width = 0;
+  int32_t Height = 0;  // the group tab's height
   int32_t Left = 0, Top = 0;
   bool Folded = false;
 };
@@ -103,5 +135,10 @@ class ToolBars {
   void Flow(const Place& place, std::array<int32_t, 3>& rows);
   void SetPanelWidths();
 };
+
+// The frame's bars, which the tool-button picture manager paints and the hover texts read by
+// group and index: the frame sets them while it lives; null before and after.
+ToolBars* FrameToolBars();
+void SetFrameToolBars(ToolBars* bars);
 
 }  // namespace editor::mainwindow

@@ -11,10 +11,14 @@
 #include "editor/effects/algorithms/EchoBuffer.h"
 #include "editor/equalizer/ui/EqualizerForms.h"
 #include "editor/mainwindow/ui/ColorSchemeFrm.h"
+#include "editor/tabmenu/ui/ToolImgPainter.h"
 
 #include <sys/stat.h>
 
+#include <typeinfo>
+
 #include "editor/core/PlaybackHolder.h"
+#include "editor/core/ToolImgClass.h"
 #include "editor/core/base/DisplaySettings.h"
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/core/base/Settings.h"
@@ -56,6 +60,10 @@ void PrepareEditorProcess() {
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
   editor::files::commands::ui::InstallBatchWindows();
+  // The tool buttons are painted from now on, in place of the state-only manager; a manager
+  // installed before start-up (a test's) stays.
+  if (typeid(ToolImg()) == typeid(ToolImgState))
+    ToolImages::Install(std::make_unique<editor::tabmenu::ui::ToolImgPainter>());
 }
 
 void EndFailedStartup() {

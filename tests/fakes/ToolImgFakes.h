@@ -8,8 +8,10 @@
 namespace qvtest {
 
 // Keeps each button's state like the program's state-only manager, and logs every call in order
-// as "Enable(<button>)", "Disable(<button>)" or "Picture(<button>,<picture>)"; the tool bars'
-// paints go to their own log as "Paint(<group>,<index>)".
+// as "Enable(<button>)", "Disable(<button>)", "Picture(<button>,<picture>)",
+// "PictureAt(<group>,<index>,<picture>)", "ToolTip(<group>,<index>)", "HiLightBox" or "DimBox";
+// the tool bars' paints go to their own log as "Paint(<group>,<index>)", "HiLight(<group>,<index>)"
+// or "Dim(<group>,<index>)".
 class RecordingToolImg : public editor::core::ToolImgState {
  public:
   std::vector<std::string> calls;
@@ -26,9 +28,18 @@ class RecordingToolImg : public editor::core::ToolImgState {
     ToolImgState::ChangePictureByName(b, p);
   }
   std::vector<std::string> paints;
-  void ShowNormalPicture(int32_t g, int32_t i) override {
-    paints.push_back("Paint(" + std::to_string(g) + "," + std::to_string(i) + ")");
+  void ShowNormalPicture(int32_t g, int32_t i) override { paints.push_back("Paint(" + At(g, i) + ")"); }
+  void ShowHiLightPicture(int32_t g, int32_t i) override { paints.push_back("HiLight(" + At(g, i) + ")"); }
+  void ShowDimmedPicture(int32_t g, int32_t i) override { paints.push_back("Dim(" + At(g, i) + ")"); }
+  void ChangePictureByIndex(int32_t g, int32_t i, const std::string& p) override {
+    calls.push_back("PictureAt(" + At(g, i) + "," + p + ")");
   }
+  void ShowToolTip(int32_t g, int32_t i) override { calls.push_back("ToolTip(" + At(g, i) + ")"); }
+  void ThisPictureHiLight(editor::core::ToolPictureBox&) override { calls.push_back("HiLightBox"); }
+  void ThisPictureDimm(editor::core::ToolPictureBox&) override { calls.push_back("DimBox"); }
+
+ private:
+  static std::string At(int32_t g, int32_t i) { return std::to_string(g) + "," + std::to_string(i); }
 };
 
 // Installs a RecordingToolImg for its lifetime and restores the previous manager.

@@ -59,6 +59,7 @@ void AddEditorRecipes(RecipeBook& book) {
   AddPlayerRecipes(book);
   AddColorSchemeRecipes(book);
   AddTempoVolumeRecipes(book);
+  AddToolButtonRecipes(book);
 }
 
 void AddComposerRecipes(RecipeBook& book) {

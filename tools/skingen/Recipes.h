@@ -57,6 +57,7 @@ void AddFileTabRecipes(RecipeBook& book);
 void AddPlayerRecipes(RecipeBook& book);
 void AddColorSchemeRecipes(RecipeBook& book);
 void AddTempoVolumeRecipes(RecipeBook& book);
+void AddToolButtonRecipes(RecipeBook& book);
 
 // The composer's pictures (their own book: composer stores share names with the editor's).
 void AddComposerButtonRecipes(RecipeBook& book);

@@ -93,6 +93,8 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   editor_->OnDropFile = [this](const std::string& path) { return model_.Drop({path}) == 1; };
   // The hidden tool bars: as wide as the frame's inside, painted into their pictures.
   model_.Bars.Surface = &toolBarPics_;
+  toolBarPics_.MakeBarWidgets(this);
+  editor::mainwindow::SetFrameToolBars(&model_.Bars);
   model_.Bars.ScaleWidthTwips = [this] { return width() * TwipsPerPixel(); };
   model_.TopFrameImage = [this] { return ToPixels(toolBarPics_.Picture(1)); };
   model_.ForcedFormResize = [this] { editor_->ForcedFormResize(); };
@@ -111,6 +113,7 @@ void MotherFrm::ArrangeBottomPanel(double widthTwips) {
 MotherFrm::~MotherFrm() {
   for (const char* item : kPanelItems)
     if (editor::core::IsActionBound(item)) editor::core::BindAction(item, nullptr);
+  if (editor::mainwindow::FrameToolBars() == &model_.Bars) editor::mainwindow::SetFrameToolBars(nullptr);
   if (menuHookInstalled_) editor::core::MainMenuHooks::Install(std::move(previousMenuHook_));
   editor::core::MainWindow().OnChange = {};
   editor::controls::ui::BindWheelZoom({});

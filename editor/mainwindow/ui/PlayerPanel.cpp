@@ -13,6 +13,7 @@
 #include "editor/editwindow/ViewScroll.h"
 #include "editor/mainwindow/TransportButtons.h"
 #include "editor/mainwindow/ui/BandLevelsView.h"
+#include "editor/tabmenu/UserGuidMod.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::mainwindow::ui {
@@ -230,9 +231,34 @@ BottomPanelView::BottomPanelView(TransportButtons& transport, editor::editwindow
                                                    volumeView_})
     w->installEventFilter(this);
   for (PlayCtrlButton* b : buttons_) b->installEventFilter(this);
+  // The status line explains the line itself and the play position while the pointer rests on
+  // them, and the play status when it is clicked.
+  for (QLabel* l : {items_.StatusGuidsLbl, playPos_}) l->setMouseTracking(true);
+  for (QLabel* l : {items_.StatusGuidsLbl, playPos_, playStatus_}) l->installEventFilter(this);
+}
+
+bool BottomPanelView::GuideEvent(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type == QEvent::MouseMove && (watched == items_.StatusGuidsLbl || watched == playPos_)) {
+    if (editor::core::MainWindowReady) {
+      if (watched == playPos_)
+        editor::tabmenu::GuidePlayPosition();
+      else
+        editor::tabmenu::GuideDefault();
+    }
+    return true;
+  }
+  if (watched == playStatus_ && type == QEvent::MouseButtonRelease) {
+    const auto* e = static_cast<QMouseEvent*>(event);
+    if (e->button() == Qt::LeftButton && playStatus_->rect().contains(e->position().toPoint()) &&
+        editor::core::MainWindowReady)
+      editor::tabmenu::GuidePlayStatus();
+  }
+  return false;
 }
 
 bool BottomPanelView::eventFilter(QObject* watched, QEvent* event) {
+  if (GuideEvent(watched, event)) return true;
   const auto type = event->type();
   for (int i : {1, 2}) {
     if (watched != speed_[static_cast<size_t>(i)]) continue;

@@ -156,6 +156,9 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
 
  private:
   void Paint();
+  // The guide texts of the status line, the play position and the play status; true when the
+  // event is done with.
+  bool GuideEvent(QObject* watched, QEvent* event);
   void Place(QWidget* w, const PanelBox& box, bool sized);
   void DrawSelViewTbl(const Texts& t);
   void DrawFileInfo(const Texts& t);

@@ -4,7 +4,6 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "editor/core/ToolImgClass.h"
 
@@ -21,7 +20,7 @@ void ToolBarPictures::ClearBar(int32_t bar) {
   const int w = std::max(1, bars_.InnerWidthPixels());
   const int h = std::max(1, static_cast<int>(std::lround(bars_.BarHeightTwips[static_cast<size_t>(bar)] / tpp)));
   QImage& p = pictures_[static_cast<size_t>(bar)];
-  if (p.width() != w || p.height() != h) p = QImage(w, h, QImage::Format_ARGB32);
+  if (p.width() != w || p.height() != h) p = QImage(w, h, QImage::Format_RGB32);
   p.fill(kBarBack);
 }
 
@@ -35,7 +34,14 @@ void ToolBarPictures::FillBox(int32_t bar, int32_t x1, int32_t y1, int32_t x2, i
 void ToolBarPictures::PaintFoldArrow(int32_t bar, bool folded, int32_t x, int32_t y) {
   QImage& p = pictures_[static_cast<size_t>(bar)];
   if (p.isNull()) return;
-  // An 8-pixel tab the group's height: pointing left while the group is open (a click folds it),
+  // The store's arrow picture: pointing left while the group is open (a click folds it), right
+  // while it is folded.
+  if (const QImage* picture = folded ? store_.FoldRight : store_.FoldLeft; picture && !picture->isNull()) {
+    QPainter painter(&p);
+    painter.drawImage(x, y, *picture);
+    return;
+  }
+  // Before a store is chosen: an 8-pixel tab the group's height: pointing left while the group is open (a click folds it),
   // right while it is folded.
   const int h = editor::core::ToolImg().ButtonPicTabHeight - (folded ? 2 : 0);
   QPainter painter(&p);
@@ -48,24 +54,26 @@ void ToolBarPictures::PaintFoldArrow(int32_t bar, bool folded, int32_t x, int32_
   painter.drawPolygon(arrow);
 }
 
-platform::image::Pixels ToPixels(const QImage& picture) {
-  const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
-  platform::image::Pixels out;
-  out.width = p.width();
-  out.height = p.height();
-  out.argb.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
-  for (int y = 0; y < p.height(); ++y)
-    std::memcpy(out.argb.data() + static_cast<size_t>(y) * static_cast<size_t>(out.width), p.constScanLine(y),
-                static_cast<size_t>(out.width) * sizeof(uint32_t));
-  return out;
+QImage* ToolBarPictures::BarPicture(int32_t bar) {
+  if (bar != 1 && bar != 2) return nullptr;
+  QImage& p = pictures_[static_cast<size_t>(bar)];
+  return p.isNull() ? nullptr : &p;
 }
 
-QImage FromPixels(const platform::image::Pixels& pixels) {
-  QImage out(pixels.width, pixels.height, QImage::Format_ARGB32);
-  for (int y = 0; y < pixels.height; ++y)
-    std::memcpy(out.scanLine(y), pixels.argb.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels.width),
-                static_cast<size_t>(pixels.width) * sizeof(uint32_t));
-  return out;
+void ToolBarPictures::MakeBarWidgets(QWidget* frame) {
+  for (int32_t bar : {1, 2}) {
+    auto* w = new QWidget(frame);
+    w->setObjectName(bar == 1 ? "TopFramePic" : "BottomFramePic");
+    w->hide();
+    widgets_[static_cast<size_t>(bar)] = w;
+  }
 }
+
+void ToolBarPictures::SetBarToolTip(int32_t bar, const std::string& text) {
+  if (bar != 1 && bar != 2) return;
+  if (QWidget* w = widgets_[static_cast<size_t>(bar)]) w->setToolTip(QString::fromStdString(text));
+}
+
+void ToolBarPictures::SetStorePictures(const editor::mainwindow::ToolStorePictures& pictures) { store_ = pictures; }
 
 }  // namespace editor::mainwindow::ui
