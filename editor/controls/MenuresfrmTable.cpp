@@ -86,6 +86,12 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"DynCompFrm", "Picture", "Window", 485, 410, InnerUnit::Pixels},
       {"EntTimeStretchFrm", "Picture", "Window", 400, 300, InnerUnit::Pixels},
       {"EntPitchShiftFrm", "Picture", "Window", 294, 190, InnerUnit::Pixels},
+      {"DelSilenFrm", "Picture", "Window", 485, 440, InnerUnit::Pixels},
+      {"InstSilenFrm", "Picture", "Window", 425, 340, InnerUnit::Pixels},
+      {"LapFrm", "Picture", "Window", 425, 315, InnerUnit::Pixels},
+      {"ChnMixFrm", "Picture", "Window", 350, 220, InnerUnit::Pixels},
+      {"EntStrchFrm", "Picture", "Window", 310, 200, InnerUnit::Pixels},
+      {"EntFrqFrm", "Picture", "Window", 294, 190, InnerUnit::Pixels},
       // The tag editor's background.
       {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.

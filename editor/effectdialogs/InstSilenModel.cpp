@@ -1,6 +1,7 @@
 #include "editor/effectdialogs/InstSilenModel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/TimeText.h"
@@ -13,14 +14,17 @@ std::string DurationOf(int64_t samples, int32_t rate) {
   return editor::core::SecondsToTimeText(rate > 0 ? static_cast<double>(samples) / rate : 0.0);
 }
 
-std::string SamplesOf(const std::string& durationText, int32_t rate) {
-  const double samples = std::nearbyint(static_cast<double>(editor::core::TimeTextToSeconds(durationText)) * rate);
-  return std::to_string(static_cast<int64_t>(samples));
-}
+// Clears Flag when the scope ends, also after a failure.
+class Holding {
+ public:
+  explicit Holding(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Holding() { flag_ = false; }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
 
-int64_t Count(const std::string& text) {
-  return static_cast<int64_t>(std::nearbyint(editor::core::LeadingNumber(text).value));
-}
+ private:
+  bool& flag_;
+};
 
 }  // namespace
 
@@ -39,21 +43,45 @@ void InstSilenModel::Pair(std::string& dur, std::string& smp, int64_t samples) {
 void InstSilenModel::FillSilence(int64_t samples) { Pair(EnterDurTxt, EnterSmpTxt, samples); }
 void InstSilenModel::FillRepeat(int64_t samples) { Pair(RepeatDurTxt, RepeatSmpTxt, samples); }
 
-void InstSilenModel::SetEnterDur(const std::string& text) {
-  EnterDurTxt = text;
-  if (!WaiteForUpdateSamp) EnterSmpTxt = SamplesOf(text, Rate);
+InstSilenModel::Followed InstSilenModel::DurationChanged(std::string& dur, std::string& smp, const std::string& text) {
+  dur = text;
+  Followed out;
+  if (WaiteForUpdateDur) return out;
+  Holding hold(WaiteForUpdateSamp);
+  const float seconds = editor::core::TimeTextToSeconds(text);
+  const double samples = std::nearbyint(static_cast<double>(seconds) * Rate);
+  // Checked before converting: the count must fit the 32-bit number the command reads.
+  if (!(std::fabs(samples) <= std::numeric_limits<int32_t>::max())) {
+    out.Fault = "Overflow";
+    return out;
+  }
+  smp = std::to_string(static_cast<int32_t>(samples));
+  return out;
 }
-void InstSilenModel::SetEnterSmp(const std::string& text) {
-  EnterSmpTxt = text;
-  if (!WaiteForUpdateDur) EnterDurTxt = DurationOf(Count(text), Rate);
+
+InstSilenModel::Followed InstSilenModel::SamplesChanged(std::string& dur, std::string& smp, const std::string& text) {
+  smp = text;
+  Followed out;
+  if (WaiteForUpdateSamp) return out;
+  Holding hold(WaiteForUpdateDur);
+  const float seconds =
+      Rate > 0 ? static_cast<float>(editor::core::LeadingNumber(text).value / static_cast<double>(Rate)) : 0.0f;
+  dur = editor::core::SecondsToTimeText(seconds);
+  out.Seconds = seconds;
+  return out;
 }
-void InstSilenModel::SetRepeatDur(const std::string& text) {
-  RepeatDurTxt = text;
-  if (!WaiteForUpdateSamp) RepeatSmpTxt = SamplesOf(text, Rate);
+
+InstSilenModel::Followed InstSilenModel::SetEnterDur(const std::string& text) {
+  return DurationChanged(EnterDurTxt, EnterSmpTxt, text);
 }
-void InstSilenModel::SetRepeatSmp(const std::string& text) {
-  RepeatSmpTxt = text;
-  if (!WaiteForUpdateDur) RepeatDurTxt = DurationOf(Count(text), Rate);
+InstSilenModel::Followed InstSilenModel::SetEnterSmp(const std::string& text) {
+  return SamplesChanged(EnterDurTxt, EnterSmpTxt, text);
+}
+InstSilenModel::Followed InstSilenModel::SetRepeatDur(const std::string& text) {
+  return DurationChanged(RepeatDurTxt, RepeatSmpTxt, text);
+}
+InstSilenModel::Followed InstSilenModel::SetRepeatSmp(const std::string& text) {
+  return SamplesChanged(RepeatDurTxt, RepeatSmpTxt, text);
 }
 
 }  // namespace editor::effectdialogs

@@ -69,4 +69,11 @@ std::string SliderText(double value) {
   return out == "-0" ? "0" : out;
 }
 
+std::string SettingNumberText(double value) {
+  std::string out = SliderText(value);
+  if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+  if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
+  return out;
+}
+
 }  // namespace editor::effectdialogs

@@ -19,5 +19,8 @@ std::string SingleBoxText(float value);
 // A slider's value in at most 15 significant digits, no trailing zeros, a 0 before the point and
 // never an exponent ("0.5", "1.23456789012345").
 std::string SliderText(double value);
+// A number as the dialogs write it to the settings: up to 15 significant digits, no trailing
+// zeros, no 0 before the point of a value below 1 (".1", "-.5", "60").
+std::string SettingNumberText(double value);
 
 }  // namespace editor::effectdialogs

@@ -4,8 +4,6 @@
 #include "editor/program/ui/SlotWindows.h"
 #include "editor/program/DisplayBinding.h"
 #include "editor/editing/ui/CommandsInstall.h"
-#include "editor/effectdialogs/ui/SpaceDialogForms.h"
-#include "editor/effectdialogs/ui/EffectDialogForms.h"
 #include "editor/effectdialogs/ui/EffectDialogWindows.h"
 #include "editor/effectdialogs/preview/EchoPreview.h"
 #include "editor/effects/algorithms/EchoBuffer.h"
@@ -51,8 +49,6 @@ void PrepareEditorProcess() {
   InstallSlotWindowsAndHelp();
   InstallWaveDisplay();
   editor::editing::InstallEditingAndEffectCommands();
-  editor::effectdialogs::ui::InstallSpaceDialogForms();
-  editor::effectdialogs::ui::InstallEffectDialogForms();
   editor::mainwindow::ui::InstallColorSchemeChooser();
   editor::effectdialogs::ui::InstallEffectDialogWindows();
   editor::effectdialogs::preview::SetEchoSampleFunction(&editor::effects::EchoBuffer);

@@ -22,6 +22,16 @@ inline constexpr int32_t kTopicReverbFrm = 580;      // Reverb
 inline constexpr int32_t kTopicTimePitchFrm = 590;   // Time stretch and pitch shift (F1 only)
 inline constexpr int32_t kTopicDynCompFrm = 710;     // Dynamic compress / expand
 inline constexpr int32_t kTopicOptionsFrm = 940;     // Options
+inline constexpr int32_t kTopicEffectEntry = 100;    // Entering effect values (frequency entry until set, mono)
+inline constexpr int32_t kTopicCompMonoFrm = kTopicEffectEntry;  // Convert to Mono (F1 only)
+inline constexpr int32_t kTopicChangeSpeed = 520;   // Change speed (tempo)
+inline constexpr int32_t kTopicDelSilenFrm = 530;   // Delete silence / low volume
+inline constexpr int32_t kTopicModulate = 560;      // Modulate
+inline constexpr int32_t kTopicStretch = 590;       // Stretch / shrink (shares the time-stretch page)
+inline constexpr int32_t kTopicLapFrm = 620;        // Lap (cut and overlap)
+inline constexpr int32_t kTopicInstSilenFrm = 640;  // Insert silence
+inline constexpr int32_t kTopicSine = 650;          // Generate sine
+inline constexpr int32_t kTopicChnMixFrm = 730;     // Channel mix
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window

@@ -1,9 +1,16 @@
 #include "editor/effectdialogs/ui/EffectDialogWindows.h"
 
+#include "editor/effectdialogs/ui/ChnMixFrm.h"
+#include "editor/effectdialogs/ui/CompMonoFrm.h"
+#include "editor/effectdialogs/ui/DelSilenFrm.h"
 #include "editor/effectdialogs/ui/DynCompFrm.h"
 #include "editor/effectdialogs/ui/EchoFrm.h"
+#include "editor/effectdialogs/ui/EntFrqFrm.h"
 #include "editor/effectdialogs/ui/EntPitchShiftFrm.h"
+#include "editor/effectdialogs/ui/EntStrchFrm.h"
 #include "editor/effectdialogs/ui/EntTimeStretchFrm.h"
+#include "editor/effectdialogs/ui/InstSilenFrm.h"
+#include "editor/effectdialogs/ui/LapFrm.h"
 #include "editor/effectdialogs/ui/ReverbFrm.h"
 #include "editor/effectdialogs/ui/SliderBox.h"
 
@@ -22,6 +29,13 @@ void InstallEffectDialogWindows() {
   Present<DynCompFrm, DynCompModel>();
   Present<EntTimeStretchFrm, EntTimeStretchModel>();
   Present<EntPitchShiftFrm, EntPitchShiftModel>();
+  Present<InstSilenFrm, InstSilenModel>();
+  Present<DelSilenFrm, DelSilenModel>();
+  Present<EntFrqFrm, EntFrqModel>();
+  Present<EntStrchFrm, EntStrchModel>();
+  Present<CompMonoFrm, CompMonoModel>();
+  Present<ChnMixFrm, ChnMixModel>();
+  Present<LapFrm, LapModel>();
 }
 
 }  // namespace editor::effectdialogs::ui

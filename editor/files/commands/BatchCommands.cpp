@@ -353,6 +353,7 @@ void BatchStretchShrink() {
   ask.Caption = "Enter Percentage to Stretch/Shrink";
   ask.EnterValTxt[1] = ask.EnterValTxt[2] = "150";
   ask.HelpContextID = 590;
+  ask.MoveAudioShown = false;
   ask.SetUseTwo(false);
   double start = 0, finish = 0;
   for (;;) {

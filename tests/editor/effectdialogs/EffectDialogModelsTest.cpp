@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "editor/core/base/Settings.h"
+#include "editor/effectdialogs/DelSilenModel.h"
 #include "editor/effectdialogs/DynCompModel.h"
 #include "editor/effectdialogs/EchoModel.h"
 #include "editor/effectdialogs/EntPitchShiftModel.h"
 #include "editor/effectdialogs/EntTimeStretchModel.h"
+#include "editor/effectdialogs/InstSilenModel.h"
 #include "editor/effectdialogs/ReverbModel.h"
 #include "editor/effectdialogs/ValueTexts.h"
 #include "fakes/UiFakes.h"
@@ -278,4 +280,143 @@ TEST(EffectDialogTexts, SliderAndBoxTextsAreShortDecimals) {
   EXPECT_EQ(JoinFields({" 1 ", "2,3", ""}, true), "1,2,");
 }
 
+TEST_F(EffectDialogModels, DeleteSilenceLoadsEachKeyInItsRangeAndShowsItsFormat) {
+  {
+    DelSilenModel first;  // no keys yet
+    first.Load();
+    EXPECT_EQ(first.VolTxt, "1.00");
+    EXPECT_EQ(first.DurTxt, "0.10");
+    EXPECT_EQ(first.BalDurTxt, "1.00");
+    EXPECT_EQ(first.BalPerTxt, "30.00");
+    EXPECT_EQ(first.BalMinDurTxt, "0.00");
+    EXPECT_EQ(first.BalMaxDurTxt, "100.00");
+    EXPECT_EQ(first.SilenDelStyl, 1);
+  }
+  struct Case {
+    const char* key;
+    const char* stored;
+    DelSilenModel::Box box;
+    const char* shown;
+  } cases[] = {
+             {"SilenceVol", "100", DelSilenModel::Vol, "100.00"},
+      {"SilenceVol", "100.5", DelSilenModel::Vol, "1.00"},       {"SilenceVol", "abc", DelSilenModel::Vol, "0.00"},
+      {"SilenceVol", "0.125", DelSilenModel::Vol, "0.13"},       
+      {"SilenceDur", "0.0125", DelSilenModel::Dur, "0.013"},     {"SilenceDur", "0.001", DelSilenModel::Dur, "0.10"},
+      {"SilenceDur", "0.005", DelSilenModel::Dur, "0.005"},      {"SilenceDur", "abc", DelSilenModel::Dur, "0.10"},
+      {"SilenceDur", "2.5", DelSilenModel::Dur, "2.50"},         
+      {"SilenBalDur", "-1", DelSilenModel::BalDur, "1.00"},      
+      {"SilenBalPer", "101", DelSilenModel::BalPer, "30.00"},    
+       {"SilenMaxDur", "0.02", DelSilenModel::BalMaxDur, "60.00"},
+      {"SilenMaxDur", "150", DelSilenModel::BalMaxDur, "60.00"}, {"SilenMaxDur", "abc", DelSilenModel::BalMaxDur, "60.00"},
+      {"SilenMaxDur", "0.025", DelSilenModel::BalMaxDur, "0.03"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+    SetIniValue("General", c.key, c.stored);
+    DelSilenModel m;
+    m.Load();
+    EXPECT_EQ(m.Text(c.box), c.shown);
+    SetIniValue("General", c.key, "1");
+  }
+  const std::pair<const char*, int32_t> styles[] = {{"1", 1}, {"2", 2}, {"2.4", 2}, {"2.5", 2}, {"3", 1}, {"1.5", 2}, {"x", 1}};
+  for (const auto& [stored, style] : styles) {
+    SetIniValue("General", "SilenDelSty", stored);
+    DelSilenModel m;
+    m.Load();
+    EXPECT_EQ(m.SilenDelStyl, style) << stored;
+    EXPECT_EQ(m.DetStylOpn[2], style == 2);
+    EXPECT_NE(m.DetStylOpn[1], m.DetStylOpn[2]);
+  }
+}
+
+TEST_F(EffectDialogModels, DeleteSilenceWritesAllSevenKeysOnlyAfterOk) {
+  DelSilenModel m;
+  m.Load();
+  m.VolTxt = "0.5";
+  m.DurTxt = "0.10";
+  m.BalPerTxt = "12.345678901234567";
+  m.BalMaxDurTxt = "abc";
+  m.SelectStyle(2);
+  m.Unload();  // cancelled: nothing
+  EXPECT_EQ(GetIniValue("General", "SilenceVol", "<missing>"), "<missing>");
+  m.Ok();
+  m.Unload();
+  const std::pair<const char*, const char*> keys[] = {{"SilenceVol", ".5"},      {"SilenceDur", ".1"},
+                                                      {"SilenBalDur", "1"},      {"SilenBalPer", "12.3456789012346"},
+                                                      {"SilenMinDur", "0"},      {"SilenMaxDur", "0"},
+                                                      {"SilenDelSty", "2"}};
+  for (const auto& [key, text] : keys) EXPECT_EQ(GetIniValue("General", key, "<missing>"), text) << key;
+}
+
+TEST_F(EffectDialogModels, DeleteSilenceWarningsAndLeaveChecksDifferAtTheEdges) {
+  DelSilenModel m;
+  m.Load();
+  struct Case {
+    DelSilenModel::Box box;
+    const char* text;
+    bool warned;
+    const char* message;
+  } cases[] = {
+      {DelSilenModel::Vol, "100", true, "Volume threshold is not valid"},
+      {DelSilenModel::Vol, "99.9", false, ""},
+      {DelSilenModel::Vol, "-1", true, "Volume threshold is not valid"},
+      {DelSilenModel::Dur, "0.005", true, ""},
+      {DelSilenModel::Dur, "0.0049", true, "Duration threshold is too small.\n(minimum is 0.005)"},
+      {DelSilenModel::Dur, "", true, "Duration threshold is too small.\n(minimum is 0.005)"},
+      {DelSilenModel::BalDur, "-0.1", true, "Balance duration invalid"},
+      {DelSilenModel::BalDur, "100", false, ""},
+  };
+  auto check = [&m](const auto& table) {
+    for (const Case& c : table) {
+      SCOPED_TRACE(c.text);
+      EXPECT_EQ(m.Warning(c.box, c.text), std::optional<bool>(c.warned));
+      EXPECT_EQ(m.LeaveFault(c.box, c.text), c.message);
+    }
+  };
+  check(cases);
+  // The percentage boxes answer only under their own style.
+  EXPECT_EQ(m.Warning(DelSilenModel::BalPer, "150"), std::nullopt);
+  EXPECT_EQ(m.LeaveFault(DelSilenModel::BalPer, "150"), "");
+  m.SelectStyle(2);
+  EXPECT_EQ(m.Warning(DelSilenModel::BalDur, "-1"), std::nullopt);
+  const Case percentage[] = {
+      {DelSilenModel::BalPer, "100", true, "Balance duration % invalid"},
+      {DelSilenModel::BalMinDur, "100", false, ""},
+      {DelSilenModel::BalMinDur, "100.5", true, "Balance Min. duration invalid"},
+      {DelSilenModel::BalMaxDur, "0.02", true, ""},
+      {DelSilenModel::BalMaxDur, "-0.02", true, "Balance Max. duration invalid"},
+      {DelSilenModel::BalMaxDur, "0.025", false, ""},
+  };
+  check(percentage);
+}
+
+TEST(InstSilenModelPairs, ADurationPastTheThirtyTwoBitRangeOverflowsAndKeepsThePartner) {
+  InstSilenModel m;
+  m.Rate = 44100;
+  m.FillSilence(44100);
+  struct Case {
+    const char* duration;
+    const char* samples;
+    const char* fault;
+  } cases[] = {{"2", "88200", ""},           {"0", "0", ""},
+               {"48695", "2147449500", ""},  {"48696", "2147449500", "Overflow"},
+               {"0:00:01.5", "66150", ""},   {"86400", "66150", "Overflow"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.duration);
+    const auto followed = m.SetEnterDur(c.duration);
+    EXPECT_EQ(m.EnterDurTxt, c.duration);
+    EXPECT_EQ(m.EnterSmpTxt, c.samples);
+    EXPECT_EQ(followed.Fault, c.fault);
+    EXPECT_FALSE(m.WaiteForUpdateDur || m.WaiteForUpdateSamp);
+  }
+  const auto back = m.SetEnterSmp("66150");
+  ASSERT_TRUE(back.Seconds);
+  EXPECT_EQ(*back.Seconds, 1.5f);
+  EXPECT_EQ(m.EnterDurTxt, "0:00:02");
+  m.SetRepeatSmp("22050");
+  EXPECT_EQ(m.RepeatDurTxt, "0:00:01");
+  EXPECT_EQ(m.EnterSmpTxt, "66150");
+}
+
 }  // namespace
+

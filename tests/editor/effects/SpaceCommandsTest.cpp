@@ -224,9 +224,9 @@ TEST_F(SpaceCommandsTest, DeleteSilenceShortensQuietStretchesInOneStep) {
   silence.fake->steps = {SilenceOk("10", "0.3", 1, "0.2")};
   Run("DeleteSilence_Mnu");
   ASSERT_EQ(silence.fake->shown.size(), 1u);
-  EXPECT_EQ(silence.fake->shown[0].VolTxt, "1");  // the defaults offered
-  EXPECT_EQ(silence.fake->shown[0].DurTxt, "0.1");
-  EXPECT_EQ(silence.fake->shown[0].BalMaxDurTxt, "100");
+  EXPECT_EQ(silence.fake->shown[0].VolTxt, "1.00");  // the defaults offered
+  EXPECT_EQ(silence.fake->shown[0].DurTxt, "0.10");
+  EXPECT_EQ(silence.fake->shown[0].BalMaxDurTxt, "100.00");
   EXPECT_EQ(Read(1), (Vec{5000, 0, 0, 5000, 0, 0, 5000}));
   EXPECT_EQ(LastUndo(), "Delete Silence");
   EXPECT_EQ(Ini("General", "SilenceVol"), "10");
@@ -302,6 +302,26 @@ TEST_F(SpaceCommandsTest, DeleteSilenceRefusesEachBadEntryAndAsksAfresh) {
   }
 }
 
+TEST_F(SpaceCommandsTest, ARefusedDeleteSilenceEntryIsStoredAndTheFreshDialogLoadsItsFallback) {
+  const Vec in{5000, 0, 0, 5000};
+  FileOf(in);
+  ui.messages.Allow();
+  silence.fake->steps = {SilenceOk("150", "0.2", 2, "1", "40")};  // then cancelled
+  Run("DeleteSilence_Mnu");
+  ASSERT_EQ(silence.fake->shown.size(), 2u);
+  EXPECT_EQ(silence.fake->shown[0].VolTxt, "1.00");
+  EXPECT_EQ(Ini("General", "SilenceVol"), "150");
+  EXPECT_EQ(Ini("General", "SilenceDur"), ".2");
+  EXPECT_EQ(Ini("General", "SilenDelSty"), "2");
+  const DelSilenModel& again = silence.fake->shown[1];
+  EXPECT_EQ(again.VolTxt, "1.00");
+  EXPECT_EQ(again.DurTxt, "0.20");
+  EXPECT_EQ(again.BalPerTxt, "40.00");
+  EXPECT_EQ(again.SilenDelStyl, 2);
+  EXPECT_EQ(Ini("General", "SilenceVol"), "150");  // the second showing was cancelled
+  EXPECT_EQ(Read(1), in);
+}
+
 auto MixOk(int32_t left, int32_t right) {
   return [=](ChnMixModel& m) {
     m.LeftSrc = left;
@@ -336,6 +356,21 @@ TEST_F(SpaceCommandsTest, ChannelMixRebuildsBothChannelsAndRemembersTheChoices) 
     EXPECT_EQ(mix.fake->shown.back().LeftSrc, mix.fake->shown.size() == 1 ? 2 : cases[mix.fake->shown.size() - 2].left);
   }
   EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+TEST_F(SpaceCommandsTest, ChannelMixReadsStoredRowsRoundedHalvesToEven) {
+  const std::pair<const char*, int32_t> cases[] = {{"6", 6}, {"0", 0}, {"7", 2},   {"-1", 2},
+                                                   {"abc", 0}, {"2.5", 2}, {"3.5", 4}};
+  FileOf({1, 2}, {3, 4});
+  for (const auto& [stored, row] : cases) {
+    editor::core::SetIniValue("ChannelMix", "LeftSrc", stored);
+    editor::core::SetIniValue("ChannelMix", "RightSrc", stored);
+    Run("ChannelMixMnu");  // cancelled
+    ASSERT_FALSE(mix.fake->shown.empty());
+    EXPECT_EQ(mix.fake->shown.back().LeftSrc, row) << stored;
+    EXPECT_EQ(mix.fake->shown.back().RightSrc, row) << stored;
+  }
+  EXPECT_EQ(Doc().UnDoListNo(), 0);
 }
 
 TEST_F(SpaceCommandsTest, ChannelMixOffersAverageForBadStoredValuesAndRefusesMonoOrOneChannel) {

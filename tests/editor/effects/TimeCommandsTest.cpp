@@ -126,9 +126,13 @@ TEST(InstSilenModelTest, BoxesFollowEachOtherThroughTheRateUnlessFlagged) {
   EXPECT_EQ(m.EnterDurTxt, editor::core::SecondsToTimeText(2));
   m.SetRepeatDur(m.EnterDurTxt);
   EXPECT_EQ(m.RepeatSmpTxt, "20");
-  m.WaiteForUpdateDur = true;
+  m.WaiteForUpdateSamp = true;
   m.SetEnterSmp("50");
   EXPECT_EQ(m.EnterDurTxt, editor::core::SecondsToTimeText(2));
+  m.WaiteForUpdateSamp = false;
+  m.WaiteForUpdateDur = true;
+  m.SetEnterDur("7");
+  EXPECT_EQ(m.EnterSmpTxt, "50");
 }
 
 class MoveCommandTest : public qvtest::EffectsTest {
