@@ -47,6 +47,8 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"MotherFrm", "FileFrameImg0", "File tabs", 8, 18, InnerUnit::Pixels},
       {"MotherFrm", "FileFrameImg1", "File tabs", 8, 18, InnerUnit::Pixels},
       {"MotherFrm", "AboutPic", "About", 520, 510, InnerUnit::Pixels},
+      // The current recording window's background (its whole client area).
+      {"RecdDx9_Frm", "Picture", "Window", 742, 620, InnerUnit::Pixels},
       // The new-file dialog's background.
       {"FileNewFrm", "Picture", "Window", 360, 300, InnerUnit::Pixels},
       // The batch dialogs' backgrounds: the file list and the conversion target.

@@ -10,6 +10,7 @@
 #include "editor/equalizer/ui/EqualizerForms.h"
 #include "editor/mainwindow/ui/ColorSchemeFrm.h"
 #include "editor/tabmenu/ui/ToolImgPainter.h"
+#include "editor/recording/ui/RecorderWindows.h"
 
 #include <sys/stat.h>
 
@@ -60,6 +61,7 @@ void PrepareEditorProcess() {
   // installed before start-up (a test's) stays.
   if (typeid(ToolImg()) == typeid(ToolImgState))
     ToolImages::Install(std::make_unique<editor::tabmenu::ui::ToolImgPainter>());
+  editor::recording::ui::InstallRecorderWindows();
 }
 
 void EndFailedStartup() {
@@ -70,6 +72,7 @@ void EndFailedStartup() {
 }
 
 void ReleaseEditorWindows() {
+  editor::recording::ui::ReleaseRecorderWindows();
   editor::files::commands::ReleaseFileCommands();
   ReleaseFileWindows();
   ReleaseSlotWindowsAndHelp();

@@ -32,6 +32,7 @@ inline constexpr int32_t kTopicLapFrm = 620;        // Lap (cut and overlap)
 inline constexpr int32_t kTopicInstSilenFrm = 640;  // Insert silence
 inline constexpr int32_t kTopicSine = 650;          // Generate sine
 inline constexpr int32_t kTopicChnMixFrm = 730;     // Channel mix
+inline constexpr int32_t kTopicRecdDx9Frm = 830;     // the recording window
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window

@@ -56,6 +56,49 @@ QImage RoundButton(int w, int h, Look look, Glyph glyph) {
   return img;
 }
 
+// A recessed well for a picture box or a group of controls, in pixels.
+void Well(QPainter& p, const QRectF& r) {
+  p.setPen(QColor(20, 20, 22));
+  p.setBrush(QColor(34, 34, 38));
+  p.drawRoundedRect(r, 4, 4);
+  p.setPen(QColor(90, 90, 96));
+  p.drawLine(QPointF(r.left() + 4, r.bottom() + 1), QPointF(r.right() - 4, r.bottom() + 1));
+}
+
+// The current recording window: its title strip, the wells of the meters, the wave strip and the
+// volume, the transport bay and the panels of the read-outs, the options and the sources.
+QImage RecordingWindow(int w, int h) {
+  QImage img = Canvas(w, h, kBack);
+  QPainter p(&img);
+  Smooth(p);
+  QLinearGradient body(0, 0, 0, h);
+  body.setColorAt(0, QColor(58, 60, 66));
+  body.setColorAt(1, QColor(34, 34, 38));
+  p.fillRect(QRect(0, 0, w, h), body);
+  QLinearGradient strip(0, 0, 0, 46);
+  strip.setColorAt(0, QColor(72, 72, 78));
+  strip.setColorAt(1, QColor(44, 44, 48));
+  p.fillRect(QRect(0, 0, w, 46), strip);
+  p.setPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 170));
+  p.drawLine(1, 46, w - 2, 46);
+  // A red lamp at the left of the title strip.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kRecordRed));
+  p.drawEllipse(QPointF(22, 23), 7, 7);
+  Well(p, QRectF(4, 56, 76, 184));     // the two level bars and the threshold between them
+  Well(p, QRectF(84, 54, 598, 125));   // the wave strip
+  Well(p, QRectF(698, 56, 30, 200));   // the record volume and its speaker
+  Well(p, QRectF(84, 186, 598, 80));   // the state, the transport buttons and the durations
+  Well(p, QRectF(14, 272, 248, 96));   // format and insert point
+  Well(p, QRectF(276, 272, 452, 90));  // threshold, presets, more options
+  Well(p, QRectF(14, 392, 248, 210));  // recording sources
+  Well(p, QRectF(276, 370, 452, 232)); // the advanced options
+  p.setPen(kEdge);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(0, 0, w - 1, h - 1);
+  return img;
+}
+
 LookRecipe Round(Glyph g) {
   return [g](int w, int h, Look l) { return RoundButton(w, h, l, g); };
 }
@@ -72,6 +115,7 @@ void AddRecordingRecipes(RecipeBook& book) {
   book.AddLooks(kStore, "picDone", {{"", Look::Normal}, {"Up", Look::Up}, {"Dis", Look::Dis}}, Round(Glyph::Done));
   book.AddLooks(kStore, "picdone", {{"Down", Look::Down}}, Round(Glyph::Done));
   book.AddLooks(kStore, "picCancel", AllLooks(), Round(Glyph::Cancel));
+  book.Add("RecdDx9_Frm", "Picture", RecordingWindow);
 }
 
 }  // namespace skingen
