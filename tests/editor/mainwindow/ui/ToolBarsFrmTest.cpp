@@ -156,12 +156,13 @@ TEST_F(FrameBars, FoldingTheSpeedGroupHidesThePlayerPanelsSpeedLabels) {
 }
 
 TEST_F(FrameBars, ARecorderLocksTheEditingMenusAndCoversBarOneInGrey) {
-  qvtest::ScopedFakeRecorders recorders;
-  recorders.fake->forwardLock = true;
   auto* painter = new FacePainter;
   qvtest::ScopedToolImg keep;  // restores the manager afterwards
   ToolImages::Install(std::unique_ptr<ToolImgClass>(painter));
   Start({"QuilvatoneAudioEditor"});
+  // Over the recorder set the start-up installs.
+  qvtest::ScopedFakeRecorders recorders;
+  recorders.fake->forwardLock = true;
   painter->frame = frame;
   Model().RelayoutToolBars();
   const std::set<std::string> before = DisabledItems();
