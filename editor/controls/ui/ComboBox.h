@@ -38,6 +38,9 @@ class ComboBox : public QWidget {
   void Clear() { logic_->Clear(); }
   void updateCombo();
   void HideList() { logic_->HideList(); }
+  // The closed box looks disabled (dimmed like the text boxes of a group that is off) while it
+  // still opens and chooses.
+  void SetDimmedLook(bool dimmed) { box_->SetDimmedLook(dimmed); }
 
  signals:
   void ItemChosen();

@@ -61,7 +61,7 @@ void SkinnedWidget::EnsureLaidOut() {
 void SkinnedWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   surface_.Render(p);
-  if (dimmedWhenDisabled_ && !isEnabled()) p.fillRect(rect(), QColor(65, 65, 65, 110));
+  if ((dimmedWhenDisabled_ && !isEnabled()) || dimmedLook_) p.fillRect(rect(), QColor(65, 65, 65, 110));
 }
 
 }  // namespace editor::controls::ui

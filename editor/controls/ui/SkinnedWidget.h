@@ -31,6 +31,14 @@ class SkinnedWidget : public QWidget, public ControlHost {
   // A disabled widget is drawn dimmed under a veil of the dialogs' grey (for controls whose
   // logic has no disabled look of its own).
   void SetDimmedWhenDisabled(bool dimmed) { dimmedWhenDisabled_ = dimmed; }
+  // Drawn dimmed as if disabled while it still takes input (a control of a group that is off
+  // but stays usable).
+  void SetDimmedLook(bool dimmed) {
+    if (dimmedLook_ == dimmed) return;
+    dimmedLook_ = dimmed;
+    update();
+  }
+  bool DimmedLook() const { return dimmedLook_; }
 
   // Surface units of a pixel length.
   double ToUnits(double pixels) const { return pixels * surface_.UnitsPerPixel(); }
@@ -54,6 +62,7 @@ class SkinnedWidget : public QWidget, public ControlHost {
   SurfacePainter surface_;
   QSize laidOut_{-1, -1};
   bool dimmedWhenDisabled_ = false;
+  bool dimmedLook_ = false;
 };
 
 }  // namespace editor::controls::ui

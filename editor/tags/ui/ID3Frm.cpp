@@ -244,6 +244,9 @@ void ID3Frm::EnableFields() {
   if (!model_) return;
   for (int b = 0; b < ID3Model::kBoxCount; ++b)
     Boxes[static_cast<size_t>(b)]->setEnabled(model_->Enabled(static_cast<ID3Model::Box>(b)));
+  // The genre boxes stay usable in a group that is off, but look like the boxes beside them.
+  cmbGenre->SetDimmedLook(model_->Check1 == 0);
+  cmbGenre2->SetDimmedLook(model_->Check2 == 0);
 }
 
 void ID3Frm::OkClicked() {

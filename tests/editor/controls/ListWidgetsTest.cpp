@@ -137,6 +137,26 @@ TEST_F(ListWidgetsTest, ADisabledComboBoxLooksDisabled) {
   EXPECT_LT(offText, onText);
   EXPECT_LT(qvtest::ContrastRatio(shot.pixelColor(off->geometry().center()), grey),
             qvtest::ContrastRatio(shot.pixelColor(on->geometry().center()), grey));
+  // A click straight on the disabled box (its face or its arrow) opens no list and chooses
+  // nothing; the same click opens the enabled one.
+  int chosen = 0;
+  QObject::connect(off, &ComboBox::ItemChosen, [&chosen] { ++chosen; });
+  qvtest::ClickSkinned(off->Box());
+  qvtest::SendMouse(off->Box(), QEvent::MouseButtonPress, QPointF(off->Box()->width() - 5, 10), Qt::LeftButton,
+                    Qt::LeftButton);
+  qvtest::SendMouse(off->Box(), QEvent::MouseButtonRelease, QPointF(off->Box()->width() - 5, 10), Qt::LeftButton,
+                    Qt::NoButton);
+  EXPECT_FALSE(off->List()->isVisible());
+  EXPECT_FALSE(off->Logic().ListVisible());
+  EXPECT_EQ(chosen, 0);
+  qvtest::ClickSkinned(on->Box());
+  EXPECT_TRUE(on->Logic().ListVisible());
+  on->HideList();
+  // The dimmed look alone leaves the box working.
+  on->SetDimmedLook(true);
+  qvtest::ClickSkinned(on->Box());
+  EXPECT_TRUE(on->Logic().ListVisible());
+  on->HideList();
 }
 
 TEST_F(ListWidgetsTest, FixedHeightComboScrolls) {

@@ -13,6 +13,7 @@
 #include "fakes/UiFakes.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "support/QtTempFolder.h"
+#include "support/Contrast.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -180,9 +181,24 @@ class ID3FrmTest : public QObject {
       QVERIFY(!f.Boxes[ID3Model::txtTitle]->isEnabled());
       QVERIFY(!f.Boxes[ID3Model::txtComment]->isEnabled());
       QVERIFY(f.Boxes[ID3Model::txtTitleV2]->isEnabled());
+      // The genre box of the group that is off stays usable but looks like its dimmed neighbours.
       QVERIFY(f.cmbGenre->isEnabled());
+      QVERIFY(f.cmbGenre->Box()->DimmedLook());
+      QVERIFY(!f.cmbGenre2->Box()->DimmedLook());
       QVERIFY(!qvtest::SaveScreenshot(&f, "ID3Frm-v1off").isEmpty());
+      {
+        const QImage shot = f.grab().toImage();
+        const QColor grey(65, 65, 65);
+        auto face = [&](QWidget* w) {
+          const QRect r = w->geometry().adjusted(2, 2, -24, -2);
+          return qvtest::PeakContrast(shot, r, grey);
+        };
+        QVERIFY(face(f.cmbGenre) < face(f.cmbGenre2));
+        QVERIFY(std::abs(face(f.cmbGenre) - face(f.Boxes[ID3Model::txtYear])) <
+                std::abs(face(f.cmbGenre2) - face(f.Boxes[ID3Model::txtYear])));
+      }
       qvtest::ClickSkinned(f.CheckBox1);
+      QVERIFY(!f.cmbGenre->Box()->DimmedLook());
       QVERIFY(f.Boxes[ID3Model::txtTitle]->isEnabled());
       qvtest::ClickSkinned(f.CheckBox1);
       Line(f, ID3Model::txtTitleV2)->setText("");
