@@ -69,6 +69,22 @@ SkinnedDialog::SkinnedDialog(bool& okFlag, const char* store, int widthTwips, in
   RaiseFrame();
 }
 
+namespace {
+
+// A length of the background picture in twips at the screen's logical resolution.
+int PictureTwips(int pixels, bool horizontal) {
+  const int inch = horizontal ? platform::ui::TwipsToPixelsX(1440) : platform::ui::TwipsToPixelsY(1440);
+  return inch > 0 ? pixels * 1440 / inch : pixels * 15;
+}
+
+}  // namespace
+
+SkinnedDialog::SkinnedDialog(bool& okFlag, const char* store, QWidget* parent)
+    : SkinnedDialog(okFlag, store, PictureTwips(StoreNamed(store).Picture("Picture").width(), true),
+                    PictureTwips(StoreNamed(store).Picture("Picture").height(), false), parent) {
+  setFixedSize(StoreNamed(store).Picture("Picture").size());
+}
+
 void SkinnedDialog::SetCaption(const QString& caption) {
   setWindowTitle(caption);
   lblCaption->setText(caption);
@@ -129,6 +145,14 @@ QLineEdit* SkinnedDialog::AddValueBox(int left, int top, int width, int height) 
   PlaceTwips(box, left, top, width, height);
   if (ClearsGuideLine) ClearGuideLineOver(box);
   return box;
+}
+
+void SkinnedDialog::AddButtonColumn(const char* which, int left, int top, int width, int height, int gap) {
+  for (const char* w = which; *w; ++w) {
+    userButton* b = *w == 'o' ? AddOkButton(0, 0) : *w == 'c' ? AddCancelButton(0, 0) : AddHelpButton(0, 0);
+    b->setGeometry(left, top, width, height);
+    top += gap;
+  }
 }
 
 void SkinnedDialog::ClearGuideLineOver(QWidget* w) {
@@ -196,7 +220,7 @@ void SkinnedDialog::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (btnOk) OkBtnClick();
+      if (btnOk && EnterAnswersOk) OkBtnClick();
       return;
     case Qt::Key_Escape:
       CancelBtnClick();

@@ -43,7 +43,7 @@ class SkinnedDialog : public QDialog {
   // Runs the handlers of the buttons (also what the skinned buttons and keys run).
   virtual void OkBtnClick();
   virtual void CancelBtnClick();
-  void HelpBtnClick();
+  virtual void HelpBtnClick();
 
   // Where the dialog opens, in pixels of the screen; centred on its owner when none.
   void OpenAt(QPoint topLeft) { openAt_ = topLeft; }
@@ -52,6 +52,8 @@ class SkinnedDialog : public QDialog {
   // Store: the picture store of the background; the window's size in twips. OkFlag is the flag
   // its caller reads (the model's OkClicked). Parent: the owner (null: the program's main window).
   SkinnedDialog(bool& okFlag, const char* store, int widthTwips, int heightTwips, QWidget* parent);
+  // The same, the size that of the background picture.
+  SkinnedDialog(bool& okFlag, const char* store, QWidget* parent);
 
   void SetCaption(const QString& caption);
   // The skinned buttons of the frame at (Left, Top) twips, 1275 × 375 as a rule.
@@ -67,6 +69,9 @@ class SkinnedDialog : public QDialog {
   QLineEdit* AddValueBox(int leftTwips, int topTwips, int widthTwips = 735, int heightTwips = 315);
   // Moving the mouse over W clears the guide line too.
   void ClearGuideLineOver(QWidget* w);
+  // A column of the frame's buttons (those of Which: 'o' OK, 'c' Cancel, 'h' Help, in that
+  // order), Width × Height pixels, Gap pixels apart downwards from (Left, Top) pixels.
+  void AddButtonColumn(const char* which, int left, int top, int width = 100, int height = 25, int gap = 32);
   // Keeps the close box and the drag handle above the dialog's own controls; call after adding them.
   void RaiseFrame();
 
@@ -76,6 +81,8 @@ class SkinnedDialog : public QDialog {
   virtual void Activate() {}
 
   bool ClearsGuideLine = false;
+  // Return and Enter answer OK (on dialogs whose OK button exists); off, they do nothing.
+  bool EnterAnswersOk = true;
 
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -5,7 +5,6 @@
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
-#include "editor/files/ui/SkinnedFrame.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/MouseCapture.h"
 #include "platform/ui/widgets/WidgetServices.h"
@@ -76,16 +75,10 @@ void BitRateStrip::paintEvent(QPaintEvent*) {
   p.drawImage(QPointF(model_->ThumbLeft(), (height() - thumb.height()) / 2.0), thumb);
 }
 
-Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
-  setObjectName("Mp3ParamFrm");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setWindowTitle(Mp3ParamModel::kCaption);
-  setFixedSize(StoreNamed("Mp3ParamFrm").Picture("Picture").size());
-
-  TitleLbl = NewLabel(Mp3ParamModel::kCaption, 12, 5, 11.25, true, "rgb(255, 255, 255)");
-  const FrameChrome chrome = AddFrameChrome(this);
-  lbldrag = chrome.lbldrag;
-  WinClosebtn1 = chrome.WinClosebtn1;
+Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : SkinnedDialog(frameOk_, "Mp3ParamFrm", parent) {
+  SetCaption(Mp3ParamModel::kCaption);
+  TitleLbl = lblCaption;
+  TitleLbl->move(12, 5);
 
   Label1 = NewLabel("Bit Rate", 20, 44, 9, true, "rgb(204, 204, 204)");
   BitRateLbl = NewLabel("", kStripLeft + 220, 44, 9, true, "rgb(255, 153, 51)");
@@ -108,24 +101,34 @@ Mp3ParamFrm::Mp3ParamFrm(QWidget* parent) : QDialog(parent) {
   ListBox1->IsFontBold = false;
   ListBox1->setGeometry(20, 152, 220, 92);
 
-  AddButtonColumn(this, width() - 120, 152, {{&btnOk, "OK"}, {&btnCancel, "Cancel"}, {&btnHelp, "Help"}});
+  AddButtonColumn("och", width() - 120, 152);
 
   connect(picSlider, &BitRateStrip::Moved, this, &Mp3ParamFrm::ShowModel);
   connect(ListBox1, &editor::controls::ui::ListBox::MouseClick, this, [this] {
     if (model_) model_->ListClick(ListBox1->SelectIndex);  // a press below the rows is ignored
     ShowModel();
   });
-  connect(btnOk, &userButton::Click, this, [this] {
-    if (model_) model_->OkBtnClick();
-    hide();
-  });
-  connect(btnCancel, &userButton::Click, this, &Mp3ParamFrm::Cancel);
-  connect(WinClosebtn1, &WinClosebtn::Click, this, &Mp3ParamFrm::Cancel);
-  connect(btnHelp, &userButton::Click, this, [this] {
-    if (model_) model_->HelpBtnClick();
-  });
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  EnterAnswersOk = false;  // only the OK button answers OK
+  RaiseFrame();
+}
+
+void Mp3ParamFrm::OkBtnClick() {
+  if (model_) model_->OkBtnClick();
+  hide();
+}
+
+void Mp3ParamFrm::CancelBtnClick() {
+  if (model_) model_->CancelBtnClick();
+  hide();
+}
+
+void Mp3ParamFrm::closeEvent(QCloseEvent* event) {
+  if (model_) model_->CancelBtnClick();
+  SkinnedDialog::closeEvent(event);
+}
+
+void Mp3ParamFrm::HelpBtnClick() {
+  if (model_) model_->HelpBtnClick();
 }
 
 QLabel* Mp3ParamFrm::NewLabel(const QString& text, int x, int y, double points, bool bold, const char* colour) {
@@ -158,31 +161,12 @@ void Mp3ParamFrm::ShowModel() {
 }
 
 void Mp3ParamFrm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  SkinnedDialog::showEvent(event);
   if (model_) model_->FormActivate();
   ShowModel();
   btnOk->setFocus();
 }
 
-void Mp3ParamFrm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("Mp3ParamFrm").Picture("Picture"));
-}
-
-void Mp3ParamFrm::Cancel() {
-  if (model_) model_->CancelBtnClick();
-  hide();
-}
-
-void Mp3ParamFrm::closeEvent(QCloseEvent* event) {
-  if (model_) model_->CancelBtnClick();
-  QDialog::closeEvent(event);
-}
-
-void Mp3ParamFrm::reject() {
-  if (model_) model_->CancelBtnClick();
-  QDialog::reject();
-}
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <QLabel>
 
 #include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/files/Mp3ParamModel.h"
 
 
@@ -14,11 +14,11 @@ using editor::controls::ui::WinClosebtn;
 
 class BitRateStrip;
 
-// " Select Mp3 Compressing Parameters": a frameless modal dialog over an Mp3ParamModel, drawn on
-// its skin background. The strip picSlider shows the bit-rate thumb and hands the mouse to the
+// " Select Mp3 Compressing Parameters": a skinned modal dialog over an Mp3ParamModel, on the
+// shared frame (its title TitleLbl, the drag strip lbldrag and the close box). The strip picSlider shows the bit-rate thumb and hands the mouse to the
 // model; ListBox1, a skinned list in the first caption's font (not bold), lists the stereo modes. OK, Cancel
 // and the close box hide the dialog after the model's handler; lbldrag drags it.
-class Mp3ParamFrm : public QDialog {
+class Mp3ParamFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit Mp3ParamFrm(QWidget* parent = nullptr);
@@ -27,8 +27,6 @@ class Mp3ParamFrm : public QDialog {
   void Bind(Mp3ParamModel& model);
 
   QLabel* TitleLbl;
-  QLabel* lbldrag;
-  WinClosebtn* WinClosebtn1;
   QLabel* Label1;  // "Bit Rate"
   QLabel* BitRateLbl;
   BitRateStrip* picSlider;
@@ -36,23 +34,21 @@ class Mp3ParamFrm : public QDialog {
   QLabel* BestLbl;
   QLabel* Label2;  // "Stereo Mode"
   editor::controls::ui::ListBox* ListBox1;
-  userButton* btnOk;
-  userButton* btnCancel;
-  userButton* btnHelp;
 
   // Redraws the model's thumb, label and list row.
   void ShowModel();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void OkBtnClick() override;
+  void CancelBtnClick() override;
+  void HelpBtnClick() override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   QLabel* NewLabel(const QString& text, int x, int y, double points, bool bold, const char* colour);
-  void Cancel();
 
+  bool frameOk_ = false;
   Mp3ParamModel* model_ = nullptr;
 };
 

@@ -2,12 +2,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
-#include "editor/files/ui/SkinnedFrame.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "platform/ui/widgets/KeptWindow.h"
@@ -17,7 +15,6 @@ namespace {
 
 using editor::controls::FontSpec;
 using editor::controls::skins::SkinFont;
-using editor::controls::skins::StoreNamed;
 
 void CentreOnOwner(QDialog& dialog) {
   if (QWidget* owner = dialog.parentWidget())
@@ -26,14 +23,7 @@ void CentreOnOwner(QDialog& dialog) {
 
 }  // namespace
 
-WmaProfileFrm::WmaProfileFrm(QWidget* parent) : QDialog(parent) {
-  setObjectName("WmaProfileFrm");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(StoreNamed("WmaProfileFrm").Picture("Picture").size());
-
-  const FrameChrome chrome = AddFrameChrome(this);
-  lbldrag = chrome.lbldrag;
-  WinClosebtn1 = chrome.WinClosebtn1;
+WmaProfileFrm::WmaProfileFrm(QWidget* parent) : SkinnedDialog(frameOk_, "WmaProfileFrm", parent) {
 
   Label1 = new QLabel(WmaProfileModel::kLabel, this);
   Label1->setFont(SkinFont(FontSpec{"Arial", 9, true}));
@@ -50,21 +40,27 @@ WmaProfileFrm::WmaProfileFrm(QWidget* parent) : QDialog(parent) {
   ProfileList->setGeometry(20, 60, width() - 160, 110);
   for (const std::string& row : WmaProfileModel::Profiles()) ProfileList->Add(QString::fromStdString(row));
 
-  AddButtonColumn(this, width() - 120, 60, {{&btnOK, "OK"}, {&btnCancel, "Cancel"}, {&btnHelp, "Help"}});
+  AddButtonColumn("och", width() - 120, 60);
+  btnOK = btnOk;
   connect(ProfileList, &editor::controls::ui::ListBox::MouseClick, this, [this] {
     if (model_) model_->ListClick(ProfileList->SelectIndex);
   });
-  connect(btnOK, &userButton::Click, this, [this] {
-    if (model_) model_->OkBtnClick();
-    hide();
-  });
-  connect(btnCancel, &userButton::Click, this, &WmaProfileFrm::Cancel);
-  connect(WinClosebtn1, &WinClosebtn::Click, this, &WmaProfileFrm::Cancel);
-  connect(btnHelp, &userButton::Click, this, [this] {
-    if (model_) model_->HelpBtnClick();
-  });
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  EnterAnswersOk = false;  // only the OK button answers OK
+  RaiseFrame();
+}
+
+void WmaProfileFrm::OkBtnClick() {
+  if (model_) model_->OkBtnClick();
+  hide();
+}
+
+void WmaProfileFrm::CancelBtnClick() {
+  if (model_) model_->CancelBtnClick();
+  hide();
+}
+
+void WmaProfileFrm::HelpBtnClick() {
+  if (model_) model_->HelpBtnClick();
 }
 
 void WmaProfileFrm::Bind(WmaProfileModel& model) {
@@ -74,30 +70,15 @@ void WmaProfileFrm::Bind(WmaProfileModel& model) {
 }
 
 void WmaProfileFrm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  SkinnedDialog::showEvent(event);
   if (model_) ProfileList->SelectIndex = static_cast<int16_t>(model_->selectedRow);
   ProfileList->Update();
   btnOK->setFocus();
 }
 
-void WmaProfileFrm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("WmaProfileFrm").Picture("Picture"));
-}
-
-void WmaProfileFrm::Cancel() {
-  if (model_) model_->CancelBtnClick();
-  hide();
-}
-
 void WmaProfileFrm::closeEvent(QCloseEvent* event) {
   if (model_) model_->CancelBtnClick();
-  QDialog::closeEvent(event);
-}
-
-void WmaProfileFrm::reject() {
-  if (model_) model_->CancelBtnClick();
-  QDialog::reject();
+  SkinnedDialog::closeEvent(event);
 }
 
 WmaParamFrm::WmaParamFrm(WmaParamModel& model, QWidget* parent) : QDialog(parent), model_(model) {

@@ -6,6 +6,7 @@
 
 #include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/files/WmaModels.h"
 
 namespace editor::files::ui {
@@ -13,31 +14,28 @@ namespace editor::files::ui {
 using editor::controls::ui::userButton;
 using editor::controls::ui::WinClosebtn;
 
-// The WMA export's profile chooser: a frameless modal window on its skin background over the
-// run's WmaProfileModel. ProfileList (light grey Arial 9 on grey) shows the six profiles; OK,
+// The WMA export's profile chooser: a skinned modal dialog on the shared frame over the run's
+// WmaProfileModel. ProfileList (light grey Arial 9 on grey) shows the six profiles; OK,
 // Cancel and the close box hide the window after the model's handler; lbldrag drags it.
-class WmaProfileFrm : public QDialog {
+class WmaProfileFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit WmaProfileFrm(QWidget* parent = nullptr);
   void Bind(WmaProfileModel& model);
 
-  QLabel* lbldrag;
-  WinClosebtn* WinClosebtn1;
   QLabel* Label1;  // "Select a Profile"
   editor::controls::ui::ListBox* ProfileList;
-  userButton* btnOK;
-  userButton* btnCancel;
-  userButton* btnHelp;
+  userButton* btnOK;  // the frame's OK button
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void OkBtnClick() override;
+  void CancelBtnClick() override;
+  void HelpBtnClick() override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
-  void Cancel();
+  bool frameOk_ = false;
   WmaProfileModel* model_ = nullptr;
 };
 

@@ -1,14 +1,10 @@
 #include "editor/files/commands/ui/BatchForms.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPainter>
 #include <memory>
 
 #include "editor/controls/skins/SkinFont.h"
-#include "editor/controls/skins/SkinStore.h"
 #include "editor/editwindow/ui/ChosFldrFrm.h"
-#include "editor/files/ui/SkinnedFrame.h"
 #include "platform/ui/ModalPresenter.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
@@ -19,16 +15,14 @@ namespace {
 
 using editor::controls::FontSpec;
 using editor::controls::skins::SkinFont;
-using editor::controls::skins::StoreNamed;
 
 constexpr int kListWidth = 520, kListHeight = 410;
 constexpr int kConvWidth = 400, kConvHeight = 190;
 
-QLabel* Label(QWidget* parent, const QString& text, int x, int y, bool title = false) {
+QLabel* Label(QWidget* parent, const QString& text, int x, int y) {
   auto* l = new QLabel(text, parent);
-  l->setFont(SkinFont(FontSpec{"Arial", title ? 11.25 : 9, title}));
-  l->setStyleSheet(title ? "color: rgb(255, 255, 255); background: transparent;"
-                         : "color: rgb(220, 220, 220); background: transparent;");
+  l->setFont(SkinFont(FontSpec{"Arial", 9, false}));
+  l->setStyleSheet("color: rgb(220, 220, 220); background: transparent;");
   l->setAttribute(Qt::WA_TranslucentBackground);
   l->move(x, y);
   l->adjustSize();
@@ -47,13 +41,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-BatchFileListFrm::BatchFileListFrm(BatchFileListModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setObjectName("BatchFileListFrm");
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setWindowTitle(Q(model_.Caption));
+BatchFileListFrm::BatchFileListFrm(BatchFileListModel& model, QWidget* parent)
+    : SkinnedDialog(frameOk_, "BatchFileListFrm", parent), model_(model) {
   setFixedSize(kListWidth, kListHeight);
-
-  TitleLbl = Label(this, BatchFileListModel::kTitle, 12, 3, true);
+  SetCaption(BatchFileListModel::kTitle);
+  setWindowTitle(Q(model_.Caption));
+  TitleLbl = lblCaption;
+  TitleLbl->move(12, 3);
   CaptionLbl = Label(this, Q(model_.Caption), 12, 32);
   CaptionLbl->setStyleSheet("color: rgb(255, 153, 51); background: transparent;");
   Label(this, "Files to process", 12, 54);
@@ -91,12 +85,8 @@ BatchFileListFrm::BatchFileListFrm(BatchFileListModel& model, QWidget* parent) :
   btnOk = Button(this, "Continue", 196, 376);
   btnCancel = Button(this, "Cancel", 304, 376);
   btnHelp = Button(this, "Help", 412, 376);
-
-  const auto chrome = editor::files::ui::AddFrameChrome(this);
-  lbldrag = chrome.lbldrag;
-  WinClosebtn1 = chrome.WinClosebtn1;
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  EnterAnswersOk = false;  // only the OK button answers OK
+  RaiseFrame();
 
   connect(SufixTxt, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (model_.SetSufixTxt(text.toStdString())) {
@@ -114,12 +104,9 @@ BatchFileListFrm::BatchFileListFrm(BatchFileListModel& model, QWidget* parent) :
     model_.Remove(rows);
   });
   connect(btnRemoveAllFile, &UserImgButton::Click, this, [this] { model_.RemoveAll(); });
-  connect(btnOk, &userButton::Click, this, [this] {
-    if (model_.Continue()) hide();
-  });
-  connect(btnCancel, &userButton::Click, this, [this] { Cancel(); });
-  connect(WinClosebtn1, &WinClosebtn::Click, this, [this] { Cancel(); });
-  connect(btnHelp, &userButton::Click, this, [this] { model_.HelpBtnClick(); });
+  connect(btnOk, &userButton::Click, this, [this] { OkBtnClick(); });
+  connect(btnCancel, &userButton::Click, this, [this] { CancelBtnClick(); });
+  connect(btnHelp, &userButton::Click, this, [this] { HelpBtnClick(); });
 
   model_.OnListChange = [this] { RefreshBatchFileList(); };
   RefreshBatchFileList();
@@ -151,41 +138,28 @@ void BatchFileListFrm::ShowNaming() {
   SufixTxt->setEnabled(model_.SufixEnabled());
 }
 
-void BatchFileListFrm::Cancel() {
+void BatchFileListFrm::OkBtnClick() {
+  if (model_.Continue()) hide();
+}
+
+void BatchFileListFrm::CancelBtnClick() {
   model_.Cancel();
   hide();
 }
 
-void BatchFileListFrm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("BatchFileListFrm").Picture("Picture"));
-}
-
-void BatchFileListFrm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    model_.HelpBtnClick();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
+void BatchFileListFrm::HelpBtnClick() { model_.HelpBtnClick(); }
 
 void BatchFileListFrm::closeEvent(QCloseEvent* event) {
   model_.Cancel();
-  QDialog::closeEvent(event);
+  SkinnedDialog::closeEvent(event);
 }
 
-void BatchFileListFrm::reject() {
-  model_.Cancel();
-  QDialog::reject();
-}
-
-BatchConvFrm::BatchConvFrm(BatchConvModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setObjectName("BatchConvFrm");
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setWindowTitle(BatchConvModel::kCaption);
+BatchConvFrm::BatchConvFrm(BatchConvModel& model, QWidget* parent)
+    : SkinnedDialog(frameOk_, "BatchConvFrm", parent), model_(model) {
   setFixedSize(kConvWidth, kConvHeight);
-
-  TitleLbl = Label(this, BatchConvModel::kCaption, 12, 3, true);
+  SetCaption(BatchConvModel::kCaption);
+  TitleLbl = lblCaption;
+  TitleLbl->move(12, 3);
   Label(this, "Convert From:", 24, 50);
   FileTypFromLbl = Label(this, Q(model_.FileTypFromLbl), 130, 50);
   FileTypFromLbl->setObjectName("FileTypFromLbl");
@@ -202,52 +176,33 @@ BatchConvFrm::BatchConvFrm(BatchConvModel& model, QWidget* parent) : QDialog(par
   btnCancel = Button(this, "Cancel", 170, 146);
   btnHelp = Button(this, "Help", 280, 146);
 
-  const auto chrome = editor::files::ui::AddFrameChrome(this);
-  lbldrag = chrome.lbldrag;
-  WinClose1 = chrome.WinClosebtn1;
+  WinClose1 = WinClosebtn1;
   WinClose1->setObjectName("WinClose1");
-  lbldrag->raise();
-  WinClose1->raise();
+  EnterAnswersOk = false;  // only the OK button answers OK
+  RaiseFrame();
   ComboBox1->raise();
 
   connect(ComboBox1, &ComboBox::ItemChosen, this, [this] { model_.SelectRow(ComboBox1->SelectedIndex); });
-  connect(btnOk, &userButton::Click, this, [this] { Answer(true); });
-  connect(btnCancel, &userButton::Click, this, [this] { Answer(false); });
-  connect(WinClose1, &WinClosebtn::Click, this, [this] { Answer(false); });
-  connect(btnHelp, &userButton::Click, this, [this] { model_.HelpBtnClick(); });
+  connect(btnOk, &userButton::Click, this, [this] { OkBtnClick(); });
+  connect(btnCancel, &userButton::Click, this, [this] { CancelBtnClick(); });
+  connect(btnHelp, &userButton::Click, this, [this] { HelpBtnClick(); });
 }
 
-void BatchConvFrm::Answer(bool ok) {
-  ok ? model_.Ok() : model_.Cancel();
+void BatchConvFrm::OkBtnClick() {
+  model_.Ok();
   hide();
 }
 
-void BatchConvFrm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("BatchConvFrm").Picture("Picture"));
+void BatchConvFrm::CancelBtnClick() {
+  model_.Cancel();
+  hide();
 }
 
-void BatchConvFrm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    model_.HelpBtnClick();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void BatchConvFrm::mousePressEvent(QMouseEvent* event) {
-  ComboBox1->HideList();
-  QDialog::mousePressEvent(event);
-}
+void BatchConvFrm::HelpBtnClick() { model_.HelpBtnClick(); }
 
 void BatchConvFrm::closeEvent(QCloseEvent* event) {
   model_.Cancel();
-  QDialog::closeEvent(event);
-}
-
-void BatchConvFrm::reject() {
-  model_.Cancel();
-  QDialog::reject();
+  SkinnedDialog::closeEvent(event);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "editor/controls/ui/ComboBox.h"
 #include "editor/controls/ui/FileListView.h"
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/files/commands/BatchModels.h"
 
@@ -18,21 +19,19 @@ using editor::controls::ui::UserImgButton;
 using editor::controls::ui::userButton;
 using editor::controls::ui::WinClosebtn;
 
-// The batch file list: a frameless skinned dialog bound to a BatchFileListModel. The four image
+// The batch file list: a skinned dialog on the shared frame, bound to a BatchFileListModel. The four image
 // buttons add files, add a folder's files, remove the selected rows and empty the list; the two
 // options choose overwriting or a suffix (the suffix box is enabled only for the latter);
 // Continue, Cancel, the close box and Escape answer; Help and F1 open its page. Every answer
 // only hides it; the title strip drags it.
-class BatchFileListFrm : public QDialog {
+class BatchFileListFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit BatchFileListFrm(BatchFileListModel& model, QWidget* parent = nullptr);
   ~BatchFileListFrm() override;
 
-  QLabel* lbldrag;
-  QLabel* TitleLbl;
+  QLabel* TitleLbl;  // the frame's caption
   QLabel* CaptionLbl;
-  WinClosebtn* WinClosebtn1;
   FileListView* FileListView1;
   UserImgButton* btnAddFile;
   UserImgButton* btnAddFolder;
@@ -40,54 +39,45 @@ class BatchFileListFrm : public QDialog {
   UserImgButton* btnRemoveAllFile;
   OptionBtn* optOutName[2];
   QLineEdit* SufixTxt;
-  userButton* btnOk;
-  userButton* btnCancel;
-  userButton* btnHelp;
 
   // Refills the list from the model.
   void RefreshBatchFileList();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void OkBtnClick() override;
+  void CancelBtnClick() override;
+  void HelpBtnClick() override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void ShowNaming();
-  QLabel* NewLabel(const QString& text, int x, int y);
   UserImgButton* NewImageButton(const QString& caption, const char* icon, int y);
-  void Cancel();
 
+  bool frameOk_ = false;
   BatchFileListModel& model_;
 };
 
-// The conversion target: a frameless skinned dialog bound to a BatchConvModel, the source type
+// The conversion target: a skinned dialog on the shared frame, bound to a BatchConvModel, the source type
 // after "Convert From:" and the four targets in the skinned combo box. OK, Cancel, the close box
 // and Escape answer; Help and F1 open its page; a press on the dialog closes the open list.
-class BatchConvFrm : public QDialog {
+class BatchConvFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit BatchConvFrm(BatchConvModel& model, QWidget* parent = nullptr);
 
-  QLabel* lbldrag;
-  QLabel* TitleLbl;
+  QLabel* TitleLbl;  // the frame's caption
   QLabel* FileTypFromLbl;
-  WinClosebtn* WinClose1;
+  WinClosebtn* WinClose1;  // the frame's close box
   ComboBox* ComboBox1;
-  userButton* btnOk;
-  userButton* btnCancel;
-  userButton* btnHelp;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
+  void OkBtnClick() override;
+  void CancelBtnClick() override;
+  void HelpBtnClick() override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
-  void Answer(bool ok);
+  bool frameOk_ = false;
   BatchConvModel& model_;
 };
 
