@@ -31,16 +31,17 @@ class EffectDialogsStart : public qvtest::EditorStartTest {
     shown.clear();
     platform::ui::SetModalRunner([this, ok](QDialog& dialog) {
       shown.push_back(dialog.objectName().toStdString());
-      if (auto* frame = qobject_cast<SkinnedDialog*>(&dialog)) {
+      // The batch file list (a skinned dialog too) first gets its file, then continues.
+      if (auto* list = qobject_cast<editor::files::commands::ui::BatchFileListFrm*>(&dialog)) {
+        ui.dialogs.openFilesAnswers.push_back(std::vector<std::string>{wav});
+        qvtest::ClickSkinned(list->btnAddFile);
+        qvtest::ClickSkinned(list->btnOk);
+      } else if (auto* frame = qobject_cast<SkinnedDialog*>(&dialog)) {
         if (auto* strch = qobject_cast<editor::effectdialogs::ui::EntStrchFrm*>(&dialog))
           moveAudioShown.push_back(strch->chkMoveAudio->isVisible());
         qvtest::ClickSkinned(ok ? static_cast<QWidget*>(frame->btnOk) : static_cast<QWidget*>(frame->btnCancel));
       } else if (auto* mono = qobject_cast<CompMonoFrm*>(&dialog)) {
         (ok ? mono->OkBtn : mono->CancelBtn)->click();
-      } else if (auto* list = qobject_cast<editor::files::commands::ui::BatchFileListFrm*>(&dialog)) {
-        ui.dialogs.openFilesAnswers.push_back(std::vector<std::string>{wav});
-        qvtest::ClickSkinned(list->btnAddFile);
-        qvtest::ClickSkinned(list->btnOk);
       } else {
         ADD_FAILURE() << "a window that is no skinned dialog: " << dialog.metaObject()->className();
         dialog.hide();
