@@ -43,5 +43,6 @@ inline constexpr int32_t kTopicComposerTuneNameFrm = 971;   // a tune's name and
 inline constexpr int32_t kTopicComposerAboutFrm = 972;      // the About box
 inline constexpr int32_t kTopicComposerQuestions = 973;     // questions and answers (the About box's question link)
 inline constexpr int32_t kTopicComposerMailSong = 974;      // mailing a song
+inline constexpr int32_t kTopicComposerBeatWindow = 980;    // the beat chooser
 
 }  // namespace platform::help

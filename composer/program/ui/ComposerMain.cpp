@@ -15,6 +15,7 @@
 #include "composer/songwindow/ui/PlayCommands.h"
 #include "composer/songwindow/ui/SongCommands.h"
 #include "composer/songwindow/ui/TrackButtons.h"
+#include "composer/tuneeditors/ui/BeatWindow.h"
 #include "composer/songwindow/ui/SongWindowHooks.h"
 #include "composer/songwindow/ui/SongWindowHost.h"
 #include "platform/error/ProjectError.h"
@@ -64,6 +65,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     new composer::songwindow::ui::PlayCommands(*Window);
     new composer::songwindow::ui::SongCommands(*Window);
     new composer::songwindow::ui::TrackButtons(*Window);
+    composer::tuneeditors::ui::BindTuneEditorWindows();
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();
     if (Hooks().LoadWaveColors) Hooks().LoadWaveColors();

@@ -91,11 +91,11 @@ std::string AskInputText(const std::string& initial, const std::string& note, co
   return frm.ButtonChosen == 1 ? frm.InputTxt->text().toStdString() : std::string();
 }
 
-void TrapErrors(const std::string& heading, const std::function<void()>& command, bool clearClue) {
+void TrapErrors(const std::string& heading, const std::function<void()>& command, bool clearClue, bool always) {
   try {
     command();
   } catch (const std::exception& e) {
-    if (!composer::engine::ErrorTrapsOn) throw;
+    if (!always && !composer::engine::ErrorTrapsOn) throw;
     if (clearClue) composer::engine::Hosts::Get().SetHelpClue("");
     const auto* pe = dynamic_cast<const qv::ProjectError*>(&e);
     platform::ui::MsgBox(heading + "\r\n" + (pe ? pe->Description() : std::string(e.what())),

@@ -17,8 +17,9 @@ std::string AskInputText(const std::string& initial, const std::string& note,
                          const std::string& secondNote = "", const std::string& title = "");
 // Runs Command. While the composer's error traps are on, a failure is shown in the system message
 // box (the program's title) as Heading, CR LF and its description, after clearing the help clue
-// when ClearClue; with the traps off it goes on to the caller.
-void TrapErrors(const std::string& heading, const std::function<void()>& command, bool clearClue = false);
+// when ClearClue; with the traps off it goes on to the caller, unless Always.
+void TrapErrors(const std::string& heading, const std::function<void()>& command, bool clearClue = false,
+                bool always = false);
 // The notice of a command whose window is not part of this build.
 void ShowNotAvailable();
 inline constexpr const char* kNotAvailable = "This part of the composer is not available in this build.";

@@ -187,6 +187,9 @@ void SongCommands::SongTitleChange() {
 
 bool SongCommands::eventFilter(QObject* watched, QEvent* e) {
   if (watched == window_.MainTitlePic) {
+    const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                       e->type() == QEvent::MouseButtonRelease;
+    if (!mouse) return false;
     auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
       case QEvent::MouseButtonPress:

@@ -13,6 +13,7 @@
 #include "composer/engine/SongModel.h"
 #include "composer/engine/Std1.h"
 #include "composer/engine/WavFile.h"
+#include "composer/songwindow/ui/DialogScript.h"
 #include "composer/songwindow/SongList.h"
 #include "composer/songwindow/ui/AboutFrm.h"
 #include "composer/songwindow/ui/SongCommands.h"
@@ -56,20 +57,7 @@ class SongCommandsTest : public qvtest::ComposerTest {
     Window().showNormal();
     Window().resize(1180, 700);
     ErrorTrapsOn = true;
-    Runner = [this](QDialog& d) {
-      std::string text;
-      for (const QLabel* l : d.findChildren<QLabel*>())
-        if (l->objectName().startsWith("NoteLbl") && !l->text().isEmpty())
-          text += (text.empty() ? "" : " / ") + l->text().toStdString();
-      if (!text.empty()) notes.push_back(d.windowTitle().toStdString() + ": " + text);
-      if (script.empty()) {
-        d.close();
-        return;
-      }
-      auto step = std::move(script.front());
-      script.pop_front();
-      step(d);
-    };
+    Runner = [this](QDialog& d) { dialogs.Run(d); };
     auto mail = std::make_unique<RecordingMail>();
     this->mail = mail.get();
     savedMail = Mail::Install(std::move(mail));
@@ -86,7 +74,7 @@ class SongCommandsTest : public qvtest::ComposerTest {
     return *f;
   }
   // Script steps.
-  void Then(std::function<void(QDialog&)> step) { script.push_back(std::move(step)); }
+  void Then(std::function<void(QDialog&)> step) { dialogs.Then(std::move(step)); }
   void Yes() { Then([](QDialog& d) { As<MsgYesNoFrm>(d).YesBtn->onClick(); }); }
   void No() { Then([](QDialog& d) { As<MsgYesNoFrm>(d).NoBtn->onClick(); }); }
   void Ok() { Then([](QDialog& d) { d.close(); }); }
@@ -107,8 +95,8 @@ class SongCommandsTest : public qvtest::ComposerTest {
     emit f.SngNmLst->itemClicked(f.SngNmLst->item(row));
   }
 
-  std::deque<std::function<void(QDialog&)>> script;
-  Lines notes;
+  qvtest::DialogScript dialogs;
+  Lines& notes = dialogs.notes;
   RecordingMail* mail = nullptr;
   std::unique_ptr<MailService> savedMail;
   std::string songs;
