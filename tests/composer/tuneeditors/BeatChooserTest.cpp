@@ -100,3 +100,53 @@ TEST_F(BeatFolder, ANewBeatFileTakesANewNameWhileItsNameIsTaken) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "composer/engine/Globals.h"
+#include "composer/tuneeditors/TuneCollection.h"
+
+namespace {
+
+using namespace composer::tuneeditors;
+
+TEST(TuneCollectionRules, OriginalsAreTunesByTheBrandAndCellsRunEighteenToARow) {
+  EXPECT_TRUE(IsOriginalTune("QUILVATONE music", "Quilvatone"));
+  EXPECT_TRUE(IsOriginalTune("quilvatone", "Quilvatone"));
+  EXPECT_FALSE(IsOriginalTune("Quilvaton", "Quilvatone"));
+  EXPECT_FALSE(IsOriginalTune("Me", "Quilvatone"));
+  EXPECT_EQ(TuneCell(1, 1).left, 5);
+  EXPECT_EQ(TuneCell(18, 1).left, 685);
+  EXPECT_EQ(TuneCell(19, 1).left, 5);
+  EXPECT_EQ(TuneCell(19, 1).top, 45);
+  EXPECT_EQ(TuneCell(37, 2).top, 45);
+  // "Move Down" on 18 of 36 exchanges 18 and 36; on 19 it does nothing.
+  EXPECT_EQ(MoveTarget(1, 18, 36, kTuneColumns), 36);
+  EXPECT_EQ(MoveTarget(1, 19, 36, kTuneColumns), std::nullopt);
+}
+
+class TuneFolder : public qvtest::EngineTest {};
+
+TEST_F(TuneFolder, TheCollectionFollowsQvTunesIniAndLoadsHeadersOnly) {
+  namespace fs = std::filesystem;
+  const std::string folder = composer::engine::UserFolders.Tunes;
+  const std::string installed = std::string(QV_BIN_DIR) + "/Pimb/Tunes/";
+  for (const char* n : {"Banjo Hop", "Bass Line", "Bell Song", "Big Gong", "Frog Pond"})
+    fs::copy_file(installed + n + ".QvTun", folder + n + ".QvTun");
+  const std::string ini = TuneOrderFile(folder);
+  composer::engine::SetIniFileValue("SortOrder", "Frog Pond", "2", ini);
+  composer::engine::SetIniFileValue("SortOrder", "Bell Song", "1", ini);
+  composer::engine::SetIniFileValue("SortOrder", "Big Gong", "x", ini);  // no number: 0
+  EXPECT_EQ(CollectionNames(folder), (Lines{"Big Gong", "Bell Song", "Frog Pond", "Banjo Hop", "Bass Line"}));
+  LoadTuneCache(folder);
+  ASSERT_EQ(composer::engine::TuneCacheCount, 5);
+  EXPECT_EQ(composer::engine::TuneCache[1].Name, "Big Gong");
+  EXPECT_EQ(composer::engine::TuneCache[5].Name, "Bass Line");
+  EXPECT_TRUE(IsOriginalTune(composer::engine::TuneCache[1].CreatedBy, "Quilvatone"));
+  EXPECT_TRUE(composer::engine::TuneCache[1].Steps.size() <= 1);  // header only
+  SaveTuneOrder(folder, CollectionNames(folder));
+  EXPECT_EQ(composer::engine::GetIniFileValue("SortOrder", "Bass Line", "", ini), "5");
+  EXPECT_EQ(composer::engine::GetIniFileValue("SortOrder", "Big Gong", "", ini), "1");
+}
+
+}  // namespace
