@@ -46,7 +46,7 @@ CompanionWindowMakers& Companions() {
   return makers;
 }
 
-SongCommands::SongCommands(MainFrm& window) : QObject(&window), window_(window) {
+SongCommands::SongCommands(MainFrm& window) : QObject(&window), window_(window), titlePic_(window.MainTitlePic) {
   auto& h = Hooks();
   h.New = [this] { New(); };
   h.Open = [this] { Open(); };
@@ -55,7 +55,7 @@ SongCommands::SongCommands(MainFrm& window) : QObject(&window), window_(window) 
   h.About = [this] { About(); };
   h.Demo = [this] { Demo(); };
   h.SongTitleChange = [this] { SongTitleChange(); };
-  window_.MainTitlePic->installEventFilter(this);
+  titlePic_->installEventFilter(this);
   for (QWidget* label : {static_cast<QWidget*>(window_.SngTitleLbl), static_cast<QWidget*>(window_.SngCreateLbl)})
     label->installEventFilter(this);
   for (const char* name : {"SngTitle2Lbl", "SngCreate2Lbl"})
@@ -186,10 +186,12 @@ void SongCommands::SongTitleChange() {
 }
 
 bool SongCommands::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == window_.MainTitlePic) {
-    const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                       e->type() == QEvent::MouseButtonRelease;
-    if (!mouse) return false;
+  // Only mouse events, compared with the title picture kept here: the window may already be going
+  // when its children's last events arrive.
+  const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                     e->type() == QEvent::MouseButtonRelease;
+  if (!mouse) return false;
+  if (watched == titlePic_) {
     auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
       case QEvent::MouseButtonPress:

@@ -46,6 +46,7 @@ class SongCommands : public QObject {
  private:
   void AfterWholeSongChange();
   MainFrm& window_;
+  QObject* titlePic_;
   About_Frm* about_ = nullptr;
 };
 
