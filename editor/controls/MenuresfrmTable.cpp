@@ -94,6 +94,17 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"ChnMixFrm", "Picture", "Window", 350, 220, InnerUnit::Pixels},
       {"EntStrchFrm", "Picture", "Window", 310, 200, InnerUnit::Pixels},
       {"EntFrqFrm", "Picture", "Window", 294, 190, InnerUnit::Pixels},
+      // The equalizer: its background, the curve view (with its hand pointer), the hover marker, the
+      // band panel, the backdrop of the preset row and the Save picture; the band pass dialog's
+      // background and band panel.
+      {"EqualizerFrm", "Picture", "Window", 900, 700, InnerUnit::Pixels},
+      {"EqualizerFrm", "picWave", "Equalizer", 850, 187, InnerUnit::Pixels, true, 7, 7},
+      {"EqualizerFrm", "picWavePointer", "Equalizer", 16, 16, InnerUnit::Pixels},
+      {"EqualizerFrm", "picEQPnl", "Equalizer", 873, 331, InnerUnit::Pixels},
+      {"EqualizerFrm", "Picture1", "Equalizer", 256, 33, InnerUnit::Pixels},
+      {"EqualizerFrm", "picSave", "Equalizer", 22, 22, InnerUnit::Pixels},
+      {"BandPassFrm", "Picture", "Window", 900, 510, InnerUnit::Pixels},
+      {"BandPassFrm", "picPnl", "Equalizer", 858, 285, InnerUnit::Pixels},
       // The tag editor's background.
       {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.

@@ -2,60 +2,47 @@
 
 #include <algorithm>
 
-#include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
 #include "editor/equalizer/BandGainCurve.h"
+#include "editor/equalizer/BandSettings.h"
 
 namespace editor::equalizer {
-
-namespace {
-constexpr int32_t kMinBands = 2;
-constexpr int32_t kMaxBands = 100;
-constexpr int32_t kFlat = 7;
-constexpr int32_t kStopped = -50;
-
-int32_t ClampCount(int32_t count) { return std::clamp(count, kMinBands, kMaxBands); }
-}  // namespace
-
-std::string JoinValues(const std::vector<int32_t>& values) {
-  std::string out;
-  for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
-  return out;
-}
-
-std::vector<int32_t> SplitValues(const std::string& text) {
-  std::vector<int32_t> out;
-  if (text.empty()) return out;
-  std::string part;
-  auto flush = [&] {
-    out.push_back(editor::core::ToInt32HalfEven(editor::core::LeadingNumber(part, {true}).value));
-    part.clear();
-  };
-  for (char c : text) {
-    if (c == ',')
-      flush();
-    else
-      part += c;
-  }
-  flush();
-  return out;
-}
 
 void EqualizerModel::SetWorkingMode(int32_t toMode, bool hidePreviewButton) {
   WorkingMode = toMode;
   PreviewButtonHidden = hidePreviewButton;
   OkClicked = false;
-  Gains = SplitValues(editor::core::GetIniValue("Equalizer", "Curve", ""));
-  if (Gains.size() < kMinBands) Gains.assign(10, kFlat);
-  SetBandCount(BandCount());
+  LoadEqSettings();
 }
 
-void EqualizerModel::SetBandCount(int32_t count) { Gains.resize(static_cast<size_t>(ClampCount(count)), kFlat); }
+void EqualizerModel::LoadEqSettings() {
+  Gains = ParseEqualizerSetting(editor::core::GetIniValueLong(kEffectsSection, kEqualizerKey, kEqualizerDefault));
+  ComputeBandFrequencies();
+}
+
+void EqualizerModel::SaveEqSettings() const {
+  editor::core::SetIniValue(kEffectsSection, kEqualizerKey, FormatEqualizerSetting(Gains));
+}
+
+void EqualizerModel::ComputeBandFrequencies() { BandFrequencies = editor::equalizer::ComputeBandFrequencies(BandCount()); }
+
+bool EqualizerModel::SetBandCount(int32_t count) {
+  if (count < kMinBands || count > kMaxBands || count == BandCount()) return false;
+  Gains.resize(static_cast<size_t>(count), kUnityGain);
+  ComputeBandFrequencies();
+  return true;
+}
+
+void EqualizerModel::CutToBoxLimit() {
+  if (BandCount() <= kMaxBands) return;
+  Gains.resize(kMaxBands);
+  ComputeBandFrequencies();
+}
 
 void EqualizerModel::Ok() {
-  for (int32_t& g : Gains) g = std::clamp(g, -50, 50);
+  for (int32_t& g : Gains) g = std::clamp(g, -kMaxGain, kMaxGain);
   SharedBandGainCurve().Set(Gains);
-  editor::core::SetIniValue("Equalizer", "Curve", JoinValues(Gains));
+  SaveEqSettings();
   OkClicked = true;
 }
 
@@ -65,24 +52,41 @@ void EqualizerModel::Cancel() {
 }
 
 void BandPassModel::Load() {
-  const auto saved = SplitValues(editor::core::GetIniValue("BandPass", "Bands", ""));
+  const std::vector<bool> stopped =
+      ParseBandStopSetting(editor::core::GetIniValueLong(kEffectsSection, kBandStopKey, kBandStopDefault));
   Passed.clear();
-  for (int32_t v : saved) Passed.push_back(v != 0);
-  if (Passed.size() < kMinBands) Passed.assign(10, true);
-  SetBandCount(BandCount());
+  for (bool s : stopped) Passed.push_back(!s);
+  BandFrequencies = ComputeBandFrequencies(BandCount());
   OkClicked = false;
 }
 
-void BandPassModel::SetBandCount(int32_t count) { Passed.resize(static_cast<size_t>(ClampCount(count)), true); }
+bool BandPassModel::SetBandCount(int32_t count) {
+  if (count < kMinBands || count > kMaxStoredBands || count == BandCount()) return false;
+  Passed.resize(static_cast<size_t>(count), true);
+  BandFrequencies = ComputeBandFrequencies(count);
+  return true;
+}
+
+bool BandPassModel::Stopped(int32_t band) const {
+  return band >= 1 && band <= BandCount() && !Passed[static_cast<size_t>(band - 1)];
+}
+
+void BandPassModel::Toggle(int32_t band) {
+  if (band < 1 || band > BandCount()) return;
+  Passed[static_cast<size_t>(band - 1)] = !Passed[static_cast<size_t>(band - 1)];
+}
+
+std::vector<int32_t> BandPassModel::CurveGains() const {
+  std::vector<int32_t> gains;
+  for (bool p : Passed) gains.push_back(p ? kUnityGain : kStopGain);
+  return gains;
+}
 
 void BandPassModel::Ok() {
-  std::vector<int32_t> gains, flags;
-  for (bool p : Passed) {
-    gains.push_back(p ? kFlat : kStopped);
-    flags.push_back(p ? 1 : 0);
-  }
-  SharedBandGainCurve().Set(gains);
-  editor::core::SetIniValue("BandPass", "Bands", JoinValues(flags));
+  SharedBandGainCurve().Set(CurveGains());
+  std::vector<bool> stopped;
+  for (bool p : Passed) stopped.push_back(!p);
+  editor::core::SetIniValue(kEffectsSection, kBandStopKey, FormatBandStopSetting(stopped));
   OkClicked = true;
 }
 

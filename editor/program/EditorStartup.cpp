@@ -7,7 +7,9 @@
 #include "editor/effectdialogs/ui/EffectDialogWindows.h"
 #include "editor/effectdialogs/preview/EchoPreview.h"
 #include "editor/effects/algorithms/EchoBuffer.h"
-#include "editor/equalizer/ui/EqualizerForms.h"
+#include "editor/effects/algorithms/BandCascade.h"
+#include "editor/equalizer/preview/BandPreview.h"
+#include "editor/equalizer/ui/EqualizerWindows.h"
 #include "editor/mainwindow/ui/ColorSchemeFrm.h"
 #include "editor/tabmenu/ui/ToolImgPainter.h"
 #include "editor/recording/ui/RecorderWindows.h"
@@ -53,7 +55,9 @@ void PrepareEditorProcess() {
   editor::mainwindow::ui::InstallColorSchemeChooser();
   editor::effectdialogs::ui::InstallEffectDialogWindows();
   editor::effectdialogs::preview::SetEchoSampleFunction(&editor::effects::EchoBuffer);
-  editor::equalizer::ui::InstallEqualizerForms();
+  editor::equalizer::ui::InstallEqualizerWindows();
+  editor::equalizer::preview::SetEqualizerSampleFunctions(&editor::effects::EqualizeBuffer,
+                                                          &editor::effects::SplitIntoBands);
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
   editor::files::commands::ui::InstallBatchWindows();

@@ -33,6 +33,8 @@ inline constexpr int32_t kTopicInstSilenFrm = 640;  // Insert silence
 inline constexpr int32_t kTopicSine = 650;          // Generate sine
 inline constexpr int32_t kTopicChnMixFrm = 730;     // Channel mix
 inline constexpr int32_t kTopicRecdDx9Frm = 830;     // the recording window
+inline constexpr int32_t kTopicEqualizerFrm = 550;   // Equalizer
+inline constexpr int32_t kTopicBandPassFrm = 510;    // Band pass / stop filter
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window

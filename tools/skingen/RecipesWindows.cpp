@@ -13,17 +13,17 @@ constexpr int kStripHeight = 25;  // the title strip (375 twips)
 // A frameless window: Body flat where the controls sit (they paint their own background in that
 // colour), a darker title strip with an accent line under it, a dark outer edge and a light inner
 // one.
-QImage WindowBackground(int w, int h, QColor body, QColor stripTop, QColor stripBottom) {
+QImage WindowBackground(int w, int h, QColor body, QColor stripTop, QColor stripBottom, int stripHeight = kStripHeight) {
   QImage img = Canvas(w, h, body);
   QPainter p(&img);
-  QLinearGradient strip(0, 0, 0, kStripHeight);
+  QLinearGradient strip(0, 0, 0, stripHeight);
   strip.setColorAt(0, stripTop);
   strip.setColorAt(1, stripBottom);
-  p.fillRect(QRect(0, 0, w, kStripHeight), strip);
+  p.fillRect(QRect(0, 0, w, stripHeight), strip);
   p.setPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 150));
-  p.drawLine(1, kStripHeight, w - 2, kStripHeight);
+  p.drawLine(1, stripHeight, w - 2, stripHeight);
   p.setPen(body.lighter(118));
-  p.drawLine(1, kStripHeight + 1, w - 2, kStripHeight + 1);
+  p.drawLine(1, stripHeight + 1, w - 2, stripHeight + 1);
   p.setPen(kEdge);
   p.setBrush(Qt::NoBrush);
   p.drawRect(0, 0, w - 1, h - 1);
@@ -103,6 +103,16 @@ void AddWindowRecipes(RecipeBook& book) {
                             "InstSilenFrm", "LapFrm", "ChnMixFrm", "EntStrchFrm", "EntFrqFrm"})
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+    });
+  // The equalizer's two windows: a taller drag strip and a strip along the bottom for the hints.
+  for (const char* store : {"EqualizerFrm", "BandPassFrm"})
+    book.Add(store, "Picture", [](int w, int h) {
+      QImage img = WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42), 49);
+      QPainter p(&img);
+      p.fillRect(QRect(2, h - 52, w - 4, 50), QColor(50, 50, 52));
+      p.setPen(QColor(34, 34, 36));
+      p.drawLine(2, h - 53, w - 3, h - 53);
+      return img;
     });
   book.Add("ID3Frm", "Picture", [](int w, int h) { return TagEditorBackground(w, h); });
   for (const char* store : {"BatchFileListFrm", "BatchConvFrm", "ColorSchemeFrm", "OptionsFrm"})

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TransportFixture.h"
+#include "PreviewFixture.h"
 #include "editor/core/PlayDllClassProxy.h"
 #include "editor/core/Transport.h"
 #include "editor/effectdialogs/EchoModel.h"
@@ -34,19 +34,13 @@ using qvtest::ScriptedSelConf;
 int32_t Int(const Value& v) { return std::get<int32_t>(v); }
 std::vector<int32_t> List(const Value& v) { return std::get<std::vector<int32_t>>(v); }
 
-std::vector<int16_t> Wave(int32_t n, int32_t step) {
-  std::vector<int16_t> v(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) v[static_cast<size_t>(i)] = static_cast<int16_t>((i * step) % 20000 - 10000);
-  return v;
-}
-
 int FilesIn(const std::string& folder) {
   int n = 0;
   for (const auto& e : std::filesystem::directory_iterator(folder)) n += e.is_regular_file() ? 1 : 0;
   return n;
 }
 
-class EchoPreviewTest : public qvtest::TransportTest {
+class EchoPreviewTest : public qvtest::PreviewTest {
  protected:
   EchoPreviewTest() {
     editor::effectdialogs::preview::SetEchoSampleFunction(
@@ -60,34 +54,11 @@ class EchoPreviewTest : public qvtest::TransportTest {
   }
   ~EchoPreviewTest() override { editor::effectdialogs::preview::SetEchoSampleFunction({}); }
 
-  // A recording component with its output on.
-  void Record() {
-    auto fake = std::make_unique<FakePlayDll>();
-    dll = fake.get();
-    Hold(std::make_unique<DsPlayClass>(std::move(fake)));
-    dll->Take();
-    SoundDriverState = 1;
-  }
   // The arguments of the last WriteWaveMemo.
   std::vector<Value> LastMemo() const {
     for (auto it = dll->Calls.rbegin(); it != dll->Calls.rend(); ++it)
       if (it->Member == "WriteWaveMemo") return it->Args;
     return {};
-  }
-  int Count(const std::string& member) const {
-    int n = 0;
-    for (const auto& c : dll->Calls) n += c.Member == member ? 1 : 0;
-    return n;
-  }
-  // A 10 s stereo document at 44100 Hz with S..S + 441000 - 1 selected on Channel (0 both).
-  int32_t TenSeconds(int32_t s, int16_t channel = 0) {
-    const int32_t n = 12 * 44100;
-    const int32_t no = Document(n, 2, Wave(n, 7), Wave(n, 13));
-    Slot(no).SelectionStart = s;
-    Slot(no).SelectionEnd = s + 441000 - 1;
-    Slot(no).BothChannelsSelected = channel == 0;
-    Slot(no).SelectedChannel = channel == 0 ? 1 : channel;
-    return no;
   }
   static std::vector<int32_t> Kinds(const BlkCarrBuffClass& c) {
     std::vector<int32_t> ids, kinds;
@@ -98,7 +69,6 @@ class EchoPreviewTest : public qvtest::TransportTest {
   }
   static int16_t At(BlkCarrBuffClass& c, int32_t pos) { return c.WaveLR(pos); }
 
-  FakePlayDll* dll = nullptr;
   int echoes = 0;
   bool failEcho = false;
 };
@@ -240,48 +210,25 @@ TEST_F(EchoPreviewTest, WithTheSoundDriverOffEveryStopAndPlaySaysSoAndTheResultI
 // The preview through the real playback component on SDL's disk driver: the device receives the
 // piece with its echo.
 TEST_F(EchoPreviewTest, TheRealPlayerPlaysThePreview) {
-  qvtest::QtApp();
-  const std::string out = instance + "/device.raw";
-  ASSERT_TRUE(HoldRealComponent(out));
-  std::vector<std::string> statuses;
-  MainWindow().OnChange = [&] {
-    if (!MainWindow().PlayStatusLbl.empty() && (statuses.empty() || statuses.back() != MainWindow().PlayStatusLbl))
-      statuses.push_back(MainWindow().PlayStatusLbl);
-  };
   const int32_t n = 44100;
-  const int32_t no = Document(n, 2, Wave(n, 5), Wave(n, 11));
-  Slot(no).SelectionStart = 1;
-  Slot(no).SelectionEnd = n;
-  Slot(no).BothChannelsSelected = true;
-  SharedEchoParams().FirstDelay = 0.05f;
-  SharedEchoParams().Repeats = 1;
-  SharedEchoParams().DelayVariation = 0;
   EchoPreview preview;
-  preview.PlayEchoPreview();
-  ASSERT_TRUE(preview.IsPreviewComputed);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  auto done = [&] { return std::find(statuses.begin(), statuses.end(), "Play Done") != statuses.end(); };
-  while (!done() && std::chrono::steady_clock::now() < until)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  MainWindow().OnChange = nullptr;
-  ASSERT_TRUE(done());
-  auto& proxy = static_cast<PlayDllClassProxy&>(*PlaybackHolder->Dll);
-  proxy.Release();
-  ASSERT_TRUE(proxy.WaitComponentExit(5000));
-  // The device got the result, the piece's length of it, in frames of both channels.
-  std::vector<int16_t> left(static_cast<size_t>(n)), right(static_cast<size_t>(n)), expected;
-  preview.PreviewEchoL->QuickBuffGet(1, left.data(), n);
-  preview.PreviewEchoR->QuickBuffGet(1, right.data(), n);
-  for (int32_t i = 0; i < n; ++i) {
-    expected.push_back(left[static_cast<size_t>(i)]);
-    expected.push_back(right[static_cast<size_t>(i)]);
-  }
-  std::ifstream in(out, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string played = bytes.str();
-  const std::string want(reinterpret_cast<const char*>(expected.data()), expected.size() * 2);
-  EXPECT_NE(played.find(want), std::string::npos);
+  BlkCarrBuffClass* left = nullptr;
+  BlkCarrBuffClass* right = nullptr;
+  EXPECT_TRUE(RealPlayerPlays(
+      [&] {
+        const int32_t no = Document(n, 2, Wave(n, 5), Wave(n, 11));
+        Slot(no).SelectionStart = 1;
+        Slot(no).SelectionEnd = n;
+        Slot(no).BothChannelsSelected = true;
+        SharedEchoParams().FirstDelay = 0.05f;
+        SharedEchoParams().Repeats = 1;
+        SharedEchoParams().DelayVariation = 0;
+        preview.PlayEchoPreview();
+        ASSERT_TRUE(preview.IsPreviewComputed);
+        left = preview.PreviewEchoL.get();
+        right = preview.PreviewEchoR.get();
+      },
+      &left, &right, n));
 }
 
 }  // namespace
