@@ -1,0 +1,55 @@
+// The hand-over of an hour-long take: both channel files adopted as swap files and inserted into a
+// stereo document as one undo step. No sample may be read or copied.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "common/EditorBenchSession.h"
+#include "editor/core/base/TempFolders.h"
+#include "editor/recording/TakeHandOver.h"
+#include "editor/store/document/FileMemoClass.h"
+
+namespace {
+
+constexpr off_t kChannelBytes = 317520000;  // 3600 s × 44,100 samples × 2 bytes
+
+bool MakeTakeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+  if (fd < 0) return false;
+  const bool ok = ::ftruncate(fd, kChannelBytes) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+int main() {
+  qvbench::EditorBenchSession session("bench_recording");
+  int32_t no = 0;
+  editor::core::NewFileSlot(no, 44100, 16, 2, 44100);
+  editor::core::CurrentMonkNo = no;
+  editor::recording::Take take;
+  take.InsertPosition = 1001;
+  take.RawFileLeft = editor::core::MakeTempFileName();
+  take.RawFileRight = editor::core::MakeTempFileName();
+  if (!MakeTakeFile(take.RawFileLeft) || !MakeTakeFile(take.RawFileRight)) {
+    std::fprintf(stderr, "bench_recording: cannot make the take files\n");
+    return 1;
+  }
+  const int64_t readBefore = editor::store::Store().BytesReadFromFiles();
+  const auto t0 = std::chrono::steady_clock::now();
+  editor::recording::HandOverTake(take);
+  const double ms = qvbench::MsSince(t0);
+  const int64_t read = editor::store::Store().BytesReadFromFiles() - readBefore;
+  const int32_t length = editor::core::FindMonkSlot(no)->FileMemo->WavWaveINos;
+  if (length != 44100 + kChannelBytes / 2) {
+    std::fprintf(stderr, "bench_recording: the document holds %d samples\n", length);
+    return 1;
+  }
+  qvbench::PrintFigure("record_handover_1h_ms", ms, "ms");
+  qvbench::PrintFigure("record_handover_1h_bytes_read", static_cast<double>(read), "bytes");
+  editor::core::ResetMonkSlots();
+  return 0;
+}
