@@ -67,6 +67,10 @@ void RecdDx9Model::Load() {
       std::clamp(static_cast<int32_t>(std::nearbyint(Options.Silenthreshold * 100.0f)), 1, 100);
   SilenthresSlider_Scroll();
   SetMoreOptionsCaption();
+  PresetSelectedIndex = LastPresetIndex = 0;
+  CapturePickerIndex = static_cast<int16_t>(Options.CapBuffSize - 1);
+  DrawCaptureBufferPicker();
+  FillMixerSources();
   PauseLocked = StopLocked = DoneLocked = true;
   RecordLocked = CancelLocked = false;
   Changed();
@@ -318,6 +322,7 @@ void RecdDx9Model::MoreOpnsBtn_Click() {
 void RecdDx9Model::SilenthresSlider_Scroll() {
   Options.Silenthreshold = static_cast<float>(SilenthresSliderValue) / 100.0f;
   SendSilenceThreshold();
+  DrawThresholdPointers();
   Changed();
 }
 

@@ -28,6 +28,19 @@ struct LabelText {
   bool operator==(const LabelText&) const = default;
 };
 
+// What a scheduled preset's pop-up shows and gives back: a start clock time and a duration in
+// seconds (a duration below 1 s reads 1).
+struct RecPopupValues {
+  float StRecat = 0;
+  float Dur = 0;
+  bool OkClicked = false;
+};
+
+// The preset list's entries, index 0 to 5.
+inline constexpr std::array<const char*, 6> kPresetNames = {" [Default]",           " Record Bird's Voice",
+                                                          " Record Unmanned Watch", " Scheduled Recording",
+                                                          " Scheduled Startup",    " Timed Recording"};
+
 struct PlainButton {
   std::string Caption;
   bool Enabled = true;
@@ -54,6 +67,11 @@ class RecdDx9Model {
     std::function<void()> ReturnMainWindow;
     // Shows the More Options dialog modally over Model; Model.OkClicked answers.
     std::function<void(RecdOpnModel&)> ShowMoreOptions;
+    // Shows the pop-up of preset Index (3 "Scheduled Recording", 4 "Scheduled Startup", 5 "Timed
+    // Recording") loaded anew with Values; it writes the accepted values and OkClicked back.
+    std::function<void(int index, RecPopupValues& values)> ShowPresetPopup;
+    // The pickers moved (threshold arrows, volume strip, capture arrow): repaint them.
+    std::function<void()> PickersChanged;
   } hooks;
 
   // The window's load: settings read, labels, lock flags.
@@ -138,6 +156,56 @@ class RecdDx9Model {
   PlainButton MoreOpnsBtn{"More Options"};
   PlainButton Done_Btn{"Done", false}, Cancel_Btn{"Cancel"};
   bool CapBufSizSlidEnabled = true;
+
+  // --- Presets (cmbPreset) ---
+  int16_t PresetSelectedIndex = 0;  // cmbPreset's SelectedIndex; " [Default]" at every load
+  int16_t LastPresetIndex = 0;      // the preset applied last; 0 at every load
+  bool PresetReapply = false;
+  // The preset at PresetSelectedIndex (the list's ItemChosen).
+  void cmbPreset_ItemChosen();
+  void ApplyPreset();
+
+  // --- Threshold pickers (pixels) ---
+  static constexpr int32_t kThresholdRangeX = 154 - 11;  // strip width less the arrow's
+  static constexpr int32_t kThresholdRangeY = 153 - 11;
+  int32_t ThresholdArrowX = 0, ThresholdArrowY = 0;
+  // The step (clamped to 1..100) as the threshold slider sets it: threshold, trigger, arrows.
+  void SetThresholdStep(int32_t step);
+  // Arrows from the step; the service is not told.
+  void DrawThresholdPointers();
+  // The step a drag of the horizontal arrow to X (its grab point at GrabX) or of the vertical one
+  // to Y gives, not yet clamped.
+  static int32_t StepFromX(double x, double grabX);
+  static int32_t StepFromY(double y, double grabY);
+
+  // --- Record volume and sources ---
+  static constexpr int32_t kVolumeRangeTwips = 2445 - 225;  // picVolume's height less the arrow's
+  int32_t RecordVolume = 0, SavedRecordVolume = 0;
+  bool RecordMuted = false;
+  bool MixerListFilling = false;
+  int32_t VolumeArrowY = 0;     // twips from the strip's top
+  std::string VolSpeakerPicture = "picVolMute";
+  std::vector<std::string> MixerSources;
+  int16_t MixerSelectIndex = 0;   // lstMixerResSrc's SelectIndex
+  bool MixerControlsEnabled = true;  // MixerRecSrcCmb and MixerVolumeCtrlBtn
+  void DrawRecVolume();
+  // A press or drag on the volume strip at Y twips.
+  void VolumePick(double yTwips);
+  void picVolSpeaker_Click();
+  void FillMixerSources();
+  // A press on row Row of the source list.
+  void lstMixerResSrc_MouseClick(int16_t row);
+
+  // --- Capture chunk picker (twips) ---
+  int16_t CapturePickerIndex = 1;
+  int32_t CapturePickerX = 0;
+  bool Activating = false;
+  void DrawCaptureBufferPicker();
+  // A press at X twips (left of the arrow: one step down, right: one up), or a drag to X.
+  void CapturePickerPress(double xTwips);
+  void CapturePickerDrag(double xTwips);
+  // The window became active: arrows, capture arrow (not applied), volume sent again.
+  void Form_Activate();
 
   // The take as the hand-over receives it.
   Take CurrentTake() const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,16 +10,27 @@
 #include "editor/recording/RecdDx9Model.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "fakes/FakeCapture.h"
+#include "fakes/FakeMixer.h"
 #include "fakes/RecorderFakes.h"
 
 namespace qvtest {
 
 // A current document of a given format, the capture service scripted, the recorder set faked
-// (its lock calls logged) and the recording window's model opened on the document as the record
+// (its lock calls logged), the real mixer library over a fake mixer of three sources (the second
+// selected at 32768) and the recording window's model opened on the document as the record
 // command opens it: loaded, set up at the selected point, capture started.
 class RecordingTest : public EffectsTest {
  protected:
-  RecordingTest() { editor::mainwindow::ResetFileTabs(); }
+  static FakeMixerState ThreeSources() {
+    FakeMixerState s;
+    s.sources = {{"Microphone", 65535, 0}, {"Line In", 32768, 1}, {"CD", 0, 0}};
+    return s;
+  }
+  RecordingTest() : mixer(ThreeSources()) {
+    editor::mainwindow::ResetFileTabs();
+    std::filesystem::create_symlink(std::filesystem::path(QV_BIN_DIR) / "QuilvatoneService6.so",
+                                    std::filesystem::path(ui.system.programFolder) / "QuilvatoneService6.so");
+  }
   ~RecordingTest() override { editor::mainwindow::ResetFileTabs(); }
 
   // A new current file of Length silent samples with a point selected at At.
@@ -54,6 +66,7 @@ class RecordingTest : public EffectsTest {
   }
   std::vector<std::string> Texts() const { return ui.messages.Texts(); }
 
+  ScopedFakeMixer mixer;
   ScopedFakeCapture capture;
   ScopedFakeRecorders recorders;
   editor::recording::RecdDx9Model model;

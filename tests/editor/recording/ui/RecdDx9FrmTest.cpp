@@ -26,6 +26,7 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "support/Screenshot.h"
+#include "fakes/FakeMixer.h"
 #include "support/TempDir.h"
 
 namespace qvtest {
@@ -38,11 +39,17 @@ constexpr int kInputFrames = 12 * 44100;
 int16_t InLeft(int f) { return static_cast<int16_t>((f * 3) % 30000 - 15000); }
 int16_t InRight(int f) { return static_cast<int16_t>(12000 - (f * 7) % 24000); }
 
+FakeMixerState TwoSources() {
+  FakeMixerState s;
+  s.sources = {{"Microphone", 52428, 1}, {"Line In", 13107, 0}};
+  return s;
+}
+
 class RecordingWindow : public EditorStartTest {
  protected:
-  RecordingWindow() {
-    fs::create_symlink(fs::path(QV_BIN_DIR) / "QuilvatoneService3.so",
-                       fs::path(ui.system.programFolder) / "QuilvatoneService3.so");
+  RecordingWindow() : mixer(TwoSources()) {
+    for (const char* lib : {"QuilvatoneService3.so", "QuilvatoneService6.so"})
+      fs::create_symlink(fs::path(QV_BIN_DIR) / lib, fs::path(ui.system.programFolder) / lib);
     std::vector<int16_t> silence(2 * 44100, 0);
     WriteFile(Path("silence.wav"), RiffFile({{"fmt ", PcmFormatBytes(2, 44100, 16)}, {"data", Pcm16Bytes(silence)}}));
     // The driver's input: a ramp per channel, interleaved 16-bit little-endian stereo.
@@ -84,6 +91,7 @@ class RecordingWindow : public EditorStartTest {
     return false;
   }
   editor::store::FileMemoClass& Doc() { return *Slot(editor::core::CurrentMonkNo).FileMemo; }
+  ScopedFakeMixer mixer;
 };
 
 ino_t Inode(const std::string& path) {
