@@ -11,6 +11,7 @@
 
 #include "common/BenchCommon.h"
 #include "common/BuildFolderSystem.h"
+#include "common/HourDocument.h"
 #include "editor/core/PlaybackHolder.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/base/TempFolders.h"
@@ -28,12 +29,7 @@ class EditorBenchSession {
     app_ = std::make_unique<QCoreApplication>(argc_, argv_);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::system::Install(std::make_unique<BuildFolderSystem>());
-    const std::string instance = BenchTempDir() + "/qv1";
-    std::filesystem::create_directories(instance);
-    editor::core::TempBaseFolder = BenchTempDir();
-    editor::core::InstanceTempFolder = instance;
-    editor::core::MemoryBudget = budget;
-    editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, budget));
+    InstallBenchStore(budget);
     editor::core::PlaybackHolder = std::make_unique<editor::core::DsPlayClass>();
     editor::core::SoundDriverInit(-1);
   }

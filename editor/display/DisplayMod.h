@@ -41,9 +41,10 @@ class DisplayMod {
   std::function<void()> BandLevelsDrawn;
 
   // --- Window objects placed over the pictures ------------------------------------------------
-  std::array<Marker, 3> SelectStartLine, SelectEndLine, SelFlagSqrPic, FlagToolBarPic, BookMrkSqrPic;
+  std::array<Marker, 3> SelectStartLine, SelectEndLine, SelFlagSqrPic, FlagToolBarPic, BookMrkSqrPic, BmToolBarPic;
   bool FlagToolBarOpen = false;  // the selection tool bar shows
   bool FlagSquareShifted = false;  // the flag squares were moved left to fit the tool bar
+  std::array<double, 3> FlagSqrSavedLeft{};  // the flag squares' lefts before that move
 
   ReadOutTexts ReadOuts;
 

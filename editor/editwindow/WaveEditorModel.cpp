@@ -1,5 +1,7 @@
 #include "editor/editwindow/WaveEditorModel.h"
 
+#include "editor/editwindow/WaveHover.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -261,36 +263,53 @@ void WaveEditorModel::PressPen(MonkSlot& slot, int index, int32_t s, int32_t v) 
 
 void WaveEditorModel::MouseMove(int index, double x, double y) {
   MonkSlot* slot = ShownSlot();
+  if (!slot) return;
+  if (Hover) Hover->Begin();
   // The band-level bars follow the pointer, also while a press waits.
-  if (slot && Length(*slot) > 0) editor::core::Display().ShowBandLevelsAt(SampleAt(*slot, x), index);
+  if (Length(*slot) > 0) editor::core::Display().ShowBandLevelsAt(SampleAt(*slot, x), index);
   if (MouseMoveWait) return;
-  if (!slot || Length(*slot) == 0) return;
+  if (Length(*slot) == 0) {
+    if (Hover) Hover->EmptyFile();
+    return;
+  }
+  if (Hover) Hover->FoldFlagStrip();
   const int32_t s = SampleAt(*slot, x);
   const int32_t limit = SampleLimit(slot->FileMemo->WavFmtBits);
   const int32_t v = std::clamp(LevelAt(*slot, y), slot->FileMemo->WavFmtBits == 8 ? -128 : -limit, limit);
+  if (Hover) {
+    Hover->Bookmarks(*slot, x, y);
+    Hover->ReadOuts(*slot, index, s, v);
+    Hover->MouseLine(*slot, index, s);
+  }
   if (slot->MouseMode != 0 || slot->MouseSubMode != slot->PointerShown) {
     // A pan drag keeps its closed hand.
     if (!(slot->MouseMode == 8 && MouseIsDown)) ResetMousePtrIcon();
   }
-  if (slot->MouseMode == 8) {
-    MovePan(*slot, s);
+  MoveStep(*slot, index, x, s, v);
+  // The step may have closed the slot's file (a command run from a pen stroke's end).
+  if (Hover && ShownSlot()) Hover->End();
+}
+
+void WaveEditorModel::MoveStep(MonkSlot& slot, int index, double x, int32_t s, int32_t v) {
+  if (slot.MouseMode == 8) {
+    MovePan(slot, s);
     return;
   }
-  if (slot->MouseMode != 0) return;
-  switch (slot->MouseSubMode) {
+  if (slot.MouseMode != 0) return;
+  switch (slot.MouseSubMode) {
     case 0:
     case 1:
       if (MouseIsDown) {
-        MoveSelect(*slot, s);
+        MoveSelect(slot, s);
       } else {
         bool nearStart = false, nearEnd = false;
-        NearEdges(*slot, x, nearStart, nearEnd);
+        NearEdges(slot, x, nearStart, nearEnd);
         pointer_ = nearStart || nearEnd ? PointerKind::SizeWE : PointerKind::Crosshair;
         pictures_.SetPointer(pointer_);
       }
       break;
     case 7:
-      if (MouseIsDown) MovePen(*slot, index, s, v);
+      if (MouseIsDown) MovePen(slot, index, s, v);
       break;
     case 9:
       if (MouseIsDown) {

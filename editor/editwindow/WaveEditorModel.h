@@ -14,6 +14,8 @@ struct MonkSlot;
 
 namespace editor::editwindow {
 
+class WaveHover;
+
 // The pointers the channel pictures show.
 enum class PointerKind {
   Crosshair,   // selecting
@@ -82,6 +84,9 @@ class WaveEditorModel {
   // A command cleared the selection: the press in progress ends here.
   void ClearSelectionSub();
 
+  // The hover steps of each move (read-outs, mouse line, bookmark square); the window binds them.
+  WaveHover* Hover = nullptr;
+
   // The right press that is no zoom shows the pop-up menu (bound by the window's owner).
   std::function<void(int index, double x, double y)> OnPopupMenu;
 
@@ -109,6 +114,8 @@ class WaveEditorModel {
   void PressSelect(editor::core::MonkSlot& slot, int index, int32_t s, double x);
   void PressZoomPan(editor::core::MonkSlot& slot, int index, int button, int32_t s, double x, double y);
   void PressPen(editor::core::MonkSlot& slot, int index, int32_t s, int32_t v);
+  // The move's step of the slot's mouse mode.
+  void MoveStep(editor::core::MonkSlot& slot, int index, double x, int32_t s, int32_t v);
   void MoveSelect(editor::core::MonkSlot& slot, int32_t s);
   void MovePan(editor::core::MonkSlot& slot, int32_t s);
   void MovePen(editor::core::MonkSlot& slot, int index, int32_t s, int32_t v);

@@ -85,6 +85,7 @@ MotherModel::MotherModel(FrameGeometry& frame) : IsDrawStart(editor::core::MainW
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
   };
   for (int i = 0; i < 6; ++i) picRightMenuItem[static_cast<size_t>(i)] = Indexed("picRightMenuItem", i);
+  Boxes.Random = [this] { return Random(); };
   ViewCommand = [](int32_t code) { editor::mainwindow::ViewCommand(code); };
 }
 
@@ -147,10 +148,13 @@ MotherModel::~MotherModel() {
   if (lock.Owner == this) lock = {};
   for (const auto& [name, run] : FrameActions())
     if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
+  if (popupsBound_) editor::mainwindow::UnbindFramePopups();
 }
 
 void MotherModel::BindCommands() {
   for (const auto& [name, run] : FrameActions()) editor::core::BindAction(name, [this, run = run] { run(*this); });
+  editor::mainwindow::BindFramePopups(Menu);
+  popupsBound_ = true;
   constexpr int32_t kCtrl = 2;
   editor::core::BindKey(65, kCtrl, "MainSelectAllCommand");
   editor::core::BindKey(66, kCtrl, "Edit_SelectChannel_Mnu(0)");

@@ -10,8 +10,10 @@
 #include "editor/core/MainWindowState.h"
 #include "editor/core/MenuItems.h"
 #include "editor/core/Neighbours.h"
+#include "editor/mainwindow/ReadOutBoxes.h"
 #include "editor/mainwindow/SpeedPointers.h"
 #include "editor/mainwindow/ToolBars.h"
+#include "editor/mainwindow/TooltipTimers.h"
 #include "editor/store/document/UndoMenu.h"
 #include "platform/image/Image.h"
 
@@ -54,8 +56,8 @@ struct ToolButtonState {
 constexpr double kMinFrameWidth = 16275;
 constexpr double kMinFrameHeight = 5000;
 
-// The frame window's plain state. User-interface thread only.
-class MotherModel : public editor::store::UndoMenuSink {
+// The frame window's plain state, with its tip timers. User-interface thread only.
+class MotherModel : public editor::store::UndoMenuSink, public TooltipTimers {
  public:
   explicit MotherModel(FrameGeometry& frame);
   ~MotherModel() override;
@@ -181,6 +183,8 @@ class MotherModel : public editor::store::UndoMenuSink {
   void HideBtnPicMouseMove();
   // A number in [0, 1) for the tips; tests inject their own.
   std::function<double()> Random;
+  // The mouse of the player panel's read-out boxes (its tips draw from Random).
+  ReadOutBoxes Boxes;
 
   // The first of the dropped files is tried; the drop's effect, 1 when it was opened, else 0.
   int32_t Drop(const std::vector<std::string>& paths);
@@ -199,6 +203,7 @@ class MotherModel : public editor::store::UndoMenuSink {
   void Restore();
   FrameGeometry& frame_;
   std::unique_ptr<platform::ui::Timer> btnPosiTimer_;
+  bool popupsBound_ = false;
 };
 
 // The frame's menu table as the commands read it: the Format items follow the current file.

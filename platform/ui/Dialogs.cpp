@@ -18,6 +18,24 @@ class NoDialogs final : public CommonDialogService {
 
 }  // namespace
 
+std::vector<int> PopupMenuService::PopupTree(const std::vector<MenuItem>& items) {
+  const int chosen = Popup(items);
+  if (chosen < 0 || chosen >= static_cast<int>(items.size()) || !items[static_cast<size_t>(chosen)].children.empty())
+    return {};
+  return {chosen};
+}
+
+const MenuItem* ItemAtPath(const std::vector<MenuItem>& items, const std::vector<int>& path) {
+  const std::vector<MenuItem>* level = &items;
+  const MenuItem* item = nullptr;
+  for (int i : path) {
+    if (!level || i < 0 || i >= static_cast<int>(level->size())) return nullptr;
+    item = &(*level)[static_cast<size_t>(i)];
+    level = &item->children;
+  }
+  return item;
+}
+
 std::unique_ptr<PopupMenuService> PopupMenuService::MakeDefault() {
   return std::make_unique<NoMenu>();
 }

@@ -17,6 +17,12 @@ int ScriptedMenus::Popup(const std::vector<platform::ui::MenuItem>& items) {
   return Next(answers, -1);
 }
 
+std::vector<int> ScriptedMenus::PopupTree(const std::vector<platform::ui::MenuItem>& items) {
+  if (paths.empty()) return PopupMenuService::PopupTree(items);
+  shown.push_back(items);
+  return Next<std::vector<int>>(paths, {});
+}
+
 std::optional<std::string> ScriptedCommonDialogs::OpenFile(const platform::ui::FileDialogOptions& o,
                                                            int* chosenFilter) {
   opened.push_back(o);

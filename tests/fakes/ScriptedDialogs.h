@@ -13,12 +13,16 @@
 
 namespace qvtest {
 
-// Pop-up menus answered from a script (index, or -1); every shown menu is recorded.
+// Pop-up menus answered from a script (index, or -1); every shown menu is recorded. Menus with
+// sub-menus take the next of Paths (the indexes down to the chosen item; empty dismisses), or
+// else the next of Answers as a top-level pick.
 class ScriptedMenus : public platform::ui::PopupMenuService {
  public:
   std::deque<int> answers;
+  std::deque<std::vector<int>> paths;
   std::vector<std::vector<platform::ui::MenuItem>> shown;
   int Popup(const std::vector<platform::ui::MenuItem>& items) override;
+  std::vector<int> PopupTree(const std::vector<platform::ui::MenuItem>& items) override;
 };
 
 // Common dialogs answered from scripts; nothing scripted means Cancel.

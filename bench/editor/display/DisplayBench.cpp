@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/BenchCommon.h"
+#include "common/HourDocument.h"
 #include "editor/core/base/DisplayTables.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
@@ -40,33 +41,19 @@ void RedrawWholeHour(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");  // no window is shown
   if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
 
-  const std::string source = qvbench::HourSineWav();
-  const std::string instance = qvbench::BenchTempDir() + "/qv1";
-  std::filesystem::create_directories(instance);
-  editor::core::TempBaseFolder = qvbench::BenchTempDir();
-  editor::core::InstanceTempFolder = instance;
-  editor::core::MemoryBudget = kBudget;
-  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, kBudget));
+  qvbench::InstallBenchStore(kBudget);
   editor::core::ResetDisplayTables();
   editor::core::WaveFormDrawStyle = 3;
   editor::core::Settings().GridShowOnScreen = true;
   editor::core::Settings().FrqScaleVisible = true;
 
   for (auto _ : state) {
-    auto doc = std::make_shared<editor::store::FileMemoClass>();
-    if (!editor::files::OpenSaveClass().FileLoadWave(*doc, source) || doc->WavWaveINos != 3600 * 44100) {
+    const auto doc = qvbench::OpenHourAsSlot();
+    if (!doc) {
       state.SkipWithError("open failed");
       break;
     }
-    editor::core::ResetMonkSlots();
-    editor::core::MonkSlots.resize(2);
-    editor::core::MonkSlotCount = 1;
-    editor::core::CurrentMonkNo = editor::core::VisibleMonkNo = 1;
     editor::core::MonkSlot& slot = editor::core::MonkSlots[1];
-    doc->ThisMonkNo = 1;
-    slot.FileMemo = doc;
-    slot.ViewStart = 1;
-    slot.ViewLength = doc->WavWaveINos;
 
     editor::display::DisplayMod display;
     display.FitToWindow(1920, 1000);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/BenchCommon.h"
+#include "common/HourDocument.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/store/BlockStore.h"
@@ -34,12 +35,7 @@ void OpenAndSaveHour(benchmark::State& state) {
   const std::string source = qvbench::HourSineWav();
   const std::string copy = qvbench::BenchTempDir() + "/copy.wav";
   const std::string soxOut = qvbench::BenchTempDir() + "/sox-out.wav";
-  const std::string instance = qvbench::BenchTempDir() + "/qv1";
-  std::filesystem::create_directories(instance);
-  editor::core::TempBaseFolder = qvbench::BenchTempDir();
-  editor::core::InstanceTempFolder = instance;
-  editor::core::MemoryBudget = kBudget;
-  editor::store::InstallStore(std::make_unique<editor::store::BlockStore>(instance, kBudget));
+  qvbench::InstallBenchStore(kBudget);
   for (auto _ : state) {
     auto doc = std::make_unique<editor::store::FileMemoClass>();
     editor::files::OpenSaveClass os;

@@ -103,6 +103,20 @@ std::string FormatFixed(double value, int decimals) {
   return std::string(buf, res.ptr);
 }
 
+std::string FormatDigits(double value, const std::string& pattern) {
+  const size_t point = pattern.find('.');
+  const int whole = static_cast<int>(point == std::string::npos ? pattern.size() : point);
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  std::string text = FormatFixed(value, decimals);
+  if (!std::isfinite(value)) return text;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.erase(0, 1);
+  const size_t dot = text.find('.');
+  const int digits = static_cast<int>(dot == std::string::npos ? text.size() : dot);
+  if (digits < whole) text.insert(0, static_cast<size_t>(whole - digits), '0');
+  return negative ? "-" + text : text;
+}
+
 std::string SingleToText(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));

@@ -33,6 +33,10 @@ int32_t ToInt32HalfEven(double value);
 double RoundDisplay(double value);
 // Value with Decimals digits after the point, display rounding: FormatFixed(0.125, 2) is "0.13".
 std::string FormatFixed(double value, int decimals);
+// Value by a digit pattern of zeros with an optional point ("0", "00000", "00.00"): display
+// rounding to the pattern's decimals, the integer part padded with zeros to the pattern's integer
+// digits, a minus sign in front of a negative result ("-16384", "-50.00", "00005", "05.50").
+std::string FormatDigits(double value, const std::string& pattern);
 
 // A single-precision value as messages show it: at most 7 significant digits, no trailing zeros,
 // no 0 before the point, an exponent when the value needs more than 7 digits before the point or

@@ -1,5 +1,7 @@
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 
+#include "editor/editwindow/WavePopup.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -203,6 +205,13 @@ void PictureView::paintEvent(QPaintEvent*) {
     p.setPen(QColor(24, 24, 24));
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
+  const auto& bookmark = d.BookMrkSqrPic[k];
+  if (bookmark.Visible) {
+    const QRectF r(bookmark.Left, bookmark.Top, bookmark.Width, bookmark.Height);
+    p.fillRect(r, QColor(120, 200, 255));
+    p.setPen(QColor(24, 24, 24));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
   if (window_.MouseLineShown[channel_] && window_.MouseLineX >= 0)
     p.fillRect(QRect(window_.MouseLineX, 0, 1, height()), QColor(window_.Model().MouseLineColor()));
   const int32_t play = window_.PlayLineX[channel_];
@@ -241,12 +250,6 @@ void PictureView::mouseMoveEvent(QMouseEvent* e) {
   if (this == window_.ScalePic()) window_.Ruler().MouseMove(e->position().x());
   if (!channel_) return;
   window_.RestArrows();
-  // The pointer left the ruler for a channel picture.
-  if (window_.RulerHover()) {
-    window_.SetRulerHover(false);
-    window_.Display().DrawPlayScale();
-    window_.ScalePic()->update();
-  }
   window_.Model().MouseMove(channel_, e->position().x(), e->position().y());
 }
 
@@ -327,6 +330,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   arrowImg_[0] = new ScrollArrow(*this, 0, this);
   arrowImg_[1] = new ScrollArrow(*this, 1, this);
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
+  model_.Hover = &hover_;
   d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
   setMouseTracking(true);
   BindEditKeyTable();
@@ -337,6 +341,8 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
       frame_->Item("PlayScaleReplayfrom").Enabled = ruler_.ReplayFromEnabled;
       frame_->Item("playscaleReplayupto").Enabled = ruler_.ReplayUptoEnabled;
     };
+    // The right press that is no zoom: the waveform's pop-up, prepared from the frame's states.
+    model_.OnPopupMenu = [this](int, double, double) { ShowMainWavPopup(frame_->Menu); };
     model_.OnPointerReset = [this](int32_t mode, int32_t subMode) {
       if (mode == 0 && subMode == 0) frame_->IsDrawStart = false;
       frame_->ShowPanPicture(mode == 8);
@@ -456,7 +462,12 @@ void WaveEditor_Frm::SetStripIcon(PointerKind kind) { stripIcon_ = kind; }
 
 QCursor WaveEditor_Frm::StripCursor() const { return CursorOf(stripIcon_); }
 
-void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) { editor::core::ShowStatusGuide(""); }
+// The window's own surface (the bottom frame where it shows): the help line empties and the
+// mouse lines hide.
+void WaveEditor_Frm::mouseMoveEvent(QMouseEvent*) {
+  editor::core::ShowStatusGuide("");
+  HideMouseLines();
+}
 
 void WaveEditor_Frm::resizeEvent(QResizeEvent*) { ForcedFormResize(); }
 
@@ -659,7 +670,54 @@ void WaveEditor_Frm::SetRulerHover(bool on) { Display().RulerHover = on; }
 
 void WaveEditor_Frm::DrawDispPos() {
   scalePic_->update();
-  if (OnReadOuts) OnReadOuts();
+  if (OnDispPos) OnDispPos();
+}
+
+// --- The channel pictures' hover ---------------------------------------------------------------
+
+void WaveEditor_Frm::LeaveTipPanels() {
+  if (frame_) frame_->LeaveTipPanels();
+}
+
+void WaveEditor_Frm::ClearBandLevels() {
+  Display().DispFrqVolPic.Clear();
+  if (Display().BandLevelsDrawn) Display().BandLevelsDrawn();
+}
+
+void WaveEditor_Frm::FoldFlagStrip() {
+  auto& d = Display();
+  if (!d.FlagToolBarOpen) return;
+  for (size_t k = 1; k <= 2; ++k) {
+    if (d.FlagSquareShifted) d.SelFlagSqrPic[k].Left = d.FlagSqrSavedLeft[k];
+    d.FlagToolBarPic[k].Visible = false;
+    d.SelFlagSqrPic[k].Width = d.SelFlagSqrPic[k].Height = display::kFlagSquare;
+  }
+  d.FlagSquareShifted = false;
+  d.FlagToolBarOpen = false;
+  for (int k = 1; k <= 2; ++k) wavePic_[static_cast<size_t>(k)]->update();
+}
+
+void WaveEditor_Frm::ShowBookmarkSquares(int32_t left, int32_t top) {
+  auto& d = Display();
+  for (size_t k = 1; k <= 2; ++k) {
+    d.BookMrkSqrPic[k] = {static_cast<double>(left), static_cast<double>(top), display::kFlagSquare, display::kFlagSquare, true};
+    d.BmToolBarPic[k].Visible = false;
+    wavePic_[k]->update();
+  }
+}
+
+void WaveEditor_Frm::HideBookmarkSquares() {
+  auto& d = Display();
+  for (size_t k = 1; k <= 2; ++k) {
+    if (!d.BookMrkSqrPic[k].Visible) continue;
+    d.BookMrkSqrPic[k].Visible = false;
+    wavePic_[k]->update();
+  }
+}
+
+void WaveEditor_Frm::DrawPlayScale() {
+  Display().DrawPlayScale();
+  scalePic_->update();
 }
 
 // --- Drops ----------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "editor/editwindow/RulerPlay.h"
 #include "editor/editwindow/ViewScroll.h"
 #include "editor/editwindow/WaveEditorModel.h"
+#include "editor/editwindow/WaveHover.h"
 
 namespace editor::display {
 class DisplayMod;
@@ -64,7 +65,7 @@ class ScrollArrow : public QWidget {
 // The editing window: the frame's central widget. While it exists it is the window the view
 // controller drives and the display draws for (it installs itself as both and restores the
 // previous ones when it goes).
-class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
+class WaveEditor_Frm : public QWidget, public EditPictures, public HoverView {
   Q_OBJECT
  public:
   explicit WaveEditor_Frm(editor::mainwindow::MotherModel* frame = nullptr, QWidget* parent = nullptr);
@@ -115,6 +116,8 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   std::function<bool(const std::string&)> OnDropFile;
   // The read-outs changed (selection, view, file information).
   std::function<void()> OnReadOuts;
+  // The position read-outs changed: the frame prints its position box.
+  std::function<void()> OnDispPos;
   int32_t PlayLineX[3] = {-2, -2, -2};
   // The mouse-position lines of channel pictures 1 and 2 (shown while the pointer is over the ruler).
   int32_t MouseLineX = -2;
@@ -140,6 +143,14 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   void DrawDispPos() override;
   void HideMouseLines();
 
+  // HoverView
+  void LeaveTipPanels() override;
+  void ClearBandLevels() override;
+  void FoldFlagStrip() override;
+  void ShowBookmarkSquares(int32_t left, int32_t top) override;
+  void HideBookmarkSquares() override;
+  void DrawPlayScale() override;
+
  protected:
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent* e) override;
@@ -156,6 +167,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public RulerView {
   ViewScroll scroll_;
   RulerPlay ruler_;
   editor::mainwindow::MotherModel* frame_;
+  WaveHover hover_{*this};
   std::array<PictureView*, 3> wavePic_{};
   PictureView* scalePic_ = nullptr;
   PictureView* stripPic_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "editor/mainwindow/ui/FileTabsView.h"
 #include "editor/mainwindow/ui/PlayerPanel.h"
+#include "editor/mainwindow/ui/TipWindows.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -81,6 +82,30 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
     tabs_->update();
   };
   editor_->OnReadOuts = [this] { RefreshPanel(); };
+  editor_->OnDispPos = [this] { DrawDispPos(); };
+  // The tip windows and the read-out boxes' mouse.
+  tips_ = std::make_unique<FrameTipWindows>(
+      this, [this] { return MenuItemBottomTwips ? MenuItemBottomTwips() : 0.0; }, [this] { return TwipsPerPixel(); });
+  model_.Tips = tips_.get();
+  ReadOutBox* table = panel_->picSelViewTbl();
+  table->OnMouseDown = [this, table](int button, double x, double y) {
+    model_.Boxes.TableMouseDown(button, x, y, table->height() * table->TwipsPerPixel());
+  };
+  table->OnMouseMove = [this, table](double x, double y) {
+    return model_.Boxes.TableMouseMove(x, y, table->height() * table->TwipsPerPixel());
+  };
+  ReadOutBox* info = panel_->picFileInfo();
+  info->OnMouseDown = [this, info](int, double x, double y) {
+    model_.Boxes.FileInfoMouseDown(x, y, info->width() * info->TwipsPerPixel());
+  };
+  info->OnMouseMove = [this, info](double x, double y) {
+    return model_.Boxes.FileInfoMouseMove(x, y, info->width() * info->TwipsPerPixel());
+  };
+  ReadOutBox* pos = panel_->picDispPos();
+  pos->OnMouseDown = [this](int button, double, double) { model_.Boxes.DispPosMouseDown(button, model_.Menu); };
+  pos->OnMouseMove = [this, pos](double x, double y) {
+    return model_.Boxes.DispPosMouseMove(x, y, pos->width() * pos->TwipsPerPixel());
+  };
   model_.OnChange = [this] { RefreshPanel(); };
   model_.OnLayout = [this] {
     ArrangeBottomPanel(frameGeometry().width() * TwipsPerPixel());
@@ -114,6 +139,7 @@ MotherFrm::~MotherFrm() {
   for (const char* item : kPanelItems)
     if (editor::core::IsActionBound(item)) editor::core::BindAction(item, nullptr);
   if (editor::mainwindow::FrameToolBars() == &model_.Bars) editor::mainwindow::SetFrameToolBars(nullptr);
+  model_.Tips = nullptr;
   if (menuHookInstalled_) editor::core::MainMenuHooks::Install(std::move(previousMenuHook_));
   editor::core::MainWindow().OnChange = {};
   editor::controls::ui::BindWheelZoom({});
@@ -177,10 +203,21 @@ void MotherFrm::RefreshPanel() {
   t.Bits = model_.FormatBits;
   t.Duration = r.DisplayDurTimLbl.toStdString();
   t.Samples = r.DisplayDurSmpLbl.toStdString();
+  for (size_t i = 1; i <= 4; ++i) t.Position[i] = r.DisplayPosLbl[i].toStdString();
   panel_->Show(t);
   // The speed read-outs go with the tool group that holds the speed button.
   for (int i : {1, 2}) panel_->SpeedDispLbl(i)->setVisible(model_.Bars.SpeedLabelsVisible);
 }
+
+void MotherFrm::DrawDispPos() {
+  const auto& r = editor::display::WaveDisplay().ReadOuts;
+  std::array<std::string, 5> position;
+  for (size_t i = 1; i <= 4; ++i) position[i] = r.DisplayPosLbl[i].toStdString();
+  panel_->DrawDispPos(position);
+}
+
+ToolTipFrm& MotherFrm::ToolTip() { return tips_->ToolTip(); }
+HelpTooltipFrm& MotherFrm::HelpTooltip() { return tips_->HelpTooltip(); }
 
 QImage MotherFrm::ToolBarsPicture() const {
   const QImage& top = toolBarPics_.Picture(1);

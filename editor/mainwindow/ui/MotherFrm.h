@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "editor/controls/ui/BottomPanelItems.h"
@@ -17,6 +18,9 @@ namespace editor::mainwindow::ui {
 
 class BottomPanelView;
 class FileTabsView;
+class FrameTipWindows;
+class ToolTipFrm;
+class HelpTooltipFrm;
 
 // The editor's frame: the file tab strip at the top, the editing window filling the middle and
 // the bottom panel. Its placement is MotherModel's, in twips of this screen.
@@ -49,6 +53,14 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void SetScreenTwips(double w, double h) { screenW_ = w, screenH_ = h; }
   // Shows the read-outs and the player pictures again.
   void RefreshPanel();
+  // `DrawDispPos`: the position box printed again from the position read-outs.
+  void DrawDispPos();
+  // The tip windows the tip timers show.
+  ToolTipFrm& ToolTip();
+  HelpTooltipFrm& HelpTooltip();
+  // The bottom of the tab menu's item panel (twips inside the frame), where picture tips hang
+  // from; bound by the tab menu (0 without one).
+  std::function<double()> MenuItemBottomTwips;
   // The two hidden tool-bar pictures (TopFramePic and BottomFramePic).
   ToolBarPictures& ToolBarPics() { return toolBarPics_; }
   // Bar 1 with the record lock's cover over it when it shows, above bar 2: what the bars look like.
@@ -86,6 +98,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   BottomPanelView* panel_ = nullptr;
   ToolBarPictures toolBarPics_{model_.Bars, [this] { return TwipsPerPixel(); }};
   std::unique_ptr<editor::core::MainMenuHook> previousMenuHook_;
+  std::unique_ptr<FrameTipWindows> tips_;
   bool menuHookInstalled_ = false;
   double twipsPerPixel_ = 0;
   double screenW_ = 0, screenH_ = 0;

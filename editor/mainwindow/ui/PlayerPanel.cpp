@@ -137,6 +137,7 @@ void FineScrollStrip::OnMouseUp(MouseButton, double, double) {
 ReadOutBox::ReadOutBox(const char* name, const FontSpec& font, const QImage* background, QWidget* parent)
     : QWidget(parent), font_(SkinFont(font)), background_(background) {
   setObjectName(name);
+  setMouseTracking(true);
 }
 
 void ReadOutBox::SetLines(std::vector<Line> lines) {
@@ -151,6 +152,26 @@ double ReadOutBox::TwipsPerPixel() const {
 
 double ReadOutBox::TextWidthTwips(const QString& text) const {
   return QFontMetricsF(font_, const_cast<ReadOutBox*>(this)).horizontalAdvance(text) * TwipsPerPixel();
+}
+
+namespace {
+
+int ButtonOf(Qt::MouseButton b) {
+  return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+
+}  // namespace
+
+void ReadOutBox::mousePressEvent(QMouseEvent* e) {
+  const double tpp = TwipsPerPixel();
+  if (OnMouseDown) OnMouseDown(ButtonOf(e->button()), e->position().x() * tpp, e->position().y() * tpp);
+}
+
+void ReadOutBox::mouseMoveEvent(QMouseEvent* e) {
+  const double tpp = TwipsPerPixel();
+  if (!OnMouseMove) return;
+  // One tip text per box, changed on move.
+  if (const auto tip = OnMouseMove(e->position().x() * tpp, e->position().y() * tpp)) setToolTip(QString::fromStdString(*tip));
 }
 
 void ReadOutBox::paintEvent(QPaintEvent*) {
@@ -206,7 +227,7 @@ BottomPanelView::BottomPanelView(TransportButtons& transport, editor::editwindow
     const double tpp = TwipsPerPixel();
     return std::pair<double, double>{m.horizontalAdvance(Q(text)) * tpp, m.height() * tpp};
   };
-  DrawDispPos();
+  DrawDispPos(position_);
   tempoView_ = new TempoSliderView(tempo_, this);
   for (int i = 0; i < 3; ++i) {
     gears_[static_cast<size_t>(i)] = new GearButton(i, tempo_, this);
@@ -317,7 +338,7 @@ void BottomPanelView::ArrangeBottomPanel(double W) {
                           platform::ui::TwipsToPixelsY(Whole(l.ProgBarPic.Top), this));
   EnsureLaidOut();
   Paint();
-  DrawDispPos();
+  DrawDispPos(position_);
   update();
 }
 
@@ -361,6 +382,7 @@ void BottomPanelView::Show(const Texts& t) {
   set(items_.StatusGuidsLbl, t.Guide);
   DrawSelViewTbl(t);
   DrawFileInfo(t);
+  DrawDispPos(t.Position);
   for (PlayCtrlButton* b : buttons_) b->Redraw();
 }
 
@@ -384,10 +406,10 @@ void BottomPanelView::DrawFileInfo(const Texts& t) {
   fileInfo_->SetLines({{first, 0, 50, Qt::white}, {second, 0, 250, Qt::white}});
 }
 
-void BottomPanelView::DrawDispPos() {
-  // The position under the pointer is not reported yet: the box shows its captions.
-  const QString first = "Sample no. :   Time : ";
-  const QString second = "Mouse at :    Sample ht : ";
+void BottomPanelView::DrawDispPos(const std::array<std::string, 5>& p) {
+  position_ = p;
+  const QString first = Q("Sample no. : " + p[3] + "  Time : " + p[1]);
+  const QString second = Q("Mouse at : " + p[4] + "   Sample ht : " + p[2]);
   const double width = std::max(dispPos_->TextWidthTwips(first), dispPos_->TextWidthTwips(second));
   dispPos_->resize(platform::ui::TwipsToPixelsX(width, this) + 1, dispPos_->height());
   dispPos_->SetLines({{first, 0, 50, Qt::white}, {second, 0, 200, Qt::white}});

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,15 @@ class ReadOutBox : public QWidget {
   // Width in twips of Text in the box's font.
   double TextWidthTwips(const QString& text) const;
   double TwipsPerPixel() const;
+  // The box's mouse, places in twips inside the box, buttons 1 left, 2 right, 4 middle. A move
+  // answers the box's new tool tip (none: it stays).
+  std::function<void(int button, double x, double y)> OnMouseDown;
+  std::function<std::optional<std::string>(double x, double y)> OnMouseMove;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   QFont font_;
@@ -114,8 +121,12 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
     std::array<std::string, 3> Speed;
     std::array<std::string, 4> Selection, View;  // 0 total, 1 from, 2 to
     std::string Rate, Bits, Duration, Samples;
+    // The position read-outs: 1 time, 2 sample height, 3 sample number, 4 mouse at; 0 unused.
+    std::array<std::string, 5> Position;
   };
   void Show(const Texts& texts);
+  // `DrawDispPos`: the position box printed again from the position read-outs.
+  void DrawDispPos(const std::array<std::string, 5>& position);
 
   PlayCtrlButton* PlayCtrl(int i) { return buttons_[static_cast<size_t>(i)]; }
   FineScrollStrip* FineScroll(int i) { return fine_[static_cast<size_t>(i)]; }
@@ -162,7 +173,6 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
   void Place(QWidget* w, const PanelBox& box, bool sized);
   void DrawSelViewTbl(const Texts& t);
   void DrawFileInfo(const Texts& t);
-  void DrawDispPos();
   TransportButtons& transport_;
   BottomPanelLayout layout_;
   std::array<PlayCtrlButton*, 10> buttons_{};
@@ -182,6 +192,7 @@ class BottomPanelView : public editor::controls::ui::SkinnedWidget {
   SpeakerButton* speaker_ = nullptr;
   VolumeSlider* volumeView_ = nullptr;
   bool volumeHidden_ = false;
+  std::array<std::string, 5> position_;
 };
 
 }  // namespace editor::mainwindow::ui

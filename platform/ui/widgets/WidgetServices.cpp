@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/WidgetServices.h"
 
+#include <map>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -92,23 +94,41 @@ class QtNotices final : public NoticePresenter {
 class QtMenus final : public PopupMenuService {
  public:
   int Popup(const std::vector<MenuItem>& items) override {
+    const std::vector<int> path = PopupTree(items);
+    return path.size() == 1 ? path[0] : -1;
+  }
+  std::vector<int> PopupTree(const std::vector<MenuItem>& items) override {
     QMenu menu(Owner());
-    std::vector<QAction*> actions;
-    for (const auto& it : items) {
+    std::map<QAction*, std::vector<int>> paths;
+    Fill(menu, items, {}, paths);
+    QAction* chosen = menu.exec(QCursor::pos());
+    const auto found = paths.find(chosen);
+    return found == paths.end() ? std::vector<int>{} : found->second;
+  }
+
+ private:
+  static void Fill(QMenu& menu, const std::vector<MenuItem>& items, const std::vector<int>& prefix,
+                   std::map<QAction*, std::vector<int>>& paths) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const MenuItem& it = items[i];
+      std::vector<int> path = prefix;
+      path.push_back(static_cast<int>(i));
       if (it.caption == "-") {
-        actions.push_back(menu.addSeparator());
+        menu.addSeparator();
+        continue;
+      }
+      if (!it.children.empty()) {
+        QMenu* sub = menu.addMenu(QString::fromStdString(it.caption));
+        sub->setEnabled(it.enabled);
+        Fill(*sub, it.children, path, paths);
         continue;
       }
       QAction* a = menu.addAction(QString::fromStdString(it.caption));
       a->setEnabled(it.enabled);
       a->setCheckable(it.checked);
       a->setChecked(it.checked);
-      actions.push_back(a);
+      paths[a] = path;
     }
-    QAction* chosen = menu.exec(QCursor::pos());
-    for (size_t i = 0; i < actions.size(); ++i)
-      if (actions[i] == chosen) return static_cast<int>(i);
-    return -1;
   }
 };
 

@@ -11,6 +11,7 @@
 #include "editor/core/Neighbours.h"
 #include "editor/core/SelConfModel.h"
 #include "editor/editwindow/EditKeys.h"
+#include "editor/editwindow/WavePopup.h"
 #include "editor/files/FileNewModel.h"
 #include "editor/files/Mp3ParamModel.h"
 #include "editor/files/WmaModels.h"
@@ -199,8 +200,11 @@ TEST_F(Startup, EveryItemTheKeysThePlayerPanelAndTheFileTabsSendIsBound) {
   for (const std::string& item : editor::editwindow::EditKeyItems()) sent.insert(item);
   sent.insert(editor::mainwindow::kRecordItem);
   sent.insert(editor::mainwindow::kCloseTabItem);
-  // The bookmark keys' items (B, M, S) come with the bookmark commands, which bind them.
-  const std::set<std::string> bookmarkItems = {"AddBookmark(0)", "ManageBookmarks", "SelectBookmarkRange"};
+  for (const std::string& item : editor::editwindow::MainWavPopupActions()) sent.insert(item);
+  // The bookmark keys' items (B, M, S) come with the bookmark commands, which bind them; the
+  // waveform pop-up's pan, view-previous, grid and graph items come with the command menus.
+  const std::set<std::string> bookmarkItems = {"AddBookmark(0)", "ManageBookmarks", "SelectBookmarkRange", "GoToBookmark",
+                                               "MainWavPan", "ViewPreviousMnu", "ShowGridMnu", "ShowFrequencyGraphMnu"};
   const std::vector<std::string> bound = BoundActions();
   std::vector<std::string> unbound;
   for (const std::string& item : sent)

@@ -65,6 +65,18 @@ TEST(Rounding, FormatFixedRoundsHalvesAwayFromZero) {
   EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
 }
 
+TEST(Rounding, DigitPatternsPadTheWholePartAndRoundHalvesAwayFromZero) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {{-16384, "00000", "-16384"}, {5, "00000", "00005"},  {0, "00000", "00000"},
+               {-50, "00.00", "-50.00"},     {5.5, "00.00", "05.50"}, {69.8970004, "00.00", "69.90"},
+               {-0.004, "00.00", "00.00"},   {2.5, "0", "3"},         {-2.5, "0", "-3"},
+               {123.456, "00.00", "123.46"}, {100, "00.00", "100.00"}};
+  for (const auto& c : cases) EXPECT_EQ(FormatDigits(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
 TEST(SingleToText, SevenSignificantDigitsWithoutALeadingZero) {
   const std::pair<float, const char*> cases[] = {
       {0.004f, ".004"}, {0.05f, ".05"},       {101.0f, "101"},           {-0.5f, "-.5"},

@@ -1,0 +1,199 @@
+#include "editor/mainwindow/ReadOutBoxes.h"
+
+#include <vector>
+
+#include "editor/core/CommandActions.h"
+#include "editor/core/Guides.h"
+#include "editor/core/base/Settings.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "platform/ui/Menus.h"
+
+namespace editor::mainwindow {
+
+int32_t DisplayToggleTarget = 0;
+
+namespace {
+
+bool Inside(double v, double lo, double hi) { return lo < v && v < hi; }
+
+struct Region {
+  double x0, x1, y0, y1;  // x1 < 0: the box's width
+  const char* tip;
+  const char* guide;
+};
+
+const char* const kEditHint = ". Click to edit. Right click for menu.";
+
+// The first region that holds (X, Y), or null.
+const Region* Find(const std::vector<Region>& regions, double x, double y, double width) {
+  for (const Region& r : regions)
+    if (Inside(x, r.x0, r.x1 < 0 ? width : r.x1) && Inside(y, r.y0, r.y1)) return &r;
+  return nullptr;
+}
+
+// A pop-up's item: caption, the state's name in the menu table, the action it runs.
+struct PopupEntry {
+  std::string Caption, State, Action;
+};
+
+void ShowPopup(const std::vector<PopupEntry>& entries, const editor::core::MenuItems& menu) {
+  std::vector<platform::ui::MenuItem> items;
+  for (const PopupEntry& e : entries) {
+    platform::ui::MenuItem m{e.Caption};
+    if (const auto found = menu.find(e.State); found != menu.end()) {
+      m.enabled = found->second.Enabled;
+      m.checked = found->second.Checked;
+      if (!found->second.Visible) continue;
+      if (!found->second.Caption.empty() && e.State.rfind("Format_FrQ_Menu", 0) == 0) m.caption = found->second.Caption;
+    }
+    items.push_back(std::move(m));
+  }
+  const int chosen = platform::ui::PopupMenus::Get().Popup(items);
+  if (chosen < 0 || chosen >= static_cast<int>(items.size()) || !items[static_cast<size_t>(chosen)].enabled) return;
+  // The chosen visible item's entry.
+  int seen = -1;
+  for (const PopupEntry& e : entries) {
+    const auto found = menu.find(e.State);
+    if (found != menu.end() && !found->second.Visible) continue;
+    if (++seen == chosen) {
+      if (!e.Action.empty()) editor::core::RunAction(e.Action);
+      return;
+    }
+  }
+}
+
+std::vector<PopupEntry> Indexed(const std::string& menu, const std::vector<const char*>& captions) {
+  std::vector<PopupEntry> out;
+  for (size_t i = 0; i < captions.size(); ++i) {
+    const std::string n = std::to_string(i);
+    out.push_back({captions[i], menu + " " + n, menu + "(" + n + ")"});
+  }
+  return out;
+}
+
+std::vector<PopupEntry> FormatPopup() {
+  std::vector<PopupEntry> out = {{"Mono", "Format_Channel_Mono_Menu", "Format_Channel_Mono_Menu"},
+                                 {"Stereo", "Format_Channel_Stereo_Menu", "Format_Channel_Stereo_Menu"},
+                                 {"-", "", ""}};
+  for (auto& e : Indexed("Format_Bit_Menu", {"8 Bit", "16 Bit"})) out.push_back(e);
+  out.push_back({"-", "", ""});
+  for (auto& e : Indexed("Format_FrQ_Menu", {"11025 Hz", "22050 Hz", "44100 Hz", "8000 Hz", "12000 Hz", "16000 Hz",
+                                             "24000 Hz", "32000 Hz", "48000 Hz", "Custom Hz", "Other Hz"}))
+    out.push_back(e);
+  return out;
+}
+
+const char* const kPopups[] = {"DisplayToggleMotherMnu", "Format_Mnu", "Pop_ChangeSizeMother_Mnu",
+                               "HeightDisplayToggleMotherMnu", "DisplayEnterValMnu"};
+
+}  // namespace
+
+int32_t ReadOutBoxes::TableCell(double x, double y, double height) {
+  const int row = Inside(y, 0, 210) ? 0 : Inside(y, 215, height) ? 1 : -1;
+  const int column = Inside(x, 930, 1800) ? 0 : Inside(x, 1830, 2760) ? 1 : Inside(x, 2775, 3705) ? 2 : -1;
+  if (row < 0 || column < 0) return -1;
+  static constexpr int32_t kCells[2][3] = {{1, 2, 0}, {4, 5, 3}};
+  return kCells[row][column];
+}
+
+void ReadOutBoxes::TableMouseDown(int button, double x, double y, double height) {
+  const int32_t cell = TableCell(x, y, height);
+  if (cell >= 0) DisplayToggleTarget = cell;
+  if (button == 1) editor::core::RunAction("DisplayEnterValMnu");
+  if (button == 2) editor::core::RunAction("DisplayToggleMotherMnu");
+}
+
+std::optional<std::string> ReadOutBoxes::TableMouseMove(double x, double y, double height) {
+  static const char* const kTitles[] = {"Selection Total", "Selection From", "Selection To",
+                                        "View Total",      "View From",      "View To"};
+  std::optional<std::string> tip;
+  const int32_t cell = TableCell(x, y, height);
+  if (cell >= 0) {
+    tip = kTitles[cell];
+    editor::core::ShowStatusGuide(*tip + kEditHint);
+  } else {
+    editor::core::ShowStatusGuide("");
+  }
+  if (Random && Random() < 0.01) {
+    editor::core::ShowUserGuide(
+        "In the lower right corner display box you can right mouse click to change the display option.", "", false,
+        false);
+  } else if (Random && Random() < 0.01) {
+    editor::core::ShowUserGuide(
+        "In the lower right corner display box you can fine adjust the selection/view by entering values. Just "
+        "click on it.",
+        "", false, false);
+  }
+  return tip;
+}
+
+void ReadOutBoxes::FileInfoMouseDown(double x, double y, double width) {
+  static const std::vector<Region> kPress = {{0, 750, 45, 215, "Format_Mnu", ""},
+                                             {0, 465, 255, 435, "Format_Mnu", ""},
+                                             {755, -1, 45, 215, "Pop_ChangeSizeMother_Mnu", ""},
+                                             {470, -1, 255, 420, "Pop_ChangeSizeMother_Mnu", ""}};
+  if (const Region* r = Find(kPress, x, y, width)) editor::core::RunAction(r->tip);
+}
+
+std::optional<std::string> ReadOutBoxes::FileInfoMouseMove(double x, double y, double width) {
+  static const std::vector<Region> kMove = {
+      {0, 750, 45, 215, "Sampling Rate", "Shows the sampling rate of this file. click for menu."},
+      {0, 465, 255, 435, "Format Bits", "Shows the frmat bits of this file. click for menu."},
+      {1755, -1, 45, 215, "Duration", "Shows the duration of this file (hh:mm:ss). click for menu."},
+      {1425, -1, 255, 420, "Samples", "Shows the number of samples of this file. click for menu."}};
+  const Region* r = Find(kMove, x, y, width);
+  editor::core::ShowStatusGuide(r ? r->guide : " ");
+  return r ? std::optional<std::string>(r->tip) : std::nullopt;
+}
+
+void ReadOutBoxes::DispPosMouseDown(int button, editor::core::MenuItems& menu) {
+  if (button != 1) return;
+  const int32_t unit = editor::core::Settings().DisplayYHeightOption;
+  for (int i = 0; i <= 2; ++i) menu[editor::core::MenuItemName("HeightDisplayToggleMnu", i)].Checked = i == unit;
+  editor::core::RunAction("HeightDisplayToggleMotherMnu");
+}
+
+std::optional<std::string> ReadOutBoxes::DispPosMouseMove(double x, double y, double width) {
+  static const std::vector<Region> kMove = {
+      {990, 1470, 45, 165, "Current X Samples number", "Current X Position of mouse. Sample number."},
+      {2070, -1, 45, 195, "Current X Time", "Current X Position of mouse. hh.mm.ss.ss."},
+      {880, 1425, 210, 330, "Current Y",
+       "Current Y Position of mouse. Right mouse click to change display option."},
+      {2385, -1, 210, 330, "Current Y Sample ht",
+       "Current sample height at mouse position. Right mouse click to change display option."}};
+  const Region* r = Find(kMove, x, y, width);
+  editor::core::ShowStatusGuide(r ? r->guide : " ");
+  return r ? std::optional<std::string>(r->tip) : std::nullopt;
+}
+
+void DisplayEnterValue() {
+  const editor::core::MonkSlot* s = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
+  if (!s || !s->FileMemo) return;
+  const int32_t t = DisplayToggleTarget;
+  if (t >= 0 && t <= 2) editor::core::RunAction("EnterSelectionValues(" + std::to_string(t) + ")");
+  if (t >= 3 && t <= 5) editor::core::RunAction("EnterViewValues(" + std::to_string(t - 3) + ")");
+}
+
+void BindFramePopups(editor::core::MenuItems& menu) {
+  using editor::core::BindAction;
+  BindAction("DisplayToggleMotherMnu", [&menu] {
+    std::vector<PopupEntry> entries = Indexed("DisplayToggleMnu", {"Samples", "hh:mm:ss.ss"});
+    entries.push_back({"-", "", ""});
+    entries.push_back({"Enter Value", "DisplayEnterValMnu", "DisplayEnterValMnu"});
+    ShowPopup(entries, menu);
+  });
+  BindAction("DisplayEnterValMnu", [] { DisplayEnterValue(); });
+  BindAction("Format_Mnu", [&menu] { ShowPopup(FormatPopup(), menu); });
+  BindAction("Pop_ChangeSizeMother_Mnu",
+             [&menu] { ShowPopup({{"Change Size", "Pop_ChangeSize_Mnu", "Pop_ChangeSize_Mnu"}}, menu); });
+  BindAction("HeightDisplayToggleMotherMnu", [&menu] {
+    ShowPopup(Indexed("HeightDisplayToggleMnu", {"Height", "Percentage", "dB"}), menu);
+  });
+}
+
+void UnbindFramePopups() {
+  for (const char* name : kPopups)
+    if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
+}
+
+}  // namespace editor::mainwindow
