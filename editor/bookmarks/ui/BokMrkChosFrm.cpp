@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <algorithm>
 #include <memory>
 
 #include "platform/help/Help.h"
@@ -36,6 +37,18 @@ BokMrkChosFrm::BokMrkChosFrm(QWidget* parent) : QDialog(parent) {
   platform::ui::PlaceTwips(AddOpn2, 120, 1170, 3855, 255);
   platform::ui::PlaceTwips(OKBtn, 1800, 1500, 975, 315);
   platform::ui::PlaceTwips(CancelBtn, 2880, 1500, 975, 315);
+  // An option whose caption is wider than its place grows to show it whole, and the dialog with
+  // it, keeping the left margin on the right too; the buttons keep their place from the right edge.
+  const int margin = AddOpn1->x();
+  int grow = 0;
+  for (QRadioButton* o : {AddOpn1, AddOpn2}) {
+    if (o->width() < o->sizeHint().width()) o->resize(o->sizeHint().width(), o->height());
+    grow = std::max(grow, o->x() + o->width() + margin - width());
+  }
+  if (grow > 0) {
+    setFixedSize(width() + grow, height());
+    for (QWidget* b : {static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(CancelBtn)}) b->move(b->x() + grow, b->y());
+  }
 
   connect(AddOpn1, &QRadioButton::toggled, this, [this](bool on) {
     if (on && model_) model_->AddOpnClick(1);

@@ -43,12 +43,13 @@ FileNewFrm::FileNewFrm(QWidget* parent) : QDialog(parent) {
   NewLabel("Duration:", 2760, 2220);
   NewLabel("in Seconds or mm:ss", 2760, 2880);
 
-  SampleRateLst = new QListWidget(this);
+  SampleRateLst = new editor::controls::ui::ListBox(this);
   SampleRateLst->setObjectName("SampleRateLst");
-  SampleRateLst->setStyleSheet(kFieldStyle);
-  SampleRateLst->setFont(SkinFont(FontSpec{"Arial", 9, false}));
-  SampleRateLst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int32_t row = 0; row < FileNewModel::kRowCount; ++row) SampleRateLst->addItem(FileNewModel::RowCaption(row));
+  SampleRateLst->isFontChange = true;
+  SampleRateLst->fontNameU = "Arial";
+  SampleRateLst->fontSizeU = 9;
+  SampleRateLst->IsFontBold = false;
+  for (int32_t row = 0; row < FileNewModel::kRowCount; ++row) SampleRateLst->Add(FileNewModel::RowCaption(row));
   platform::ui::PlaceTwips(SampleRateLst, 240, 840, 2160, 2610);
   UserSampleRateTxt = new QLineEdit(this);
   UserSampleRateTxt->setObjectName("UserSampleRateTxt");
@@ -80,12 +81,12 @@ FileNewFrm::FileNewFrm(QWidget* parent) : QDialog(parent) {
   lbldrag->raise();
   WinClosebtn1->raise();
 
-  connect(SampleRateLst, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (showing_ || !model_ || row < 0) return;
-    model_->SelectRow(row);
-    showing_ = true;
-    UserSampleRateTxt->setText(QString::fromStdString(model_->UserSampleRateTxt));
-    showing_ = false;
+  connect(SampleRateLst, &editor::controls::ui::ListBox::MouseClick, this, [this] {
+    if (!model_) return;
+    const int row = SampleRateLst->SelectIndex;
+    // A press below the rows keeps the chosen row.
+    if (row >= 0 && row < SampleRateLst->ItemCount) model_->SelectRow(row);
+    ShowModel();
   });
   connect(UserSampleRateTxt, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (model_) model_->UserSampleRateTxt = t.toStdString();
@@ -136,6 +137,11 @@ userButton* FileNewFrm::NewButton(const QString& caption, int leftTwips, int top
   return b;
 }
 
+void FileNewFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ShowModel();
+}
+
 void FileNewFrm::Bind(FileNewModel& model) {
   model_ = &model;
   ShowModel();
@@ -143,8 +149,8 @@ void FileNewFrm::Bind(FileNewModel& model) {
 
 void FileNewFrm::ShowModel() {
   if (!model_) return;
-  showing_ = true;
-  SampleRateLst->setCurrentRow(model_->SelectedRow());
+  SampleRateLst->SelectIndex = static_cast<int16_t>(model_->SelectedRow());
+  if (SampleRateLst->isVisible()) SampleRateLst->Update();
   UserSampleRateTxt->setText(QString::fromStdString(model_->UserSampleRateTxt));
   DurationTxt->setText(QString::fromStdString(model_->DurationTxt));
   optMono->checked = !model_->Stereo;
@@ -152,7 +158,6 @@ void FileNewFrm::ShowModel() {
   opt8bit->checked = model_->Bits8;
   opt16bit->checked = !model_->Bits8;
   for (OptionBtn* o : {optMono, optStereo, opt8bit, opt16bit}) o->Update(o->Caption());
-  showing_ = false;
 }
 
 void FileNewFrm::Answer(bool ok) {

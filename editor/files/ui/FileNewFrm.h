@@ -2,8 +2,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
+#include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/PushButtons.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/files/FileNewModel.h"
@@ -28,7 +28,7 @@ class FileNewFrm : public QDialog {
   QLabel* lbldrag;
   QLabel* TitleLbl;
   WinClosebtn* WinClosebtn1;
-  QListWidget* SampleRateLst;
+  editor::controls::ui::ListBox* SampleRateLst;  // the skinned list, in Arial 9
   QLineEdit* UserSampleRateTxt;
   QLineEdit* DurationTxt;
   OptionBtn* optMono;
@@ -41,6 +41,7 @@ class FileNewFrm : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -54,7 +55,6 @@ class FileNewFrm : public QDialog {
   void Answer(bool ok);
 
   FileNewModel* model_ = nullptr;
-  bool showing_ = false;  // ShowModel is writing the controls
 };
 
 // Makes FileNewFrm the dialog the new-file command shows (after the QApplication exists).

@@ -1,7 +1,6 @@
 #include "editor/store/document/ui/UndoClearFrm.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
 
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/TitleDrag.h"
@@ -56,18 +55,21 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
   Label1->setStyleSheet("color: rgb(192, 192, 192);");
   Place(Label1, 360, 720);
 
-  AvailList = new QListWidget(this);
+  AvailList = new editor::controls::ui::ListBox(this);
   AvailList->setObjectName("AvailList");
-  AvailList->setFont(ArialFont(9, false));
-  AvailList->setSelectionMode(QAbstractItemView::SingleSelection);
-  AvailList->setStyleSheet(
-      "QListWidget { background-color: rgb(97, 97, 97); color: rgb(204, 204, 204); }");
+  AvailList->isFontChange = true;
+  AvailList->fontNameU = "Arial";
+  AvailList->fontSizeU = 9;
+  AvailList->IsFontBold = false;
   Place(AvailList, 360, 1080, 2055, 2280);
 
-  connect(AvailList, &QListWidget::itemSelectionChanged, this, [this] {
+  connect(AvailList, &editor::controls::ui::ListBox::MouseClick, this, [this] {
     if (!model_) return;
-    const QList<QListWidgetItem*> selected = AvailList->selectedItems();
-    model_->SelectedRow = selected.isEmpty() ? -1 : AvailList->row(selected.front());
+    // A press below the rows keeps the selected row.
+    if (AvailList->SelectIndex >= 0 && AvailList->SelectIndex < AvailList->ItemCount)
+      model_->SelectedRow = AvailList->SelectIndex;
+    AvailList->SelectIndex = static_cast<int16_t>(model_->SelectedRow);
+    AvailList->Update();
   });
 
   const int clearTops[4] = {0, 1200, 1680, 2160};
@@ -106,16 +108,17 @@ void UndoClearFrm::Place(QWidget* w, int leftTwips, int topTwips, int widthTwips
 }
 
 void UndoClearFrm::Bind(UndoClearModel& model) {
-  model_ = nullptr;  // filling the list is no choice of the user
-  AvailList->clear();
-  for (const UndoClearModel::Row& row : model.AvailList) {
-    auto* item = new QListWidgetItem(QString::fromStdString(row.Text), AvailList);
-    item->setData(Qt::UserRole, row.ItemData);
-  }
-  AvailList->clearSelection();
-  AvailList->setCurrentRow(-1);
+  AvailList->Clear();
+  for (const UndoClearModel::Row& row : model.AvailList) AvailList->Add(QString::fromStdString(row.Text));
+  AvailList->SelectIndex = -1;  // no row selected
+  if (AvailList->isVisible()) AvailList->Update();
   model_ = &model;
   model_->SelectedRow = -1;
+}
+
+void UndoClearFrm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  AvailList->Update();
 }
 
 void UndoClearFrm::ClearBtnClick(int index) {

@@ -2,10 +2,9 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/PushButtons.h"
 #include "editor/store/document/UndoClearModel.h"
-
-class QListWidget;
 
 namespace editor::store {
 
@@ -28,12 +27,13 @@ class UndoClearFrm : public QDialog {
   QLabel* lbldrag;
   WinClosebtn* WinClose1;
   QLabel* Label1;
-  QListWidget* AvailList;
+  editor::controls::ui::ListBox* AvailList;  // the skinned list, in Arial 9
   userButton* btnClear[4] = {};  // 1 to 3
   userButton* btnHelp;
   userButton* btnClose;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 

@@ -103,7 +103,15 @@ class BokMrkChosFrmTest : public QObject {
       QCOMPARE(f.MsgLbl->text(), QString("Currently 3 bookmarks exists. 5 new  bookmarks being loaded "
                                          "out of which 2 are out of limit or invalid."));
       QVERIFY(f.AddOpn1->isChecked());
-      QCOMPARE(f.size(), QSize(274, 128));
+      // The layout's size, wider only by what the second option's caption needs to show whole
+      // with the left margin on its right.
+      QCOMPARE(f.height(), 128);
+      QVERIFY(f.width() >= 274);
+      for (QRadioButton* o : {f.AddOpn1, f.AddOpn2}) {
+        QVERIFY(o->width() >= o->sizeHint().width());
+        QVERIFY(o->geometry().right() + f.AddOpn1->x() <= f.width());
+      }
+      QVERIFY(f.CancelBtn->geometry().right() < f.width() - 4);
       QVERIFY(!qvtest::SaveScreenshot(&f, "BokMrkChosFrm").isEmpty());
       QTest::mouseClick(f.OKBtn, Qt::LeftButton);
     });

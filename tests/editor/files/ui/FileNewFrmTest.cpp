@@ -7,9 +7,16 @@
 #include "platform/help/Help.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
+#include "support/SkinnedList.h"
 
 using editor::files::FileNewModel;
 using editor::files::ui::FileNewFrm;
+
+namespace {
+
+void ClickRow(FileNewFrm& d, int row) { qvtest::ClickListRow(d.SampleRateLst, row); }
+
+}  // namespace
 
 class FileNewFrmTest : public QObject {
   Q_OBJECT
@@ -29,9 +36,13 @@ class FileNewFrmTest : public QObject {
     d.Bind(m);
     d.show();
     QCOMPARE(d.windowTitle(), QString(" Create New Wave File"));
-    QCOMPARE(d.SampleRateLst->count(), 10);
-    QCOMPARE(d.SampleRateLst->item(9)->text(), QString("Other Hz"));
-    QCOMPARE(d.SampleRateLst->currentRow(), 2);
+    QCOMPARE(int(d.SampleRateLst->ItemCount), 10);
+    QCOMPARE(d.SampleRateLst->Logic().Items()[9], std::string("Other Hz"));
+    QCOMPARE(int(d.SampleRateLst->SelectIndex), 2);
+    // The skinned list in the dialogs' small font, all ten rows without a scroll strip.
+    QCOMPARE(d.SampleRateLst->Logic().Font().points, 9.0);
+    QVERIFY(!d.SampleRateLst->Logic().Font().bold);
+    QVERIFY(!d.SampleRateLst->Logic().ScrollVisible());
     QCOMPARE(d.UserSampleRateTxt->text(), QString("44100"));
     QCOMPARE(d.DurationTxt->text(), QString("00:10"));
     QVERIFY(d.optStereo->checked && !d.optMono->checked);
@@ -46,11 +57,16 @@ class FileNewFrmTest : public QObject {
     FileNewFrm d;
     d.Bind(m);
     d.show();
-    QCOMPARE(d.SampleRateLst->currentRow(), 9);
+    QCOMPARE(int(d.SampleRateLst->SelectIndex), 9);
     QCOMPARE(d.UserSampleRateTxt->text(), QString("12345"));
     QVERIFY(d.optMono->checked && d.opt8bit->checked);
-    d.SampleRateLst->setCurrentRow(3);
+    ClickRow(d, 3);
+    QCOMPARE(int(d.SampleRateLst->SelectIndex), 3);
     QCOMPARE(m.UserSampleRateTxt, std::string("8000"));
+    QCOMPARE(d.UserSampleRateTxt->text(), QString("8000"));
+    // A press below the rows keeps the chosen row and its rate.
+    ClickRow(d, 11);
+    QCOMPARE(int(d.SampleRateLst->SelectIndex), 3);
     QCOMPARE(d.UserSampleRateTxt->text(), QString("8000"));
     qvtest::ClickSkinned(d.optStereo);
     qvtest::ClickSkinned(d.opt16bit);

@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "support/Screenshot.h"
+#include "support/SkinnedList.h"
 
 using namespace editor::store;
 
@@ -70,18 +71,24 @@ class UndoClearFrmTest : public QObject {
     QCOMPARE(d.btnClose->geometry(), QRect(240, 252, 80, 25));
     // The skinned buttons are the only buttons: no standard control stands behind them.
     QVERIFY(d.findChildren<QPushButton*>().isEmpty());
-    const QPalette p = d.AvailList->palette();
-    Q_UNUSED(p);
-    QVERIFY(d.AvailList->styleSheet().contains("rgb(97, 97, 97)"));
-    QVERIFY(d.AvailList->styleSheet().contains("rgb(204, 204, 204)"));
+    // The list is the skinned list box in the dialog's small font; no desktop list stands in.
+    QVERIFY(d.findChildren<QListWidget*>().isEmpty());
+    d.show();
+    QCOMPARE(d.AvailList->Logic().Font().points, 9.0);
+    QVERIFY(!d.AvailList->Logic().Font().bold);
   }
 
   void looksAsDesigned() {
     UndoClearModel m = ThreeRows();
     UndoClearFrm d;
     d.Bind(m);
-    d.AvailList->item(1)->setSelected(true);
+    d.show();
+    qvtest::ClickListRow(d.AvailList, 1);
     QCOMPARE(m.SelectedRow, 1);  // the list writes its selection into the model
+    QCOMPARE(int(d.AvailList->SelectIndex), 1);
+    qvtest::ClickListRow(d.AvailList, 5);  // below the rows: the selection stays
+    QCOMPARE(m.SelectedRow, 1);
+    QCOMPARE(int(d.AvailList->SelectIndex), 1);
     QVERIFY(!qvtest::SaveScreenshot(&d, "UndoClearFrm").isEmpty());
   }
 
@@ -89,10 +96,10 @@ class UndoClearFrmTest : public QObject {
     UndoClearModel m = ThreeRows();
     UndoClearFrm d;
     d.Bind(m);
-    QCOMPARE(d.AvailList->count(), 3);
-    QCOMPARE(d.AvailList->item(0)->text(), QString("Cut"));
-    QCOMPARE(d.AvailList->item(2)->data(Qt::UserRole).toInt(), 7);
-    QVERIFY(d.AvailList->selectedItems().isEmpty());
+    QCOMPARE(int(d.AvailList->ItemCount), 3);
+    QCOMPARE(d.AvailList->Logic().Items(), (std::vector<std::string>{"Cut", "Fade In", "Paste"}));
+    QCOMPARE(int(d.AvailList->SelectIndex), -1);  // nothing selected
+    QCOMPARE(m.SelectedRow, -1);
   }
 
   void eachButtonReportsItsNumber() {
@@ -109,7 +116,7 @@ class UndoClearFrmTest : public QObject {
       m.ButtonClicked = 9;
       platform::ui::SetModalRunner([&](QDialog& shown) {
         auto& d = static_cast<UndoClearFrm&>(shown);
-        if (c.row >= 0) d.AvailList->item(c.row)->setSelected(true);
+        if (c.row >= 0) qvtest::ClickListRow(d.AvailList, c.row);
         if (c.button > 0) QTest::mouseClick(d.btnClear[c.button], Qt::LeftButton);
         else if (c.button == 0) QTest::mouseClick(d.btnClose, Qt::LeftButton);
         else if (c.button == -1) QTest::mouseClick(d.WinClose1, Qt::LeftButton);
