@@ -105,6 +105,9 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"EqualizerFrm", "picSave", "Equalizer", 22, 22, InnerUnit::Pixels},
       {"BandPassFrm", "Picture", "Window", 900, 510, InnerUnit::Pixels},
       {"BandPassFrm", "picPnl", "Equalizer", 858, 285, InnerUnit::Pixels},
+      // The value dialogs of the editing window.
+      {"EntDurFrm", "Picture", "Window", 400, 200, InnerUnit::Pixels},
+      {"EntStEndFrm", "Picture", "Window", 530, 220, InnerUnit::Pixels},
       // The tag editor's background.
       {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.

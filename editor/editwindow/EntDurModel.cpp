@@ -1,6 +1,7 @@
 #include "editor/editwindow/EntDurModel.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "editor/core/base/Numbers.h"
@@ -14,21 +15,28 @@
 
 namespace editor::editwindow {
 
-void EntDurModel::SetEnterDurTxt(const std::string& text) {
-  enterDurTxt_ = text;
-  if (WaiteForUpdateSamp) return;
-  WaiteForUpdateDur = true;
-  const double samples = std::nearbyint(static_cast<double>(editor::core::TimeTextToSeconds(text)) * Rate);
-  enterSmpTxt_ = std::to_string(static_cast<int64_t>(samples));
-  WaiteForUpdateDur = false;
+std::string DurationSamples::SetDur(const std::string& text, int32_t rate, bool& durFlag, bool& sampFlag) {
+  Dur = text;
+  if (sampFlag) return "";
+  durFlag = true;
+  const double samples = std::nearbyint(static_cast<double>(editor::core::TimeTextToSeconds(text)) * rate);
+  std::string fault;
+  if (std::fabs(samples) > std::numeric_limits<int32_t>::max())
+    fault = "Overflow";  // checked before converting; both texts stay
+  else
+    Smp = std::to_string(static_cast<int64_t>(samples));
+  durFlag = false;
+  return fault;
 }
 
-void EntDurModel::SetEnterSmpTxt(const std::string& text) {
-  enterSmpTxt_ = text;
-  if (WaiteForUpdateDur || text.empty() || Rate <= 0) return;
-  WaiteForUpdateSamp = true;
-  enterDurTxt_ = editor::core::SecondsToTimeText(editor::core::LeadingNumber(text).value / Rate);
-  WaiteForUpdateSamp = false;
+std::optional<float> DurationSamples::SetSmp(const std::string& text, int32_t rate, bool& durFlag, bool& sampFlag) {
+  Smp = text;
+  if (durFlag || text.empty() || rate <= 0) return std::nullopt;
+  sampFlag = true;
+  const auto seconds = static_cast<float>(editor::core::LeadingNumber(text).value / rate);
+  Dur = editor::core::SecondsToTimeText(seconds);
+  sampFlag = false;
+  return seconds;
 }
 
 void ChangeSizeCommand() {

@@ -1,17 +1,33 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace editor::editwindow {
 
+// A duration text and its sample count kept in step through a sampling rate, with the two guard
+// flags of the value dialogs: samples = nearbyint(TimeTextToSeconds(text) × rate) in 64 bits,
+// written only when it fits 32 bits ("Overflow" otherwise, both texts kept).
+struct DurationSamples {
+  std::string Dur;  // "h:mm:ss", or whole seconds after a change of the duration box
+  std::string Smp;  // the sample count, the value the callers read
+  // A new duration text: unless Samp (WaiteForUpdateSamp) is set, the sample text follows.
+  // The failure's description, or empty.
+  std::string SetDur(const std::string& text, int32_t rate, bool& durFlag, bool& sampFlag);
+  // A new sample text: unless DurFlag (WaiteForUpdateDur) is set, a non-empty one sets the
+  // duration text; the seconds the duration box is to show, when it followed.
+  std::optional<float> SetSmp(const std::string& text, int32_t rate, bool& durFlag, bool& sampFlag);
+};
+
 // The length dialog: a length entered as a duration or as a number of samples, kept in step
 // through the file's sampling rate. The caller sets the caption, the prompt, the present size and
 // both entries (with the two WaiteForUpdate flags held true while it writes), shows it and reads
-// OkClicked and EnterSmpTxt.
+// OkClicked and EnterSmpTxt: OK with no edit returns the caller's value exactly.
 class EntDurModel {
  public:
   std::string Caption;
   std::string PromptLbl;
+  std::string RefSizeLbl = "Current File Size:";
   std::string CurSizeDurLbl;  // "h:mm:ss"
   std::string CurSizeSmpLbl;  // samples
   int32_t Rate = 44100;       // the file's sampling rate
@@ -19,18 +35,23 @@ class EntDurModel {
   bool WaiteForUpdateSamp = false;
   bool OkClicked = false;
 
-  const std::string& EnterDurTxt() const { return enterDurTxt_; }
-  const std::string& EnterSmpTxt() const { return enterSmpTxt_; }
+  const std::string& EnterDurTxt() const { return value_.Dur; }
+  const std::string& EnterSmpTxt() const { return value_.Smp; }
   // A new duration text: unless WaiteForUpdateSamp, the sample text follows (seconds × rate).
-  void SetEnterDurTxt(const std::string& text);
-  // A new sample text: unless WaiteForUpdateDur, a non-empty one sets the duration text.
-  void SetEnterSmpTxt(const std::string& text);
+  // The failure's description ("Overflow"), or empty.
+  std::string SetEnterDurTxt(const std::string& text) {
+    return value_.SetDur(text, Rate, WaiteForUpdateDur, WaiteForUpdateSamp);
+  }
+  // A new sample text: unless WaiteForUpdateDur, a non-empty one sets the duration text; the
+  // seconds for the duration box then.
+  std::optional<float> SetEnterSmpTxt(const std::string& text) {
+    return value_.SetSmp(text, Rate, WaiteForUpdateDur, WaiteForUpdateSamp);
+  }
   void Ok() { OkClicked = true; }
   void Cancel() { OkClicked = false; }
 
  private:
-  std::string enterDurTxt_;
-  std::string enterSmpTxt_;
+  DurationSamples value_;
 };
 
 // Sets the current file's length from the length dialog: a shorter length cuts the end, a longer

@@ -100,7 +100,8 @@ void AddWindowRecipes(RecipeBook& book) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });
   for (const char* store : {"EchoFrm", "ReverbFrm", "DynCompFrm", "EntTimeStretchFrm", "EntPitchShiftFrm", "DelSilenFrm",
-                            "InstSilenFrm", "LapFrm", "ChnMixFrm", "EntStrchFrm", "EntFrqFrm"})
+                            "InstSilenFrm", "LapFrm", "ChnMixFrm", "EntStrchFrm", "EntFrqFrm", "EntDurFrm",
+                            "EntStEndFrm"})
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });

@@ -1,36 +1,45 @@
 #pragma once
+#include <QComboBox>
 #include <QDialog>
-#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeView>
 
 #include "editor/editwindow/ChosFldrModel.h"
 
 namespace editor::editwindow::ui {
 
-// The folder chooser's stand-in with standard controls: the folder tree, the chosen folder's
-// audio files (all selected when the folder is chosen; the user may deselect some), OK and
-// Cancel, bound to a ChosFldrModel.
+// The folder chooser: a plain fixed dialog of 401 × 282 px in the skin's palette, with the drive
+// list DriveLst (mount points), the folder list FolderLst ("[..]" and the sub-folders; a click
+// opens one), the filter FileTypeCmb, the chosen folder SelTxt, the count FilesLbl and the
+// disabled file list FileLst, every matching file selected. Bound to the run's ChosFldrModel.
 class ChosFldrFrm : public QDialog {
   Q_OBJECT
  public:
   explicit ChosFldrFrm(ChosFldrModel& model, QWidget* parent = nullptr);
 
-  QTreeView* FolderLst;
-  QLabel* FolderLbl;
+  QComboBox* DriveLst;
+  QListWidget* FolderLst;
+  QComboBox* FileTypeCmb;
+  QLineEdit* SelTxt;
+  QLabel* FilesLbl;
   QListWidget* FileLst;
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
 
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void ShowFiles();
+  void ShowFolder();
+  void ShowDrive();
   ChosFldrModel& model_;
-  QFileSystemModel* folders_;
 };
 
-// Makes the stand-in the chooser's presenter.
+// Makes the window the chooser's presenter.
 void InstallChosFldrFrm();
 
 }  // namespace editor::editwindow::ui

@@ -1,55 +1,63 @@
 #include "editor/editwindow/ui/EntDurFrm.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <memory>
 
+#include "editor/core/base/TimeText.h"
+#include "editor/editwindow/ui/ValueDialogParts.h"
+#include "platform/help/HelpTopics.h"
 #include "platform/ui/ModalPresenter.h"
-#include "platform/ui/widgets/StandInForms.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::editwindow::ui {
 
 namespace {
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
-EntDurFrm::EntDurFrm(EntDurModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setWindowTitle(Q(model_.Caption));
-  auto* layout = new QVBoxLayout(this);
-  PromptLbl = new QLabel(Q(model_.PromptLbl), this);
-  layout->addWidget(PromptLbl);
-  auto* form = new QFormLayout;
-  CurSizeDurLbl = new QLabel(Q(model_.CurSizeDurLbl), this);
-  CurSizeSmpLbl = new QLabel(Q(model_.CurSizeSmpLbl), this);
-  EnterDurTxt = new QLineEdit(this);
-  EnterSmpTxt = new QLineEdit(this);
-  form->addRow(QStringLiteral("Current File Size:"), CurSizeDurLbl);
-  form->addRow(QString(), CurSizeSmpLbl);
-  form->addRow(QStringLiteral("Duration (h:mm:ss)"), EnterDurTxt);
-  form->addRow(QStringLiteral("Samples"), EnterSmpTxt);
-  layout->addLayout(form);
-  layout->addLayout(platform::ui::OkCancelRow(this, model_, OkBtn, CancelBtn, [] {}));
-  ShowEntries();
-  connect(EnterDurTxt, &QLineEdit::textEdited, this, [this](const QString& text) {
-    model_.SetEnterDurTxt(text.toStdString());
-    ShowEntries();
-  });
-  connect(EnterSmpTxt, &QLineEdit::textEdited, this, [this](const QString& text) {
-    model_.SetEnterSmpTxt(text.toStdString());
-    ShowEntries();
-  });
+EntDurFrm::EntDurFrm(EntDurModel& model, QWidget* parent)
+    : SkinnedDialog(model.OkClicked, "EntDurFrm", 6000, 3000, parent), model_(model) {
+  HelpContextID = platform::help::kTopicEntDurFrm;
+  ClearsGuideLine = true;
+  SetCaption(Q(model_.Caption));
+  PromptLbl = AddLabel(Q(model_.PromptLbl), 360, 540, kHeadingColour);
+  RefSizeLbl = AddLabel(Q(model_.RefSizeLbl), 4200, 540, kHeadingColour);
+  AddLabel(QStringLiteral("Duration:"), 480, 975, kLabelColour);
+  DurationTextBox1 = NewDurationBox(this, "DurationTextBox1", 2160, 915);
+  AddLabel(QStringLiteral("(hh:mm:ss)"), 3330, 975, kLabelColour, 8);
+  CurSizeDurLbl = ReferenceLabel(this, "CurSizeDurLbl", 4200, 930, 1440, QColor(51, 51, 51));
+  AddLabel(QStringLiteral("Number of Samples:"), 480, 1485, kLabelColour);
+  EnterSmpTxt = AddValueBox(2160, 1440, 1110, 315);
+  EnterSmpTxt->setObjectName("EnterSmpTxt");
+  CurSizeSmpLbl = ReferenceLabel(this, "CurSizeSmpLbl", 4200, 1440, 1440, QColor(51, 51, 51));
+  ClearGuideLineOver(CurSizeDurLbl);
+  ClearGuideLineOver(CurSizeSmpLbl);
+  AddOkButton(1560, 2340);
+  AddCancelButton(3120, 2340);
+  RaiseFrame();
+  pair_ = new editor::controls::ui::DurationPair(
+      DurationTextBox1, EnterSmpTxt,
+      {[this](const std::string& t) { return model_.SetEnterDurTxt(t); },
+       [this](const std::string& t) { return model_.SetEnterSmpTxt(t); }, [this] { return model_.EnterSmpTxt(); }},
+      this);
+  Activate();
 }
 
-void EntDurFrm::ShowEntries() {
-  if (EnterDurTxt->text() != Q(model_.EnterDurTxt())) EnterDurTxt->setText(Q(model_.EnterDurTxt()));
-  if (EnterSmpTxt->text() != Q(model_.EnterSmpTxt())) EnterSmpTxt->setText(Q(model_.EnterSmpTxt()));
+void EntDurFrm::Activate() {
+  SetCaption(Q(model_.Caption));
+  PromptLbl->setText(Q(model_.PromptLbl));
+  PromptLbl->adjustSize();
+  RefSizeLbl->setText(Q(model_.RefSizeLbl));
+  RefSizeLbl->adjustSize();
+  CurSizeDurLbl->setText(Q(model_.CurSizeDurLbl));
+  CurSizeSmpLbl->setText(Q(model_.CurSizeSmpLbl));
+  pair_->ShowSamples();
+  pair_->ShowSeconds(editor::core::TimeTextToSeconds(model_.EnterDurTxt()));
 }
 
 void InstallEntDurFrm() {
-  platform::ui::ModalPresenters<EntDurModel>::Install(std::make_unique<platform::ui::StandInPresenter<EntDurFrm, EntDurModel>>());
+  platform::ui::ModalPresenters<EntDurModel>::Install(
+      std::make_unique<SkinnedPresenterOf<EntDurFrm, EntDurModel>>());
 }
 
 }  // namespace editor::editwindow::ui

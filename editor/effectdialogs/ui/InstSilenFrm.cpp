@@ -1,12 +1,13 @@
 #include "editor/effectdialogs/ui/InstSilenFrm.h"
 
 #include "editor/core/base/TimeText.h"
-#include "editor/effectdialogs/ValueTexts.h"
 #include "platform/help/HelpTopics.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::effectdialogs::ui {
+
+using editor::controls::ui::NewDurationBox;
+using editor::controls::ui::ReferenceLabel;
 
 using platform::ui::PlaceTwips;
 
@@ -16,23 +17,6 @@ const QColor kHeading(224, 224, 224);
 const QColor kText(192, 192, 192);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* SizeLabel(QWidget* parent, const char* name, int left, int top) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setStyleSheet(
-      "QLabel { background-color: rgb(77, 77, 77); color: rgb(153, 153, 153); border: 1px solid rgb(40, 40, 42);"
-      " padding: 0px 3px; }");
-  PlaceTwips(l, left, top, 1650, 315);
-  return l;
-}
-
-DurationTextBox* NewDurationBox(QWidget* parent, const char* name, int left, int top) {
-  auto* box = new DurationTextBox(parent);
-  box->setObjectName(name);
-  PlaceTwips(box, left, top, 1110, 360);
-  return box;
-}
 
 }  // namespace
 
@@ -47,11 +31,11 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent)
   AddLabel(QStringLiteral("Duration:"), 480, 1035, kText);
   DurationTextBox1 = NewDurationBox(this, "DurationTextBox1", 2160, 975);
   AddLabel(QStringLiteral("(hh:mm:ss)"), 3330, 1035, kText, 8);
-  CurSizeDurLbl = SizeLabel(this, "CurSizeDurLbl", 4320, 1000);
+  CurSizeDurLbl = ReferenceLabel(this, "CurSizeDurLbl", 4320, 1000, 1650, QColor(77, 77, 77));
   AddLabel(QStringLiteral("Number of Samples:"), 480, 1545, kText);
   EnterSmpTxt = AddValueBox(2160, 1500, 1110, 315);
   EnterSmpTxt->setObjectName("EnterSmpTxt");
-  CurSizeSmpLbl = SizeLabel(this, "CurSizeSmpLbl", 4320, 1500);
+  CurSizeSmpLbl = ReferenceLabel(this, "CurSizeSmpLbl", 4320, 1500, 1650, QColor(77, 77, 77));
   ClearGuideLineOver(CurSizeDurLbl);
   ClearGuideLineOver(CurSizeSmpLbl);
 
@@ -74,12 +58,10 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent)
   AddHelpButton(4080, 4320);
   RaiseFrame();
 
-  silence_ = {DurationTextBox1, EnterSmpTxt, &InstSilenModel::SetEnterDur, &InstSilenModel::SetEnterSmp,
-              &InstSilenModel::EnterSmpTxt};
-  interval_ = {DurationTextBox2, RepeatSmpTxt, &InstSilenModel::SetRepeatDur, &InstSilenModel::SetRepeatSmp,
-               &InstSilenModel::RepeatSmpTxt};
-  Bind(silence_);
-  Bind(interval_);
+  silence_ = Bind(DurationTextBox1, EnterSmpTxt, &InstSilenModel::SetEnterDur, &InstSilenModel::SetEnterSmp,
+                  &InstSilenModel::EnterSmpTxt);
+  interval_ = Bind(DurationTextBox2, RepeatSmpTxt, &InstSilenModel::SetRepeatDur, &InstSilenModel::SetRepeatSmp,
+                   &InstSilenModel::RepeatSmpTxt);
   connect(RepeatTimesTxt, &QLineEdit::textEdited, this,
           [this](const QString& text) { model_.RepeatTimesTxt = text.toStdString(); });
   connect(chkRepeat, &CheckBox::Toggled, this, [this] {
@@ -89,30 +71,15 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent)
   EnableRepeat();
 }
 
-void InstSilenFrm::Bind(Pair& pair) {
-  pair.Noted = pair.Box->GetTime();
-  connect(pair.Box, &DurationTextBox::ValueChanged, this, [this, &pair] {
-    const float now = pair.Box->GetTime();
-    if (pair.Setting || now == pair.Noted) return;  // a repaint, or the dialog's own setting
-    pair.Noted = now;
-    ShowFollowed(pair, (model_.*pair.SetDur)(SingleBoxText(now)));
-  });
-  connect(pair.Samples, &QLineEdit::textEdited, this,
-          [this, &pair](const QString& text) { ShowFollowed(pair, (model_.*pair.SetSmp)(text.toStdString())); });
-}
-
-void InstSilenFrm::SetBox(Pair& pair, float seconds) {
-  pair.Setting = true;
-  pair.Box->setTime(seconds);
-  pair.Setting = false;
-  pair.Noted = pair.Box->GetTime();
-}
-
-void InstSilenFrm::ShowFollowed(Pair& pair, const InstSilenModel::Followed& followed) {
-  if (!followed.Fault.empty()) platform::ui::MsgBox(followed.Fault);
-  if (followed.Seconds) SetBox(pair, *followed.Seconds);
-  const QString samples = Q(model_.*pair.SmpTxt);
-  if (pair.Samples->text() != samples) pair.Samples->setText(samples);
+editor::controls::ui::DurationPair* InstSilenFrm::Bind(
+    DurationTextBox* box, QLineEdit* samples, InstSilenModel::Followed (InstSilenModel::*setDur)(const std::string&),
+    InstSilenModel::Followed (InstSilenModel::*setSmp)(const std::string&), std::string InstSilenModel::*smpTxt) {
+  return new editor::controls::ui::DurationPair(
+      box, samples,
+      {[this, setDur](const std::string& t) { return (model_.*setDur)(t).Fault; },
+       [this, setSmp](const std::string& t) { return (model_.*setSmp)(t).Seconds; },
+       [this, smpTxt] { return model_.*smpTxt; }},
+      this);
 }
 
 void InstSilenFrm::EnableRepeat() {
@@ -128,15 +95,13 @@ void InstSilenFrm::Activate() {
   EnableRepeat();
   CurSizeDurLbl->setText(Q(model_.CurSizeDurLbl));
   CurSizeSmpLbl->setText(Q(model_.CurSizeSmpLbl));
-  for (Pair* pair : {&silence_, &interval_}) {
-    const QString samples = Q(model_.*pair->SmpTxt);
-    if (pair->Samples->text() != samples) pair->Samples->setText(samples);
-  }
+  silence_->ShowSamples();
+  interval_->ShowSamples();
   if (RepeatTimesTxt->text() != Q(model_.RepeatTimesTxt)) RepeatTimesTxt->setText(Q(model_.RepeatTimesTxt));
   // The boxes show the duration texts; the texts and the sample counts stay as filled.
   model_.WaiteForUpdateDur = true;
-  SetBox(silence_, editor::core::TimeTextToSeconds(model_.EnterDurTxt));
-  SetBox(interval_, editor::core::TimeTextToSeconds(model_.RepeatDurTxt));
+  silence_->ShowSeconds(editor::core::TimeTextToSeconds(model_.EnterDurTxt));
+  interval_->ShowSeconds(editor::core::TimeTextToSeconds(model_.RepeatDurTxt));
   model_.WaiteForUpdateDur = false;
 }
 

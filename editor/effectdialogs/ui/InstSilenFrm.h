@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "editor/controls/ui/SkinnedDialog.h"
-#include "editor/controls/ui/TimeBoxes.h"
+#include "editor/controls/ui/DurationPair.h"
 #include "editor/effectdialogs/InstSilenModel.h"
 
 namespace editor::effectdialogs::ui {
@@ -16,11 +16,10 @@ using editor::controls::ui::DurationTextBox;
 // fixed intervals:" (chkRepeat), the interval as a duration (DurationTextBox2) and in samples
 // (RepeatSmpTxt), and the number of repeats.
 //
-// After each of its own setTime calls the dialog notes the box's value; a ValueChanged counts as
-// the user's only when the box's value differs from the noted one, so repaints (show, focus) and
-// the dialog's own settings never touch the pair. A user's change writes the box's whole seconds
-// into the duration text, whose sample count follows; typing a sample count sets the duration
-// text and the box. A count past the 32-bit range shows "Overflow" and keeps the partner.
+// Only the user's changes of a duration box reach its pair (DurationPair): they write the box's
+// whole seconds into the duration text, whose sample count follows; typing a sample count sets
+// the duration text and the box. A count past the 32-bit range shows "Overflow" and keeps the
+// partner.
 class InstSilenFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
@@ -40,21 +39,15 @@ class InstSilenFrm : public editor::controls::ui::SkinnedDialog {
   void Activate() override;
 
  private:
-  struct Pair {
-    DurationTextBox* Box;
-    QLineEdit* Samples;
-    InstSilenModel::Followed (InstSilenModel::*SetDur)(const std::string&);
-    InstSilenModel::Followed (InstSilenModel::*SetSmp)(const std::string&);
-    std::string InstSilenModel::*SmpTxt;
-    float Noted = 0;
-    bool Setting = false;
-  };
-  void Bind(Pair& pair);
-  void SetBox(Pair& pair, float seconds);
-  void ShowFollowed(Pair& pair, const InstSilenModel::Followed& followed);
+  // The silence's and the interval's duration box and sample count, kept in step.
+  editor::controls::ui::DurationPair* Bind(DurationTextBox* box, QLineEdit* samples,
+                                           InstSilenModel::Followed (InstSilenModel::*setDur)(const std::string&),
+                                           InstSilenModel::Followed (InstSilenModel::*setSmp)(const std::string&),
+                                           std::string InstSilenModel::*smpTxt);
   void EnableRepeat();
   InstSilenModel& model_;
-  Pair silence_{}, interval_{};
+  editor::controls::ui::DurationPair* silence_ = nullptr;
+  editor::controls::ui::DurationPair* interval_ = nullptr;
 };
 
 }  // namespace editor::effectdialogs::ui

@@ -100,11 +100,15 @@ void BatchFileListModel::AddFiles() {
 
 void BatchFileListModel::AddFolder() {
   ShowingErrors("Error selecting folder", [this] {
-    editor::editwindow::ChosFldrModel chooser;
+    // One chooser for the run: it opens where it was left unless the list remembers a folder.
+    editor::editwindow::ChosFldrModel& chooser = editor::editwindow::TheChosFldr();
     chooser.Caption = " Choose a folder that contains audio files (*.wav)";
-    chooser.LastDrive = "/";
-    chooser.Drive = "/";
-    chooser.SetFolder(StartFolder);
+    chooser.LastDrive = chooser.Drive;
+    std::error_code ec;
+    if (!StartFolder.empty() && std::filesystem::is_directory(StartFolder, ec))
+      chooser.SetFolder(StartFolder);
+    else
+      chooser.Refresh();
     chooser.OkClicked = false;
     platform::ui::ShowModal(chooser);
     if (!chooser.OkClicked) return;

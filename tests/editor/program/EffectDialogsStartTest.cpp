@@ -8,6 +8,11 @@
 #include "editor/core/base/Settings.h"
 #include "editor/effectdialogs/ui/CompMonoFrm.h"
 #include "editor/effectdialogs/ui/EntStrchFrm.h"
+#include <filesystem>
+
+#include "editor/editwindow/ChosFldrModel.h"
+#include "editor/editwindow/ui/ChosFldrFrm.h"
+#include "editor/editwindow/ui/EntDurFrm.h"
 #include "editor/files/commands/ui/BatchForms.h"
 #include "editor/program/ui/EditorMain.h"
 #include "editor/program/EditorStartup.h"
@@ -109,6 +114,56 @@ TEST_F(EffectDialogsStart, EachDialogOpensThroughItsActionAndAnswersOkAndCancel)
   ASSERT_TRUE(RunAction("BatchStretchShrink"));
   EXPECT_EQ(shown, (std::vector<std::string>{"BatchFileListFrm", "EntStrchFrm"}));
   EXPECT_EQ(moveAudioShown, std::vector<bool>{false});
+  platform::ui::SetModalRunner({});
+}
+
+TEST_F(EffectDialogsStart, ChangeSizeAndAddFolderOpenTheRealValueDialogs) {
+  ASSERT_TRUE(Start());
+  wav = Path("odd.wav");
+  qvtest::WriteFile(wav, qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(1, 44100, 16)},
+                                           {"data", qvtest::Pcm16Bytes(std::vector<int16_t>(100001, 500))}}));
+  ASSERT_TRUE(editor::program::OpenDroppedFiles(wav));
+  ASSERT_EQ(Doc().WavWaveINos, 100001);
+  // OK with no edit keeps the length exactly.
+  shown.clear();
+  platform::ui::SetModalRunner([this](QDialog& dialog) {
+    shown.push_back(dialog.objectName().toStdString());
+    auto* d = qobject_cast<editor::editwindow::ui::EntDurFrm*>(&dialog);
+    ASSERT_NE(d, nullptr) << dialog.metaObject()->className();
+    EXPECT_EQ(d->EnterSmpTxt->text(), QString("100001"));
+    qvtest::ClickSkinned(d->btnOk);
+  });
+  const int32_t undos = Doc().UnDoListNo();
+  ASSERT_TRUE(RunAction("Pop_ChangeSize_Mnu"));
+  EXPECT_EQ(shown, std::vector<std::string>{"EntDurFrm"});
+  EXPECT_EQ(Doc().WavWaveINos, 100001);
+  EXPECT_EQ(Doc().UnDoListNo(), undos);
+
+  // The batch list's Add Folder opens the real chooser, whose rows reach the list.
+  const std::string folder = Path("songs");
+  std::filesystem::create_directories(folder);
+  qvtest::WriteFile(folder + "/a.wav", "x");
+  qvtest::WriteFile(folder + "/e.txt", "x");
+  shown.clear();
+  std::vector<int> rows;
+  platform::ui::SetModalRunner([&](QDialog& dialog) {
+    shown.push_back(dialog.objectName().toStdString());
+    if (auto* list = qobject_cast<editor::files::commands::ui::BatchFileListFrm*>(&dialog)) {
+      editor::editwindow::TheChosFldr().SetFolder(folder);
+      qvtest::ClickSkinned(list->btnAddFolder);
+      rows.push_back(list->FileListView1->ItemCount);
+      qvtest::ClickSkinned(list->btnCancel);
+    } else if (auto* chooser = qobject_cast<editor::editwindow::ui::ChosFldrFrm*>(&dialog)) {
+      EXPECT_EQ(chooser->FilesLbl->text(), QString("1 files selected"));
+      chooser->OkBtn->click();
+    } else {
+      ADD_FAILURE() << dialog.metaObject()->className();
+      dialog.hide();
+    }
+  });
+  ASSERT_TRUE(RunAction("BatchStretchShrink"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"BatchFileListFrm", "ChosFldrFrm"}));
+  EXPECT_EQ(rows, std::vector<int>{1});
   platform::ui::SetModalRunner({});
 }
 

@@ -367,7 +367,7 @@ TEST_F(BatchTest, TheListAddsAbsolutePathsOnceRemovesAndRefusesToContinueEmpty) 
   EXPECT_FALSE(m.Hidden);
   EXPECT_EQ(ui.messages.Texts(), (std::vector<std::string>{"No file selected for batch processing!"}));
 
-  // Add Folder: the chooser starts in the start folder, or "/" when that is gone.
+  // Add Folder: the chooser starts in the start folder, or where it was left when that is gone.
   std::filesystem::create_directory(Path("sub"));
   Write("sub/one.wav", "x");
   Write("sub/notes.txt", "x");
@@ -380,7 +380,7 @@ TEST_F(BatchTest, TheListAddsAbsolutePathsOnceRemovesAndRefusesToContinueEmpty) 
   ASSERT_EQ(chooser.fake->shown.size(), 2u);
   EXPECT_EQ(chooser.fake->shown[0].Caption, " Choose a folder that contains audio files (*.wav)");
   EXPECT_EQ(chooser.fake->shown[0].FolderLst, Path("sub"));
-  EXPECT_EQ(chooser.fake->shown[1].FolderLst, "/");
+  EXPECT_EQ(chooser.fake->shown[1].FolderLst, Path("sub"));
   EXPECT_EQ(m.FileListLstView, (std::vector<std::string>{Path("sub/one.wav")}));
 
   platform::help::HelpFileSet();
