@@ -120,6 +120,8 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // The options dialog's background and the sample guide box on its "User Guide" tab.
       {"OptionsFrm", "Picture", "Window", 481, 343, InnerUnit::Pixels},
       {"OptionsFrm", "GuideImg", "Options", 200, 64, InnerUnit::Pixels},
+      // The volume controls window's background.
+      {"MixerVolFrm", "Picture", "Window", 500, 180, InnerUnit::Pixels},
   };
   return table;
 }

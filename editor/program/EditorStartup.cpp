@@ -13,6 +13,7 @@
 #include "editor/mainwindow/ui/ColorSchemeFrm.h"
 #include "editor/tabmenu/ui/ToolImgPainter.h"
 #include "editor/recording/ui/RecorderWindows.h"
+#include "editor/recording/ui/MixerVolFrm.h"
 
 #include <sys/stat.h>
 
@@ -66,6 +67,7 @@ void PrepareEditorProcess() {
   if (typeid(ToolImg()) == typeid(ToolImgState))
     ToolImages::Install(std::make_unique<editor::tabmenu::ui::ToolImgPainter>());
   editor::recording::ui::InstallRecorderWindows();
+  editor::recording::ui::InstallMixerVolWindow();
 }
 
 void EndFailedStartup() {

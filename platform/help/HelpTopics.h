@@ -37,6 +37,7 @@ inline constexpr int32_t kTopicChnMixFrm = 730;     // Channel mix
 inline constexpr int32_t kTopicRecdDx9Frm = 830;     // the recording window
 inline constexpr int32_t kTopicEqualizerFrm = 550;   // Equalizer
 inline constexpr int32_t kTopicBandPassFrm = 510;    // Band pass / stop filter
+inline constexpr int32_t kTopicMixerVolFrm = 945;    // Volume Controls
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window

@@ -19,7 +19,6 @@
 #include "editor/mainwindow/ui/OptionsFrm.h"
 #include "editor/mainwindow/ui/PlayerPanel.h"
 #include "fakes/FakeMixer.h"
-#include "fakes/MixerVolFakes.h"
 #include "fakes/QuestionFakes.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
@@ -189,7 +188,6 @@ TEST_F(PanelControls, AMixerThatCannotBeReadHidesTheVolumeControlsAndTheFrameLoa
 
 TEST_F(PanelControls, TheMenuItemsRunTheLabelClicksAndTheVolumeWindow) {
   qvtest::ScopedFakeMixer mixer(Master(45875));
-  qvtest::ScopedMixerVolPresenter volumeWindow;
   Start();
   qvtest::ScopedTextQuestion question;
   question.fake->answers.push_back(std::string("150"));
@@ -198,10 +196,13 @@ TEST_F(PanelControls, TheMenuItemsRunTheLabelClicksAndTheVolumeWindow) {
   EXPECT_EQ(Panel().SpeedDispLbl(1)->text(), "150%");
   EXPECT_TRUE(RunAction("SoundTmpoMnu(2)"));
   EXPECT_EQ(question.fake->asked.back().prompt, "Enter the new value for play Reverse");
+  // "Volume Control" shows the volume controls window the start-up installed; "Recording Source"
+  // shows nothing.
+  ModalShown.clear();
   EXPECT_TRUE(RunAction("SoundVolMnu(1)"));
-  EXPECT_EQ(volumeWindow.fake->shown, 1);
+  EXPECT_EQ(ModalShown, std::vector<std::string>{"editor::recording::ui::MixerVolFrm"});
   EXPECT_TRUE(RunAction("SoundVolMnu(2)"));
-  EXPECT_EQ(volumeWindow.fake->shown, 1);
+  EXPECT_EQ(ModalShown.size(), 1u);
 }
 
 // --- The options dialog ---------------------------------------------------------------------------
