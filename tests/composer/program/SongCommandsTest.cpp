@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "ComposerFixture.h"
 #include "composer/engine/Globals.h"
@@ -327,6 +328,35 @@ TEST_F(SongCommandsTest, WithoutTheMailLibraryTheCommandReportsItAndRunsOn) {
   ASSERT_EQ(ui.messages.Texts().size(), 1u);
   EXPECT_NE(ui.messages.Texts()[0].find("QuilvatoneService0"), std::string::npos);
   EXPECT_TRUE(Window().isVisible());
+}
+
+// Through the real mail service library: QuilvatoneService0.so beside the program hands the WMA
+// file to the desktop's mail launcher, here a stand-in first on PATH that records its arguments.
+TEST_F(SongCommandsTest, EmailHandsTheSongToTheMailProgramThroughTheServiceLibrary) {
+  Mail::Install(nullptr);
+  fs::copy_file(std::string(QV_BIN_DIR) + "/QuilvatoneService0.so", ui.system.programFolder + "/QuilvatoneService0.so");
+  const std::string bin = qvtest::MakeTempSubdir("mail-launcher");
+  const std::string log = bin + "/args";
+  std::ofstream(bin + "/xdg-email") << "#!/bin/sh\nexec >/dev/null 2>&1\n"
+                                    << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << log << "'\n";
+  fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+  OpenSong.Title = "Rain";
+  Click("EmailBtn");
+  ::setenv("PATH", oldPath.c_str(), 1);
+  std::ifstream in(log);
+  Lines args;
+  for (std::string line; std::getline(in, line);) args.push_back(line);
+  ASSERT_GE(args.size(), 6u);
+  EXPECT_EQ(args[0], "--subject");
+  EXPECT_EQ(args[1], "Song i composed myself - Rain");
+  EXPECT_EQ(args[2], "--body");
+  const std::string attachment = args.back();
+  EXPECT_EQ(args[args.size() - 2], "--attach");
+  EXPECT_EQ(attachment.substr(attachment.size() - 4), ".wma");
+  EXPECT_TRUE(fs::exists(attachment));
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(SongCommandsTest, TheTitleDialogFiltersRefusesAnotherSongAndTakesACaseChange) {
