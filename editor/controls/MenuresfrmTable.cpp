@@ -49,6 +49,13 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       {"MotherFrm", "AboutPic", "About", 520, 510, InnerUnit::Pixels},
       // The current recording window's background (its whole client area).
       {"RecdDx9_Frm", "Picture", "Window", 742, 620, InnerUnit::Pixels},
+      // Behind the recording window's capture-chunk arrow: five steps 21 pixels apart from pixel 6.
+      {"RecdDx9_Frm", "picCaptureBuff", "Capture picker", 97, 21, InnerUnit::Pixels},
+      // The recording window's dialogs: the hot keys and the three scheduled presets' pop-ups.
+      {"RecdOpnFrm", "Picture", "Window", 330, 387, InnerUnit::Pixels},
+      {"RecPopup1", "Picture", "Window", 350, 191, InnerUnit::Pixels},
+      {"RecPopUp2", "Picture", "Window", 350, 175, InnerUnit::Pixels},
+      {"RecPopup3", "Picture", "Window", 350, 175, InnerUnit::Pixels},
       // The new-file dialog's background.
       {"FileNewFrm", "Picture", "Window", 360, 300, InnerUnit::Pixels},
       // The batch dialogs' backgrounds: the file list and the conversion target.

@@ -99,6 +99,19 @@ QImage RecordingWindow(int w, int h) {
   return img;
 }
 
+// The capture-chunk picker's groove with a tick at each of its five steps (6 + 21 × i pixels).
+QImage CapturePicker(int w, int h) {
+  QImage img = Canvas(w, h, QColor(34, 34, 38));
+  QPainter p(&img);
+  Smooth(p);
+  const double mid = h / 2.0;
+  p.setPen(QPen(QColor(18, 18, 20), 2));
+  p.drawLine(QPointF(6, mid), QPointF(90, mid));
+  p.setPen(QPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 170), 1));
+  for (int i = 0; i < 5; ++i) p.drawLine(QPointF(6 + 21 * i + 0.5, h - 5), QPointF(6 + 21 * i + 0.5, h - 1));
+  return img;
+}
+
 LookRecipe Round(Glyph g) {
   return [g](int w, int h, Look l) { return RoundButton(w, h, l, g); };
 }
@@ -116,6 +129,7 @@ void AddRecordingRecipes(RecipeBook& book) {
   book.AddLooks(kStore, "picdone", {{"Down", Look::Down}}, Round(Glyph::Done));
   book.AddLooks(kStore, "picCancel", AllLooks(), Round(Glyph::Cancel));
   book.Add("RecdDx9_Frm", "Picture", RecordingWindow);
+  book.Add("RecdDx9_Frm", "picCaptureBuff", CapturePicker);
 }
 
 }  // namespace skingen

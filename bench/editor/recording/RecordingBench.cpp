@@ -9,6 +9,9 @@
 #include "common/EditorBenchSession.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/recording/TakeHandOver.h"
+#include "editor/recording/WaveAnimation.h"
+#include "editor/recording/ui/WavePicture.h"
+#include "platform/ui/Clock.h"
 #include "editor/store/document/FileMemoClass.h"
 
 namespace {
@@ -21,6 +24,18 @@ bool MakeTakeFile(const std::string& path) {
   const bool ok = ::ftruncate(fd, kChannelBytes) == 0;
   ::close(fd);
   return ok;
+}
+
+// One waveTimer tick: seven columns and the 4-pixel scroll of the 594 × 120 strip, the mean of
+// many ticks at half scale while recording.
+double WaveTickUs() {
+  editor::recording::WaveAnimation wave;
+  editor::recording::ui::WavePicture picture;
+  auto& random = platform::ui::Randoms::Get();
+  constexpr int kTicks = 20000;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTicks; ++i) picture.Tick(wave.Tick(0.5f, true, random));
+  return qvbench::MsSince(t0) * 1000.0 / kTicks;
 }
 
 }  // namespace
@@ -50,6 +65,7 @@ int main() {
   }
   qvbench::PrintFigure("record_handover_1h_ms", ms, "ms");
   qvbench::PrintFigure("record_handover_1h_bytes_read", static_cast<double>(read), "bytes");
+  qvbench::PrintFigure("recorder_wave_tick_us", WaveTickUs(), "us");
   editor::core::ResetMonkSlots();
   return 0;
 }
