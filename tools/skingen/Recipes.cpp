@@ -60,6 +60,7 @@ void AddEditorRecipes(RecipeBook& book) {
   AddColorSchemeRecipes(book);
   AddTempoVolumeRecipes(book);
   AddToolButtonRecipes(book);
+  AddToolStripRecipes(book);
 }
 
 void AddComposerRecipes(RecipeBook& book) {

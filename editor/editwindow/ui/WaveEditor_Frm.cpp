@@ -1,5 +1,7 @@
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 
+#include "editor/editwindow/ui/WaveToolStrips.h"
+
 #include "editor/editwindow/WavePopup.h"
 
 #include <QApplication>
@@ -250,6 +252,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* e) {
   if (this == window_.ScalePic()) window_.Ruler().MouseMove(e->position().x());
   if (!channel_) return;
   window_.RestArrows();
+  if (window_.Strips().PointerAt(channel_, e->position())) return;
   window_.Model().MouseMove(channel_, e->position().x(), e->position().y());
 }
 
@@ -329,6 +332,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   stripPic_->setCursor(StripCursor());
   arrowImg_[0] = new ScrollArrow(*this, 0, this);
   arrowImg_[1] = new ScrollArrow(*this, 1, this);
+  strips_ = std::make_unique<WaveToolStrips>(*this);
   model_.DisplayColorOf = [](int entry) { return static_cast<uint32_t>(display::SchemeColor(entry)) & 0xFFFFFFu; };
   model_.Hover = &hover_;
   d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
@@ -503,6 +507,7 @@ void WaveEditor_Frm::SyncPictures() {
     a->update();
   }
   for (auto* p : {wavePic_[1], wavePic_[2], scalePic_, stripPic_}) p->update();
+  if (strips_) strips_->Sync();
 }
 
 // --- Menu and status state of the shown file ------------------------------------------------------
@@ -694,7 +699,7 @@ void WaveEditor_Frm::FoldFlagStrip() {
   }
   d.FlagSquareShifted = false;
   d.FlagToolBarOpen = false;
-  for (int k = 1; k <= 2; ++k) wavePic_[static_cast<size_t>(k)]->update();
+  strips_->Sync();
 }
 
 void WaveEditor_Frm::ShowBookmarkSquares(int32_t left, int32_t top) {
@@ -702,17 +707,17 @@ void WaveEditor_Frm::ShowBookmarkSquares(int32_t left, int32_t top) {
   for (size_t k = 1; k <= 2; ++k) {
     d.BookMrkSqrPic[k] = {static_cast<double>(left), static_cast<double>(top), display::kFlagSquare, display::kFlagSquare, true};
     d.BmToolBarPic[k].Visible = false;
-    wavePic_[k]->update();
   }
+  strips_->Sync();
 }
 
 void WaveEditor_Frm::HideBookmarkSquares() {
   auto& d = Display();
   for (size_t k = 1; k <= 2; ++k) {
-    if (!d.BookMrkSqrPic[k].Visible) continue;
     d.BookMrkSqrPic[k].Visible = false;
-    wavePic_[k]->update();
+    d.BmToolBarPic[k].Visible = false;
   }
+  strips_->Sync();
 }
 
 void WaveEditor_Frm::DrawPlayScale() {

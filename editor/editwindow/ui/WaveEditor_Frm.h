@@ -23,6 +23,7 @@ class MotherModel;
 namespace editor::editwindow::ui {
 
 class WaveEditor_Frm;
+class WaveToolStrips;
 
 // One picture of the editing window: shows a display picture; the channel pictures also show the
 // selection's edge lines and flag squares and take the mouse.
@@ -77,6 +78,8 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public HoverView {
   PictureView* Wave_Pic(int k) { return wavePic_[static_cast<size_t>(k)]; }
   PictureView* ScalePic() { return scalePic_; }
   PictureView* HScrollPic() { return stripPic_; }
+  // The bookmark and selection flag strips over the channel pictures.
+  WaveToolStrips& Strips() { return *strips_; }
 
   // The pictures take the window's size and the shown file is drawn again.
   void ForcedFormResize();
@@ -172,6 +175,7 @@ class WaveEditor_Frm : public QWidget, public EditPictures, public HoverView {
   PictureView* scalePic_ = nullptr;
   PictureView* stripPic_ = nullptr;
   std::array<ScrollArrow*, 2> arrowImg_{};
+  std::unique_ptr<WaveToolStrips> strips_;
   PointerKind stripIcon_ = PointerKind::Pan;
   std::unique_ptr<Installed> installed_;
 };
