@@ -39,9 +39,11 @@ RandomTunePlan DrawRandomTune(const std::vector<std::string>& pictures, const st
     const int32_t c = int32_t(sounds.size());
     for (int32_t i = 0; i < beats; ++i) {
       const SoundFile* f = nullptr;
-      do {
-        f = &sounds[size_t(std::min(Int(double(rnd()) * c), c - 1))];
-      } while (f->bytes >= 80000);
+      // A random source that keeps answering a large file gives up after many draws and takes
+      // the first small file, so the command always ends.
+      for (int tries = 0; !f || f->bytes >= 80000; ++tries)
+        f = tries < 10000 ? &sounds[size_t(std::min(Int(double(rnd()) * c), c - 1))]
+                          : &*std::find_if(sounds.begin(), sounds.end(), [](const SoundFile& s) { return s.bytes < 80000; });
       plan.BeatPool.push_back(f->name.substr(0, f->name.size() >= 4 ? f->name.size() - 4 : 0));
     }
   }

@@ -49,5 +49,6 @@ inline constexpr int32_t kTopicComposerAboutFrm = 972;      // the About box
 inline constexpr int32_t kTopicComposerQuestions = 973;     // questions and answers (the About box's question link)
 inline constexpr int32_t kTopicComposerMailSong = 974;      // mailing a song
 inline constexpr int32_t kTopicComposerBeatWindow = 980;    // the beat chooser
+inline constexpr int32_t kTopicComposerTuneFrm2 = 981;      // the tune window
 
 }  // namespace platform::help

@@ -15,7 +15,7 @@
 #include "composer/songwindow/ui/PlayCommands.h"
 #include "composer/songwindow/ui/SongCommands.h"
 #include "composer/songwindow/ui/TrackButtons.h"
-#include "composer/tuneeditors/ui/BeatWindow.h"
+#include "composer/tuneeditors/ui/TuneFrm2.h"
 #include "composer/songwindow/ui/SongWindowHooks.h"
 #include "composer/songwindow/ui/SongWindowHost.h"
 #include "platform/error/ProjectError.h"
@@ -65,7 +65,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     new composer::songwindow::ui::PlayCommands(*Window);
     new composer::songwindow::ui::SongCommands(*Window);
     new composer::songwindow::ui::TrackButtons(*Window);
-    composer::tuneeditors::ui::BindTuneEditorWindows();
+    composer::tuneeditors::ui::BindTuneWindow();
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();
     if (Hooks().LoadWaveColors) Hooks().LoadWaveColors();

@@ -19,6 +19,7 @@
 #include "composer/songwindow/ui/ComposerPictures.h"
 #include "composer/songwindow/ui/EventGuard.h"
 #include "composer/songwindow/ui/MessageRoutines.h"
+#include "composer/tuneeditors/ui/EditorPieces.h"
 #include "platform/error/ProjectError.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpTopics.h"
@@ -37,23 +38,6 @@ namespace {
 
 constexpr const char* kStore = "BeatWindow";
 constexpr int kGridWidth = 482, kGridHeight = 237;
-
-QLabel* WhiteLabel(QWidget* parent, const char* name, int leftTwips, int topTwips, const QString& text, double points) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setFont(ComicFont(points));
-  l->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  platform::ui::PlaceTwips(l, leftTwips, topTwips);
-  l->adjustSize();
-  l->setMouseTracking(true);
-  return l;
-}
-
-void SetText(QLabel* l, const std::string& text) {
-  l->setText(QString::fromStdString(text));
-  l->adjustSize();
-}
 
 // A file of Folder named Name ignoring case, or Folder + Name.
 std::string Resolved(const std::string& folder, const std::string& name) {
@@ -78,16 +62,16 @@ bool BeatWindow::BeatAdded = false;
 BeatWindow::BeatWindow(QWidget* parent) : ComposerMessageFrm(kStore, 9405, 6105, parent) {
   SetCaption("Beat Window");
   blinkTimer_ = platform::ui::NewTimer(300, [this] { Guarded([this] { BlinkTick(); }); });
-  Label1 = WhiteLabel(this, "Label1(0)", 240, 120, "Beat Choosen: ", 12);
+  Label1 = WhiteLabel(this, "Label1(0)", 16, 8, "Beat Choosen: ", 12);
   ChoosenPic = new QLabel(this);
   ChoosenPic->setObjectName("ChoosenPic");
   ChoosenPic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   ChoosenPic->setStyleSheet("background: rgb(192, 192, 192);");
   ChoosenPic->setAlignment(Qt::AlignCenter);
   platform::ui::PlaceTwips(ChoosenPic, 1980, 120, 540, 540);
-  NmLbl = WhiteLabel(this, "NmLbl", 2580, 120, "Beat Name", 12);
-  DurLbl = WhiteLabel(this, "DurLbl", 2580, 480, "0.0 sec", 8.25);
-  NoteLbl = WhiteLabel(this, "NoteLbl", 240, 840, "Click on a picture below to choose a beat.", 12);
+  NmLbl = WhiteLabel(this, "NmLbl", 172, 8, "Beat Name", 12);
+  DurLbl = WhiteLabel(this, "DurLbl", 172, 32, "0.0 sec", 8.25);
+  NoteLbl = WhiteLabel(this, "NoteLbl", 16, 56, "Click on a picture below to choose a beat.", 12);
   auto* frame = new QFrame(this);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(2);
@@ -176,16 +160,7 @@ void BeatWindow::HideHighlight() {
   blinkTimer_->SetEnabled(false);
 }
 
-void BeatWindow::ShowFrame(int frame) {
-  // The frame lies around the selected picture: its middle lets the picture through.
-  QImage image = StorePicture(kStore, "BlinkSelectBakImg(" + std::to_string(frame) + ")")
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&image);
-  p.setCompositionMode(QPainter::CompositionMode_Clear);
-  p.fillRect(5, 5, 32, 32, Qt::transparent);
-  p.end();
-  BlinkSelectImg->setPixmap(QPixmap::fromImage(image));
-}
+void BeatWindow::ShowFrame(int frame) { BlinkSelectImg->setPixmap(HighlightFrame(kStore, frame)); }
 
 void BeatWindow::RefreshShowAllPic() {
   QImage& canvas = ShowAllPic->Canvas();
