@@ -5,11 +5,8 @@
 namespace services::service5 {
 
 namespace {
-// Part Index of Parts over 0 .. Count: [from, to).
-std::pair<int32_t, int32_t> PartOf(int32_t count, int parts, int index) {
-  const int32_t size = (count + parts - 1) / parts;
-  return {std::min(count, index * size), std::min(count, (index + 1) * size)};
-}
+// Pieces per thread a work is cut into.
+constexpr int32_t kPiecesPerThread = 4;
 }  // namespace
 
 FrameCrew::FrameCrew(int threads) : threads_(std::max(1, threads)) {}
@@ -29,35 +26,59 @@ void FrameCrew::ForEachPart(int32_t count, const std::function<void(int32_t, int
     return;
   }
   if (helpers_.empty())
-    for (int i = 1; i < threads_; ++i) helpers_.emplace_back([this, i] { Help(i); });
+    for (int i = 1; i < threads_; ++i) helpers_.emplace_back([this] { Help(); });
+  const int32_t piece = std::max<int32_t>(1, count / (threads_ * kPiecesPerThread));
+  uint32_t round = 0;
   {
     std::lock_guard lock(mutex_);
+    round = ++round_;
     work_ = &work;
     count_ = count;
-    busy_ = threads_ - 1;
-    ++round_;
+    piece_ = piece;
+    finished_.store(0, std::memory_order_relaxed);
+    next_.store(uint64_t{round} << 32, std::memory_order_release);
   }
   start_.notify_all();
-  const auto [from, to] = PartOf(count, threads_, 0);
-  work(from, to);
+  TakePieces(work, round, count, piece);
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return busy_ == 0; });
+  done_.wait(lock, [&] { return finished_.load(std::memory_order_acquire) == count; });
   work_ = nullptr;
 }
 
-void FrameCrew::Help(int index) {
-  uint64_t seen = 0;
+void FrameCrew::TakePieces(const std::function<void(int32_t, int32_t)>& work, uint32_t round, int32_t count,
+                           int32_t piece) {
+  uint64_t seen = next_.load(std::memory_order_acquire);
+  for (;;) {
+    if (static_cast<uint32_t>(seen >> 32) != round) return;  // a later work has begun
+    const auto from = static_cast<int32_t>(seen & 0xFFFFFFFFu);
+    if (from >= count) return;
+    if (!next_.compare_exchange_weak(seen, seen + static_cast<uint64_t>(piece), std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+      continue;
+    const int32_t to = std::min(count, from + piece);
+    work(from, to);
+    if (finished_.fetch_add(to - from, std::memory_order_acq_rel) + (to - from) == count) {
+      std::lock_guard lock(mutex_);
+      done_.notify_one();
+    }
+    seen = next_.load(std::memory_order_acquire);
+  }
+}
+
+void FrameCrew::Help() {
+  uint32_t seen = 0;
   std::unique_lock lock(mutex_);
   for (;;) {
     start_.wait(lock, [&] { return stop_ || round_ != seen; });
     if (stop_) return;
     seen = round_;
     const auto* work = work_;
-    const auto [from, to] = PartOf(count_, threads_, index);
+    const int32_t count = count_, piece = piece_;
     lock.unlock();
-    if (from < to) (*work)(from, to);
+    // The work may already be done and its caller gone: TakePieces then finds no piece of this
+    // round and never calls it.
+    if (work) TakePieces(*work, seen, count, piece);
     lock.lock();
-    if (--busy_ == 0) done_.notify_one();
   }
 }
 

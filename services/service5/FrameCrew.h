@@ -1,6 +1,7 @@
 #pragma once
 // The threads a vocoder computes its frames on: helpers started once and kept, woken for each
 // piece of work, so a block's few milliseconds of frames pay no thread start.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -18,20 +19,27 @@ class FrameCrew {
   FrameCrew(const FrameCrew&) = delete;
   FrameCrew& operator=(const FrameCrew&) = delete;
 
-  // Work(from, to) over 0 .. Count in one part per thread, the first part on the calling thread;
-  // returns when every part is done. Work must not throw. One caller at a time.
+  // Work(from, to) over 0 .. Count in pieces that the calling thread and the helpers take in turn,
+  // each as soon as it is free; returns when every piece is done. A helper the machine holds back
+  // leaves its share to the others, and the call never waits for a helper that has no piece. Work
+  // must not throw, and must not depend on which thread runs a piece. One caller at a time.
   void ForEachPart(int32_t count, const std::function<void(int32_t, int32_t)>& work);
 
  private:
-  void Help(int index);
+  void Help();
+  // Takes pieces of work number Round until none is left (or a later work has begun).
+  void TakePieces(const std::function<void(int32_t, int32_t)>& work, uint32_t round, int32_t count, int32_t piece);
 
   int threads_;
   std::mutex mutex_;
   std::condition_variable start_, done_;
   const std::function<void(int32_t, int32_t)>* work_ = nullptr;
   int32_t count_ = 0;
-  uint64_t round_ = 0;  // counts the pieces of work handed out
-  int busy_ = 0;        // helpers still on the current piece
+  int32_t piece_ = 1;   // the size of the pieces of the current work
+  uint32_t round_ = 0;  // counts the works handed out
+  // The current work's number (high half) and the first index no thread has taken (low half).
+  std::atomic<uint64_t> next_{0};
+  std::atomic<int32_t> finished_{0};  // indices of the current work done
   bool stop_ = false;
   std::vector<std::thread> helpers_;
 };

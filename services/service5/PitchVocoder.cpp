@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <utility>
 
 // A function built once per processor level and picked at load time; under the thread sanitizer
@@ -44,6 +45,12 @@ inline float WrapPhase(double phase) {
   }
   const auto r = static_cast<float>(best);
   return r <= -kPi ? r + 2 * kPi : r;
+}
+
+// The vocoder's frames are many small independent jobs (a minute of sound holds 20,000 of them):
+// as many threads as there are processors, up to eight.
+int VocoderThreads() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
 }  // namespace
@@ -129,7 +136,7 @@ void PitchVocoder::RunAhead(float factor, int32_t frame, float rate, float* valu
   for (auto* v : {&magnitudes_, &phases_, &synMagns_, &increments_, &sumsAhead_})
     v->resize(binsSize * static_cast<size_t>(frames));
   const int32_t first = rover_;
-  if (!crew_) crew_ = std::make_unique<FrameCrew>(editor::effects::EffectThreads());
+  if (!crew_) crew_ = std::make_unique<FrameCrew>(VocoderThreads());
   crew_->ForEachPart(frames, [&](int32_t from, int32_t to) {
     for (int32_t f = from; f < to; ++f)
       Analyse(stream_.data() + first + ends_[static_cast<size_t>(f)] + 1 - frame, frame,
@@ -145,10 +152,14 @@ void PitchVocoder::RunAhead(float factor, int32_t frame, float rate, float* valu
               increments_.data() + at);
     }
   });
-  for (int32_t f = 0; f < frames; ++f) {
-    const size_t at = binsSize * static_cast<size_t>(f);
-    AdvancePhases(frame, increments_.data() + at, sumsAhead_.data() + at);
-  }
+  // The phase sums go on frame after frame, but each bin's only from its own: the bins are shared
+  // among the threads, each carrying its bins through the frames in order.
+  crew_->ForEachPart(bins, [&](int32_t from, int32_t to) {
+    for (int32_t f = 0; f < frames; ++f) {
+      const size_t at = binsSize * static_cast<size_t>(f);
+      AdvancePhases(from, to, increments_.data() + at, sumsAhead_.data() + at);
+    }
+  });
   if (frames > 0) std::copy_n(phases_.end() - static_cast<std::ptrdiff_t>(binsSize), bins, lastPhase_.begin());
   crew_->ForEachPart(frames, [&](int32_t from, int32_t to) {
     for (int32_t f = from; f < to; ++f)
@@ -223,8 +234,9 @@ void PitchVocoder::MapBins(float factor, int32_t frame, float rate, const float*
 
 // With the processor's fused multiply-add where it has one (nothing here multiplies and adds
 // apart from the explicit ones, so no other result changes).
-QV_TARGET_CLONES("fma", "default") void PitchVocoder::AdvancePhases(int32_t frame, const float* increment, float* sums) {
-  for (int32_t k = 0; k <= frame / 2; ++k) {
+QV_TARGET_CLONES("fma", "default") void PitchVocoder::AdvancePhases(int32_t from, int32_t to, const float* increment,
+                                                                    float* sums) {
+  for (int32_t k = from; k < to; ++k) {
     phaseSum_[k] = WrapPhase(static_cast<double>(phaseSum_[k]) + increment[k]);
     sums[k] = phaseSum_[k];
   }

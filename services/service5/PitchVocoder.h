@@ -47,7 +47,11 @@ class PitchVocoder {
   void Analyse(const float* input, int32_t frame, float* spectrum, float* magnitude, float* phase) const;
   void MapBins(float factor, int32_t frame, float rate, const float* magnitude, const float* phase,
                const float* lastPhase, float* synMagnitude, float* increment) const;
-  void AdvancePhases(int32_t frame, const float* increment, float* sums);
+  void AdvancePhases(int32_t frame, const float* increment, float* sums) {
+    AdvancePhases(0, frame / 2 + 1, increment, sums);
+  }
+  // The same for bins From .. To − 1 only: a bin's sum depends on nothing but its own.
+  void AdvancePhases(int32_t from, int32_t to, const float* increment, float* sums);
   void Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* spectrum) const;
   void Emit(int32_t frame, const float* spectrum);
 
