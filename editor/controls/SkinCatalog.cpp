@@ -3,13 +3,14 @@
 #include <cassert>
 
 #include "editor/controls/SkinIndex.h"
+#include "editor/controls/TabMenuDesign.h"
 
 namespace editor::controls {
 namespace {
 
 const SkinIndex& TheCatalog() {
   static const SkinIndex catalog{&ResourceFrmTable(), &MenuresfrmTable(), &ControlPicturesTable(), &WaveEditorTable(),
-                                 &PlayerPanelTable(), &ToolButtonStoresTable()};
+                                 &PlayerPanelTable(), &ToolButtonStoresTable(), &TabMenuPicturesTable()};
   return catalog;
 }
 

@@ -12,6 +12,7 @@ using editor::core::CurrentMonkNo;
 using editor::core::MonkSlot;
 
 FileTabStripState FileTabStrip;
+int32_t CloseTab = 0;
 std::vector<FoldTab> FileFoldTabs;
 
 namespace {

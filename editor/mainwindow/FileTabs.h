@@ -26,6 +26,9 @@ struct FileTabStripState {
   bool LeftHeld = false, RightHeld = false;
 };
 extern FileTabStripState FileTabStrip;
+// The tab whose file the file-tab close command ("FileFoldPicClosePopMnu_Click(0)") closes: set by
+// a press on a tab and by the tab menu's Close item (the selected tab).
+extern int32_t CloseTab;
 
 // One tab of the fold-tab row (pixels), in creation order.
 struct FoldTab {

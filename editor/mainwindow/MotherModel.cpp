@@ -174,6 +174,7 @@ void MotherModel::ShowUndoState(const editor::store::UndoMenuState& state) {
   Item("MainWavUndo").Enabled = state.MainWavUndoEnabled;
   SetTool(editor::store::kUndoToolButton, state.ToolButtonEnabled, false, "");
   Changed();
+  MenuStateChanged(1);
 }
 
 void MotherModel::MainSelectAllCommand() {

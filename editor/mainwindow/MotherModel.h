@@ -93,6 +93,12 @@ class MotherModel : public editor::store::UndoMenuSink, public TooltipTimers {
   std::string FormatRate, FormatBits, FormatChannels;
   // The play commands that need a play range on the ruler, and their player pictures.
   void SetRulerPlayState(bool hasRange);
+  // A state that the tab menu's group Group shows changed (1 the undo state, 2 the channel
+  // choice, 3 the grid and graph, 6 the draw mode): the tab menu repaints it (bound by the frame).
+  std::function<void(int32_t group)> OnMenuState;
+  void MenuStateChanged(int32_t group) const {
+    if (OnMenuState) OnMenuState(group);
+  }
   // Something above changed: the frame repaints what shows it.
   std::function<void()> OnChange;
   void Changed() const {

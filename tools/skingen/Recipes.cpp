@@ -61,6 +61,7 @@ void AddEditorRecipes(RecipeBook& book) {
   AddTempoVolumeRecipes(book);
   AddToolButtonRecipes(book);
   AddToolStripRecipes(book);
+  AddTabMenuRecipes(book);
 }
 
 void AddComposerRecipes(RecipeBook& book) {

@@ -59,6 +59,7 @@ void AddColorSchemeRecipes(RecipeBook& book);
 void AddTempoVolumeRecipes(RecipeBook& book);
 void AddToolButtonRecipes(RecipeBook& book);
 void AddToolStripRecipes(RecipeBook& book);
+void AddTabMenuRecipes(RecipeBook& book);
 
 // The composer's pictures (their own book: composer stores share names with the editor's).
 void AddComposerButtonRecipes(RecipeBook& book);

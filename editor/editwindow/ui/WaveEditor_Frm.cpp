@@ -348,7 +348,10 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
     // The right press that is no zoom: the waveform's pop-up, prepared from the frame's states.
     model_.OnPopupMenu = [this](int, double, double) { ShowMainWavPopup(frame_->Menu); };
     model_.OnPointerReset = [this](int32_t mode, int32_t subMode) {
-      if (mode == 0 && subMode == 0) frame_->IsDrawStart = false;
+      if (mode == 0 && subMode == 0 && frame_->IsDrawStart) {
+        frame_->IsDrawStart = false;
+        frame_->MenuStateChanged(6);
+      }
       frame_->ShowPanPicture(mode == 8);
     };
   }
@@ -535,6 +538,7 @@ void WaveEditor_Frm::MainMenuSetForSelSingleOrBothChan() {
     frame_->SetTool("SelSingle2", true, down == 2, down == 2 ? "SelRightDn" : "SelRightUp");
   }
   frame_->Changed();
+  frame_->MenuStateChanged(2);
 }
 
 void WaveEditor_Frm::MainMenuSetForDraw() {

@@ -3,6 +3,7 @@
 #include "editor/mainwindow/ui/FileTabsView.h"
 #include "editor/mainwindow/ui/PlayerPanel.h"
 #include "editor/mainwindow/ui/TipWindows.h"
+#include "editor/tabmenu/ui/TabMenuView.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -51,6 +52,8 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  tabMenu_ = new editor::tabmenu::ui::TabMenuView(model_, central);
+  layout->addWidget(tabMenu_);
   tabs_ = new FileTabsView(central);
   tabs_->setFixedHeight(static_cast<int>(std::lround(kTabStripTwips / 15.0)));
   layout->addWidget(tabs_);
@@ -87,6 +90,19 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   tips_ = std::make_unique<FrameTipWindows>(
       this, [this] { return MenuItemBottomTwips ? MenuItemBottomTwips() : 0.0; }, [this] { return TwipsPerPixel(); });
   model_.Tips = tips_.get();
+  // The tab menu's picture tips hang under its item panel.
+  tabMenu_->SetTip = [this](const QImage& picture) { tips_->HelpTooltip().SetPicture(picture); };
+  MenuItemBottomTwips = [this] {
+    QWidget* panel = tabMenu_->picMenuItem();
+    return (panel->mapTo(this, QPoint(0, 0)).y() + panel->height()) * TwipsPerPixel();
+  };
+  model_.OnMenuState = [this](int32_t group) {
+    if (!tabMenuBuilt_) return;
+    if (group == 1)
+      tabMenu_->Model().UndoStateChanged();
+    else
+      tabMenu_->Model().StateChanged(group);
+  };
   ReadOutBox* table = panel_->picSelViewTbl();
   table->OnMouseDown = [this, table](int button, double x, double y) {
     model_.Boxes.TableMouseDown(button, x, y, table->height() * table->TwipsPerPixel());
@@ -136,6 +152,7 @@ void MotherFrm::ArrangeBottomPanel(double widthTwips) {
 }
 
 MotherFrm::~MotherFrm() {
+  model_.OnMenuState = {};
   for (const char* item : kPanelItems)
     if (editor::core::IsActionBound(item)) editor::core::BindAction(item, nullptr);
   if (editor::mainwindow::FrameToolBars() == &model_.Bars) editor::mainwindow::SetFrameToolBars(nullptr);
@@ -161,12 +178,19 @@ void MotherFrm::Load() {
   }
   model_.Load();
   if (!model_.VolumeControlsVisible) panel_->HideVolumeControls();
+  // The tab menu's model, once, before the first resize paints it.
+  if (!tabMenuBuilt_) {
+    tabMenu_->BuildTabMenu();
+    tabMenuBuilt_ = true;
+  }
+  model_.SelMenuItem = -1;
   model_.BindCommands();
   BindPanelItems();
   editor::mainwindow::ApplyPlayLoopState();
   editor::mainwindow::BindPlayPosTick();
   UpdateTitle();
   ArrangeBottomPanel(frameGeometry().width() * TwipsPerPixel());
+  tabMenu_->Model().SelectMenuGroup(model_.SelMenu);
 }
 
 void MotherFrm::BindPanelItems() {
@@ -285,6 +309,8 @@ void MotherFrm::SetGeometry(double left, double top, double width, double height
 void MotherFrm::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   model_.Resize();
+  // The last step of a resize paints the tab menu again at the same places.
+  if (tabMenuBuilt_ && !isMinimized()) tabMenu_->Model().SelectMenuGroup(model_.SelMenu);
 }
 
 void MotherFrm::changeEvent(QEvent* e) {

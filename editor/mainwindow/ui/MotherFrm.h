@@ -13,6 +13,9 @@
 namespace editor::editwindow::ui {
 class WaveEditor_Frm;
 }
+namespace editor::tabmenu::ui {
+class TabMenuView;
+}
 
 namespace editor::mainwindow::ui {
 
@@ -40,6 +43,8 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   // The band-level bars.
   QWidget* DispFrqVolPic();
   BottomPanelView& Panel() { return *panel_; }
+  // The tab menu: the caption row and the item panel above the file tabs.
+  editor::tabmenu::ui::TabMenuView& TabMenu() { return *tabMenu_; }
   // Lays the bottom panel out for a main window WidthTwips wide (its outer width); the resize
   // handling calls it with the window's own width.
   void ArrangeBottomPanel(double widthTwips);
@@ -95,6 +100,8 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   TransportButtons transport_;
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;
   FileTabsView* tabs_ = nullptr;
+  editor::tabmenu::ui::TabMenuView* tabMenu_ = nullptr;
+  bool tabMenuBuilt_ = false;
   BottomPanelView* panel_ = nullptr;
   ToolBarPictures toolBarPics_{model_.Bars, [this] { return TwipsPerPixel(); }};
   std::unique_ptr<editor::core::MainMenuHook> previousMenuHook_;

@@ -261,8 +261,10 @@ TEST_F(WaveReadOuts, TheTipWindowsShowOnTheirTicksWithoutTakingTheFocus) {
   static_cast<qvtest::FakeTimer&>(model.TooltipTimerHide()).Fire();
   static_cast<qvtest::FakeTimer&>(model.TooltipTimerShow()).Fire();
   EXPECT_TRUE(help.isVisible());
-  EXPECT_EQ(help.geometry(), QRect(frame->frameGeometry().x() + 55,
-                                   static_cast<int>(std::nearbyint((frame->frameGeometry().y() * 15.0 + 450) / 15.0)), 240, 160));
+  // Under the tab menu's item panel.
+  const double top = frame->frameGeometry().y() * 15.0 + frame->MenuItemBottomTwips() + 450;
+  EXPECT_GT(frame->MenuItemBottomTwips(), 0);
+  EXPECT_EQ(help.geometry(), QRect(frame->frameGeometry().x() + 55, static_cast<int>(std::nearbyint(top / 15.0)), 240, 160));
   qvtest::SaveScreenshot(&help, "HelpTooltipFrm");
   for (int i = 0; i < 5; ++i) static_cast<qvtest::FakeTimer&>(model.TooltipTimerShow()).Fire();
   static_cast<qvtest::FakeTimer&>(model.TooltipTimerHide()).Fire();
