@@ -3,7 +3,7 @@
 // into real bar pictures over a 1920-pixel frame with every group unfolded.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <chrono>
 #include <memory>
@@ -86,7 +86,8 @@ BENCHMARK(PaintAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Widgets: the tab menu's benchmark hovers over its real item panel.
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;
