@@ -9,20 +9,12 @@
 #include "common/BenchCommon.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/tabmenu/ui/TabMenuView.h"
+#include "tests/fakes/FrameFakes.h"
 
 namespace {
 
-struct Frame : editor::mainwindow::FrameGeometry {
-  double ScreenWidthTwips() const override { return 28800; }
-  double ScreenHeightTwips() const override { return 16200; }
-  State WindowState() const override { return Normal; }
-  void SetWindowState(State) override {}
-  std::array<double, 4> Geometry() const override { return {600, 600, 18000, 9000}; }
-  void SetGeometry(double, double, double, double) override {}
-};
-
 void HoverAcrossHome(benchmark::State& state) {
-  Frame geometry;
+  qvtest::StillFrame geometry;
   editor::mainwindow::MotherModel frame(geometry);
   editor::tabmenu::ui::TabMenuView view(frame, nullptr);
   view.resize(1200, view.height());
