@@ -4,6 +4,9 @@
 #include "services/service5/FrameCrew.h"
 
 #include <algorithm>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -328,6 +331,49 @@ QV_TARGET_CLONES("avx2", "default") void TransformStages(float* __restrict__ dat
   }
 }
 
+#if defined(__x86_64__)
+// The same stages with four butterflies at once from a half span of four up: the same products,
+// sums and differences of the same numbers (the imaginary part adds its two products the other
+// way round, which gives the same sum), so the same results bit for bit. No multiply-add is
+// fused: this build has none.
+__attribute__((target("avx2"))) void TransformStagesBy4(float* __restrict__ data, int32_t n,
+                                                       const float* __restrict__ allUr,
+                                                       const float* __restrict__ allUi) {
+  const __m256i pairs = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+  for (int32_t halfSpan = 1; halfSpan < n; halfSpan *= 2) {
+    const float* urs = allUr + (halfSpan - 1);
+    const float* uis = allUi + (halfSpan - 1);
+    for (int32_t b = 0; b < n; b += 2 * halfSpan) {
+      float* __restrict__ lo = data + 2 * b;
+      float* __restrict__ hi = data + 2 * (b + halfSpan);
+      if (halfSpan < 4) {
+        for (int32_t j = 0; j < halfSpan; ++j) Butterfly(lo + 2 * j, hi + 2 * j, urs[j], uis[j]);
+        continue;
+      }
+      for (int32_t j = 0; j < halfSpan; j += 4) {
+        const __m256 ur = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(_mm_loadu_ps(urs + j)), pairs);
+        const __m256 ui = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(_mm_loadu_ps(uis + j)), pairs);
+        const __m256 h = _mm256_loadu_ps(hi + 2 * j);
+        const __m256 l = _mm256_loadu_ps(lo + 2 * j);
+        const __m256 byUr = _mm256_mul_ps(h, ur);                           // re·ur, im·ur
+        const __m256 byUi = _mm256_permute_ps(_mm256_mul_ps(h, ui), 0xB1);  // im·ui, re·ui
+        const __m256 t = _mm256_addsub_ps(byUr, byUi);                     // re·ur − im·ui, im·ur + re·ui
+        _mm256_storeu_ps(hi + 2 * j, _mm256_sub_ps(l, t));
+        _mm256_storeu_ps(lo + 2 * j, _mm256_add_ps(l, t));
+      }
+    }
+  }
+}
+
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#endif
+
 }  // namespace
 
 void PitchVocoder::Transform(float* data, int32_t n, int32_t sign) {
@@ -336,6 +382,12 @@ void PitchVocoder::Transform(float* data, int32_t n, int32_t sign) {
     std::swap(data[2 * i], data[2 * j]);
     std::swap(data[2 * i + 1], data[2 * j + 1]);
   }
+#if defined(__x86_64__)
+  if (HasAvx2()) {
+    TransformStagesBy4(data, n, plan.urs.data(), plan.uis.data());
+    return;
+  }
+#endif
   TransformStages(data, n, plan.urs.data(), plan.uis.data());
 }
 
