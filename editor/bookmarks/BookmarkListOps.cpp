@@ -13,6 +13,12 @@ void AppendBookmark(MonkSlot& slot, const BookmarkRec& bookmark) {
   ++slot.BookmarkCount;
 }
 
+MonkSlot* CurrentFileSlot() {
+  if (editor::core::CurrentMonkNo == 0) return nullptr;
+  MonkSlot* s = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
+  return s && !s->SlotFree ? s : nullptr;
+}
+
 void RemoveBookmark(MonkSlot& slot, int32_t k) {
   if (k < 1 || k > slot.BookmarkCount) return;
   slot.BookmarkList.resize(static_cast<size_t>(slot.BookmarkCount) + 1);

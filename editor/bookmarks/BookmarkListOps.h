@@ -9,6 +9,9 @@ namespace editor::bookmarks {
 using editor::core::BookmarkRec;
 using editor::core::MonkSlot;
 
+// The slot of the current file (CurrentMonkNo), or null when there is none or it is closed.
+MonkSlot* CurrentFileSlot();
+
 // Puts Bookmark after the slot's last one (BookmarkCount grows by one).
 void AppendBookmark(MonkSlot& slot, const BookmarkRec& bookmark);
 // Removes bookmark K (1 to BookmarkCount); the ones after it move down. Any other K does nothing.

@@ -133,6 +133,9 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // The value dialogs of the editing window.
       {"EntDurFrm", "Picture", "Window", 400, 200, InnerUnit::Pixels},
       {"EntStEndFrm", "Picture", "Window", 530, 220, InnerUnit::Pixels},
+      // The bookmark editor's and manager's backgrounds.
+      {"BokMrkEdtFrm", "Picture", "Window", 500, 470, InnerUnit::Pixels},
+      {"BokMrkFrm", "Picture", "Window", 580, 390, InnerUnit::Pixels},
       // The tag editor's background.
       {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.

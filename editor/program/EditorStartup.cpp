@@ -14,6 +14,8 @@
 #include "editor/tabmenu/ui/ToolImgPainter.h"
 #include "editor/recording/ui/RecorderWindows.h"
 #include "editor/recording/ui/MixerVolFrm.h"
+#include "editor/bookmarks/BookmarkCommands.h"
+#include "editor/bookmarks/ui/BokMrkFrm.h"
 
 #include <sys/stat.h>
 
@@ -62,6 +64,8 @@ void PrepareEditorProcess() {
   InstallFileWindows();
   editor::files::commands::InstallFileCommands();
   editor::files::commands::ui::InstallBatchWindows();
+  editor::bookmarks::InstallBookmarkCommands();
+  editor::bookmarks::ui::InstallBookmarkWindows();
   // The tool buttons are painted from now on, in place of the state-only manager; a manager
   // installed before start-up (a test's) stays.
   if (typeid(ToolImg()) == typeid(ToolImgState))

@@ -116,6 +116,11 @@ void AddWindowRecipes(RecipeBook& book) {
       return img;
     });
   book.Add("ID3Frm", "Picture", [](int w, int h) { return TagEditorBackground(w, h); });
+  // The bookmark editor and manager.
+  for (const char* store : {"BokMrkEdtFrm", "BokMrkFrm"})
+    book.Add(store, "Picture", [](int w, int h) {
+      return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
+    });
   for (const char* store : {"RecdOpnFrm", "RecPopup1", "RecPopUp2", "RecPopup3"})
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));

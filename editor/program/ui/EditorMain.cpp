@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "editor/bookmarks/BokMrkEdtModel.h"
+#include "editor/bookmarks/BookmarkCommands.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/controls/ui/SkinLook.h"
 #include "editor/core/Guides.h"
@@ -154,6 +156,11 @@ void EditorMain::LoadMainWindow() {
   platform::ui::SetOwnerWindow(Frame.get());
   Frame->Load();
   Frame->Model().OpenDroppedFiles = OpenDroppedFiles;
+  // The frame's bookmark hooks: its add command and the editing window's rename key.
+  Frame->Model().AddBookmark = [](int32_t source) { editor::bookmarks::AddBookmark(source); };
+  Frame->Editor().Keys().EditBookmarkDialog = [](BookmarkRec& bookmark) {
+    return editor::bookmarks::EditBookmarkDialog(0, bookmark);
+  };
   PlayBufferL = std::make_unique<editor::store::BlkCarrBuffClass>();
   PlayBufferR = std::make_unique<editor::store::BlkCarrBuffClass>();
   platform::help::HelpFileSet();

@@ -201,14 +201,12 @@ TEST_F(Startup, EveryItemTheKeysThePlayerPanelAndTheFileTabsSendIsBound) {
   sent.insert(editor::mainwindow::kRecordItem);
   sent.insert(editor::mainwindow::kCloseTabItem);
   for (const std::string& item : editor::editwindow::MainWavPopupActions()) sent.insert(item);
-  // The bookmark keys' items (B, M, S) come with the bookmark commands, which bind them; the
-  // waveform pop-up's pan, view-previous, grid and graph items come with the command menus.
-  const std::set<std::string> bookmarkItems = {"AddBookmark(0)", "ManageBookmarks", "SelectBookmarkRange", "GoToBookmark",
-                                               "MainWavPan", "ViewPreviousMnu", "ShowGridMnu", "ShowFrequencyGraphMnu"};
+  // The waveform pop-up's pan, view-previous, grid and graph items come with the command menus.
+  const std::set<std::string> menuItems = {"MainWavPan", "ViewPreviousMnu", "ShowGridMnu", "ShowFrequencyGraphMnu"};
   const std::vector<std::string> bound = BoundActions();
   std::vector<std::string> unbound;
   for (const std::string& item : sent)
-    if (!std::binary_search(bound.begin(), bound.end(), item) && !bookmarkItems.count(item)) unbound.push_back(item);
+    if (!std::binary_search(bound.begin(), bound.end(), item) && !menuItems.count(item)) unbound.push_back(item);
   EXPECT_EQ(unbound, std::vector<std::string>{});
   EXPECT_GT(sent.size(), 20u);
   EXPECT_TRUE(sent.count("File_Save_Mnu"));

@@ -1,0 +1,124 @@
+// The bookmark editor and manager in the program as main starts it: the B, M and S keys on the real
+// editing window open the real windows (offscreen), which are clicked and typed into.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <cmath>
+#include <functional>
+
+#include "EditorStart.h"
+#include "editor/bookmarks/ui/BokMrkEdtFrm.h"
+#include "editor/bookmarks/ui/BokMrkFrm.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/mainwindow/ui/MotherFrm.h"
+#include "platform/acm/fixtures/WavFixtures.h"
+#include "platform/ui/widgets/ModalDialog.h"
+#include "support/QtTestApp.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using editor::bookmarks::ui::BokMrkEdtFrm;
+using editor::bookmarks::ui::BokMrkFrm;
+using namespace editor::core;
+
+class BookmarkWindows : public qvtest::EditorStartTest {
+ protected:
+  void StartWithSong() {
+    std::vector<int16_t> samples(44100);
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = static_cast<int16_t>(std::lround(8000 * std::sin(static_cast<double>(i) * 0.03)));
+    qvtest::WriteFile(Path("song.wav"), qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(1, 44100, 16)},
+                                                         {"data", qvtest::Pcm16Bytes(samples)}}));
+    ASSERT_TRUE(Start({"QuilvatoneAudioEditor", Path("song.wav")}));
+    ModalShown.clear();
+    // The windows answer through the test's hands; others close as Cancel.
+    platform::ui::SetModalRunner([this](QDialog& shown) {
+      ModalShown.emplace_back(shown.metaObject()->className());
+      shown.show();
+      QCoreApplication::processEvents();
+      if (auto* e = qobject_cast<BokMrkEdtFrm*>(&shown); e && onEdt) onEdt(*e);
+      else if (auto* m = qobject_cast<BokMrkFrm*>(&shown); m && onMgr) onMgr(*m);
+      shown.hide();
+    });
+  }
+  void Key(int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key).toLower()));
+    QCoreApplication::sendEvent(&Editor(), &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Editor(), &up);
+  }
+  MonkSlot& Current() { return Slot(CurrentMonkNo); }
+  static QString Caption(editor::controls::ui::SkinnedDialog& d) { return d.lblCaption->text(); }
+  std::function<void(BokMrkEdtFrm&)> onEdt;
+  std::function<void(BokMrkFrm&)> onMgr;
+};
+
+TEST_F(BookmarkWindows, TheBookmarkKeysOpenTheEditorAndTheManagerAndTheyActOnTheFile) {
+  StartWithSong();
+  Current().SelectionStart = 4410;
+  Current().SelectionEnd = 8820;
+  onEdt = [](BokMrkEdtFrm& e) {
+    EXPECT_EQ(Caption(e), " Add New Bookmark");
+    EXPECT_EQ(e.NameTxt->text(), "New-1");
+    EXPECT_EQ(e.EnterSamplesTxt[1]->text(), "4410");
+    EXPECT_EQ(e.EnterTimeTxt[2]->text(), "0.200");
+    EXPECT_FALSE(e.EnterSamplesTxt[1]->isEnabled());
+    EXPECT_TRUE(e.optSrc[1]->checked);
+    EXPECT_FALSE(e.optSrc[3]->Enabled);
+    QTest::keyClicks(e.NameTxt, " verse");
+    EXPECT_FALSE(qvtest::SaveScreenshot(&e, "BokMrkEdtFrm").isEmpty());
+    e.OkBtnClick();
+  };
+  Key(Qt::Key_B);
+  ASSERT_EQ(ModalShown, std::vector<std::string>{"editor::bookmarks::ui::BokMrkEdtFrm"});
+  ASSERT_EQ(Current().BookmarkCount, 1);
+  EXPECT_EQ(Current().BookmarkList[1].Name, "New-1 verse");
+  EXPECT_EQ(Current().BookmarkList[1].PositionTo, 8820);
+  EXPECT_TRUE(Current().BookmarksChanged);
+
+  // M: the manager; Add opens the editor with typed values, Cancel undoes the add.
+  onEdt = [](BokMrkEdtFrm& e) {
+    EXPECT_TRUE(e.optSrc[3]->checked);
+    EXPECT_TRUE(e.EnterTimeTxt[1]->isEnabled());
+    e.EnterTimeTxt[1]->clear();
+    QTest::keyClicks(e.EnterTimeTxt[1], "0.5");
+    EXPECT_EQ(e.EnterSamplesTxt[1]->text(), "22050");
+    EXPECT_EQ(e.EnterTimeTxt[1]->text(), "0.5");
+    e.OkBtnClick();
+  };
+  onMgr = [this](BokMrkFrm& m) {
+    EXPECT_EQ(Caption(m), " Manage Bookmarks");
+    EXPECT_TRUE(m.btnAdd->isVisible());
+    EXPECT_EQ(m.PosiLbl[0]->text(), "4410");
+    EXPECT_EQ(m.PosiLbl[4]->text(), "Duration: 0.100 Sec");
+    qvtest::ClickSkinned(m.btnAdd);
+    EXPECT_EQ(Current().BookmarkCount, 2);
+    EXPECT_EQ(m.ListBox1->ItemCount, 2);
+    EXPECT_FALSE(qvtest::SaveScreenshot(&m, "BokMrkFrm").isEmpty());
+    m.CancelBtnClick();
+  };
+  Key(Qt::Key_M);
+  EXPECT_EQ(Current().BookmarkCount, 1);
+
+  // S: the chooser, OK with the first bookmark selected.
+  Current().SelectionStart = Current().SelectionEnd = 0;
+  onMgr = [](BokMrkFrm& m) {
+    EXPECT_EQ(Caption(m), " Choose a Bookmark");
+    EXPECT_FALSE(m.btnAdd->isVisible());
+    EXPECT_TRUE(m.SelectRemLbl[1]->isVisible());
+    EXPECT_FALSE(qvtest::SaveScreenshot(&m, "BokMrkFrm-choose").isEmpty());
+    m.OkBtnClick();
+  };
+  Key(Qt::Key_S);
+  EXPECT_EQ(std::pair(Current().SelectionStart, Current().SelectionEnd), std::pair(4410, 8820));
+  EXPECT_EQ(ModalShown.size(), 4u);
+  Finish();
+}
+
+}  // namespace
