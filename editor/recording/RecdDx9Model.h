@@ -170,7 +170,7 @@ class RecdDx9Model {
   static constexpr int32_t kThresholdRangeY = 153 - 11;
   int32_t ThresholdArrowX = 0, ThresholdArrowY = 0;
   // The step (clamped to 1..100) as the threshold slider sets it: threshold, trigger, arrows.
-  void SetThresholdStep(int32_t step);
+  void ApplySilenceThreshold(int32_t step);
   // Arrows from the step; the service is not told.
   void DrawThresholdPointers();
   // The step a drag of the horizontal arrow to X (its grab point at GrabX) or of the vertical one

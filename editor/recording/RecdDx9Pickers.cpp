@@ -16,7 +16,7 @@ constexpr int32_t kTwipsPerPixel = 15;
 
 }  // namespace
 
-void RecdDx9Model::SetThresholdStep(int32_t step) {
+void RecdDx9Model::ApplySilenceThreshold(int32_t step) {
   SilenthresSliderValue = std::clamp(step, 1, 100);
   SilenthresSlider_Scroll();
 }

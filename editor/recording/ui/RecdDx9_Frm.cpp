@@ -171,7 +171,7 @@ RecdDx9_Frm::RecdDx9_Frm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
   CapBufSizSlid->setValue(model_.Options.CapBuffSize);
   CapBufSizSlid->blockSignals(false);
   ShowTimes();
-  ShowOptionBoxes();
+  RefreshOptionBoxes();
   FillSourceList();
   Refresh();
   waveTimer_ = platform::ui::NewTimer(10, [this] {
@@ -296,7 +296,7 @@ void RecdDx9_Frm::Build() {
     cmbPreset->SelectedIndex = model_.PresetSelectedIndex;
     cmbPreset->updateCombo();
     ShowTimes();
-    ShowOptionBoxes();
+    RefreshOptionBoxes();
   });
   BuildPickers();
   BuildOptions();
@@ -381,7 +381,7 @@ void RecdDx9_Frm::BuildOptions() {
   OptionChk[5]->setToolTip("Continues the recording if not silent when it is paused.");
 }
 
-void RecdDx9_Frm::ShowOptionBoxes() {
+void RecdDx9_Frm::RefreshOptionBoxes() {
   auto flags = Flags(model_.Options);
   for (size_t row = 0; row < 6; ++row) {
     OptionBox[row]->checked = *flags[row];
@@ -429,14 +429,14 @@ void RecdDx9_Frm::BuildPickers() {
                                       "picSilenceThresHorzBG", "picSilenceHorzAr");
   picSilenceThresHor->Position = [this] { return model_.ThresholdArrowX; };
   picSilenceThresHor->Moved = [this](double x, double grab) {
-    model_.SetThresholdStep(RecdDx9Model::StepFromX(x, grab));
+    model_.ApplySilenceThreshold(RecdDx9Model::StepFromX(x, grab));
     picSilenceThresHor->setToolTip(QString::number(model_.SilenthresSliderValue));
   };
   picSilenceThresVer = new ArrowStrip(this, "picSilenceThresVer", QRect(Px(480), Px(1030), 17, 153), true,
                                       "picSilenceThresVerBG", "picSilenceVerAr");
   picSilenceThresVer->Position = [this] { return model_.ThresholdArrowY; };
   picSilenceThresVer->Moved = [this](double y, double grab) {
-    model_.SetThresholdStep(RecdDx9Model::StepFromY(y, grab));
+    model_.ApplySilenceThreshold(RecdDx9Model::StepFromY(y, grab));
     picSilenceThresVer->setToolTip(QString::number(model_.SilenthresSliderValue));
   };
   // The capture picker lies below the client area, as designed.
@@ -479,8 +479,8 @@ void RecdDx9_Frm::ShowPresetPopup(int index, RecPopupValues& v) {
 void RecdDx9_Frm::Activated() {
   Guarded([this] { model_.Form_Activate(); });
   lstMixerResSrc->Update();
-  picMinimize->PaintLook(Look::Normal);
-  picHelp->PaintLook(Look::Normal);
+  picMinimize->PaintButtonState(Look::Normal);
+  picHelp->PaintButtonState(Look::Normal);
   btnMoreOption->setText("More Options..");
   const int16_t chosen = cmbPreset->SelectedIndex;
   cmbPreset->Clear();
@@ -530,7 +530,7 @@ void RecdDx9_Frm::Refresh() {
 
 void RecdDx9_Frm::RefreshSkinButtons() {
   for (PictureButton* b : {picRecord, picPause, picDone, picStop, picCancel})
-    b->PaintLook(b->Hovering() ? Look::Hover : Look::Normal);
+    b->PaintButtonState(b->Hovering() ? Look::Hover : Look::Normal);
 }
 
 void RecdDx9_Frm::Guarded(const std::function<void()>& work) {

@@ -91,7 +91,7 @@ class RecdDx9_Frm : public QWidget {
   void BuildOptions();
   void BuildPickers();
   void ShowPresetPopup(int index, RecPopupValues& values);
-  void ShowOptionBoxes();
+  void RefreshOptionBoxes();
   void FillSourceList();
   void OptionChanged(size_t row);
   void TimeEdited(size_t row);

@@ -17,7 +17,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, int leftPx, i
   setGeometry(leftPx, topPx, first.width(), first.height());
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
-  PaintLook(Look::Normal);
+  PaintButtonState(Look::Normal);
 }
 
 void PictureButton::Paint(int code, std::string_view name) {
@@ -36,7 +36,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
-  PaintLook(Look::Pressed);
+  PaintButtonState(Look::Pressed);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
@@ -44,10 +44,10 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
   if (inside && !hover_) {
     hover_ = true;  // the first move inside only takes hold
   } else if (inside) {
-    if (!pressed_) PaintLook(Look::Hover);
+    if (!pressed_) PaintButtonState(Look::Hover);
   } else {
     hover_ = false;
-    PaintLook(Look::Normal);
+    PaintButtonState(Look::Normal);
   }
 }
 
@@ -55,14 +55,14 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && rect().contains(event->position().toPoint());
   pressed_ = false;
   hover_ = false;
-  PaintLook(releaseShowsNormal ? Look::Normal : Look::Hover);
+  PaintButtonState(releaseShowsNormal ? Look::Normal : Look::Hover);
   if (click && OnClick) OnClick();
 }
 
 void PictureButton::leaveEvent(QEvent*) {
   if (pressed_) return;
   hover_ = false;
-  PaintLook(Look::Normal);
+  PaintButtonState(Look::Normal);
 }
 
 LevelBar::LevelBar(QWidget* parent, const QString& name, int leftPx, int topPx) : QWidget(parent) {

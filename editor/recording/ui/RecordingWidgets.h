@@ -27,7 +27,7 @@ class PictureButton : public QWidget {
   // Face Code from picture Name; nothing when Code is already shown (4, disabled, always paints).
   void Paint(int code, std::string_view name);
   // The look's face as the button's state gives it.
-  void PaintLook(Look look) {
+  void PaintButtonState(Look look) {
     const FaceChoice f = face_(look);
     Paint(f.code, f.picture);
   }

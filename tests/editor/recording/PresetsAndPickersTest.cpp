@@ -93,7 +93,7 @@ TEST_F(Pickers, TheThresholdArrowsAndTheServicesTriggerFollowTheStep) {
                {250, 143, 0, 32767}};
   model.Options.ContinWhenNotSilen = true;
   for (const Case& c : cases) {
-    model.SetThresholdStep(c.step);
+    model.ApplySilenceThreshold(c.step);
     EXPECT_EQ(model.ThresholdArrowX, c.x) << c.step;
     EXPECT_EQ(model.ThresholdArrowY, c.y) << c.step;
     EXPECT_EQ(capture.fake->threshold, c.trigger) << c.step;
