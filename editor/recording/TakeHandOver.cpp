@@ -56,8 +56,9 @@ void InsertSilences(const Take& take, editor::store::FileMemoClass& doc) {
     const SilenceInsert& s = take.SilenceInserts[i];
     const int32_t length = Samples(s.Seconds, take.RecordRate);
     if (length < 1) continue;
+    // Silence for each channel that may receive the take; an untargeted list is never read.
     left.ReDimSize(length);
-    if (take.RecordChannels == 2) right.ReDimSize(length);
+    right.ReDimSize(length);
     const auto position = static_cast<int32_t>(take.InsertPosition + s.Position);
     doc.WaveDataInsert(position, take.InsertChannel, &left, &right, kUndoName, i == 0);
   }
@@ -103,7 +104,7 @@ void ConvertTakeFileTo8Bits(const std::string& path) {
 bool HandOverTake(const Take& take) {
   editor::core::MonkSlot& slot = CurrentSlot();
   const bool stereo = take.RecordChannels == 2;
-  if (take.RecordBits == 8) {
+  if (take.RecordBits == 8 && !take.SamplesInDocumentScale) {
     ConvertTakeFileTo8Bits(take.RawFileLeft);
     if (stereo) ConvertTakeFileTo8Bits(take.RawFileRight);
   }

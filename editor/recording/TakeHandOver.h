@@ -25,6 +25,9 @@ struct Take {
   int32_t RecordChannels = 2;
   int32_t RecordRate = 44100;
   int32_t RecordBits = 16;
+  // True when the files already hold the document's scale (the older recorder keeps 8-bit takes
+  // as −128..127); false for the capture service's 16-bit files, converted for an 8-bit document.
+  bool SamplesInDocumentScale = false;
   std::string RawFileLeft, RawFileRight;
   bool SwitchIfSilentfor = false;
   std::vector<int32_t> SplitPoints;  // rising take sample numbers (from 1) where pieces 1.. begin

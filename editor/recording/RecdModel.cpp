@@ -1,0 +1,299 @@
+#include "editor/recording/RecdModel.h"
+
+#include <climits>
+#include <cmath>
+
+#include "editor/core/Recorders.h"
+#include "editor/core/SelConfModel.h"
+#include "editor/core/base/TimeText.h"
+#include "editor/core/slots/MonkSlot.h"
+#include "editor/mainwindow/FileTabs.h"
+#include "editor/store/FileCarrBuffClass.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "editor/store/document/QvWavBoxClass.h"
+#include "platform/error/ProjectError.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Pointer.h"
+
+namespace editor::recording {
+namespace {
+
+editor::core::MonkSlot* CurrentSlot() {
+  editor::core::MonkSlot* s = editor::core::FindMonkSlot(editor::core::CurrentMonkNo);
+  return s && s->FileMemo ? s : nullptr;
+}
+
+void MakeCurrentVisible() {
+  if (editor::core::MonkSlot* s = CurrentSlot(); s && s->WavBox) s->WavBox->MakeVisible();
+}
+
+std::string Seconds(int64_t frames, int32_t rate) {
+  return editor::core::SecondsToTimeText(rate > 0 ? static_cast<double>(frames) / rate : 0.0);
+}
+
+}  // namespace
+
+RecdModel::RecdModel() = default;
+RecdModel::~RecdModel() = default;
+
+void RecdModel::Changed() {
+  if (hooks.Changed) hooks.Changed();
+}
+
+void RecdModel::LoadOptions(const RecordSettings& s) {
+  StartAtOn = s.StartRecordAt;
+  StartAtSecs = s.StartRecAtTime;
+  StopAfterOn = s.StopAfterRecfor;
+  StopAfterSecs = s.RecordTime;
+  SwitchOn = s.SwitchIfSilentfor;
+  SwitchSecs = s.SwitchTime;
+  StopSilentOn = s.StopIfSilentfor;
+  StopSilentSecs = s.StopTime;
+  PauseSilentOn = s.PauseIfSilentfor;
+  PauseSilentSecs = s.PauseTime;
+  ResumeOnSound = s.ContinWhenNotSilen;
+  SilenceThreshold = s.Silenthreshold;
+  HotSilenceOn = s.InsSilen;
+  HotSilenceSecs = s.InsSilenVal;
+  HotBookmarkB = s.HotBkMrkB;
+  HotBookmarkN = s.HotBkMrkN;
+  ShowMeters = s.ShowGrp;
+}
+
+void RecdModel::SaveOptions(RecordSettings& s) const {
+  s.StartRecordAt = StartAtOn;
+  s.StartRecAtTime = StartAtSecs;
+  s.StopAfterRecfor = StopAfterOn;
+  s.RecordTime = StopAfterSecs;
+  s.SwitchIfSilentfor = SwitchOn;
+  s.SwitchTime = SwitchSecs;
+  s.StopIfSilentfor = StopSilentOn;
+  s.StopTime = StopSilentSecs;
+  s.PauseIfSilentfor = PauseSilentOn;
+  s.PauseTime = PauseSilentSecs;
+  s.ContinWhenNotSilen = ResumeOnSound;
+  s.Silenthreshold = SilenceThreshold;
+  s.InsSilen = HotSilenceOn;
+  s.InsSilenVal = HotSilenceSecs;
+  s.HotBkMrkB = HotBookmarkB;
+  s.HotBkMrkN = HotBookmarkB && HotBookmarkN;
+  s.ShowGrp = ShowMeters;
+}
+
+bool RecdModel::InitilizeForm() {
+  if (!editor::core::ConfirmSelection(InsertPos, SelEndPos, InsertChannel, 1, "Record")) return false;
+  editor::core::MonkSlot* slot = CurrentSlot();
+  if (!slot) return false;
+  const auto& doc = *slot->FileMemo;
+  TakeChannels = CaptureChannels = doc.WavFmtChannel == 2 && InsertChannel == 0 ? 2 : 1;
+  TakeRate = doc.WavFmtFreq;
+  TakeBits = doc.WavFmtBits;
+  Fmt_Lbl = std::string("(") + (TakeChannels == 2 ? "Stereo" : "Mono") + ", " + std::to_string(TakeRate) + " Hz,  " +
+            std::to_string(TakeBits) + " Bits)";
+  InsertLbl = "Sample:" + std::to_string(InsertPos) + " (" + Seconds(InsertPos, TakeRate) + ")";
+  CarrierL = std::make_unique<editor::store::FileCarrBuffClass>();
+  CarrierR = std::make_unique<editor::store::FileCarrBuffClass>();
+  CarrierL->BuffLength(CarrierWindow);
+  CarrierR->BuffLength(CarrierWindow);
+  FullScale = TakeBits == 8 ? 127 : 32767;
+  MeterScale = static_cast<float>(MeterHeight) / FullScale;
+  SwitchFilesLblVisible = false;
+  Changed();
+  return true;
+}
+
+void RecdModel::StartRecording() {
+  Start_Btn_Enabled = {false, true, true};
+  MoreOpnsBtn_Enabled = Done_Btn_Enabled = Cancel_Btn_Enabled = DeviceChoicesEnabled = false;
+  SwitchFilesLblVisible = false;
+  SwitchDone = false;
+  RecordedFrames = ElapsedFrames = 0;
+  CapturedL.clear();
+  CapturedR.clear();
+  if (CarrierL) CarrierL->ReDimSize(1, false);
+  if (CarrierR) CarrierR->ReDimSize(1, false);
+  SplitPositions.clear();
+  SilenceInserts.clear();
+  SilenceInsFrames = 0;
+  Bookmarks.clear();
+  Dur_Lbl = {"0.0", "0.0"};
+  CaptureState = 2;
+  Rec_Stat_Lbl = "Now Recording";
+  SilentSecs = 0;
+  Changed();
+}
+
+void RecdModel::PauseRecording() {
+  CaptureState = 3;
+  Start_Btn_Caption[1] = "Continue";
+  Dur_Lbl[0] += " [P]";
+  Rec_Stat_Lbl = "Recording Paused";
+  Changed();
+}
+
+void RecdModel::ResumeRecording() {
+  CaptureState = 2;
+  Start_Btn_Caption[1] = "Pause";
+  Rec_Stat_Lbl = "Now Recording";
+  SilentSecs = 0;
+  Changed();
+}
+
+void RecdModel::StopRecording() {
+  if (CaptureState == 3) {
+    std::string& d = Dur_Lbl[0];
+    if (d.size() >= 4 && d.compare(d.size() - 4, 4, " [P]") == 0) d.erase(d.size() - 4);
+    Start_Btn_Caption[1] = "Pause";
+  }
+  CaptureState = 1;
+  Start_Btn_Enabled = {true, false, false};
+  Start_Btn_Caption[0] = "Restart";
+  MoreOpnsBtn_Enabled = Done_Btn_Enabled = Cancel_Btn_Enabled = DeviceChoicesEnabled = true;
+  Rec_Stat_Lbl = "Recording Done";
+  Changed();
+}
+
+void RecdModel::Start_Btn_Click(int index) {
+  if (index == 0) StartRecording();
+  else if (index == 1 && CaptureState == 2) PauseRecording();
+  else if (index == 1 && CaptureState == 3) ResumeRecording();
+  else if (index == 2) StopRecording();
+}
+
+int32_t RecdModel::ChunkPeak(const std::vector<int16_t>& samples, int32_t n) {
+  int32_t peak = 0;
+  for (double at : {n * 0.25, n * 0.5, n * 0.75, static_cast<double>(n)}) {
+    const auto p = static_cast<int64_t>(std::nearbyint(at));
+    if (p < 1 || p >= static_cast<int64_t>(samples.size())) continue;
+    peak = std::max(peak, std::abs(static_cast<int32_t>(samples[static_cast<size_t>(p)])));
+  }
+  return peak;
+}
+
+// The document would pass the largest sample number with the next chunk.
+bool RecdModel::WouldOverflow() const {
+  int64_t length = 0;
+  if (editor::core::MonkSlot* s = CurrentSlot()) length = s->FileMemo->WavWaveINos;
+  return length + SilenceInsFrames + RecordedFrames + 2LL * ChunkFrames > INT32_MAX;
+}
+
+void RecdModel::ProcessCapturedBuffer() {
+  const int32_t n = ChunkFrames;
+  const int32_t peakL = ChunkPeak(CapturedL, n);
+  const int32_t peakR = CaptureChannels == 2 ? ChunkPeak(CapturedR, n) : 0;
+  const float level = static_cast<float>(std::max(peakL, peakR)) / static_cast<float>(FullScale);
+  LastLevel = level;
+  if (ShowMeters && hooks.Meters) hooks.Meters(peakL * MeterScale, CaptureChannels == 2 ? peakR * MeterScale : -1);
+  if (StopAfterOn && static_cast<double>(ElapsedFrames) / TakeRate >= StopAfterSecs) StopRecording();
+  if (CaptureState == 2 && WouldOverflow()) StopRecording();
+  if (CaptureState > 1) {
+    ElapsedFrames += n;
+    Dur_Lbl[1] = Seconds(ElapsedFrames, TakeRate);
+    if (level >= SilenceThreshold) {
+      SilentSecs = 0;
+      SwitchDone = false;
+      if (CaptureState == 3 && ResumeOnSound) ResumeRecording();
+    } else if (CaptureState == 2) {
+      SilentSecs += static_cast<float>(n) / static_cast<float>(TakeRate);
+      if (SwitchOn && SilentSecs >= SwitchSecs && !SwitchDone) {
+        SplitPositions.push_back(static_cast<int32_t>(RecordedFrames));
+        SwitchFilesLbl = "Switched new files: " + std::to_string(SplitPositions.size());
+        SwitchFilesLblVisible = true;
+        SwitchDone = true;
+      } else if (StopSilentOn && SilentSecs >= StopSilentSecs) {
+        StopRecording();
+      } else if (PauseSilentOn && SilentSecs >= PauseSilentSecs) {
+        PauseRecording();
+      }
+    }
+  }
+  if (CaptureState == 2 && n > 0) {
+    const auto p = static_cast<int32_t>(RecordedFrames + 1);
+    RecordedFrames += n;
+    Dur_Lbl[0] = Seconds(RecordedFrames, TakeRate);
+    if (CarrierL) CarrierL->BuffPut(p, CapturedL);
+    if (CaptureChannels == 2 && CarrierR) CarrierR->BuffPut(p, CapturedR);
+  }
+  if (CaptureState == 1 && StartAtOn) {
+    const auto t = static_cast<float>(platform::ui::SecondsSinceMidnight());
+    if (StartAtSecs <= t && t <= StartAtSecs + 1) StartRecording();
+  }
+  Changed();
+}
+
+void RecdModel::Form_KeyDown(int32_t keyCode) {
+  int k = 0;
+  if (keyCode >= 49 && keyCode <= 53) k = keyCode - 48;
+  if (keyCode >= 97 && keyCode <= 101) k = keyCode - 96;
+  if (k > 0) {
+    const auto i = static_cast<size_t>(k - 1);
+    if (HotSilenceOn[i] && HotSilenceSecs[i] > 0) {
+      SilenceInserts.push_back({RecordedFrames, HotSilenceSecs[i]});
+      SilenceInsFrames += static_cast<int64_t>(std::nearbyint(static_cast<double>(HotSilenceSecs[i]) * TakeRate));
+    }
+  } else if (keyCode == 66 && HotBookmarkB) {
+    Bookmarks.push_back({RecordedFrames + SilenceInsFrames, RecordedFrames + SilenceInsFrames});
+  } else if (keyCode == 78 && HotBookmarkB && HotBookmarkN && !Bookmarks.empty()) {
+    Bookmarks.back().To = RecordedFrames + SilenceInsFrames;
+  }
+}
+
+Take RecdModel::CurrentTake() {
+  Take t;
+  t.InsertPosition = InsertPos;
+  t.InsertChannel = InsertChannel;
+  t.RecordChannels = TakeChannels;
+  t.RecordRate = TakeRate;
+  t.RecordBits = TakeBits;
+  t.SamplesInDocumentScale = true;
+  // The carriers give their files up: the store adopts them.
+  t.RawFileLeft = CarrierL ? CarrierL->FileName1() : std::string();
+  if (CarrierL) CarrierL->FileRelease();
+  if (TakeChannels == 2 && CarrierR) {
+    t.RawFileRight = CarrierR->FileName1();
+    CarrierR->FileRelease();
+  }
+  t.SwitchIfSilentfor = SwitchOn;
+  t.SplitPoints = SplitPositions;
+  t.SilenceInserts = SilenceInserts;
+  t.HotBookmarks = Bookmarks;
+  return t;
+}
+
+void RecdModel::Done_Btn_Click() {
+  if (hooks.SetVisible) hooks.SetVisible(false);
+  platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Wait);
+  if (hooks.CloseDevices) hooks.CloseDevices();
+  try {
+    const bool ignored = HandOverTake(CurrentTake());
+    platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default);
+    if (ignored) platform::ui::MsgBox(kSwitchIgnoresExtras);
+    MakeCurrentVisible();
+    editor::mainwindow::RebuildFileFoldTabs();
+  } catch (const std::exception& e) {
+    platform::ui::Pointers::Get().Set(platform::ui::PointerShape::Default);
+    const auto* p = dynamic_cast<const qv::ProjectError*>(&e);
+    platform::ui::MsgBox(p ? p->Description() : e.what());
+  }
+  if (hooks.Unload) hooks.Unload();
+  else Unloaded = true;
+  if (editor::core::MonkSlot* s = CurrentSlot(); s && s->WavBox) s->WavBox->RefreshView();
+}
+
+void RecdModel::Cancel_Btn_Click() {
+  if (hooks.SetVisible) hooks.SetVisible(false);
+  MakeCurrentVisible();
+  if (hooks.Unload) hooks.Unload();
+  else Unloaded = true;
+}
+
+bool RecdModel::UserCloseRefused() {
+  if (ElapsedFrames == 0) return false;
+  platform::ui::MsgBox("You have recorded for a duration of " + Seconds(ElapsedFrames, TakeRate) +
+                       ".\r\n\r\nTo insert recording to file use 'Done' button,\r\nOr\r\nTo ignore the recording use "
+                       "'Cancel' button.");
+  return true;
+}
+
+}  // namespace editor::recording

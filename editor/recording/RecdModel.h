@@ -1,0 +1,109 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/recording/RecordSettings.h"
+#include "editor/recording/TakeHandOver.h"
+
+namespace editor::store {
+class FileCarrBuffClass;
+}
+
+// The older recording window (below DirectX version 9) without its widgets: the take's format,
+// the record-control states, the processing of every captured chunk (level, meters, elapsed and
+// recorded time, stop-after, the silence rules, start-at, the append to the take's two sample
+// carriers), the hot keys and the hand-over on Done. The capture engines feed CapturedL/CapturedR
+// and call ProcessCapturedBuffer once per chunk. Frame counters are 64-bit. User-interface thread.
+namespace editor::recording {
+
+class RecdModel {
+ public:
+  RecdModel();
+  ~RecdModel();
+  RecdModel(const RecdModel&) = delete;
+  RecdModel& operator=(const RecdModel&) = delete;
+
+  struct Hooks {
+    std::function<void()> Changed;                        // labels and buttons
+    std::function<void(float left, float right)> Meters;  // peaks drawn (pixels), ShowMeters only
+    std::function<void(bool)> SetVisible;
+    std::function<void()> CloseDevices;                   // stop the open engine
+    std::function<void()> Unload;                         // the window goes (closing from code)
+  } hooks;
+
+  // Settings of section Record into the option fields, and back.
+  void LoadOptions(const RecordSettings& s);
+  void SaveOptions(RecordSettings& s) const;
+  // Prepares the take for the current file: insert point, format, carriers; false when cancelled.
+  bool InitilizeForm();
+
+  void StartRecording();
+  void PauseRecording();
+  void ResumeRecording();
+  void StopRecording();
+  void Start_Btn_Click(int index);
+  // One captured chunk of ChunkFrames frames in CapturedL/CapturedR (elements 1..ChunkFrames).
+  void ProcessCapturedBuffer();
+  void Form_KeyDown(int32_t keyCode);
+  void Done_Btn_Click();
+  void Cancel_Btn_Click();
+  // The user's close request (title bar, or the main window closing): true when refused.
+  bool UserCloseRefused();
+
+  // Take format and position.
+  int32_t InsertPos = 0, SelEndPos = 0, InsertChannel = 0;
+  int32_t TakeChannels = 2, CaptureChannels = 2, TakeBits = 16, TakeRate = 44100;
+  int32_t FullScale = 1;
+  // States and counters.
+  int32_t CaptureState = 0;
+  int32_t ActiveEngine = 0;
+  int64_t RecordedFrames = 0, ElapsedFrames = 0;
+  float SilentSecs = 0;
+  bool SwitchDone = false;
+  std::vector<int32_t> SplitPositions;  // SplitCount = size
+  // Options.
+  bool StartAtOn = false, StopAfterOn = false, SwitchOn = false, StopSilentOn = false, PauseSilentOn = false;
+  bool ResumeOnSound = false;
+  float StartAtSecs = 63000, StopAfterSecs = 10800, SwitchSecs = 90, StopSilentSecs = 90, PauseSilentSecs = 90;
+  float SilenceThreshold = 0.1f;
+  std::array<bool, 5> HotSilenceOn{};
+  std::array<float, 5> HotSilenceSecs{1, 2, 3, 4, 10};
+  bool HotBookmarkB = false, HotBookmarkN = false;
+  // Requests of the take.
+  std::vector<SilenceInsert> SilenceInserts;
+  int64_t SilenceInsFrames = 0;
+  std::vector<HotBookmark> Bookmarks;
+  // The last chunk (element 0 unused) and the take's carriers.
+  std::vector<int16_t> CapturedL, CapturedR;
+  int32_t ChunkFrames = 0;
+  std::unique_ptr<editor::store::FileCarrBuffClass> CarrierL, CarrierR;
+  int32_t CarrierWindow = 131072;  // BuffLength of both carriers
+  // Meters.
+  bool ShowMeters = true;
+  int32_t MeterHeight = 0, MeterWidth = 0;
+  float MeterScale = 0;
+  float LastLevel = 0;
+  // Labels and buttons.
+  std::string Rec_Stat_Lbl, Fmt_Lbl, InsertLbl, SwitchFilesLbl;
+  bool SwitchFilesLblVisible = false;
+  std::array<std::string, 2> Dur_Lbl{"0.0", "0.0"};
+  std::array<std::string, 3> Start_Btn_Caption{"Start", "Pause", "Stop"};
+  std::array<bool, 3> Start_Btn_Enabled{true, false, false};
+  bool Done_Btn_Enabled = false, Cancel_Btn_Enabled = true, MoreOpnsBtn_Enabled = true, DeviceChoicesEnabled = true;
+  bool Unloaded = false;
+
+  // The peak of one channel's chunk: the largest magnitude at frames n/4, n/2, 3n/4 (nearest,
+  // halves to even) and n; a position 0 counts as 0.
+  static int32_t ChunkPeak(const std::vector<int16_t>& samples, int32_t n);
+
+ private:
+  void Changed();
+  bool WouldOverflow() const;
+  Take CurrentTake();
+};
+
+}  // namespace editor::recording

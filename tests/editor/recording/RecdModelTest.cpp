@@ -1,0 +1,197 @@
+// The older recorder's engine: capture sizes, chunk processing and its rules, hot keys and the
+// hand-over, fed chunk by chunk as a capture engine feeds it.
+#include <gtest/gtest.h>
+
+#include "RecordingFixture.h"
+#include "editor/recording/OldCaptureSizes.h"
+#include "editor/recording/RecdModel.h"
+
+namespace qvtest {
+namespace {
+
+using editor::recording::OldCaptureSizes;
+using editor::recording::RecdModel;
+
+TEST(OldCaptureSizes, ChunksAreWholeFramesAtEveryRate) {
+  struct Case {
+    float secs;
+    int32_t rate, bits, channels, buffer, half, frames, api;
+  } cases[] = {{0.2f, 44100, 16, 2, 70560, 35280, 8820, 35280},
+               {0.1f, 22050, 16, 1, 8820, 4410, 2205, 4410},
+               {0.1f, 11025, 16, 2, 8820, 4408, 1102, 4408},
+               {0.5f, 8000, 8, 1, 8000, 4000, 4000, 4000}};
+  for (const Case& c : cases) {
+    const auto s = OldCaptureSizes::For(c.secs, c.rate, c.bits, c.channels);
+    EXPECT_EQ(s.BufferBytes, c.buffer) << c.rate;
+    EXPECT_EQ(s.HalfBytes, c.half) << c.rate;
+    EXPECT_EQ(s.FramesPerHalf, c.frames) << c.rate;
+    EXPECT_EQ(s.ApiBytes, c.api) << c.rate;
+  }
+  EXPECT_EQ(editor::recording::FromUnsigned8(0), -128);
+  EXPECT_EQ(editor::recording::FromUnsigned8(128), 0);
+  EXPECT_EQ(editor::recording::FromUnsigned8(255), 127);
+}
+
+TEST(OldRecorderChunks, TheLevelProbesFourFrames) {
+  EXPECT_EQ(RecdModel::ChunkPeak({0, 100, -20000, 300, 50}, 4), 20000);
+  EXPECT_EQ(RecdModel::ChunkPeak({0, -32768}, 1), 32768);
+  EXPECT_EQ(RecdModel::ChunkPeak({0, 7, 9999, 9999}, 1), 7);
+  EXPECT_EQ(RecdModel::ChunkPeak({0}, 0), 0);
+}
+
+class OldRecorder : public RecordingTest {
+ protected:
+  void Open(int32_t rate, int32_t at = 1) {
+    Document(rate, 2, 1000, at);
+    ASSERT_TRUE(recd.InitilizeForm());
+    recd.CaptureState = 1;  // the engine opened
+  }
+  // Count chunks of Frames frames, each sample V (the right channel −V).
+  void Chunks(int count, int32_t frames, int16_t v) {
+    for (int i = 0; i < count; ++i) {
+      recd.ChunkFrames = frames;
+      recd.CapturedL.assign(static_cast<size_t>(frames) + 1, v);
+      recd.CapturedR.assign(static_cast<size_t>(frames) + 1, static_cast<int16_t>(-v));
+      recd.ProcessCapturedBuffer();
+    }
+  }
+  RecdModel recd;
+};
+
+TEST_F(OldRecorder, StopAfterAppendsFiftyChunksOfTenSecondsAndStopsOnTheNext) {
+  Open(44100);
+  recd.StopAfterOn = true;
+  recd.StopAfterSecs = 10;
+  recd.StartRecording();
+  Chunks(50, 8820, 1000);
+  EXPECT_EQ(recd.CaptureState, 2);
+  Chunks(1, 8820, 1000);
+  EXPECT_EQ(recd.CaptureState, 1);
+  EXPECT_EQ(recd.RecordedFrames, 441000);
+  EXPECT_EQ(recd.Rec_Stat_Lbl, "Recording Done");
+  EXPECT_EQ(recd.Start_Btn_Caption[0], "Restart");
+}
+
+TEST_F(OldRecorder, SilenceSwitchesOnceAStretchThenStopsOrPausesFirst) {
+  Open(8000);
+  recd.SwitchOn = recd.StopSilentOn = true;
+  recd.SwitchSecs = recd.StopSilentSecs = 90;
+  recd.StartRecording();
+  Chunks(2, 4000, 10000);
+  Chunks(179, 4000, 0);
+  EXPECT_TRUE(recd.SplitPositions.empty());
+  Chunks(1, 4000, 0);  // 90 s of silence
+  EXPECT_EQ(recd.SplitPositions, std::vector<int32_t>{2 * 4000 + 179 * 4000});
+  EXPECT_EQ(recd.SwitchFilesLbl, "Switched new files: 1");
+  EXPECT_EQ(recd.CaptureState, 2);
+  Chunks(1, 4000, 0);
+  EXPECT_EQ(recd.CaptureState, 1);
+
+  RecdModel paused;
+  paused.TakeRate = 8000;
+  paused.FullScale = 32767;
+  paused.SwitchOn = paused.PauseSilentOn = true;
+  paused.SwitchSecs = 90;
+  paused.PauseSilentSecs = 60;
+  paused.CaptureState = 1;
+  paused.StartRecording();
+  for (int i = 0; i < 400; ++i) {
+    paused.ChunkFrames = 4000;
+    paused.CapturedL.assign(4001, 0);
+    paused.ProcessCapturedBuffer();
+  }
+  EXPECT_EQ(paused.CaptureState, 3);
+  EXPECT_TRUE(paused.SplitPositions.empty());
+}
+
+TEST_F(OldRecorder, AScheduledStartBeginsTheTakeWithTheNextChunk) {
+  Open(44100);
+  recd.StartAtOn = true;
+  recd.StartAtSecs = 63000;
+  ui.clock.secondsSinceMidnight = 62999.5;
+  Chunks(1, 4410, 500);
+  EXPECT_EQ(recd.CaptureState, 1);
+  ui.clock.secondsSinceMidnight = 63000.4;
+  Chunks(1, 4410, 500);
+  EXPECT_EQ(recd.CaptureState, 2);
+  EXPECT_EQ(recd.RecordedFrames, 0);
+  Chunks(1, 4410, 500);
+  EXPECT_EQ(recd.RecordedFrames, 4410);
+}
+
+TEST_F(OldRecorder, HotKeysPutSilencesAndBookmarksIntoTheHandOver) {
+  Open(44100, 101);
+  recd.HotSilenceOn[1] = true;
+  recd.HotBookmarkB = recd.HotBookmarkN = true;
+  recd.StartRecording();
+  Chunks(40, 4410, 700);  // 4 s
+  recd.Form_KeyDown(66);
+  Chunks(50, 4410, 700);  // 9 s
+  recd.Form_KeyDown(78);
+  EXPECT_EQ(recd.Bookmarks[0].From, 176400);
+  EXPECT_EQ(recd.Bookmarks[0].To, 396900);
+  Chunks(10, 4410, 700);  // 10 s
+  recd.Form_KeyDown(50);  // 2 s of silence
+  Chunks(20, 4410, 700);  // 12 s
+  recd.Form_KeyDown(78);
+  EXPECT_EQ(recd.Bookmarks[0].To, 529200 + 88200);
+  Chunks(30, 4410, 700);  // 15 s
+  recd.Form_KeyDown(66);
+  recd.StopRecording();
+  recd.Done_Btn_Click();
+  EXPECT_TRUE(recd.Unloaded);
+  auto& doc = Doc();
+  ASSERT_EQ(doc.WavWaveINos, 1000 + 661500 + 88200);
+  const auto l = Read(1);
+  EXPECT_EQ(l[100], 700);                 // the take from the point
+  EXPECT_EQ(l[100 + 441000 - 1], 700);
+  EXPECT_EQ(l[100 + 441000], 0);          // the silence at 10 s
+  EXPECT_EQ(l[100 + 441000 + 88199], 0);
+  EXPECT_EQ(l[100 + 441000 + 88200], 700);
+  EXPECT_EQ(Read(2)[100], -700);
+  auto& slot = Slot(current);
+  ASSERT_EQ(slot.BookmarkCount, 2);
+  EXPECT_EQ(slot.BookmarkList[1].Type, 2);
+  EXPECT_EQ(slot.BookmarkList[2].Name, "Recorded-2");
+  EXPECT_EQ(slot.BookmarkList[2].PositionFrom, 101 + 749700);
+  EXPECT_EQ(slot.BookmarkList[2].Floating, 1);
+  EXPECT_EQ(slot.BookmarkList[2].Height, 60);
+  EXPECT_EQ(slot.BookmarkList[2].Color, 16777215);
+  doc.Undo();
+  EXPECT_EQ(doc.WavWaveINos, 1000);
+}
+
+TEST_F(OldRecorder, TwoSwitchesGiveTheCurrentFileAndTwoNewFiles) {
+  Open(8000);
+  recd.SwitchOn = true;
+  recd.SwitchSecs = 1;
+  recd.StartRecording();
+  Chunks(2, 800, 9000);
+  Chunks(10, 800, 0);
+  Chunks(2, 800, 9000);
+  Chunks(10, 800, 0);
+  Chunks(1, 800, 9000);
+  recd.StopRecording();
+  ASSERT_EQ(recd.SplitPositions.size(), 2u);
+  const int32_t first = current;
+  recd.Done_Btn_Click();
+  EXPECT_EQ(editor::core::CurrentMonkNo, first + 2);
+  EXPECT_EQ(Doc(first).WavWaveINos, 1000 + recd.SplitPositions[0] - 1);
+  EXPECT_EQ(Doc(first + 2).WavFmtFreq, 8000);
+  EXPECT_EQ(Doc(first + 2).WavWaveINos, 25 * 800 - recd.SplitPositions[1] + 1 + 1);
+}
+
+TEST_F(OldRecorder, ATakeIsQuestionedByTheUsersCloseOnly) {
+  Open(44100);
+  EXPECT_FALSE(recd.UserCloseRefused());
+  recd.StartRecording();
+  Chunks(25, 8820, 100);
+  ui.messages.Allow();
+  EXPECT_TRUE(recd.UserCloseRefused());
+  EXPECT_EQ(ui.messages.Texts().back(),
+            "You have recorded for a duration of 0:00:05.\r\n\r\nTo insert recording to file use 'Done' button,\r\nOr\r\n"
+            "To ignore the recording use 'Cancel' button.");
+}
+
+}  // namespace
+}  // namespace qvtest
