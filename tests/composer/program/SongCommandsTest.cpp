@@ -359,6 +359,44 @@ TEST_F(SongCommandsTest, EmailHandsTheSongToTheMailProgramThroughTheServiceLibra
   EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(SongCommandsTest, MailThroughTheServiceLibraryHandsTheSongToXdgEmail) {
+  // The real library in the program folder and a recording xdg-email first on PATH.
+  fs::copy_file(std::string(QV_BIN_DIR) + "/QuilvatoneService0.so", ui.system.programFolder + "/QuilvatoneService0.so");
+  Mail::Install(nullptr);
+  const std::string bin = qvtest::MakeTempSubdir("mailer"), log = bin + "/args";
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  auto mailer = [&](int exitCode) {
+    std::ofstream(bin + "/xdg-email") << "#!/bin/sh\nexec >/dev/null 2>&1\n"
+                                      << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << log << "'\nexit "
+                                      << exitCode << "\n";
+    fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
+  };
+  ::setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+  mailer(0);
+  OpenSong.Title = "Rain";
+  OpenSong.CreatedBy = "Me";
+  Click("EmailBtn");
+  std::vector<std::string> args;
+  std::string arg;
+  for (char c : qvtest::ReadFile(log)) {
+    if (c) arg += c;
+    else args.push_back(std::exchange(arg, ""));
+  }
+  ASSERT_EQ(args.size(), 6u);
+  EXPECT_EQ(args[0], "--subject");
+  EXPECT_EQ(args[1], "Song i composed myself - Rain");
+  EXPECT_EQ(args[3].substr(0, 36), "Hi \r\n\r\nListen to this song \"Rain\" I ");
+  EXPECT_EQ(args[3].substr(args[3].size() - 4), "\r\nMe");
+  EXPECT_EQ(args[5].substr(args[5].size() - 4), ".wma");
+  EXPECT_TRUE(fs::exists(args[5]));
+  EXPECT_TRUE(notes.empty());
+  mailer(3);
+  Click("EmailBtn");
+  ::setenv("PATH", oldPath.c_str(), 1);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].rfind(" Quilvatone Pimb Composer: Failed to send email. Song is saved to file: / ", 0), 0u);
+}
+
 TEST_F(SongCommandsTest, TheTitleDialogFiltersRefusesAnotherSongAndTakesACaseChange) {
   SaveSongAs("Other");
   OpenSong.Title = "Tolvi";
