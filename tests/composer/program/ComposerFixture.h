@@ -61,4 +61,25 @@ class ComposerTest : public EngineTest {
   std::vector<std::string> modal;  // names of the windows shown modally
 };
 
+// The program started with SDL's disk driver: what Play all sends to the device lands in a file.
+class ComposerOnDiskTest : public ComposerTest {
+ protected:
+  ComposerOnDiskTest() {
+    heardPath = MakeTempSubdir("disk") + "/device.raw";
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    savedDriver = driver ? driver : "";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", heardPath.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // no waiting between buffers
+  }
+  ~ComposerOnDiskTest() override {
+    start.reset();
+    if (savedDriver.empty()) ::unsetenv("SDL_AUDIODRIVER");
+    else ::setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    ::unsetenv("SDL_DISKAUDIODELAY");
+  }
+  std::string heardPath, savedDriver;
+};
+
 }  // namespace qvtest

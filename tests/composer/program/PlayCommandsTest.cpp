@@ -252,26 +252,7 @@ TEST_F(PlayRow, TuneLessTracksBlinkUntilEveryTrackHasATuneOrOpenWasUsed) {
 
 namespace {
 
-// The program started with SDL's disk driver: what Play all sends to the device lands in a file.
-class PlayOnDisk : public qvtest::ComposerTest {
- protected:
-  PlayOnDisk() {
-    heardPath = qvtest::MakeTempSubdir("disk") + "/device.raw";
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    savedDriver = driver ? driver : "";
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", heardPath.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // no waiting between buffers
-  }
-  ~PlayOnDisk() override {
-    start.reset();
-    if (savedDriver.empty()) ::unsetenv("SDL_AUDIODRIVER");
-    else ::setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
-    ::unsetenv("SDL_DISKAUDIOFILE");
-    ::unsetenv("SDL_DISKAUDIODELAY");
-  }
-  std::string heardPath, savedDriver;
-};
+using PlayOnDisk = qvtest::ComposerOnDiskTest;
 
 TEST_F(PlayOnDisk, PlayAllOnTolviReachesTheDeviceWhileTheMarkerMovesAndDoneFollows) {
   ASSERT_TRUE(Start());
