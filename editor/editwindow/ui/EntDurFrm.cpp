@@ -35,10 +35,11 @@ EntDurFrm::EntDurFrm(EntDurModel& model, QWidget* parent)
   AddOkButton(1560, 2340);
   AddCancelButton(3120, 2340);
   RaiseFrame();
+  EntDurModel* m = &model_;  // outlives the window
   pair_ = new editor::controls::ui::DurationPair(
       DurationTextBox1, EnterSmpTxt,
-      {[this](const std::string& t) { return model_.SetEnterDurTxt(t); },
-       [this](const std::string& t) { return model_.SetEnterSmpTxt(t); }, [this] { return model_.EnterSmpTxt(); }},
+      {[m](const std::string& t) { return m->SetEnterDurTxt(t); },
+       [m](const std::string& t) { return m->SetEnterSmpTxt(t); }, [m] { return m->EnterSmpTxt(); }},
       this);
   Activate();
 }

@@ -35,12 +35,13 @@ EntStEndFrm::EntStEndFrm(EntStEndModel& model, QWidget* parent)
   RaiseFrame();
   DurationTextBox* boxes[2] = {DurationTextBox1, DurationTextBox2};
   QLineEdit* samples[2] = {EnterSmp1Txt, EnterSmp2Txt};
+  EntStEndModel* m = &model_;  // outlives the window
   for (int i = 0; i < 2; ++i)
     pairs_[i] = new editor::controls::ui::DurationPair(
         boxes[i], samples[i],
-        {[this, i](const std::string& t) { return model_.SetDur(i, t); },
-         [this, i](const std::string& t) { return model_.SetSmp(i, t); },
-         [this, i] { return model_.Positions[static_cast<size_t>(i)].Smp; }},
+        {[m, i](const std::string& t) { return m->SetDur(i, t); },
+         [m, i](const std::string& t) { return m->SetSmp(i, t); },
+         [m, i] { return m->Positions[static_cast<size_t>(i)].Smp; }},
         this);
   Activate();
 }

@@ -74,11 +74,12 @@ InstSilenFrm::InstSilenFrm(InstSilenModel& model, QWidget* parent)
 editor::controls::ui::DurationPair* InstSilenFrm::Bind(
     DurationTextBox* box, QLineEdit* samples, InstSilenModel::Followed (InstSilenModel::*setDur)(const std::string&),
     InstSilenModel::Followed (InstSilenModel::*setSmp)(const std::string&), std::string InstSilenModel::*smpTxt) {
+  InstSilenModel* model = &model_;  // outlives the window
   return new editor::controls::ui::DurationPair(
       box, samples,
-      {[this, setDur](const std::string& t) { return (model_.*setDur)(t).Fault; },
-       [this, setSmp](const std::string& t) { return (model_.*setSmp)(t).Seconds; },
-       [this, smpTxt] { return model_.*smpTxt; }},
+      {[model, setDur](const std::string& t) { return (model->*setDur)(t).Fault; },
+       [model, setSmp](const std::string& t) { return (model->*setSmp)(t).Seconds; },
+       [model, smpTxt] { return model->*smpTxt; }},
       this);
 }
 
