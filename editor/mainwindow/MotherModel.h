@@ -147,6 +147,10 @@ class MotherModel : public editor::store::UndoMenuSink, public TooltipTimers {
   void ShowPanPicture(bool panMode);
   // Pictures of the quick-view items 0 to 5, by picture-store name.
   std::array<std::string, 6> picRightMenuItem;
+  // The quick-view button that shows its hover picture (-1 none) and whether a press armed the
+  // next click (QuickViewModel).
+  int16_t RightMenuHoverItem = -1;
+  bool RightMenuPressArmed = false;
 
   // One view step (1 in, 2 out, 3 one to one, 4 all, 5 the selection, 6 the play range): the
   // frame's view command, bound as "ViewCommand(<code>)" too; tests may replace it. A bookmark

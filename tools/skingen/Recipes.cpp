@@ -62,6 +62,7 @@ void AddEditorRecipes(RecipeBook& book) {
   AddToolButtonRecipes(book);
   AddToolStripRecipes(book);
   AddTabMenuRecipes(book);
+  AddQuickViewRecipes(book);
 }
 
 void AddComposerRecipes(RecipeBook& book) {

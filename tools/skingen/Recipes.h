@@ -60,6 +60,7 @@ void AddTempoVolumeRecipes(RecipeBook& book);
 void AddToolButtonRecipes(RecipeBook& book);
 void AddToolStripRecipes(RecipeBook& book);
 void AddTabMenuRecipes(RecipeBook& book);
+void AddQuickViewRecipes(RecipeBook& book);
 
 // The composer's pictures (their own book: composer stores share names with the editor's).
 void AddComposerButtonRecipes(RecipeBook& book);
