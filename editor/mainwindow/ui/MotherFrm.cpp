@@ -4,6 +4,7 @@
 #include "editor/mainwindow/ui/PlayerPanel.h"
 #include "editor/mainwindow/ui/TipWindows.h"
 #include "editor/tabmenu/ui/TabMenuView.h"
+#include "editor/mainwindow/ui/QuickViewPanel.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -191,6 +192,22 @@ void MotherFrm::Load() {
   UpdateTitle();
   ArrangeBottomPanel(frameGeometry().width() * TwipsPerPixel());
   tabMenu_->Model().SelectMenuGroup(model_.SelMenu);
+  if (!quickView_) PlaceQuickView();  // where the tab menu's painting put picRightMenu
+}
+
+void MotherFrm::PlaceQuickView() {
+  QWidget* items = tabMenu_->picMenuItem();
+  quickView_ = new QuickViewPanel(model_, items);
+  auto& q = quickView_->Model();
+  q.MenuItemHovered = [this] { return model_.SelMenuItem >= 0; };
+  q.DrawNorMenuItem = [this] { tabMenu_->Model().DrawNorMenuItem(); };
+  q.ShowMenuItemHelpPicture = [this](int group, int index) { tabMenu_->Model().ShowMenuItemHelpPicture(group, index); };
+  quickView_->KeyDown = [this](QKeyEvent* e) { editor_->HandleKey(e); };
+  quickView_->KeyUp = [this](QKeyEvent* e) { editor_->HandleKeyRelease(e); };
+  quickView_->WatchItemPanel(items);
+  quickView_->move(static_cast<int>(std::lround(tabMenu_->RightMenuLeft() / TwipsPerPixel())), 0);
+  quickView_->show();
+  quickView_->raise();
 }
 
 void MotherFrm::BindPanelItems() {

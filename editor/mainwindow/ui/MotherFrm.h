@@ -21,6 +21,7 @@ namespace editor::mainwindow::ui {
 
 class BottomPanelView;
 class FileTabsView;
+class QuickViewPanel;
 class FrameTipWindows;
 class ToolTipFrm;
 class HelpTooltipFrm;
@@ -45,6 +46,8 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   BottomPanelView& Panel() { return *panel_; }
   // The tab menu: the caption row and the item panel above the file tabs.
   editor::tabmenu::ui::TabMenuView& TabMenu() { return *tabMenu_; }
+  // The quick-view panel inside the tab menu's item panel (after the first load).
+  QuickViewPanel* QuickView() { return quickView_; }
   // Lays the bottom panel out for a main window WidthTwips wide (its outer width); the resize
   // handling calls it with the window's own width.
   void ArrangeBottomPanel(double widthTwips);
@@ -96,11 +99,13 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   void UpdateTitle();
   // Binds the menu items of the tempo labels and the volume ("SoundTmpoMnu(1)", "SoundVolMnu(1)").
   void BindPanelItems();
+  void PlaceQuickView();
   MotherModel model_{*this};
   TransportButtons transport_;
   editor::editwindow::ui::WaveEditor_Frm* editor_ = nullptr;
   FileTabsView* tabs_ = nullptr;
   editor::tabmenu::ui::TabMenuView* tabMenu_ = nullptr;
+  QuickViewPanel* quickView_ = nullptr;
   bool tabMenuBuilt_ = false;
   BottomPanelView* panel_ = nullptr;
   ToolBarPictures toolBarPics_{model_.Bars, [this] { return TwipsPerPixel(); }};

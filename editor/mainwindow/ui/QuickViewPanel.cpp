@@ -67,7 +67,16 @@ void QuickViewPanel::paintEvent(QPaintEvent*) {
 
 void QuickViewPanel::mouseMoveEvent(QMouseEvent*) { model_.PanelMouseMove(); }
 
+void QuickViewPanel::WatchItemPanel(QWidget* itemPanel) {
+  itemPanel_ = itemPanel;
+  itemPanel->installEventFilter(this);
+}
+
 bool QuickViewPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == itemPanel_) {
+    if (event->type() == QEvent::MouseMove) model_.ItemPanelMouseMove();
+    return QWidget::eventFilter(watched, event);
+  }
   const int i = IndexOf(watched);
   if (i < 0) return QWidget::eventFilter(watched, event);
   auto* item = static_cast<QWidget*>(watched);

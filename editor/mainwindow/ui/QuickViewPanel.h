@@ -21,6 +21,8 @@ class QuickViewPanel : public QWidget {
   // Button I's picture box.
   QWidget* Item(int i) const { return items_[static_cast<size_t>(i)]; }
   std::function<void(QKeyEvent*)> KeyDown, KeyUp;
+  // A move over the tab menu's item panel gives the hovered button its resting picture back.
+  void WatchItemPanel(QWidget* itemPanel);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -34,6 +36,7 @@ class QuickViewPanel : public QWidget {
   QuickViewModel model_;
   std::array<QWidget*, 6> items_{};
   int pressedOn_ = -1;
+  QWidget* itemPanel_ = nullptr;
 };
 
 }  // namespace editor::mainwindow::ui

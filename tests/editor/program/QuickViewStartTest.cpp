@@ -8,6 +8,7 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/mainwindow/ui/QuickViewPanel.h"
+#include "editor/tabmenu/ui/TabMenuView.h"
 #include "editor/program/ui/EditorWindows.h"
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "support/QtTestApp.h"
@@ -52,6 +53,12 @@ class QuickViewStart : public qvtest::EditorStartTest {
 
 TEST_F(QuickViewStart, ButtonsShowTheirLooksAndRunTheirCommands) {
   Open();
+  // The frame's own panel sits in the tab menu's item panel at the right of its items.
+  QuickViewPanel* placed = Frame().QuickView();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->parentWidget(), Frame().TabMenu().picMenuItem());
+  EXPECT_EQ(placed->x(), 12675 / 15);
+  EXPECT_TRUE(placed->isVisibleTo(Frame().TabMenu().picMenuItem()));
   EXPECT_EQ(panel->size(), QSize(181, 129));
   EXPECT_EQ(Frame().Model().RightMenuHoverItem, -1);
   // A right click changes no picture and runs nothing.
