@@ -23,6 +23,9 @@ class RecorderWindow {
   virtual bool InitilizeDriver() = 0;
   // The window goes (it is hidden first when shown).
   virtual void Unload() = 0;
+  // The user asks to close (the window's title bar, or the main window closing): false when the
+  // window refuses because it holds a take (it has said so). Windows without a take agree.
+  virtual bool QueryUserClose() { return true; }
 };
 
 class RecorderWindowSet {

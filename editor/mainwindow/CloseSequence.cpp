@@ -59,6 +59,11 @@ void MotherModel::QueryUnload(int32_t& Cancel) {
     Asking() { asking = true; }
     ~Asking() { asking = false; }
   } scope;
+  // The older recorder holding a take refuses first (it says why).
+  if (!editor::core::Recorders().Recd_Frm().QueryUserClose()) {
+    Cancel = 1;
+    return;
+  }
   if (editor::core::Recorders().RecdDx9_Frm().Visible()) {
     platform::ui::MsgBox("Please close Recording window before close the main window");
     Cancel = 1;

@@ -17,6 +17,7 @@ class FakeRecorder : public editor::core::RecorderWindow {
   bool driverAnswer = true;  // InitilizeDriver: false as if capture could not start
   bool visible = false;
   bool loaded = false;
+  bool userCloseAnswer = true;  // QueryUserClose: false as if the window held a take
 
   bool Visible() override { return visible; }
   void Show() override {
@@ -33,6 +34,7 @@ class FakeRecorder : public editor::core::RecorderWindow {
     Log("InitilizeDriver");
     return driverAnswer;
   }
+  bool QueryUserClose() override { return userCloseAnswer; }
   void Unload() override {
     Log("Unload");
     loaded = visible = false;

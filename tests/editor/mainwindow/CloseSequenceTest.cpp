@@ -73,6 +73,15 @@ TEST_F(CloseSequence, IsRefusedWhileTheRecorderIsShownAndTouchesNothing) {
   EXPECT_FALSE(frame.hidden);
 }
 
+TEST_F(CloseSequence, TheOlderRecorderHoldingATakeRefusesFirst) {
+  Open(1, {});
+  recorders.fake->recd.userCloseAnswer = false;
+  EXPECT_EQ(Close(), 1);
+  EXPECT_FALSE(Slot(1).SlotFree);
+  EXPECT_TRUE(ui.processEnd.codes.empty());
+  EXPECT_FALSE(frame.hidden);
+}
+
 TEST_F(CloseSequence, TheOlderRecorderBeingShownDoesNotStopIt) {
   Open(1, {});
   recorders.fake->recd.visible = true;

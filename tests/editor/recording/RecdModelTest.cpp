@@ -195,3 +195,35 @@ TEST_F(OldRecorder, ATakeIsQuestionedByTheUsersCloseOnly) {
 
 }  // namespace
 }  // namespace qvtest
+
+#include <cstdlib>
+
+#include "editor/recording/VolumeControl.h"
+
+namespace qvtest {
+namespace {
+
+TEST_F(OldRecorder, TheSourceButtonsStartTheVolumeProgramByArgumentList) {
+  editor::core::SetIniValue("Record", "VolumeControlProgram", "/bin/true");
+  editor::recording::StartVolumeControl(2);
+  editor::recording::StartVolumeControl(1);
+  ASSERT_EQ(ui.system.started.size(), 2u);
+  EXPECT_EQ(ui.system.started[0].program, "/bin/true");
+  EXPECT_EQ(ui.system.started[0].args, std::vector<std::string>{"--tab=4"});
+  EXPECT_EQ(ui.system.started[1].args, std::vector<std::string>{"--tab=3"});
+
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", "/usr/local/bin:/usr/bin", 1);
+  editor::core::SetIniValue("Record", "VolumeControlProgram", "no-such-volume-program");
+  ui.messages.Allow();
+  editor::recording::StartVolumeControl(2);
+  ::setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(ui.messages.Texts().back(),
+            "The file no-such-volume-program is not found in /usr/local/bin and /usr/bin\r\nthat is needed to set "
+            "recording sound source\r\nPlease set recording source using volume control in windows task bar.");
+  EXPECT_EQ(ui.system.started.size(), 2u);
+  EXPECT_EQ(editor::recording::FindProgram("true", "/nowhere:/bin"), "/bin/true");
+}
+
+}  // namespace
+}  // namespace qvtest
