@@ -1,14 +1,10 @@
 #include "editor/files/ui/FileNewFrm.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPainter>
 #include <memory>
 
 #include "editor/controls/skins/SkinFont.h"
-#include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "platform/ui/widgets/KeptWindow.h"
 
@@ -18,7 +14,6 @@ namespace {
 
 using editor::controls::FontSpec;
 using editor::controls::skins::SkinFont;
-using editor::controls::skins::StoreNamed;
 
 constexpr int kWidthTwips = 5400, kHeightTwips = 4500;
 const char* const kFieldStyle =
@@ -27,15 +22,11 @@ const char* const kFieldStyle =
 
 }  // namespace
 
-FileNewFrm::FileNewFrm(QWidget* parent) : QDialog(parent) {
-  setObjectName("FileNewFrm");
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+FileNewFrm::FileNewFrm(QWidget* parent) : SkinnedDialog(frameOk_, "FileNewFrm", kWidthTwips, kHeightTwips, parent) {
   setWindowTitle(FileNewModel::kCaption);
-  setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this), platform::ui::TwipsToPixelsY(kHeightTwips, this));
-
-  TitleLbl = NewLabel("Create New Wave File", 180, 60);
-  TitleLbl->setFont(SkinFont(FontSpec{"Arial", 11.25, true}));
-  TitleLbl->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
+  TitleLbl = lblCaption;
+  TitleLbl->setText("Create New Wave File");
+  platform::ui::PlaceTwips(TitleLbl, 180, 60);
   TitleLbl->adjustSize();
   NewLabel("Sample Rate:", 240, 540);
   NewLabel("Channels:", 2760, 540);
@@ -66,20 +57,11 @@ FileNewFrm::FileNewFrm(QWidget* parent) : QDialog(parent) {
   optStereo = NewOption("Stereo", 3960, 840);
   opt8bit = NewOption("8-bit", 2760, 1680);
   opt16bit = NewOption("16-bit", 3960, 1680);
-  btnOK = NewButton("OK", 1200, 3990);
-  btnCancel = NewButton("Cancel", 2580, 3990);
-  btnHelp = NewButton("Help", 3960, 3990);
-
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  new platform::ui::TitleDrag(lbldrag);
-  platform::ui::PlaceTwips(lbldrag, 0, 0, 4920, 375);
-  WinClosebtn1 = new WinClosebtn(this);
-  WinClosebtn1->setObjectName("WinClosebtn1");
-  platform::ui::PlaceTwips(WinClosebtn1, 4950, 45, 405, 300);
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  btnOK = AddOkButton(1200, 3990);
+  btnOK->setObjectName("btnOK");
+  AddCancelButton(2580, 3990);
+  AddHelpButton(3960, 3990);
+  RaiseFrame();
 
   connect(SampleRateLst, &editor::controls::ui::ListBox::MouseClick, this, [this] {
     if (!model_) return;
@@ -103,12 +85,10 @@ FileNewFrm::FileNewFrm(QWidget* parent) : QDialog(parent) {
   connect(optStereo, &OptionBtn::Toggled, this, [choose] { choose(&FileNewModel::Stereo, true); });
   connect(opt8bit, &OptionBtn::Toggled, this, [choose] { choose(&FileNewModel::Bits8, true); });
   connect(opt16bit, &OptionBtn::Toggled, this, [choose] { choose(&FileNewModel::Bits8, false); });
-  connect(btnOK, &userButton::Click, this, [this] { Answer(true); });
-  connect(btnCancel, &userButton::Click, this, [this] { Answer(false); });
-  connect(WinClosebtn1, &WinClosebtn::Click, this, [this] { Answer(false); });
-  connect(btnHelp, &userButton::Click, this, [this] {
-    if (model_) model_->HelpBtnClick();
-  });
+}
+
+void FileNewFrm::HelpBtnClick() {
+  if (model_) model_->HelpBtnClick();
 }
 
 QLabel* FileNewFrm::NewLabel(const QString& text, int leftTwips, int topTwips) {
@@ -129,16 +109,8 @@ OptionBtn* FileNewFrm::NewOption(const QString& caption, int leftTwips, int topT
   return o;
 }
 
-userButton* FileNewFrm::NewButton(const QString& caption, int leftTwips, int topTwips) {
-  auto* b = new userButton(this);
-  b->setObjectName("btn" + caption);
-  platform::ui::PlaceTwips(b, leftTwips, topTwips, 1275, 375);
-  b->Update(caption);
-  return b;
-}
-
 void FileNewFrm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  SkinnedDialog::showEvent(event);
   ShowModel();
 }
 
@@ -165,31 +137,9 @@ void FileNewFrm::Answer(bool ok) {
   hide();
 }
 
-void FileNewFrm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("FileNewFrm").Picture("Picture"));
-}
-
-void FileNewFrm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (model_) model_->HelpBtnClick();
-    return;
-  }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    Answer(true);
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void FileNewFrm::closeEvent(QCloseEvent* event) {
   if (model_) model_->CancelBtnClick();
-  QDialog::closeEvent(event);
-}
-
-void FileNewFrm::reject() {
-  if (model_) model_->CancelBtnClick();
-  QDialog::reject();
+  SkinnedDialog::closeEvent(event);
 }
 
 namespace {

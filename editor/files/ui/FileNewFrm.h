@@ -5,6 +5,7 @@
 
 #include "editor/controls/ui/ListBox.h"
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/files/FileNewModel.h"
 
@@ -14,20 +15,18 @@ using editor::controls::ui::OptionBtn;
 using editor::controls::ui::userButton;
 using editor::controls::ui::WinClosebtn;
 
-// " Create New Wave File": a frameless skinned dialog over a FileNewModel. Choosing a rate row
+// " Create New Wave File": a skinned dialog on the shared frame over a FileNewModel. Choosing a rate row
 // writes its rate into the rate box; the skinned option buttons set channels and resolution; OK
-// accepts, Cancel, Escape and the close box cancel; Help and F1 open its help page. Every answer
-// only hides it. The title strip drags the window.
-class FileNewFrm : public QDialog {
+// (and Return) accepts, Cancel, Escape and the close box cancel; Help and F1 open its help page.
+// Every answer only hides it. The title strip drags the window.
+class FileNewFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit FileNewFrm(QWidget* parent = nullptr);
   // Shows Model's state and acts on Model until the next Bind.
   void Bind(FileNewModel& model);
 
-  QLabel* lbldrag;
-  QLabel* TitleLbl;
-  WinClosebtn* WinClosebtn1;
+  QLabel* TitleLbl;  // the frame's caption
   editor::controls::ui::ListBox* SampleRateLst;  // the skinned list, in Arial 9
   QLineEdit* UserSampleRateTxt;
   QLineEdit* DurationTxt;
@@ -35,25 +34,23 @@ class FileNewFrm : public QDialog {
   OptionBtn* optStereo;
   OptionBtn* opt8bit;
   OptionBtn* opt16bit;
-  userButton* btnOK;
-  userButton* btnCancel;
-  userButton* btnHelp;
+  userButton* btnOK;  // the frame's OK button
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void OkBtnClick() override { Answer(true); }
+  void CancelBtnClick() override { Answer(false); }
+  void HelpBtnClick() override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   QLabel* NewLabel(const QString& text, int leftTwips, int topTwips);
   OptionBtn* NewOption(const QString& caption, int leftTwips, int topTwips);
-  userButton* NewButton(const QString& caption, int leftTwips, int topTwips);
   // Every control shows the model.
   void ShowModel();
   void Answer(bool ok);
 
+  bool frameOk_ = false;
   FileNewModel* model_ = nullptr;
 };
 
