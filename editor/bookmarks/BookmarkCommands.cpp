@@ -4,6 +4,7 @@
 
 #include "editor/bookmarks/BokMrkEdtModel.h"
 #include "editor/bookmarks/BokMrkModel.h"
+#include "editor/bookmarks/BokMrkSavModel.h"
 #include "editor/bookmarks/BookmarkListOps.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/SelConfModel.h"
@@ -158,6 +159,7 @@ void InstallBookmarkCommands() {
   BindAction("GoToBookmark", [] { GoToBookmark(); });
   BindAction("DeleteBookmarks(0)", [] { DeleteBookmarks(0); });
   BindAction("DeleteBookmarks(1)", [] { DeleteBookmarks(1); });
+  BindAction("File_SaveBookmarked_Mnu", [] { SaveBookmarkRanges(); });
 }
 
 }  // namespace editor::bookmarks

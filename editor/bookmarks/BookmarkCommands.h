@@ -20,7 +20,7 @@ void DeleteBookmarks(int32_t Mode);
 
 // Binds the bookmark commands' items: "AddBookmark(0)" to "AddBookmark(3)", "ManageBookmarks",
 // "SelectBookmarkRange", "SelectBookmark2", "GoToBookmark", "DeleteBookmarks(0)",
-// "DeleteBookmarks(1)".
+// "DeleteBookmarks(1)" and "File_SaveBookmarked_Mnu" (SaveBookmarkRanges).
 void InstallBookmarkCommands();
 
 }  // namespace editor::bookmarks

@@ -159,6 +159,7 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // The bookmark editor's and manager's backgrounds.
       {"BokMrkEdtFrm", "Picture", "Window", 500, 470, InnerUnit::Pixels},
       {"BokMrkFrm", "Picture", "Window", 580, 390, InnerUnit::Pixels},
+      {"BokMrkSavFrm", "Picture", "Window", 700, 540, InnerUnit::Pixels},
       // The tag editor's background.
       {"ID3Frm", "Picture", "Window", 520, 720, InnerUnit::Pixels},
       // Backgrounds of the two tip windows.

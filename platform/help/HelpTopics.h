@@ -13,6 +13,7 @@ inline constexpr int32_t kTopicUndoClearFrm = 901;  // Clear Undo Data
 inline constexpr int32_t kTopicBokMrkChosFrm = 320;  // Adding New Bookmarks (loaded into a list)
 inline constexpr int32_t kTopicBokMrkEdtFrm = 310;   // the bookmark editor
 inline constexpr int32_t kTopicBokMrkFrm = 330;      // the bookmark manager and chooser
+inline constexpr int32_t kTopicBokMrkSavFrm = 340;   // saving bookmarked parts
 inline constexpr int32_t kTopicFileNewFrm = 910;     // Create New Wave File
 inline constexpr int32_t kTopicLoadRawFrm = 911;     // Raw file format
 inline constexpr int32_t kTopicBatchFileListFrm = 920;  // Batch processing: the file list

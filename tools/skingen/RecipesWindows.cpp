@@ -117,7 +117,7 @@ void AddWindowRecipes(RecipeBook& book) {
     });
   book.Add("ID3Frm", "Picture", [](int w, int h) { return TagEditorBackground(w, h); });
   // The bookmark editor and manager.
-  for (const char* store : {"BokMrkEdtFrm", "BokMrkFrm"})
+  for (const char* store : {"BokMrkEdtFrm", "BokMrkFrm", "BokMrkSavFrm"})
     book.Add(store, "Picture", [](int w, int h) {
       return WindowBackground(w, h, kBack, QColor(56, 56, 58), QColor(40, 40, 42));
     });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editor/bookmarks/ui/BokMrkEdtFrm.h"
+#include "editor/bookmarks/ui/BokMrkSavFrm.h"
 #include "platform/help/HelpTopics.h"
 #include "platform/ui/ModalPresenter.h"
 #include "platform/ui/widgets/ModalDialog.h"
@@ -185,6 +186,7 @@ class Presenter : public platform::ui::ModalPresenter<BokMrkModel> {
 void InstallBookmarkWindows() {
   platform::ui::ModalPresenters<BokMrkModel>::Install(std::make_unique<Presenter>());
   InstallBokMrkEdtDialog();
+  InstallBokMrkSavDialog();
 }
 
 }  // namespace editor::bookmarks::ui

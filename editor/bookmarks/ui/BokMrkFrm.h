@@ -65,7 +65,8 @@ class BokMrkFrm : public editor::controls::ui::SkinnedDialog {
   bool showing_ = false;
 };
 
-// Makes BokMrkFrm the window of the manager and chooser, and BokMrkEdtFrm the bookmark editor.
+// Makes BokMrkFrm the window of the manager and chooser, BokMrkEdtFrm the bookmark editor and
+// BokMrkSavFrm the window of saving bookmarked parts.
 void InstallBookmarkWindows();
 
 }  // namespace editor::bookmarks::ui

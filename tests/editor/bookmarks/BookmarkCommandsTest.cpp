@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "../core/CoreFixture.h"
+#include "Marks.h"
 #include "editor/bookmarks/BokMrkEdtModel.h"
 #include "editor/bookmarks/BokMrkModel.h"
 #include "editor/bookmarks/BookmarkCommands.h"
@@ -23,16 +24,7 @@ using namespace editor::bookmarks;
 using editor::core::BookmarkRec;
 using editor::core::MonkSlot;
 
-BookmarkRec Mark(const std::string& name, int32_t from, int32_t to, int32_t height = 80, int32_t color = 255) {
-  BookmarkRec b;
-  b.Name = name;
-  b.Type = from == to ? 1 : 2;
-  b.PositionFrom = from;
-  b.PositionTo = to;
-  b.Height = height;
-  b.Color = color;
-  return b;
-}
+using qvtest::Mark;
 
 // Answers the editor and the manager with the test's functions (default: Cancel) and keeps a copy
 // of each editor shown.

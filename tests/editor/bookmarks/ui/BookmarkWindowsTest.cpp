@@ -7,11 +7,18 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "EditorStart.h"
+#include "../Marks.h"
 #include "editor/bookmarks/ui/BokMrkEdtFrm.h"
 #include "editor/bookmarks/ui/BokMrkFrm.h"
+#include "editor/bookmarks/ui/BokMrkSavFrm.h"
+#include "editor/bookmarks/BookmarkListOps.h"
+#include "editor/core/CommandActions.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
@@ -24,6 +31,35 @@
 namespace {
 
 using editor::bookmarks::ui::BokMrkEdtFrm;
+using editor::bookmarks::ui::BokMrkSavFrm;
+
+// The 16-bit samples of a PCM WAV file's data chunk.
+std::vector<int16_t> WavSamples(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string bytes = ss.str();
+  size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    uint32_t size = 0;
+    std::memcpy(&size, bytes.data() + at + 4, 4);
+    if (bytes.compare(at, 4, "data") == 0) {
+      std::vector<int16_t> out(size / 2);
+      std::memcpy(out.data(), bytes.data() + at + 8, out.size() * 2);
+      return out;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return {};
+}
+
+int16_t SongSample(int32_t position) { return static_cast<int16_t>(((position - 1) % 20000) - 10000); }
+
+std::vector<int16_t> SongPart(int32_t from, int32_t to) {
+  std::vector<int16_t> out;
+  for (int32_t p = from; p <= to; ++p) out.push_back(SongSample(p));
+  return out;
+}
 using editor::bookmarks::ui::BokMrkFrm;
 using namespace editor::core;
 
@@ -31,8 +67,7 @@ class BookmarkWindows : public qvtest::EditorStartTest {
  protected:
   void StartWithSong() {
     std::vector<int16_t> samples(44100);
-    for (size_t i = 0; i < samples.size(); ++i)
-      samples[i] = static_cast<int16_t>(std::lround(8000 * std::sin(static_cast<double>(i) * 0.03)));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = SongSample(static_cast<int32_t>(i) + 1);
     qvtest::WriteFile(Path("song.wav"), qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(1, 44100, 16)},
                                                          {"data", qvtest::Pcm16Bytes(samples)}}));
     ASSERT_TRUE(Start({"QuilvatoneAudioEditor", Path("song.wav")}));
@@ -44,6 +79,7 @@ class BookmarkWindows : public qvtest::EditorStartTest {
       QCoreApplication::processEvents();
       if (auto* e = qobject_cast<BokMrkEdtFrm*>(&shown); e && onEdt) onEdt(*e);
       else if (auto* m = qobject_cast<BokMrkFrm*>(&shown); m && onMgr) onMgr(*m);
+      else if (auto* v = qobject_cast<BokMrkSavFrm*>(&shown); v && onSav) onSav(*v);
       shown.hide();
     });
   }
@@ -57,6 +93,7 @@ class BookmarkWindows : public qvtest::EditorStartTest {
   static QString Caption(editor::controls::ui::SkinnedDialog& d) { return d.lblCaption->text(); }
   std::function<void(BokMrkEdtFrm&)> onEdt;
   std::function<void(BokMrkFrm&)> onMgr;
+  std::function<void(BokMrkSavFrm&)> onSav;
 };
 
 TEST_F(BookmarkWindows, TheBookmarkKeysOpenTheEditorAndTheManagerAndTheyActOnTheFile) {
@@ -118,6 +155,65 @@ TEST_F(BookmarkWindows, TheBookmarkKeysOpenTheEditorAndTheManagerAndTheyActOnThe
   Key(Qt::Key_S);
   EXPECT_EQ(std::pair(Current().SelectionStart, Current().SelectionEnd), std::pair(4410, 8820));
   EXPECT_EQ(ModalShown.size(), 4u);
+  Finish();
+}
+
+TEST_F(BookmarkWindows, BookmarkedPartsAreSavedEachToItsOwnFileOrJoined) {
+  StartWithSong();
+  const auto mark = [](const std::string& name, int32_t from, int32_t to) { return qvtest::Mark(name, from, to); };
+  editor::bookmarks::AppendBookmark(Current(), mark("Intro", 1001, 2000));
+  editor::bookmarks::AppendBookmark(Current(), mark("Outro", 40001, 44100));
+  // Intro and the region from the start to Intro, each to its own file.
+  onSav = [](BokMrkSavFrm& f) {
+    EXPECT_TRUE(f.FileNmTxt->text().endsWith("/song_Bookmark.wav"));
+    EXPECT_EQ(f.FileListView1->ItemCount, 2);
+    EXPECT_EQ(f.FileListView2->ItemCount, 2);
+    EXPECT_TRUE(f.PrefixLbl[0]->isVisible());
+    EXPECT_FALSE(qvtest::SaveScreenshot(&f, "BokMrkSavFrm").isEmpty());
+    qvtest::ClickSkinned(f.btnSelect[1]);
+    f.Model().TickBookmarkRows({0});
+    f.Model().TickRegionRows({0});
+    f.OkBtnClick();
+  };
+  ui.messages.Allow();
+  ASSERT_TRUE(RunAction("File_SaveBookmarked_Mnu"));
+  EXPECT_EQ(ui.messages.Texts().back(), "2 part files are saved");
+  EXPECT_EQ(WavSamples(Path("song_BookmarkIntro.wav")), SongPart(1001, 2000));
+  EXPECT_EQ(WavSamples(Path("song_BookmarkStart_Intro.wav")), SongPart(1, 1001));
+
+  // Joined: the parts in list order, then one silent sample.
+  onSav = [](BokMrkSavFrm& f) {
+    qvtest::ClickSkinned(f.optSave[1]);
+    EXPECT_TRUE(f.FileNmLbl[0]->isVisible());
+    f.OkBtnClick();
+  };
+  const int32_t shown = CurrentMonkNo;
+  ASSERT_TRUE(RunAction("File_SaveBookmarked_Mnu"));
+  std::vector<int16_t> joined = SongPart(1001, 2000);
+  const std::vector<int16_t> outro = SongPart(40001, 44100);
+  joined.insert(joined.end(), outro.begin(), outro.end());
+  joined.push_back(0);
+  EXPECT_EQ(WavSamples(Path("song_Bookmark.wav")), joined);
+  EXPECT_EQ(CurrentMonkNo, shown);
+
+  // Names from bookmarks are made safe and unique; nothing ticked saves nothing.
+  Current().BookmarkList[1].Name = "../x";
+  editor::bookmarks::AppendBookmark(Current(), mark("New-4", 5, 10));
+  editor::bookmarks::AppendBookmark(Current(), mark("New-4", 20, 30));
+  onSav = [](BokMrkSavFrm& f) { f.OkBtnClick(); };
+  ui.messages.Allow();
+  ASSERT_TRUE(RunAction("File_SaveBookmarked_Mnu"));
+  EXPECT_EQ(ui.messages.Texts().back(), "4 part files are saved");
+  EXPECT_EQ(WavSamples(Path("song_Bookmark.._x.wav")), SongPart(1001, 2000));
+  EXPECT_EQ(WavSamples(Path("song_BookmarkNew-4.wav")), SongPart(5, 10));
+  EXPECT_EQ(WavSamples(Path("song_BookmarkNew-4_2.wav")), SongPart(20, 30));
+  onSav = [](BokMrkSavFrm& f) {
+    qvtest::ClickSkinned(f.btnSelect[1]);
+    f.OkBtnClick();
+  };
+  ui.messages.Allow();
+  ASSERT_TRUE(RunAction("File_SaveBookmarked_Mnu"));
+  EXPECT_EQ(ui.messages.Texts().back(), "No file is saved");
   Finish();
 }
 
