@@ -200,20 +200,15 @@ void PictureView::paintEvent(QPaintEvent*) {
     if (!line->Visible || line->Left < -line->Width) continue;
     p.fillRect(QRectF(std::nearbyint(line->Left), 0, line->Width, height()), EdgeColour());
   }
+  // The folded squares show their pictures; an unfolded one lies under its strip.
+  auto& strips = editor::controls::skins::StoreNamed("ToolStrips");
   const auto& square = d.SelFlagSqrPic[k];
-  if (square.Visible && square.Left >= 0) {
-    const QRectF r(std::nearbyint(square.Left), square.Top, square.Width, square.Height);
-    p.fillRect(r, QColor(255, 153, 51));
-    p.setPen(QColor(24, 24, 24));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-  }
+  if (square.Visible && square.Left >= 0)
+    p.drawImage(QRectF(std::nearbyint(square.Left), square.Top, square.Width, square.Height),
+                strips.Picture("picFlagSquare"));
   const auto& bookmark = d.BookMrkSqrPic[k];
-  if (bookmark.Visible) {
-    const QRectF r(bookmark.Left, bookmark.Top, bookmark.Width, bookmark.Height);
-    p.fillRect(r, QColor(120, 200, 255));
-    p.setPen(QColor(24, 24, 24));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-  }
+  if (bookmark.Visible)
+    p.drawImage(QRectF(bookmark.Left, bookmark.Top, bookmark.Width, bookmark.Height), strips.Picture("picBmSquare"));
   if (window_.MouseLineShown[channel_] && window_.MouseLineX >= 0)
     p.fillRect(QRect(window_.MouseLineX, 0, 1, height()), QColor(window_.Model().MouseLineColor()));
   const int32_t play = window_.PlayLineX[channel_];

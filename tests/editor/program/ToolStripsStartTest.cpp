@@ -60,6 +60,11 @@ TEST_F(ToolStripsStart, TheBookmarkSquareUnfoldsInsideTheWindowAndItsButtonsAct)
   s.BookmarkCount = 1;
   s.CurrentBookmark = 1;
   const int pictureHeight = w.Wave_Pic(1)->height();
+  // The folded squares as the display places them.
+  w.ShowBookmarkSquares(200, 30);
+  d.SelFlagSqrPic[1] = {300, 30, 14, 14, true};
+  EXPECT_FALSE(qvtest::SaveScreenshot(w.Wave_Pic(1), "ToolStripSquares").isEmpty());
+  d.SelFlagSqrPic[1].Visible = false;
   w.ShowBookmarkSquares(w.width() - 20, pictureHeight - 10);
   qvtest::SendMouse(w.Wave_Pic(1), QEvent::MouseMove, QPointF(w.width() - 15, pictureHeight - 5));
   ASSERT_TRUE(w.Strips().BmToolBarPic[1]->isVisible());
