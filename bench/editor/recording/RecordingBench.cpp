@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 
 #include "common/EditorBenchSession.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/recording/RecdModel.h"
 #include "editor/recording/TakeHandOver.h"
 #include "editor/recording/WaveAnimation.h"
 #include "editor/recording/ui/WavePicture.h"
@@ -38,6 +41,33 @@ double WaveTickUs() {
   return qvbench::MsSince(t0) * 1000.0 / kTicks;
 }
 
+// The older recorder's chunk processing: an hour of 0.1 s chunks of 44.1 kHz stereo fed as an
+// engine feeds them; the 99th percentile of one chunk's time, every frame appended.
+double OldRecorderChunkP99Ms(int32_t slot) {
+  auto& s = *editor::core::FindMonkSlot(slot);
+  s.SelectionStart = s.SelectionEnd = 1;
+  s.BothChannelsSelected = true;
+  editor::recording::RecdModel recd;
+  if (!recd.InitilizeForm()) return -1;
+  recd.CaptureState = 1;
+  recd.StartRecording();
+  constexpr int32_t kFrames = 4410;
+  constexpr int kChunks = 36000;
+  std::vector<double> ms;
+  ms.reserve(kChunks);
+  for (int i = 0; i < kChunks; ++i) {
+    recd.ChunkFrames = kFrames;
+    recd.CapturedL.assign(kFrames + 1, static_cast<int16_t>(i % 20000));
+    recd.CapturedR.assign(kFrames + 1, static_cast<int16_t>(-(i % 20000)));
+    const auto t0 = std::chrono::steady_clock::now();
+    recd.ProcessCapturedBuffer();
+    ms.push_back(qvbench::MsSince(t0));
+  }
+  if (recd.RecordedFrames != static_cast<int64_t>(kFrames) * kChunks) return -1;
+  std::sort(ms.begin(), ms.end());
+  return ms[static_cast<size_t>(ms.size() * 0.99)];
+}
+
 }  // namespace
 
 int main() {
@@ -66,6 +96,11 @@ int main() {
   qvbench::PrintFigure("record_handover_1h_ms", ms, "ms");
   qvbench::PrintFigure("record_handover_1h_bytes_read", static_cast<double>(read), "bytes");
   qvbench::PrintFigure("recorder_wave_tick_us", WaveTickUs(), "us");
+  editor::core::ResetMonkSlots();
+  int32_t other = 0;
+  editor::core::NewFileSlot(other, 44100, 16, 2, 100);
+  editor::core::CurrentMonkNo = other;
+  qvbench::PrintFigure("old_recorder_chunk_p99_ms", OldRecorderChunkP99Ms(other), "ms");
   editor::core::ResetMonkSlots();
   return 0;
 }
