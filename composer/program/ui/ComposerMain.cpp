@@ -11,6 +11,7 @@
 #include "composer/engine/Startup.h"
 #include "composer/engine/Std1.h"
 #include "composer/songwindow/HelpClues.h"
+#include "composer/songwindow/WaveDrawing.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
 #include "composer/songwindow/ui/PlayCommands.h"
 #include "composer/songwindow/ui/SongCommands.h"
@@ -68,7 +69,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     composer::tuneeditors::ui::BindTuneWindow();
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();
-    if (Hooks().LoadWaveColors) Hooks().LoadWaveColors();
+    composer::songwindow::LoadWaveColors();
     platform::help::HelpFileSet();
     eng::SetUserFolders(UserDocumentsFolder());
     eng::FillUserFolders();

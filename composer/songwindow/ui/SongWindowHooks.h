@@ -21,8 +21,6 @@ struct SongWindowHooks {
   std::function<void()> UpdateTempoSliderValue;
   // Timer ticks (PlayPosTick replaces the play-position timer's own tick).
   std::function<void()> PlayPosTick, TuneNotFilledTick, TrackTitlePlayTick;
-  // Start-up: the waveform colours.
-  std::function<void()> LoadWaveColors;
   // The audio-track editor's play pointer while a recording plays.
   std::function<void()> UpdatePlayPointer;
 };
