@@ -22,6 +22,7 @@
 #include "editor/core/base/Numbers.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/base/TempFolders.h"
+#include "editor/mainwindow/CommandMenus.h"
 #include "editor/mainwindow/ViewUndoCommands.h"
 #include "platform/ui/Timers.h"
 
@@ -148,12 +149,12 @@ MotherModel::~MotherModel() {
   if (lock.Owner == this) lock = {};
   for (const auto& [name, run] : FrameActions())
     if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
-  if (popupsBound_) editor::mainwindow::UnbindFramePopups();
+  if (popupsBound_) editor::mainwindow::UnbindCommandMenus();
 }
 
 void MotherModel::BindCommands() {
   for (const auto& [name, run] : FrameActions()) editor::core::BindAction(name, [this, run = run] { run(*this); });
-  editor::mainwindow::BindFramePopups(Menu);
+  editor::mainwindow::BindCommandMenus(*this);
   popupsBound_ = true;
   constexpr int32_t kCtrl = 2;
   editor::core::BindKey(65, kCtrl, "MainSelectAllCommand");
@@ -320,6 +321,56 @@ void MotherModel::Pan_Mnu_Click() {
   ShowPanPicture(s->MouseMode == 8);
 }
 
+void MotherModel::MainWavPanClick() {
+  if (MonkSlot* s = Current()) s->MouseMode = 8;
+}
+
+void MotherModel::ViewPreviousClick() {
+  if (MonkSlot* s = Current()) s->WavBox->ViewPrevious();
+}
+
+void MotherModel::ShowGridClick() {
+  auto& settings = editor::core::Settings();
+  settings.GridShowOnScreen = !settings.GridShowOnScreen;
+  Item("ShowGridMnu").Checked = settings.GridShowOnScreen;
+  Item("View_ShowGrid_Mnu").Checked = settings.GridShowOnScreen;
+  if (MonkSlot* s = Current()) s->WavBox->RefreshView();
+  if (SelMenu == 3 && DrawMenuItems) DrawMenuItems();
+}
+
+void MotherModel::ShowFrequencyGraphClick() {
+  auto& settings = editor::core::Settings();
+  settings.FrqScaleVisible = !settings.FrqScaleVisible;
+  Item("ShowFrequencyGraphMnu").Checked = settings.FrqScaleVisible;
+  Item("View_FreqScale_Mnu").Checked = settings.FrqScaleVisible;
+  if (SelMenu == 3 && DrawMenuItems) DrawMenuItems();
+  if (MonkSlot* s = Current()) s->WavBox->RefreshView();
+}
+
+void MotherModel::ChannelItemClick(int32_t index) {
+  MainSelChannelCommand(index);
+  if (SelMenu != 2 || !MenuItemPlace || !PaintMenuItem) return;
+  // Items 10 (left), 11 (both) and 12 (right) of the Select group: the chosen one in its normal
+  // picture, the other two in their not-chosen pictures.
+  const int32_t chosen = index == 1 ? 10 : index == 2 ? 12 : 11;
+  static const char* const kOff[] = {"picLeftChnlDis", "picBothChnlDis", "picRightChnlDis"};
+  for (int32_t item = 10; item <= 12; ++item) {
+    const auto [left, top] = MenuItemPlace(2, item);
+    PaintMenuItem(item == chosen ? "picSelection(" + std::to_string(item) + ")" : kOff[item - 10], left, top);
+  }
+}
+
+void MotherModel::ShowOptionsCommand() {
+  if (OptionsDialog) OptionsDialog();
+  editor::core::WarnColorClash();
+  if (SetObjectColors) SetObjectColors();
+  const int32_t no = editor::core::CurrentMonkNo;
+  if (no >= 1 && no <= editor::core::MonkSlotCount) {
+    MonkSlot& s = editor::core::MonkSlots[static_cast<size_t>(no)];
+    if (!s.SlotFree && s.WavBox) s.WavBox->RefreshView();
+  }
+}
+
 void MotherModel::ShowPanPicture(bool panMode) {
   picRightMenuItem[5] = panMode ? "picMouse" : "picRightMenuItem 5";
   Changed();
@@ -351,6 +402,7 @@ void MotherModel::Load() {
   SpeedDispLbl[1] = SpeedText(s.TempoFor);
   SpeedDispLbl[2] = SpeedText(s.TempoRev);
   SelMenuItem = -1;
+  SetMenuBarColor();
   LoadToolBars();
   // A missing mixer library fails only the volume read-out, never the start.
   try {

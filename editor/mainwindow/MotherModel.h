@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/core/MainWindowState.h"
@@ -143,6 +144,29 @@ class MotherModel : public editor::store::UndoMenuSink, public TooltipTimers {
   void ViewAll_Mnu_Click();
   void ViewSelection_Mnu_Click();
   void Pan_Mnu_Click();
+  // --- The waveform pop-up's own items and the options follow-up -------------------------------
+  // "Pan": the current file's mouse mode becomes pan (nothing else changes).
+  void MainWavPanClick();
+  // "View Previous": the current file's previous view.
+  void ViewPreviousClick();
+  // "Show Grid" and "Show Frequency Graph": the setting inverted, the item's mark following it,
+  // the current file redrawn and the tab menu's items repainted while its View group shows.
+  void ShowGridClick();
+  void ShowFrequencyGraphClick();
+  // "Left" (1), "Right" (2), "Both" (0): the channel command, then the Select group's three
+  // channel items painted on the tab menu while it shows that group.
+  void ChannelItemClick(int32_t index);
+  // The options dialog, then colour clashes, colours and the current file redrawn.
+  void ShowOptionsCommand();
+  // Bound by the frame: the options dialog shown modally; the windows' colours set again.
+  std::function<void()> OptionsDialog;
+  std::function<void()> SetObjectColors;
+  // Bound by the tab menu: its items painted again in full (`DrawMenuItems`), the left and top
+  // (twips) of item Item of group Group on its item panel, and one picture painted there.
+  std::function<void()> DrawMenuItems;
+  std::function<std::pair<double, double>(int32_t group, int32_t item)> MenuItemPlace;
+  std::function<void(const std::string& picture, double left, double top)> PaintMenuItem;
+
   // The quick-view panel's pan item shows the mouse picture while the pan mode is on.
   void ShowPanPicture(bool panMode);
   // Pictures of the quick-view items 0 to 5, by picture-store name.

@@ -6,7 +6,6 @@
 #include "editor/core/Guides.h"
 #include "editor/core/base/Settings.h"
 #include "editor/core/slots/MonkSlot.h"
-#include "platform/ui/Menus.h"
 
 namespace editor::mainwindow {
 
@@ -30,61 +29,6 @@ const Region* Find(const std::vector<Region>& regions, double x, double y, doubl
     if (Inside(x, r.x0, r.x1 < 0 ? width : r.x1) && Inside(y, r.y0, r.y1)) return &r;
   return nullptr;
 }
-
-// A pop-up's item: caption, the state's name in the menu table, the action it runs.
-struct PopupEntry {
-  std::string Caption, State, Action;
-};
-
-void ShowPopup(const std::vector<PopupEntry>& entries, const editor::core::MenuItems& menu) {
-  std::vector<platform::ui::MenuItem> items;
-  for (const PopupEntry& e : entries) {
-    platform::ui::MenuItem m{e.Caption};
-    if (const auto found = menu.find(e.State); found != menu.end()) {
-      m.enabled = found->second.Enabled;
-      m.checked = found->second.Checked;
-      if (!found->second.Visible) continue;
-      if (!found->second.Caption.empty() && e.State.rfind("Format_FrQ_Menu", 0) == 0) m.caption = found->second.Caption;
-    }
-    items.push_back(std::move(m));
-  }
-  const int chosen = platform::ui::PopupMenus::Get().Popup(items);
-  if (chosen < 0 || chosen >= static_cast<int>(items.size()) || !items[static_cast<size_t>(chosen)].enabled) return;
-  // The chosen visible item's entry.
-  int seen = -1;
-  for (const PopupEntry& e : entries) {
-    const auto found = menu.find(e.State);
-    if (found != menu.end() && !found->second.Visible) continue;
-    if (++seen == chosen) {
-      if (!e.Action.empty()) editor::core::RunAction(e.Action);
-      return;
-    }
-  }
-}
-
-std::vector<PopupEntry> Indexed(const std::string& menu, const std::vector<const char*>& captions) {
-  std::vector<PopupEntry> out;
-  for (size_t i = 0; i < captions.size(); ++i) {
-    const std::string n = std::to_string(i);
-    out.push_back({captions[i], menu + " " + n, menu + "(" + n + ")"});
-  }
-  return out;
-}
-
-std::vector<PopupEntry> FormatPopup() {
-  std::vector<PopupEntry> out = {{"Mono", "Format_Channel_Mono_Menu", "Format_Channel_Mono_Menu"},
-                                 {"Stereo", "Format_Channel_Stereo_Menu", "Format_Channel_Stereo_Menu"},
-                                 {"-", "", ""}};
-  for (auto& e : Indexed("Format_Bit_Menu", {"8 Bit", "16 Bit"})) out.push_back(e);
-  out.push_back({"-", "", ""});
-  for (auto& e : Indexed("Format_FrQ_Menu", {"11025 Hz", "22050 Hz", "44100 Hz", "8000 Hz", "12000 Hz", "16000 Hz",
-                                             "24000 Hz", "32000 Hz", "48000 Hz", "Custom Hz", "Other Hz"}))
-    out.push_back(e);
-  return out;
-}
-
-const char* const kPopups[] = {"DisplayToggleMotherMnu", "Format_Mnu", "Pop_ChangeSizeMother_Mnu",
-                               "HeightDisplayToggleMotherMnu", "DisplayEnterValMnu"};
 
 }  // namespace
 
@@ -172,28 +116,6 @@ void DisplayEnterValue() {
   const int32_t t = DisplayToggleTarget;
   if (t >= 0 && t <= 2) editor::core::RunAction("EnterSelectionValues(" + std::to_string(t) + ")");
   if (t >= 3 && t <= 5) editor::core::RunAction("EnterViewValues(" + std::to_string(t - 3) + ")");
-}
-
-void BindFramePopups(editor::core::MenuItems& menu) {
-  using editor::core::BindAction;
-  BindAction("DisplayToggleMotherMnu", [&menu] {
-    std::vector<PopupEntry> entries = Indexed("DisplayToggleMnu", {"Samples", "hh:mm:ss.ss"});
-    entries.push_back({"-", "", ""});
-    entries.push_back({"Enter Value", "DisplayEnterValMnu", "DisplayEnterValMnu"});
-    ShowPopup(entries, menu);
-  });
-  BindAction("DisplayEnterValMnu", [] { DisplayEnterValue(); });
-  BindAction("Format_Mnu", [&menu] { ShowPopup(FormatPopup(), menu); });
-  BindAction("Pop_ChangeSizeMother_Mnu",
-             [&menu] { ShowPopup({{"Change Size", "Pop_ChangeSize_Mnu", "Pop_ChangeSize_Mnu"}}, menu); });
-  BindAction("HeightDisplayToggleMotherMnu", [&menu] {
-    ShowPopup(Indexed("HeightDisplayToggleMnu", {"Height", "Percentage", "dB"}), menu);
-  });
-}
-
-void UnbindFramePopups() {
-  for (const char* name : kPopups)
-    if (editor::core::IsActionBound(name)) editor::core::BindAction(name, nullptr);
 }
 
 }  // namespace editor::mainwindow

@@ -40,11 +40,4 @@ class ReadOutBoxes {
 // "EnterSelectionValues(<target>)", 3 to 5 "EnterViewValues(<target - 3>)"; other targets nothing.
 void DisplayEnterValue();
 
-// Binds the frame's pop-ups that the read-out boxes show ("DisplayToggleMotherMnu",
-// "Format_Mnu", "Pop_ChangeSizeMother_Mnu", "HeightDisplayToggleMotherMnu") and the Enter Value
-// item ("DisplayEnterValMnu") as actions; each pop-up shows its items with the states of Menu and
-// runs the chosen item's action by name. Unbind removes them.
-void BindFramePopups(editor::core::MenuItems& menu);
-void UnbindFramePopups();
-
 }  // namespace editor::mainwindow

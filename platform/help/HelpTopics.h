@@ -41,6 +41,9 @@ inline constexpr int32_t kTopicRecdDx9Frm = 830;     // the recording window
 inline constexpr int32_t kTopicEqualizerFrm = 550;   // Equalizer
 inline constexpr int32_t kTopicBandPassFrm = 510;    // Band pass / stop filter
 inline constexpr int32_t kTopicMixerVolFrm = 945;    // Volume Controls
+inline constexpr int32_t kTopicFaq = 250;            // How to ..? (FAQ), the Help menu
+inline constexpr int32_t kTopicFeatures = 1020;      // Program features, the Help menu
+inline constexpr int32_t kTopicLicense = 1040;       // End Users License Agreement, the Help menu
 
 // The composer's windows; pages in resources/help/QuilvatonePimbComposer/.
 inline constexpr int32_t kTopicComposerMainFrm = 960;  // the song window

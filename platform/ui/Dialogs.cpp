@@ -25,6 +25,16 @@ std::vector<int> PopupMenuService::PopupTree(const std::vector<MenuItem>& items)
   return {chosen};
 }
 
+namespace {
+std::optional<uint32_t>& MenuColor() {
+  static std::optional<uint32_t> color;
+  return color;
+}
+}  // namespace
+
+void SetPopupMenuColor(std::optional<uint32_t> rgb) { MenuColor() = rgb; }
+std::optional<uint32_t> PopupMenuColor() { return MenuColor(); }
+
 const MenuItem* ItemAtPath(const std::vector<MenuItem>& items, const std::vector<int>& path) {
   const std::vector<MenuItem>* level = &items;
   const MenuItem* item = nullptr;

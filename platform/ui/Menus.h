@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class PopupMenuService {
   static std::unique_ptr<PopupMenuService> MakeDefault();
 };
 using PopupMenus = Service<PopupMenuService>;
+
+// The background of every pop-up menu shown from now on (0xRRGGBB); none: the style's own.
+void SetPopupMenuColor(std::optional<uint32_t> rgb);
+std::optional<uint32_t> PopupMenuColor();
 
 // The item at Path in Items, or null when the path leads nowhere.
 const MenuItem* ItemAtPath(const std::vector<MenuItem>& items, const std::vector<int>& path);

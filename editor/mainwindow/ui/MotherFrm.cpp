@@ -1,6 +1,7 @@
 #include "editor/mainwindow/ui/MotherFrm.h"
 
 #include "editor/mainwindow/ui/FileTabsView.h"
+#include "editor/mainwindow/ui/OptionsFrm.h"
 #include "editor/mainwindow/ui/PlayerPanel.h"
 #include "editor/mainwindow/ui/TipWindows.h"
 #include "editor/tabmenu/ui/TabMenuView.h"
@@ -140,6 +141,12 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   model_.Bars.ScaleWidthTwips = [this] { return width() * TwipsPerPixel(); };
   model_.TopFrameImage = [this] { return ToPixels(toolBarPics_.Picture(1)); };
   model_.ForcedFormResize = [this] { editor_->ForcedFormResize(); };
+  // The options follow-up: the dialog, then both windows take their colours again.
+  model_.OptionsDialog = [] { ShowOptionsDialog(); };
+  model_.SetObjectColors = [this] {
+    editor_->update();
+    RefreshPanel();
+  };
 }
 
 QWidget* MotherFrm::PlayCtrl(int index) { return panel_->PlayCtrl(index); }

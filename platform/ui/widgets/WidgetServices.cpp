@@ -99,6 +99,12 @@ class QtMenus final : public PopupMenuService {
   }
   std::vector<int> PopupTree(const std::vector<MenuItem>& items) override {
     QMenu menu(Owner());
+    if (const auto rgb = PopupMenuColor()) {
+      // The menus take the colour whole, sub-menus included; text stays dark on the light grey.
+      menu.setStyleSheet(QString("QMenu { background-color: #%1; color: black; } QMenu::item:disabled { color: #5a5a5a; }"
+                                 " QMenu::item:selected { background-color: #3c5a8c; color: white; }")
+                             .arg(*rgb, 6, 16, QLatin1Char('0')));
+    }
     std::map<QAction*, std::vector<int>> paths;
     Fill(menu, items, {}, paths);
     QAction* chosen = menu.exec(QCursor::pos());

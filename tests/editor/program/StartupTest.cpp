@@ -201,12 +201,10 @@ TEST_F(Startup, EveryItemTheKeysThePlayerPanelAndTheFileTabsSendIsBound) {
   sent.insert(editor::mainwindow::kRecordItem);
   sent.insert(editor::mainwindow::kCloseTabItem);
   for (const std::string& item : editor::editwindow::MainWavPopupActions()) sent.insert(item);
-  // The waveform pop-up's pan, view-previous, grid and graph items come with the command menus.
-  const std::set<std::string> menuItems = {"MainWavPan", "ViewPreviousMnu", "ShowGridMnu", "ShowFrequencyGraphMnu"};
   const std::vector<std::string> bound = BoundActions();
   std::vector<std::string> unbound;
   for (const std::string& item : sent)
-    if (!std::binary_search(bound.begin(), bound.end(), item) && !menuItems.count(item)) unbound.push_back(item);
+    if (!std::binary_search(bound.begin(), bound.end(), item)) unbound.push_back(item);
   EXPECT_EQ(unbound, std::vector<std::string>{});
   EXPECT_GT(sent.size(), 20u);
   EXPECT_TRUE(sent.count("File_Save_Mnu"));
