@@ -349,15 +349,7 @@ void MotherModel::ShowFrequencyGraphClick() {
 
 void MotherModel::ChannelItemClick(int32_t index) {
   MainSelChannelCommand(index);
-  if (SelMenu != 2 || !MenuItemPlace || !PaintMenuItem) return;
-  // Items 10 (left), 11 (both) and 12 (right) of the Select group: the chosen one in its normal
-  // picture, the other two in their not-chosen pictures.
-  const int32_t chosen = index == 1 ? 10 : index == 2 ? 12 : 11;
-  static const char* const kOff[] = {"picLeftChnlDis", "picBothChnlDis", "picRightChnlDis"};
-  for (int32_t item = 10; item <= 12; ++item) {
-    const auto [left, top] = MenuItemPlace(2, item);
-    PaintMenuItem(item == chosen ? "picSelection(" + std::to_string(item) + ")" : kOff[item - 10], left, top);
-  }
+  if (SelMenu == 2 && PaintChannelItems) PaintChannelItems(index == 1 ? 10 : index == 2 ? 12 : 11);
 }
 
 void MotherModel::ShowOptionsCommand() {

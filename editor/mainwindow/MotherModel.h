@@ -161,11 +161,11 @@ class MotherModel : public editor::store::UndoMenuSink, public TooltipTimers {
   // Bound by the frame: the options dialog shown modally; the windows' colours set again.
   std::function<void()> OptionsDialog;
   std::function<void()> SetObjectColors;
-  // Bound by the tab menu: its items painted again in full (`DrawMenuItems`), the left and top
-  // (twips) of item Item of group Group on its item panel, and one picture painted there.
+  // Bound by the frame to its tab menu: the items painted again in full (`DrawMenuItems`), and
+  // the Select group's channel items painted with item Chosen (10 left, 11 both, 12 right) as the
+  // chosen one.
   std::function<void()> DrawMenuItems;
-  std::function<std::pair<double, double>(int32_t group, int32_t item)> MenuItemPlace;
-  std::function<void(const std::string& picture, double left, double top)> PaintMenuItem;
+  std::function<void(int32_t chosen)> PaintChannelItems;
 
   // The quick-view panel's pan item shows the mouse picture while the pan mode is on.
   void ShowPanPicture(bool panMode);

@@ -327,7 +327,7 @@ void TabMenuModel::ItemClick() {
         break;
       case MenuCommand::ChannelPictures:
         editor::core::RunAction(c->Action);
-        ChannelPictures();
+        ChannelPictures(frame_.SelMenuItem);
         break;
       case MenuCommand::DrawOnPress:
         break;
@@ -343,9 +343,8 @@ void TabMenuModel::ItemClick() {
 
 // The three channel items after a channel command: the chosen one in its own picture, the
 // others dimmed, whether or not the command changed anything.
-void TabMenuModel::ChannelPictures() {
+void TabMenuModel::ChannelPictures(int chosen) {
   if (Selected() != kSelect) return;
-  const int chosen = frame_.SelMenuItem;
   static const char* const kDimmed[] = {"picLeftChnlDis", "picBothChnlDis", "picRightChnlDis"};
   for (int item = 10; item <= 12; ++item)
     Draw(item == chosen ? Element("picSelection", item) : kDimmed[item - 10], kSelect, item);

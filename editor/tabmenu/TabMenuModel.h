@@ -102,6 +102,9 @@ class TabMenuModel {
   // group's undo items), the channel choice, the grid, the graph or the draw mode.
   void UndoStateChanged();
   void StateChanged(int group);
+  // The Select group's three channel items while it shows: item Chosen (10 left, 11 both, 12
+  // right) in its own picture, the other two dimmed.
+  void ChannelPictures(int chosen);
 
  private:
   enum class LookKind { Normal, Over, Down };
@@ -109,7 +112,6 @@ class TabMenuModel {
   void ApplyStateRules(int group, int item, LookKind look, bool whole);
   void Draw(const std::string& name, int group, int item);
   void EditUndoItems();
-  void ChannelPictures();
   void Switch(bool& setting, const char* menuItem, const char* offPicture);
   int Selected() const;
   editor::mainwindow::MotherModel& frame_;

@@ -98,6 +98,12 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
     QWidget* panel = tabMenu_->picMenuItem();
     return (panel->mapTo(this, QPoint(0, 0)).y() + panel->height()) * TwipsPerPixel();
   };
+  model_.DrawMenuItems = [this] {
+    if (tabMenuBuilt_) tabMenu_->Model().DrawMenuItems();
+  };
+  model_.PaintChannelItems = [this](int32_t chosen) {
+    if (tabMenuBuilt_) tabMenu_->Model().ChannelPictures(chosen);
+  };
   model_.OnMenuState = [this](int32_t group) {
     if (!tabMenuBuilt_) return;
     if (group == 1)
@@ -161,6 +167,8 @@ void MotherFrm::ArrangeBottomPanel(double widthTwips) {
 
 MotherFrm::~MotherFrm() {
   model_.OnMenuState = {};
+  model_.DrawMenuItems = {};
+  model_.PaintChannelItems = {};
   for (const char* item : kPanelItems)
     if (editor::core::IsActionBound(item)) editor::core::BindAction(item, nullptr);
   if (editor::mainwindow::FrameToolBars() == &model_.Bars) editor::mainwindow::SetFrameToolBars(nullptr);

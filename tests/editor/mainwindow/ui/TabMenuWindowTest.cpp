@@ -193,10 +193,7 @@ TEST_F(TabMenuWindow, SaveSelectedOpensTheSaveDialogAndEveryRowsActionIsBoundOrN
 
   // Bound by commands not built yet.
   const std::set<std::string> later = {
-      "File_SaveBookmarked_Mnu", "ShowFileProperties", "Volume_ChangeMother_Mnu", "Volume_SimpCmpMother_Mnu",
-      "EffectNoisReduMnu(2)",    "FileFoldPicClosePopMnu_Click(0)", "Help_Mnu(0)", "Help_Mnu(1)", "Help_Mnu(2)",
-      "Help_Mnu(3)",             "Bookmark_Show_Mnu(0)", "Bookmark_Show_Mnu(1)", "Bookmark_Show_Mnu(2)",
-      "Bookmark_ShowRem_Mnu",    "Options_Mnu", "AddBookmark(0)", "AddBookmark(1)", "AddBookmark(2)", "AddBookmark(3)",
+      "File_SaveBookmarked_Mnu", "FileFoldPicClosePopMnu_Click(0)", "AddBookmark(0)", "AddBookmark(1)", "AddBookmark(2)", "AddBookmark(3)",
       "DeleteBookmarks(0)",      "DeleteBookmarks(1)", "GoToBookmark", "ManageBookmarks", "SelectBookmarkRange",
       "EnterSelectionValues(3)", "SoundTmpoMnu(1)", "SoundTmpoMnu(2)", "SoundVolMnu(1)"};
   std::vector<std::string> unbound;
