@@ -8,7 +8,6 @@
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "platform/ui/widgets/KeptWindow.h"
 
@@ -60,16 +59,14 @@ class PanelPicture : public QWidget {
 
 }  // namespace
 
-SelConfFrm::SelConfFrm(QWidget* parent) : QDialog(parent) {
-  setObjectName("SelConfFrm");
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+SelConfFrm::SelConfFrm(QWidget* parent) : SkinnedDialog(frameOk_, "SelConfFrm", kWidthTwips, kHeightTwips, parent) {
   setWindowTitle(" Confirm Selection");
-  setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this), platform::ui::TwipsToPixelsY(kHeightTwips, this));
-  setMouseTracking(true);
 
   const QString grey = "rgb(192, 192, 192)";
-  TitleLbl = NewLabel(SelConfModel::kTitle, 180, 60, SkinFont(FontSpec{"Arial", 11.25, true}), "rgb(255, 255, 255)");
+  TitleLbl = lblCaption;
   TitleLbl->setObjectName("TitleLbl");
+  TitleLbl->setText(SelConfModel::kTitle);
+  Place(TitleLbl, 180, 60);
   NeedLbl = NewLabel("", 240, 480, SkinFont(FontSpec{"Arial", 9, false}), grey);
   NeedLbl->setObjectName("NeedLbl");
   AvailLbl = NewLabel("", 240, 840, SkinFont(FontSpec{"Arial", 9, false}), grey);
@@ -102,35 +99,18 @@ SelConfFrm::SelConfFrm(QWidget* parent) : QDialog(parent) {
     }
   }
 
-  btnOK = new userButton(this);
+  btnOK = AddOkButton(1920, 4080);
   btnOK->setObjectName("btnOK");
-  Place(btnOK, 1920, 4080, 1275, 375);
-  btnCancel = new userButton(this);
-  btnCancel->setObjectName("btnCancel");
-  Place(btnCancel, 3360, 4080, 1275, 375);
-  btnHelp = new userButton(this);
-  btnHelp->setObjectName("btnHelp");
-  Place(btnHelp, 4800, 4080, 1275, 375);
-  connect(btnOK, &userButton::Click, this, &SelConfFrm::OkClicked);
-  connect(btnCancel, &userButton::Click, this, &SelConfFrm::CancelClicked);
-  connect(btnHelp, &userButton::Click, this, [this] {
-    if (model_) model_->HelpBtnClick();
-  });
-
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  new platform::ui::TitleDrag(lbldrag);
-  Place(lbldrag, 0, 0, 6255, 375);
-
-  WinClosebtn1 = new WinClosebtn(this);
-  WinClosebtn1->setObjectName("WinClosebtn1");
-  Place(WinClosebtn1, 6300, 45, 405, 300);
-  connect(WinClosebtn1, &WinClosebtn::Click, this, &SelConfFrm::CancelClicked);
+  AddCancelButton(3360, 4080);
+  AddHelpButton(4800, 4080);
+  Place(lbldrag, 0, 0, 6255, 375);  // the drag strip stops short of the close box
 
   for (QLabel* l : {NeedLbl, AvailLbl, HintLbl, HowToSelLbl}) l->installEventFilter(this);
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  RaiseFrame();
+}
+
+void SelConfFrm::HelpBtnClick() {
+  if (model_) model_->HelpBtnClick();
 }
 
 QLabel* SelConfFrm::NewLabel(const QString& text, int leftTwips, int topTwips, const QFont& font,
@@ -195,38 +175,30 @@ void SelConfFrm::CancelClicked() {
   hide();
 }
 
-void SelConfFrm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("SelConfFrm").Picture("Picture"));
-}
-
 void SelConfFrm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  SkinnedDialog::showEvent(event);
   ShowModel();
   btnOK->setFocus();
 }
 
+// Return, Enter and Escape as the frame has them; F1 is no key of this dialog (its link and its
+// Help button open the help page).
 void SelConfFrm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    OkClicked();
+  if (event->key() == Qt::Key_F1) {
+    QDialog::keyPressEvent(event);
     return;
   }
-  QDialog::keyPressEvent(event);
+  SkinnedDialog::keyPressEvent(event);
 }
 
 void SelConfFrm::mouseMoveEvent(QMouseEvent* event) {
   if (model_) model_->MouseOverBackground();
-  QDialog::mouseMoveEvent(event);
+  SkinnedDialog::mouseMoveEvent(event);
 }
 
 void SelConfFrm::closeEvent(QCloseEvent* event) {
   if (model_) model_->CancelBtnClick();
-  QDialog::closeEvent(event);
-}
-
-void SelConfFrm::reject() {
-  if (model_) model_->CancelBtnClick();
-  QDialog::reject();
+  SkinnedDialog::closeEvent(event);
 }
 
 bool SelConfFrm::eventFilter(QObject* watched, QEvent* event) {
@@ -243,7 +215,7 @@ bool SelConfFrm::eventFilter(QObject* watched, QEvent* event) {
     model_->HelpBtnClick();
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return SkinnedDialog::eventFilter(watched, event);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/core/SelConfModel.h"
 
@@ -15,12 +16,12 @@ using editor::controls::ui::userButton;
 using editor::controls::ui::WinClosebtn;
 using editor::core::SelConfModel;
 
-// " Confirm Selection": a frameless modal window of 6750 x 4650 twips over the process's
+// " Confirm Selection": a skinned modal dialog on the shared frame, 6750 x 4650 twips, over the process's
 // SelConfModel. It says what the command needs and what is selected, and shows the panel of the
 // situation with its skinned option buttons, which are bound to the model's option groups. OK
 // and Enter confirm; Cancel, Escape and the close box cancel; Help and the "How to select ?" link
 // open the dialog's help page. Every answer only hides the window.
-class SelConfFrm : public QDialog {
+class SelConfFrm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit SelConfFrm(QWidget* parent = nullptr);
@@ -28,27 +29,24 @@ class SelConfFrm : public QDialog {
   // Shows Model's texts, panel and choices and acts on Model until the next Bind.
   void Bind(SelConfModel& model);
 
-  QLabel* lbldrag;
-  QLabel* TitleLbl;
-  WinClosebtn* WinClosebtn1;
+  QLabel* TitleLbl;  // the frame's caption
   QLabel* NeedLbl;
   QLabel* AvailLbl;
   QLabel* HintLbl;
   QLabel* HowToSelLbl;
-  userButton* btnOK;
-  userButton* btnCancel;
-  userButton* btnHelp;
+  userButton* btnOK;  // the frame's OK button
   // The panel of each option group (in SelConfModel::Group order) and its skinned options.
   std::array<QWidget*, SelConfModel::kGroupCount> Panels{};
   std::array<std::vector<OptionBtn*>, SelConfModel::kGroupCount> Options;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void OkBtnClick() override { OkClicked(); }
+  void CancelBtnClick() override { CancelClicked(); }
+  void HelpBtnClick() override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -61,6 +59,7 @@ class SelConfFrm : public QDialog {
   void OkClicked();
   void CancelClicked();
 
+  bool frameOk_ = false;
   SelConfModel* model_ = nullptr;
 };
 
