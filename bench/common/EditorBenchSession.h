@@ -26,7 +26,8 @@ class EditorBenchSession {
   explicit EditorBenchSession(const char* program, int32_t budget = 67108864) {
     name_ = program;
     argv_[0] = name_.data();
-    app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    // A benchmark that draws windows makes its QApplication first.
+    if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::system::Install(std::make_unique<BuildFolderSystem>());
     InstallBenchStore(budget);
