@@ -61,6 +61,8 @@ const std::vector<SkinEntry>& ControlPicturesTable() {
       // The batch dialogs' backgrounds: the file list and the conversion target.
       {"BatchFileListFrm", "Picture", "Window", 520, 410, InnerUnit::Pixels},
       {"BatchConvFrm", "Picture", "Window", 400, 190, InnerUnit::Pixels},
+      // Background of the main window's band-level bars (its top-left 61 × 37 pixels show).
+      {"MotherFrm", "DispFrqVolBG", "Bottom panel", 69, 54, InnerUnit::Pixels},
       // Background of the main window's progress picture (wider than the picture box; clipped).
       {"MotherFrm", "ProgBarPic", "Bottom panel", 537, 17, InnerUnit::Pixels},
       // Panel behind the arrows and the text box of the numeric up-down.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "editor/controls/skins/SkinStore.h"
 #include "editor/core/base/Numbers.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
@@ -21,16 +22,12 @@ constexpr QRgb kBarColour = qRgb(255, 121, 0);
 
 }  // namespace
 
-void DisplayMod::ShowBandLevelsAt(int32_t Position, int32_t Channel) {
-  if (BandLevelsBusy) return;
-  editor::core::MonkSlot* slot = Shown();
-  if (!slot) return;
-  BandLevelsBusy = true;
-  editor::store::FileMemoClass& doc = *slot->FileMemo;
+void DisplayMod::DrawBandLevels(editor::core::MonkSlot& slot, int32_t Position, int32_t Channel) {
+  editor::store::FileMemoClass& doc = *slot.FileMemo;
   const int32_t rate = doc.WavFmtFreq, bits = doc.WavFmtBits;
   const float fullScale = bits == 8 ? 128.0f : 32768.0f;
   // About 25 ms of audio centred on the sample; zeros where it reaches outside the file.
-  const int32_t n = std::clamp(editor::core::ToInt32HalfEven(rate / 40.0), 512, 4096);
+  const int32_t n = FreqWindowSamples(rate);
   const int32_t start = Position - editor::core::ToInt32HalfEven(n / 2.0);
   std::vector<int16_t> left(1, 0), right;
   const int32_t channel = Channel == 1 ? 1 : 2;
@@ -38,8 +35,10 @@ void DisplayMod::ShowBandLevelsAt(int32_t Position, int32_t Channel) {
   std::vector<int32_t> levels(kBars + 1, 0);
   editor::effects::FreqBandLevels(channel == 1 ? left : right, kBars, rate, bits, levels);
 
+  // The background picture shows from its top-left corner under the bars.
   Surface& pic = DispFrqVolPic;
   pic.BackColor = SchemeColor(4);
+  pic.Picture = editor::controls::skins::StoreNamed("MotherFrm").Picture("DispFrqVolBG");
   pic.Clear();
   const auto h = static_cast<float>(pic.Height());
   const float w = static_cast<float>(pic.Width()) / kBars;
@@ -48,6 +47,20 @@ void DisplayMod::ShowBandLevelsAt(int32_t Position, int32_t Channel) {
     FillBox(pic.Image, b * w - w + 2, top, b * w, h, kBarColour);
   }
   if (BandLevelsDrawn) BandLevelsDrawn();
+}
+
+void DisplayMod::ShowBandLevelsAt(int32_t Position, int32_t Channel) {
+  if (BandLevelsBusy) return;
+  editor::core::MonkSlot* slot = Shown();
+  if (!slot) return;
+  BandLevelsBusy = true;
+  try {
+    DrawBandLevels(*slot, Position, Channel);
+  } catch (...) {
+    // A failed analysis leaves the bars free for the next call.
+    BandLevelsBusy = false;
+    throw;
+  }
   DispDynEqGrpWaitTimer->SetEnabled(true);
 }
 

@@ -54,8 +54,26 @@ class DisplayMod {
   bool RulerHover = false;                     // the pointer is over the ruler
   int32_t DragSelStart = 0, DragSelEnd = 0;    // the selection being dragged with the mouse
   std::vector<bool> FreqSliceDone;             // slices of the frequency strip computed (0 to 100)
-  int32_t FreqStripWidth = 0;                  // width of the strip's level array
+  int32_t FreqStripWidth = 0;                  // upper column bound of FreqStripLevels; 0 none
   int32_t BookmarkBarExtent = 0;               // columns the bookmark bar has drawn
+  // The strip's level of band 1..5 at column 0..FreqStripWidth of channel 1..2: 0 silent, 1 and
+  // more full colour; columns not computed hold 0.
+  std::vector<float> FreqStripLevels;
+  float StripLevel(int32_t column, int32_t band, int32_t channel) const;  // 0 outside the array
+  float& StripLevelAt(int32_t column, int32_t band, int32_t channel);    // within the array
+  // One hit of the bookmark bar's column map: the bookmark (index into the slot's list) and the
+  // top of its shape in that column.
+  struct BookmarkHit {
+    int32_t Bookmark = 0;
+    int32_t Top = 0;
+  };
+  // Per pixel column 0..BookmarkColumnMapWidth, the mountains drawn there in drawing order; empty
+  // with the dotted style and after each redraw until the mountains are drawn.
+  std::vector<std::vector<BookmarkHit>> BookmarkColumnMap;
+  int32_t BookmarkColumnMapWidth = 0;
+  int32_t BookmarkHintCount = 0;  // bookmark bar calls in this run, counted up to 40
+  std::vector<QString> BookmarkHints;  // the hint lines the last call printed, from row BookmarkHintTop
+  int BookmarkHintTop = 0;
   // Ticks every 100 ms while the frequency strip is being completed; the window binds OnTick.
   std::unique_ptr<platform::ui::Timer> FreqDispTimer;
   // Set while the band-level bars were drawn less than one tick of DispDynEqGrpWaitTimer ago;
@@ -91,10 +109,25 @@ class DisplayMod {
   // The ten band-level bars of the visible file around sample Position of the left (Channel 1)
   // or the right channel, at most once per tick of DispDynEqGrpWaitTimer.
   void ShowBandLevelsAt(int32_t Position, int32_t Channel);
+  // The frequency strip: the analysis of the columns From, From + Step, … up to DrawnWidth, and
+  // the painting of groups of GroupWidth columns from From, group starts Step apart.
+  void ComputeFreqStrip(int32_t FromColumn, int32_t Ignored, int32_t ColumnStep);
+  void DrawFreqStrip(int32_t FromColumn, int32_t GroupWidth, int32_t ColumnStep);
+  // One tick of FreqDispTimer: nothing while a mouse button is held on a channel picture; ticks
+  // 1 to 5 analyse the column sets 0, 20, 40, 60, 80 (every 100th column each), the next one
+  // paints the strip, stops the timer and keeps the pictures as their back buffers (true then).
+  bool FreqStripTick(bool mouseButtonHeld);
+  // The visible slot's bookmarks over the channel pictures as mountains (BmStyle 1, with the
+  // column map) or dotted outlines (2), and the usage hints on the 31st to 40th call of a run.
+  void DrawBookmarkBar();
+  // The bookmark under (X, Y) of a channel picture through the column map (the shortest drawn
+  // last wins), 0 for none.
+  int32_t BookmarkAt(double x, double y) const;
 
  private:
   editor::core::MonkSlot* Shown() const;
   void Layout(int32_t channels, int avail);
+  void DrawBandLevels(editor::core::MonkSlot& slot, int32_t Position, int32_t Channel);
   void DrawWave(editor::core::MonkSlot& slot, int32_t channels);
   void ParkMarkers();
   void Print(Surface& s, const QString& text);

@@ -23,6 +23,10 @@ constexpr int kFlagSquare = 14;
 constexpr int kBandLevelsWidth = 61;   // the band-level picture: 915 × 555 twips
 constexpr int kBandLevelsHeight = 37;
 
+// Samples of the frequency displays' analysis window at Rate: rate / 40 (25 ms), halves to even,
+// within 512..4096.
+int32_t FreqWindowSamples(int32_t rate);
+
 // Pictures of the stores the display draws from.
 const QImage& TilePicture(const char* name);  // WaveEditor2_Frm
 const QImage& WindowPicture(const char* name);  // WaveEditor_Frm

@@ -30,7 +30,7 @@ class NoNeighbours final : public DisplayNeighbours {
  public:
   void DrawSelViewTbl() override {}
   void DrawFileInfo() override {}
-  void DrawBookmarkBar() override {}
+  void DrawBookmarkBar() override { WaveDisplay().DrawBookmarkBar(); }
   void RefreshWindow() override {}
 };
 
@@ -159,6 +159,8 @@ void DisplayMod::RedrawWaveWindow() {
   if (!slot) return;
   editor::store::FileMemoClass& doc = *slot->FileMemo;
   BookmarkBarExtent = 0;
+  BookmarkColumnMapWidth = 0;
+  BookmarkColumnMap.clear();
 
   const int avail = HScrollFramTop - ScalePic.Height();
   if (avail < 50) {

@@ -179,6 +179,16 @@ void AddPanelRecipes(RecipeBook& book) {
   book.Add("Menuresfrm", "picProgressMiddle", [](int w, int h) { return ProgressPiece(w, h, 1); });
   book.Add("Menuresfrm", "picProgressRight", [](int w, int h) { return ProgressPiece(w, h, 2); });
   book.Add("MotherFrm", "ProgBarPic", [](int w, int h) { return ProgressGroove(w, h); });
+  // Behind the band-level bars: a dark field with faint level rows every 6 pixels.
+  book.Add("MotherFrm", "DispFrqVolBG", [](int w, int h) {
+    QImage img = Canvas(w, h, QColor(22, 22, 24));
+    QPainter p(&img);
+    p.setPen(QColor(46, 46, 50));
+    for (int y = 36; y > 0; y -= 6) p.drawLine(0, y, w - 1, y);
+    p.setPen(QColor(38, 38, 42));
+    for (int x = 6; x < 61; x += 6) p.drawLine(x, 0, x, 36);
+    return img;
+  });
   book.Add("NumericUpDown", "picPnl", [](int w, int h) {
     QImage img = Canvas(w, h);
     QPainter p(&img);

@@ -71,6 +71,31 @@ void RedrawWholeHour(benchmark::State& state) {
       state.SkipWithError("drawing changed the store");
     if (slot.DrawnWidth != 1920) state.SkipWithError("not drawn at 1920 px");
     qvbench::PrintFigure("redraw_full_1h_ms", (ms[4] + ms[5]) / 2, "ms");
+
+    // One tick of the frequency strip after a redraw: every 100th column of both channels.
+    display.RedrawWaveWindow();
+    auto t0 = std::chrono::steady_clock::now();
+    display.FreqStripTick(false);
+    qvbench::PrintFigure("freq_strip_tick_1920_ms",
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), "ms");
+
+    // The mountains of 1,000 bookmarks (ranges of one to forty seconds over the hour).
+    for (int32_t i = 0; i < 1000; ++i) {
+      editor::core::BookmarkRec bm;
+      bm.Name = "Mark " + std::to_string(i + 1);
+      bm.PositionFrom = 1 + i * 158'000;
+      bm.PositionTo = bm.PositionFrom + 44'100 * (1 + i % 40);
+      bm.Height = 10 * (1 + i % 10);
+      bm.Color = 0x3399FF;
+      slot.BookmarkList.push_back(bm);
+    }
+    slot.BookmarkCount = 1000;
+    editor::core::Settings().BmStyle = 1;
+    display.RedrawWaveWindow();
+    t0 = std::chrono::steady_clock::now();
+    display.DrawBookmarkBar();
+    qvbench::PrintFigure("bookmark_bar_1000_ms",
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), "ms");
     editor::core::ResetMonkSlots();
   }
   editor::store::InstallStore(nullptr);

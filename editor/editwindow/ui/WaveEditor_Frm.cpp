@@ -122,7 +122,7 @@ class NeighbourBinding final : public display::DisplayNeighbours {
   void DrawFileInfo() override {
     if (w_.OnReadOuts) w_.OnReadOuts();
   }
-  void DrawBookmarkBar() override {}
+  void DrawBookmarkBar() override { w_.Display().DrawBookmarkBar(); }
   void RefreshWindow() override { w_.SyncPictures(); }
 
  private:
@@ -367,18 +367,7 @@ display::DisplayMod& WaveEditor_Frm::Display() { return display::WaveDisplay(); 
 
 void WaveEditor_Frm::FreqDispTick() {
   // A held press on a channel picture delays the strip; each tick completes one fifth of it.
-  if (model_.MouseIsDown) return;
-  auto& d = Display();
-  auto& done = d.FreqSliceDone;
-  if (done.size() < 101) done.assign(101, false);
-  for (int start = 0; start <= 80; start += 20) {
-    if (!done[static_cast<size_t>(start)]) {
-      done[static_cast<size_t>(start)] = true;
-      return;
-    }
-  }
-  d.FreqDispTimer->SetEnabled(false);
-  d.SaveWaveImage();
+  if (Display().FreqStripTick(model_.MouseIsDown)) SyncPictures();
 }
 
 void WaveEditor_Frm::changeEvent(QEvent* e) {

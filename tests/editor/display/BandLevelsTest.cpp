@@ -1,8 +1,12 @@
 // The band-level bars: ten orange bars of the bands around one sample, at most once per tick of
 // their wait timer.
+#include <filesystem>
+
 #include "DisplayFixture.h"
 #include "editor/display/DisplayShared.h"
+#include "editor/controls/skins/SkinStore.h"
 #include "fakes/FakeTimers.h"
+#include "support/ScreenshotImage.h"
 
 namespace qvtest {
 namespace {
@@ -37,6 +41,8 @@ int OrangeLeftOf(const editor::display::Surface& pic, int x) {
   return n;
 }
 
+const QImage& Background() { return editor::controls::skins::StoreNamed("MotherFrm").Picture("DispFrqVolBG"); }
+
 FakeTimer& WaitTimer(editor::display::DisplayMod& d) { return static_cast<FakeTimer&>(*d.DispDynEqGrpWaitTimer); }
 
 TEST_F(BandLevels, TheBarsRiseFourTimesTheBandsShareOfFullScaleIn8And16Bits) {
@@ -58,7 +64,8 @@ TEST_F(BandLevels, TheBarsRiseFourTimesTheBandsShareOfFullScaleIn8And16Bits) {
     for (int x = 57; x <= 60; ++x) EXPECT_EQ(OrangeRows(pic, x), std::make_pair(c.top, 37 - c.top)) << c.amp << " " << x;
     // The other bands hold at most the window edges' leakage.
     for (int x = 0; x < 57; ++x) EXPECT_LE(OrangeRows(pic, x).second, 2) << c.amp << " " << x;
-    EXPECT_EQ(pic.Image.pixel(30, 0) & 0xFFFFFF, editor::display::SchemeColor(4) & 0xFFFFFF);
+    // Where no bar stands the background picture shows from its top-left corner.
+    EXPECT_EQ(pic.Image.pixel(30, 0) & 0xFFFFFF, Background().pixel(30, 0) & 0xFFFFFF);
   }
 }
 
@@ -111,6 +118,33 @@ TEST_F(BandLevels, WithoutAVisibleFileNothingIsDrawn) {
   display->ShowBandLevelsAt(2000, 1);
   EXPECT_FALSE(display->BandLevelsBusy);
   EXPECT_EQ(OrangeLeftOf(display->DispFrqVolPic, 61), 0);
+}
+
+TEST_F(BandLevels, AClearShowsTheBackgroundPictureAndAFailedAnalysisLeavesTheBarsFree) {
+  Fill(1, 44100, Alternating(4000, 3000, 2000));
+  display->ShowBandLevelsAt(3000, 1);  // silence around the sample: no bar
+  const auto& pic = display->DispFrqVolPic;
+  ASSERT_EQ(Background().size(), QSize(69, 54));
+  for (int y = 0; y < 37; ++y)
+    for (int x = 0; x < 61; ++x)
+      ASSERT_EQ(pic.Image.pixel(x, y) & 0xFFFFFF, Background().pixel(x, y) & 0xFFFFFF) << x << " " << y;
+  display->BandLevelsBusy = false;
+  display->ShowBandLevelsAt(1000, 1);
+  EXPECT_FALSE(qvtest::SaveScreenshotImage(pic.Image.scaled(61 * 4, 37 * 4), "DispFrqVolPic").isEmpty());
+
+  // An analysis that fails (the samples' file is gone) leaves the bars free: the next call draws.
+  const std::string wav = WriteWav("gone.wav", 1, 44100, 8000, [](int32_t i, int32_t) { return static_cast<int16_t>(i % 2 ? -9000 : 9000); });
+  Open(wav);
+  display->BandLevelsBusy = false;
+  WaitTimer(*display).SetEnabled(false);
+  std::filesystem::remove(wav);
+  EXPECT_ANY_THROW(display->ShowBandLevelsAt(4000, 1));
+  EXPECT_FALSE(display->BandLevelsBusy);
+  EXPECT_FALSE(WaitTimer(*display).Enabled());
+  Fill(1, 44100, Alternating(4000, 16384));
+  display->ShowBandLevelsAt(2000, 1);
+  EXPECT_EQ(OrangeRows(pic, 58).first, 0);
+  EXPECT_TRUE(display->BandLevelsBusy);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
+#include "fakes/FakeTimers.h"
 
 namespace {
 
@@ -36,6 +37,26 @@ void WriteChord(const std::string& path) {
   }
   std::ofstream(path, std::ios::binary) << qvtest::RiffFile(
       {{"fmt ", qvtest::PcmFormatBytes(2, 22050, 16)}, {"data", qvtest::Pcm16Bytes(samples)}});
+}
+
+// A bookmark appended to Slot's list.
+void AddBookmark(MonkSlot& slot, int32_t from, int32_t to, int32_t height, int32_t colour, const std::string& name,
+                 const std::string& remark = "") {
+  BookmarkRec bm;
+  bm.Name = name;
+  bm.Remark = remark;
+  bm.PositionFrom = from;
+  bm.PositionTo = to;
+  bm.Height = height;
+  bm.Color = colour;
+  slot.BookmarkList.push_back(bm);
+  slot.BookmarkCount = static_cast<int32_t>(slot.BookmarkList.size()) - 1;
+}
+
+// Completes the frequency strip through the window's own timer.
+void StripTicks(editor::display::DisplayMod& d) {
+  auto& timer = static_cast<qvtest::FakeTimer&>(*d.FreqDispTimer);
+  for (int i = 0; i < 6 && timer.Enabled(); ++i) timer.Fire();
 }
 
 class RulerWindow : public qvtest::EditorStartTest {
@@ -145,6 +166,41 @@ TEST_F(RulerWindow, TheStripShowsThePlayMarkAndThePanPointerOverItsGrip) {
   EXPECT_EQ(strip->cursor().shape(), Qt::BitmapCursor);
   qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(grip[2] + 10, 3));
   EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The bookmark bar in both styles over the chord, and the frequency strip completed by the
+// window's timer ticks.
+TEST_F(RulerWindow, TheBookmarkBarInBothStylesAndTheFrequencyStripShowInTheWindow) {
+  AddBookmark(Shown(), 4000, 16000, 80, 0x3399FF, "Intro", "first part\r\nquiet");
+  AddBookmark(Shown(), 9000, 9000, 50, 0x33CC66, "Cue");
+  AddBookmark(Shown(), 20000, 36000, 40, 0xCC66FF, "Swell");
+  Settings().BmStyle = 1;
+  Settings().BmRemarkVis = true;
+  auto& d = Editor().Display();
+  d.RedrawWaveWindow();
+  StripTicks(d);
+  EXPECT_EQ(d.BookmarkColumnMapWidth, d.Wave_Pic[1].Width());
+  const double x = (9000 - Shown().ViewStart) * Shown().PixelsPerSample;
+  EXPECT_EQ(d.BookmarkAt(x + 1, Shown().BookmarkBandBottom - 2), 2);
+  EXPECT_FALSE(d.FreqDispTimer->Enabled());
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm-Mountains").isEmpty());
+
+  Settings().BmStyle = 2;
+  d.RedrawWaveWindow();
+  StripTicks(d);
+  EXPECT_EQ(d.BookmarkColumnMapWidth, 0);
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm-Dotted").isEmpty());
+
+  // The strip alone: black until the ticks, then coloured where the chord sounds.
+  Settings().BmStyle = 0;
+  d.RedrawWaveWindow();
+  const QImage before = Editor().Wave_Pic(1)->grab().toImage();
+  StripTicks(d);
+  const QImage after = Editor().Wave_Pic(1)->grab().toImage();
+  int changed = 0;
+  for (int px = 1; px < after.width(); ++px) changed += before.pixel(px, 17) != after.pixel(px, 17);
+  EXPECT_GT(changed, after.width() / 2);
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm-FreqStrip").isEmpty());
 }
 
 }  // namespace
