@@ -8,6 +8,7 @@
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/core/base/Settings.h"
+#include "editor/core/slots/BookmarkColumnMap.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/display/DisplayShared.h"
@@ -62,9 +63,9 @@ void DisplayMod::DrawBookmarkBar() {
   auto x1Of = [&](const BookmarkRec& bm) { return (static_cast<double>(bm.PositionFrom) - slot->ViewStart) * pps; };
   auto x2Of = [&](const BookmarkRec& bm) { return (static_cast<double>(bm.PositionTo) - slot->ViewStart) * pps; };
 
+  auto& map = editor::core::BookmarkColumnMapOf();
   if (settings.BmStyle == 1) {
-    BookmarkColumnMap.assign(static_cast<size_t>(std::max(w, 0)) + 1, {});
-    BookmarkColumnMapWidth = w;
+    map.Reset(w);
     BookmarkBarExtent = w;
     std::vector<int32_t> order(static_cast<size_t>(std::max(count, 0)));
     std::iota(order.begin(), order.end(), 1);
@@ -74,7 +75,7 @@ void DisplayMod::DrawBookmarkBar() {
     auto record = [&](int32_t index, double x, double top) {
       const int32_t column = Px(x);
       if (column < 0 || column > w) return;
-      BookmarkColumnMap[static_cast<size_t>(column)].push_back({index, Px(top)});
+      map.BookmarkColumnMap[static_cast<size_t>(column)].push_back({index, Px(top)});
     };
     for (int32_t index : order) {
       const BookmarkRec& bm = slot->BookmarkList[static_cast<size_t>(index)];
@@ -105,8 +106,7 @@ void DisplayMod::DrawBookmarkBar() {
         label(bm, mid - Px(metrics.horizontalAdvance(QString::fromStdString(bm.Name))) / 2.0, peak);
     }
   } else if (settings.BmStyle == 2) {
-    BookmarkColumnMapWidth = 0;
-    BookmarkColumnMap.clear();
+    map.Reset(0);
     const double c = slot->WaveCenterY, wh = slot->WaveHeight;
     for (int32_t index = 1; index <= count; ++index) {
       const BookmarkRec& bm = slot->BookmarkList[static_cast<size_t>(index)];
@@ -152,15 +152,10 @@ void DisplayMod::DrawBookmarkBar() {
 
 int32_t DisplayMod::BookmarkAt(double x, double y) const {
   MonkSlot* slot = Shown();
-  if (!slot || BookmarkColumnMapWidth <= 0 || slot->BookmarkCount <= 0) return 0;
+  if (!slot || slot->BookmarkCount <= 0) return 0;
   const double b = slot->BookmarkBandBottom, h = slot->BookmarkBandHeight;
-  if (x < 0 || x > BookmarkColumnMapWidth || y < b - h || y > b) return 0;
-  const int32_t column = Px(x);
-  if (column < 0 || static_cast<size_t>(column) >= BookmarkColumnMap.size()) return 0;
-  const auto& hits = BookmarkColumnMap[static_cast<size_t>(column)];
-  for (auto it = hits.rbegin(); it != hits.rend(); ++it)
-    if (it->Top <= y) return it->Bookmark;
-  return 0;
+  if (y < b - h || y > b) return 0;
+  return editor::core::BookmarkColumnMapOf().HitAt(x, y, slot->BookmarkCount);
 }
 
 }  // namespace editor::display

@@ -61,16 +61,6 @@ class DisplayMod {
   std::vector<float> FreqStripLevels;
   float StripLevel(int32_t column, int32_t band, int32_t channel) const;  // 0 outside the array
   float& StripLevelAt(int32_t column, int32_t band, int32_t channel);    // within the array
-  // One hit of the bookmark bar's column map: the bookmark (index into the slot's list) and the
-  // top of its shape in that column.
-  struct BookmarkHit {
-    int32_t Bookmark = 0;
-    int32_t Top = 0;
-  };
-  // Per pixel column 0..BookmarkColumnMapWidth, the mountains drawn there in drawing order; empty
-  // with the dotted style and after each redraw until the mountains are drawn.
-  std::vector<std::vector<BookmarkHit>> BookmarkColumnMap;
-  int32_t BookmarkColumnMapWidth = 0;
   int32_t BookmarkHintCount = 0;  // bookmark bar calls in this run, counted up to 40
   std::vector<QString> BookmarkHints;  // the hint lines the last call printed, from row BookmarkHintTop
   int BookmarkHintTop = 0;
@@ -117,11 +107,12 @@ class DisplayMod {
   // 1 to 5 analyse the column sets 0, 20, 40, 60, 80 (every 100th column each), the next one
   // paints the strip, stops the timer and keeps the pictures as their back buffers (true then).
   bool FreqStripTick(bool mouseButtonHeld);
-  // The visible slot's bookmarks over the channel pictures as mountains (BmStyle 1, with the
-  // column map) or dotted outlines (2), and the usage hints on the 31st to 40th call of a run.
+  // The visible slot's bookmarks over the channel pictures as mountains (BmStyle 1, filling the
+  // editor's column map, editor::core::BookmarkColumnMapOf) or dotted outlines (2, the map left
+  // empty), and the usage hints on the 31st to 40th call of a run.
   void DrawBookmarkBar();
-  // The bookmark under (X, Y) of a channel picture through the column map (the shortest drawn
-  // last wins), 0 for none.
+  // The bookmark under (X, Y) of a channel picture: inside the bookmark band, through the column
+  // map (the last drawn first); 0 for none.
   int32_t BookmarkAt(double x, double y) const;
 
  private:

@@ -7,6 +7,7 @@
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/core/base/Settings.h"
+#include "editor/core/slots/BookmarkColumnMap.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/display/DisplayNeighbours.h"
@@ -159,8 +160,7 @@ void DisplayMod::RedrawWaveWindow() {
   if (!slot) return;
   editor::store::FileMemoClass& doc = *slot->FileMemo;
   BookmarkBarExtent = 0;
-  BookmarkColumnMapWidth = 0;
-  BookmarkColumnMap.clear();
+  editor::core::BookmarkColumnMapOf().Reset(0);
 
   const int avail = HScrollFramTop - ScalePic.Height();
   if (avail < 50) {

@@ -1,5 +1,6 @@
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 
+#include "editor/editwindow/EnterValues.h"
 #include "editor/editwindow/ui/WaveToolStrips.h"
 
 #include "editor/editwindow/WavePopup.h"
@@ -333,6 +334,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   d.FreqDispTimer->OnTick = [this] { FreqDispTick(); };
   setMouseTracking(true);
   BindEditKeyTable();
+  BindEnterValueActions();
   if (frame_) {
     keys_.UndoEnabled = [this] { return frame_->Item("Undo_Mnu 1").Enabled; };
     ruler_.OnPopupState = [this] {

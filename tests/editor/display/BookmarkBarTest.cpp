@@ -1,5 +1,6 @@
 // The bookmark bar: mountains with their column map, dotted outlines, and the run's hints.
 #include "DisplayFixture.h"
+#include "editor/core/slots/BookmarkColumnMap.h"
 #include "editor/display/DisplayShared.h"
 
 namespace qvtest {
@@ -44,8 +45,8 @@ class BookmarkBar : public DisplayTest {
       if (Pixel(1, x, y) == colour) return y;
     return -1;
   }
-  const std::vector<editor::display::DisplayMod::BookmarkHit>& Hits(int x) const {
-    return display->BookmarkColumnMap[static_cast<size_t>(x)];
+  const std::vector<editor::core::BookmarkColumnHit>& Hits(int x) const {
+    return editor::core::BookmarkColumnMapOf().BookmarkColumnMap[static_cast<size_t>(x)];
   }
 };
 
@@ -55,8 +56,8 @@ TEST_F(BookmarkBar, MountainsRiseAsHalfEllipsesAndFlagsAsTwoColumnsIntoTheColumn
   Add(101, 301, 100, kRed);
   Add(101, 101, 50, kGreen);  // a flag
   display->DrawBookmarkBar();
-  EXPECT_EQ(display->BookmarkColumnMapWidth, 400);
-  ASSERT_EQ(display->BookmarkColumnMap.size(), 401u);
+  EXPECT_EQ(editor::core::BookmarkColumnMapOf().BookmarkColumnMapWidth, 400);
+  ASSERT_EQ(editor::core::BookmarkColumnMapOf().BookmarkColumnMap.size(), 401u);
   // Tops 301 at column 100 (nothing shows), 214 at 150, 201 at 200.
   EXPECT_EQ(Hits(100).front().Top, 301);
   EXPECT_EQ(Hits(150).front().Top, 214);
@@ -115,7 +116,7 @@ TEST_F(BookmarkBar, ViewEdgesSkipOrClipAndTheDottedStyleKeepsNoMap) {
   Settings().BmStyle = 2;
   display->Wave_Pic[1].Image.fill(qRgb(0, 0, 0));
   display->DrawBookmarkBar();
-  EXPECT_EQ(display->BookmarkColumnMapWidth, 0);
+  EXPECT_EQ(editor::core::BookmarkColumnMapOf().BookmarkColumnMapWidth, 0);
   int top = -1, bottom = -1;
   for (int y = 0; y < 301; ++y)
     if (Pixel(1, 100, y) == Rgb(0, 255, 0)) {
@@ -158,7 +159,7 @@ TEST_F(BookmarkBar, HintsOnTheThirtyFirstToFortiethCall) {
   Slot().ViewFitsFile = true;
   for (int i = 0; i < 40; ++i) display->RedrawWaveWindow();
   EXPECT_EQ(display->BookmarkHintCount, 0);
-  EXPECT_EQ(display->BookmarkColumnMapWidth, 0);
+  EXPECT_EQ(editor::core::BookmarkColumnMapOf().BookmarkColumnMapWidth, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/core/base/Settings.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/base/DisplayTables.h"
+#include "editor/core/slots/BookmarkColumnMap.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/core/Neighbours.h"
 #include "editor/display/DisplayMod.h"
@@ -179,7 +180,7 @@ TEST_F(RulerWindow, TheBookmarkBarInBothStylesAndTheFrequencyStripShowInTheWindo
   auto& d = Editor().Display();
   d.RedrawWaveWindow();
   StripTicks(d);
-  EXPECT_EQ(d.BookmarkColumnMapWidth, d.Wave_Pic[1].Width());
+  EXPECT_EQ(editor::core::BookmarkColumnMapOf().BookmarkColumnMapWidth, d.Wave_Pic[1].Width());
   const double x = (9000 - Shown().ViewStart) * Shown().PixelsPerSample;
   EXPECT_EQ(d.BookmarkAt(x + 1, Shown().BookmarkBandBottom - 2), 2);
   EXPECT_FALSE(d.FreqDispTimer->Enabled());
@@ -188,7 +189,7 @@ TEST_F(RulerWindow, TheBookmarkBarInBothStylesAndTheFrequencyStripShowInTheWindo
   Settings().BmStyle = 2;
   d.RedrawWaveWindow();
   StripTicks(d);
-  EXPECT_EQ(d.BookmarkColumnMapWidth, 0);
+  EXPECT_EQ(editor::core::BookmarkColumnMapOf().BookmarkColumnMapWidth, 0);
   EXPECT_FALSE(qvtest::SaveScreenshot(&Editor(), "WaveEditor_Frm-Dotted").isEmpty());
 
   // The strip alone: black until the ticks, then coloured where the chord sounds.
