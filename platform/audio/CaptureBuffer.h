@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,11 +73,24 @@ class CaptureBuffer {
   bool startedOnce_ = false;
 };
 
+// One capture device as a list shows it: the id it is opened by and its description.
+struct CaptureDeviceInfo {
+  std::string id;
+  std::string description;
+};
+
+// SDL's name for the capture device of drivers that only have the default one (disk, dummy).
+inline constexpr const char* kSystemCaptureDevice = "System audio capture device";
+
 // The source of capture buffers: the default SDL capture device, or a test's ManualCapture,
 // installed through CaptureDevices::Install.
 class CaptureDevice {
  public:
   virtual ~CaptureDevice() = default;
+  // The capture devices in the driver's order; empty when there is none (or no driver starts).
+  virtual std::vector<CaptureDeviceInfo> List() = 0;
+  // OpenBuffer on device Index of List() (from 0). Null when there is no such device.
+  virtual std::unique_ptr<CaptureBuffer> OpenBufferOn(size_t index, int channels, int rate, uint32_t bytes) = 0;
   // A stopped capture buffer of Bytes bytes of 16-bit frames with Channels (1 or 2) at Rate Hz
   // (100..200000) on a newly opened capture device. Null when an argument is out of range,
   // Bytes is not a whole number of frames, or no capture device can be opened.

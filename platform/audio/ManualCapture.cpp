@@ -46,6 +46,16 @@ std::unique_ptr<CaptureBuffer> ManualCapture::OpenBuffer(int channels, int rate,
   return buffer;
 }
 
+std::vector<CaptureDeviceInfo> ManualCapture::List() {
+  if (!available_) return {};
+  return devices_;
+}
+
+std::unique_ptr<CaptureBuffer> ManualCapture::OpenBufferOn(size_t index, int channels, int rate, uint32_t bytes) {
+  if (index >= List().size()) return nullptr;
+  return OpenBuffer(channels, rate, bytes);
+}
+
 bool ManualCapture::Feed(std::span<const int16_t> samples) {
   std::lock_guard<std::mutex> lock(link_->mu);
   auto* buffer = static_cast<ManualCaptureBuffer*>(link_->current);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/audio/CaptureBuffer.h"
 
@@ -16,8 +17,13 @@ class ManualCapture final : public CaptureDevice {
   ~ManualCapture() override;
 
   std::unique_ptr<CaptureBuffer> OpenBuffer(int channels, int rate, uint32_t bytes) override;
+  // Lists the devices set by SetDevices (one kSystemCaptureDevice at first); none while unavailable.
+  std::vector<CaptureDeviceInfo> List() override;
+  // Every listed device is the same scripted one.
+  std::unique_ptr<CaptureBuffer> OpenBufferOn(size_t index, int channels, int rate, uint32_t bytes) override;
   // While false, OpenBuffer finds no device (as on a machine without a capture device).
   void SetAvailable(bool available) { available_ = available; }
+  void SetDevices(std::vector<CaptureDeviceInfo> devices) { devices_ = std::move(devices); }
 
   // Writes the interleaved Samples into the capturing buffer (nothing when none captures), then
   // waits until the worker threads have handled what they raised. Writing stops at each
@@ -32,6 +38,7 @@ class ManualCapture final : public CaptureDevice {
  private:
   std::shared_ptr<Link> link_;
   bool available_ = true;
+  std::vector<CaptureDeviceInfo> devices_{{"manual", kSystemCaptureDevice}};
 };
 
 }  // namespace platform::audio

@@ -16,7 +16,8 @@ class SdlCaptureBuffer final : public CaptureBuffer {
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  bool Open() {
+  // Opens the named device (null: the default one).
+  bool Open(const char* name) {
     SilenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     initialised_ = true;
@@ -28,7 +29,7 @@ class SdlCaptureBuffer final : public CaptureBuffer {
     want.callback = &SdlCaptureBuffer::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
+    device_ = SDL_OpenAudioDevice(name, 1, &want, &have, 0);
     return device_ != 0;
   }
 
@@ -52,7 +53,30 @@ class SdlCaptureDevices final : public CaptureDevice {
   std::unique_ptr<CaptureBuffer> OpenBuffer(int channels, int rate, uint32_t bytes) override {
     if (!ValidCaptureFormat(channels, rate, bytes)) return nullptr;
     auto buffer = std::make_unique<SdlCaptureBuffer>(channels, rate, bytes);
-    if (!buffer->Open()) return nullptr;
+    if (!buffer->Open(nullptr)) return nullptr;
+    return buffer;
+  }
+
+  std::vector<CaptureDeviceInfo> List() override {
+    SilenceAlsaErrors();
+    std::vector<CaptureDeviceInfo> devices;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return devices;
+    const int n = SDL_GetNumAudioDevices(1);
+    for (int i = 0; i < n; ++i) {
+      const char* name = SDL_GetAudioDeviceName(i, 1);
+      // SDL opens a device by its name, so the name is the id as well.
+      if (name) devices.push_back({name, name});
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return devices;
+  }
+
+  std::unique_ptr<CaptureBuffer> OpenBufferOn(size_t index, int channels, int rate, uint32_t bytes) override {
+    if (!ValidCaptureFormat(channels, rate, bytes)) return nullptr;
+    const auto devices = List();
+    if (index >= devices.size()) return nullptr;
+    auto buffer = std::make_unique<SdlCaptureBuffer>(channels, rate, bytes);
+    if (!buffer->Open(devices[index].id.c_str())) return nullptr;
     return buffer;
   }
 };
