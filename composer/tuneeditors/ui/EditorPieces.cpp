@@ -21,6 +21,41 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, int left, int top, const Q
   return l;
 }
 
+QLabel* TextLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points,
+                  const char* style) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setFont(ComicFont(points));
+  if (*style) l->setStyleSheet(style);
+  l->move(left, top);
+  l->adjustSize();
+  l->setMouseTracking(true);
+  return l;
+}
+
+QPushButton* CommandButton(QWidget* parent, const char* name, const char* caption, QRect place, double points,
+                           bool bold) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(ComicFont(points, bold));
+  b->setGeometry(place);
+  b->setAutoDefault(false);
+  b->setMouseTracking(true);
+  return b;
+}
+
+void SetUpOlderWindow(QWidget& window, const char* name, const char* caption, int w, int h) {
+  window.setObjectName(name);
+  window.setWindowTitle(caption);
+  window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window.setFixedSize(w, h);
+  window.setAutoFillBackground(true);
+  QPalette pal = window.palette();
+  pal.setColor(QPalette::Window, QColor(196, 220, 236));
+  window.setPalette(pal);
+  window.setMouseTracking(true);
+}
+
 void SetText(QLabel* label, const std::string& text) {
   label->setText(QString::fromStdString(text));
   label->adjustSize();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRect>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,16 @@ namespace composer::tuneeditors::ui {
 
 // A white "Comic Sans MS" label at (Left, Top) pixels, sized to its text, giving pointer moves.
 QLabel* WhiteLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points);
+// A "Comic Sans MS" label of the window's text colour (or Style's) at (Left, Top), sized to its text,
+// giving pointer moves.
+QLabel* TextLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points,
+                  const char* style = "");
+// A plain push button in "Comic Sans MS" at Place, not the default button, giving pointer moves.
+QPushButton* CommandButton(QWidget* parent, const char* name, const char* caption, QRect place, double points,
+                           bool bold = false);
+// Sets up one of the older windows: a fixed dialog of W x H pixels without minimise and maximise
+// boxes, with the background colour (196, 220, 236), tracking the mouse.
+void SetUpOlderWindow(QWidget& window, const char* name, const char* caption, int w, int h);
 // Sets a label's text and sizes it to it.
 void SetText(QLabel* label, const std::string& text);
 // Frame Frame (0, 1 or 10) of a picture grid's selection highlight from Store, its middle clear so

@@ -29,11 +29,10 @@ std::string Trimmed(const std::string& s) {
 
 }  // namespace
 
-int32_t SaveTuneToCollection() {
+bool WriteTuneToFolder(const std::string& folder) {
   composer::songwindow::ShowHelpClue("");
   std::string name = eng::EditedTune.Name, creator = eng::EditedTune.CreatedBy;
   if (!eng::AllowEditOriginal && IsOriginalTune(creator, eng::BrandWord)) name = creator = "";
-  const std::string folder = eng::UserFolders.Tunes;
   std::string target;
   for (;;) {
     {
@@ -44,7 +43,7 @@ int32_t SaveTuneToCollection() {
       frm.setWindowModality(Qt::ApplicationModal);
       platform::ui::CenterOnParent(frm);
       platform::ui::RunModal(frm);
-      if (!frm.OKClicked) return 0;
+      if (!frm.OKClicked) return false;
       name = Trimmed(frm.NameTxt->text().toStdString());
       creator = Trimmed(frm.CreatedTxt->text().toStdString());
     }
@@ -78,8 +77,15 @@ int32_t SaveTuneToCollection() {
     const auto* pe = dynamic_cast<const qv::ProjectError*>(&e);
     platform::ui::MsgBox(pe ? pe->Description() : std::string(e.what()), platform::ui::MsgButtons::Ok,
                          platform::ui::MsgIcon::None, eng::ProductName);
-    return 0;
+    return false;
   }
+  return true;
+}
+
+int32_t SaveTuneToCollection() {
+  const std::string folder = eng::UserFolders.Tunes;
+  if (!WriteTuneToFolder(folder)) return 0;
+  const std::string name = eng::EditedTune.Name;
   LoadTuneCache(folder);
   int32_t index = 0;
   std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Saving the edited tune to the tune collection: the name and creator asked with the tune name
 // dialog (again while a check fails), originals protected unless AllowEditOriginal, the overwrite
@@ -10,5 +11,8 @@ namespace composer::tuneeditors::ui {
 // nothing was saved: the dialog was closed without OK, or the write failed (its description is
 // shown; EditedTune and the collection stay as they were).
 int32_t SaveTuneToCollection();
+// The dialog, checks and write of SaveTuneToCollection into Folder, without the reload: true when
+// EditedTune (with the name and creator entered) was written as "<Folder><name>.QvTun".
+bool WriteTuneToFolder(const std::string& folder);
 
 }  // namespace composer::tuneeditors::ui

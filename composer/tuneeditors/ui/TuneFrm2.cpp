@@ -32,6 +32,7 @@
 #include "composer/tuneeditors/ui/BeatWindow.h"
 #include "composer/tuneeditors/ui/EditorPieces.h"
 #include "composer/tuneeditors/ui/SaveTune.h"
+#include "composer/tuneeditors/ui/TuneCommands.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpTopics.h"
 #include "platform/ui/Clock.h"
@@ -52,18 +53,8 @@ namespace {
 constexpr const char* kStore = "TuneFrm2";
 constexpr int kGridW = 744, kGridH = 122;
 constexpr float kLeadIn = 0.75f;
-constexpr const char* kStepMenu[8] = {"Move all to left", "Move all to right", "-", "Move Step to left",
-                                      "Move Step to right", "-", "Insert Step", "Delete Step"};
 
 const QImage& Piece(const char* key) { return StorePicture(kStore, key); }
-
-eng::StepRec FreshStep() {
-  eng::StepRec s;
-  s.Volume = 100;
-  s.Duration = 100;
-  s.StepWave = eng::NewWave();
-  return s;
-}
 
 void StaleStep(eng::StepRec& s) { s.StepWaveValid = false; }
 
@@ -388,17 +379,7 @@ void TuneFrm2::MenuClick(int32_t item) {
   }
   if (item != 4 || SelNo < 1 || SelNo > n) return;
   const eng::TuneRec& t = eng::TuneCache[size_t(SelNo)];
-  if (IsOriginalTune(t.CreatedBy, eng::BrandWord) && !eng::AllowEditOriginal) {
-    ShowHelpClue("Blue bordered are originals, red bordered are your new tunes");
-    ShowMsgBox("This is an original Tune from " + eng::BrandWord + ".", "This tune can not be deleted.");
-    ShowHelpClue("");
-    return;
-  }
-  ShowHelpClue("Click Yes to delete, No to keep");
-  if (AskYesNo("Are you sure to delete this Tune?", "Tune name: " + t.Name, "Confirm Delete Tune") == 1) {
-    const std::string file = eng::UserFolders.Tunes + t.Name + ".QvTun";
-    eng::DeleteFileSafe(eng::ResolveFile(file).empty() ? file : eng::ResolveFile(file));
-    eng::DeleteFileSafe(eng::UserFolders.Tunes + t.Name + ".bmp");
+  if (DeleteCollectionTune(t, eng::UserFolders.Tunes)) {
     std::vector<std::string> names;
     for (int32_t i = 1; i <= n; ++i) names.push_back(eng::TuneCache[size_t(i)].Name);
     SaveTuneOrder(eng::UserFolders.Tunes, names);
@@ -434,33 +415,7 @@ void TuneFrm2::RandomTuneClick() {
   SelNo = -1;
   blinkStep_ = -1;
   RefreshShowAllPic();
-  eng::TuneRec& t = eng::EditedTune;
-  t.CreatedBy = "Random";
-  t.Name = "New";
-  std::vector<SoundFile> sounds;
-  for (const auto& f : ListFolderFiles(eng::UserFolders.Beats, ".wav")) {
-    std::error_code ec;
-    sounds.push_back({f, std::filesystem::file_size(eng::UserFolders.Beats + f, ec)});
-  }
-  const RandomTunePlan plan =
-      DrawRandomTune(ListFolderFiles(eng::UserFolders.Stars, ".bmp"), sounds, [] { return platform::ui::Rnd(); });
-  t.Picture = plan.PictureFile.empty() ? eng::Hosts::Get().DefaultTunePic()
-                                       : eng::LoadPictureOrBlank(eng::UserFolders.Stars + plan.PictureFile);
-  std::vector<eng::BeatRec> pool(plan.BeatPool.size());
-  for (size_t i = 0; i < pool.size(); ++i) eng::LoadBeat(pool[i], plan.BeatPool[i]);
-  t.StepCount = plan.StepCount;
-  t.Steps.assign(size_t(plan.StepCount) + 1, FreshStep());
-  for (int32_t i = 1; i <= plan.StepCount; ++i) {
-    const RandomStep& r = plan.Steps[size_t(i)];
-    eng::StepRec& s = t.Steps[size_t(i)];
-    s.On = r.On;
-    s.BeatNo = 0;
-    s.Pitch = r.Pitch;
-    s.Volume = r.Volume;
-    s.Duration = r.Duration;
-    if (r.Beat >= 1) s.Beat = pool[size_t(r.Beat - 1)];
-  }
-  t.TuneWaveValid = false;
+  MakeRandomTune(eng::UserFolders);
   TuneChanged = true;
   UpdateThisTune();
   PlayEditedTune(0);
@@ -476,24 +431,9 @@ void TuneFrm2::SaveTuneClick() {
 }
 
 void TuneFrm2::ChangePicClick() {
-  TrapErrors("Error selecting picture file", [&] {
-    ShowHelpClue("Choose a small (32x32) bmp picture file");
-    platform::ui::FileDialogOptions o;
-    o.initialDir = eng::GetIniValue("General", "PictureSelectPath", eng::InstallFolders.Stars);
-    o.title = "Please select a picture file (32x32) to use";
-    o.defaultExt = "bmp";
-    o.filter = "Picture files|*.bmp;*.jpg;*.gif|All files|*.*";
-    const auto chosen = platform::ui::CommonDialogs::Get().OpenFile(o);
-    if (!chosen || chosen->empty()) {
-      ShowHelpClue("");
-      return;
-    }
-    eng::EditedTune.Picture = eng::LoadPictureOrBlank(*chosen);
-    ShowHeader(TuneNameLbl->text().toStdString(), CreatedByLbl->text().toStdString(), &eng::EditedTune.Picture);
-    TuneChanged = true;
-    if (const std::string at = composer::songwindow::FolderOfPath(*chosen); !at.empty())
-      eng::SetIniValue("General", "PictureSelectPath", at);
-  }, true, true);
+  if (!ChangeTunePicture()) return;
+  ShowHeader(TuneNameLbl->text().toStdString(), CreatedByLbl->text().toStdString(), &eng::EditedTune.Picture);
+  TuneChanged = true;
 }
 
 void TuneFrm2::TunePicClick() {
@@ -703,18 +643,7 @@ void TuneFrm2::StepRelease(Qt::MouseButton button, double x, double y) {
     return;
   }
   if (button != Qt::LeftButton) return;
-  std::string name = Step(i).Beat.Name;
-  if (ChooseBeat(name)) {
-    eng::LoadBeat(Step(i).Beat, name);
-    StaleStep(Step(i));
-    for (int32_t j = i + 1; j <= n; ++j)
-      if (Step(j).Beat.Name.empty()) {
-        Step(j).Beat = Step(i).Beat;
-        StaleStep(Step(j));
-      }
-    eng::EditedTune.TuneWaveValid = false;
-    TuneChanged = true;
-  }
+  if (ChooseStepBeat(i)) TuneChanged = true;
   DrawTuneSteps();
 }
 
@@ -766,33 +695,18 @@ void TuneFrm2::StepMove(double x, double y) {
 }
 
 void TuneFrm2::StepMenuClick(int32_t item) {
-  const StepCommandResult r = RunStepCommand(eng::EditedTune, item, MenuStep);
-  if (r == StepCommandResult::TargetOn) {
-    ShowMsgBox("Next step is ON,", "Can not move this.", "Move Failed!");
-    return;
-  }
-  if (r == StepCommandResult::LastOn) {
-    ShowMsgBox("Last step is ON,", "Can not move that to insert.", "Insert Step Failed!");
-    return;
-  }
-  if (r != StepCommandResult::Done) return;
+  if (!RunStepMenu(item, MenuStep)) return;
   TuneChanged = true;
   DrawTuneSteps();
 }
 
 void TuneFrm2::StepCountClick(int32_t value) {
-  int32_t count = value;
-  while (count == -1) {
-    const std::string answer = AskInputText(std::to_string(eng::EditedTune.StepCount), "Enter the Number of Steps:",
-                                            "(Enter between 2 to 64)");
-    if (answer.empty()) {
-      SelectStepCountItem();
-      return;
-    }
-    if (const auto n = StepCountAnswer(answer)) count = *n;
-    else ShowMsgBox(answer + " is not valid,", "Enter a number between 2 to 64.");
+  const auto count = AskStepCount(value);
+  if (!count) {
+    SelectStepCountItem();
+    return;
   }
-  ResizeSteps(eng::EditedTune, count);
+  ResizeSteps(eng::EditedTune, *count);
   TuneChanged = true;
   SelectStepCountItem();
   ResetStepScroll();
@@ -801,17 +715,7 @@ void TuneFrm2::StepCountClick(int32_t value) {
 }
 
 void TuneFrm2::ChangeAllClick() {
-  const int32_t n = eng::EditedTune.StepCount;
-  if (n <= 0) {
-    ShowMsgBox("Set the number of steps and try.");
-    return;
-  }
-  std::string name;
-  if (!ChooseBeat(name) || name.empty()) return;
-  eng::LoadBeat(Step(1).Beat, name);
-  for (int32_t j = 2; j <= n; ++j) Step(j).Beat = Step(1).Beat;
-  for (int32_t j = 1; j <= n; ++j) StaleStep(Step(j));
-  eng::EditedTune.TuneWaveValid = false;
+  if (!ChangeAllBeats()) return;
   TuneChanged = true;
   DrawTuneSteps();
 }
@@ -819,53 +723,27 @@ void TuneFrm2::ChangeAllClick() {
 // ---- Playing ----
 
 void TuneFrm2::PlayEditedTune(float leadIn) {
-  if (!eng::EditedTune.TuneWaveValid) eng::RenderTunePreview(eng::EditedTune);
-  if (!eng::EditedTune.TuneWaveValid) return;
-  if (leadIn > 0) eng::PlayTunePreview(eng::EditedTune.TuneWave, leadIn, "Playing Tune", false);
-  else eng::PlayWave(eng::EditedTune.TuneWave, "Playing Tune", false);
-  cursorTimer_->SetEnabled(true);
+  if (PlayEditedTuneWave(leadIn)) cursorTimer_->SetEnabled(true);
 }
 
 void TuneFrm2::PlaySelectedTune() {
   if (SelNo < 1 || SelNo > eng::TuneCacheCount) return;
   if (!SelTune.TuneWaveValid) {
-    const std::string file = eng::UserFolders.Tunes + SelTune.Name + ".QvTun";
-    eng::TunOpnSavClass files;
-    files.Load_Tune(file, 0);
-    SelTune = eng::LoadedTune;
+    const bool playable = LoadRenderedTune(SelTune, eng::UserFolders.Tunes);
     eng::EditedTune = SelTune;
-    if (!SelTune.TuneWaveValid) {
-      eng::RenderTunePreview(SelTune);
-      eng::LoadedTune = SelTune;
-      TrapErrors("Error saving tune", [&] { files.Save_Tune(file); }, false, true);
-    } else if (!eng::EmbedBeats && !eng::FileExists(file + "Cache")) {
-      eng::LoadedTune = SelTune;
-      TrapErrors("Error saving tune", [&] { files.Save_Tune(file); }, false, true);
-    }
-    eng::EditedTune = SelTune;
-    if (!SelTune.TuneWaveValid) return;
+    if (!playable) return;
   }
   eng::PlayTunePreview(SelTune.TuneWave, kLeadIn, "Playing Tune", false);
 }
 
 void TuneFrm2::PlayStepSound(int32_t step) {
   StopStepCursor();
-  eng::StepRec& s = Step(step);
-  if (!s.StepWaveValid) {
-    s.StepWave = eng::GetStepWave(s);
-    s.StepWaveValid = s.StepWave.Count >= 1;
-  }
-  if (s.StepWaveValid) eng::PlayWave(s.StepWave, "Playing Beat", false);
+  PlayStepWave(step);
 }
 
 void TuneFrm2::PlayStepBeat(int32_t step) {
   StopStepCursor();
-  eng::StepRec& s = Step(step);
-  if (!s.StepWaveValid) {
-    s.StepWave = eng::GetStepWave(s);
-    s.StepWaveValid = s.StepWave.Count >= 1;
-  }
-  if (s.Beat.Loaded) eng::PlayWave(s.Beat.Wave, "Playing Step", false);
+  PlayStepBeatWave(step);
 }
 
 void TuneFrm2::StopStepCursor() {
@@ -877,18 +755,7 @@ void TuneFrm2::StopStepCursor() {
 }
 
 void TuneFrm2::CursorTick() {
-  eng::ComposerPlayer().UpdatePlayPosition();
-  if (eng::PlayState != 0) {
-    const int32_t n = std::max<int32_t>(1, eng::EditedTune.StepCount);
-    const int32_t c = CursorStep(eng::PlayPosition, eng::PlayLeadInFrames, eng::PlayImageRate, eng::OpenSong.Tempo, n);
-    const int32_t left = kStepWidth * (c - 1) + StepOffset;
-    PlayingStepImg->move(left, 24);
-    PlayingStepImg->show();
-    if (c < int32_t(eng::EditedTune.Steps.size()) && Step(c).On == 1) {
-      PlayingOnStepImg->move(left, 24);
-      PlayingOnStepImg->show();
-      PlayingOnStepImg->raise();
-    }
+  if (const int32_t c = MovePlayCursor(PlayingStepImg, PlayingOnStepImg, StepOffset); c != 0) {
     CursorShown = true;
     CursorStepNo = c;
   } else if (CursorShown) {
