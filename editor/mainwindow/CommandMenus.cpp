@@ -1,8 +1,10 @@
 #include "editor/mainwindow/CommandMenus.h"
 
 #include "editor/core/CommandActions.h"
+#include "editor/core/MainWindowState.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/mainwindow/DisplayOptions.h"
+#include "editor/mainwindow/FileTabMouse.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/ReadOutBoxes.h"
 #include "platform/ui/Menus.h"
@@ -51,6 +53,8 @@ platform::ui::MenuItem Shown(const PopupEntry& e, const editor::core::MenuItems&
   }
   for (const PopupEntry& c : e.Children)
     if (IsVisible(c, menu)) m.children.push_back(Shown(c, menu));
+  // A sub-menu with nothing in it shows as its caption alone, disabled.
+  if (e.Children.empty() && e.Action.empty() && e.Caption != "-") m.enabled = false;
   return m;
 }
 
@@ -100,6 +104,35 @@ std::vector<PopupEntry> PopupSourceItems(const std::string& source) {
   return out;
 }
 
+namespace {
+
+// A close item of the file-tab menu: its state is the frame's (a recording disables it).
+PopupEntry CloseItem(const char* caption, int32_t index) {
+  return {caption, MenuItemName("FileFoldPicClosePopMnu", index), Call("FileFoldPicClosePopMnu_Click", index)};
+}
+
+}  // namespace
+
+std::vector<PopupEntry> FileFoldMnuItems() {
+  std::vector<PopupEntry> out = {{"New", "FileFoldMnuNew", "File_New_Mnu"}};
+  // The recent files, newest first, each reopened by its item of the recent list.
+  PopupEntry last{"Open Last File", "FileFoldMnuOpenLast", ""};
+  for (const editor::core::LastFileMenuItem& item : editor::core::MainWindow().LastFileItems)
+    last.Children.push_back({item.Caption, "", Call("FileLastFilesMnu", item.Index)});
+  out.push_back(std::move(last));
+  out.insert(out.end(), {Line(),
+                         {"Save", "FileFoldMnuSave", "File_Save_Mnu"},
+                         {"Save As", "FileFoldMnuSaveAs", "File_SaveAs_Mnu"},
+                         Line(),
+                         CloseItem("Close", 0),
+                         CloseItem("Save and Close", 1),
+                         CloseItem("Close but not Save", 2),
+                         Line(),
+                         {"Move Forward", "FileFoldMnuMoveFor", "FileFoldPicForPopMnu_Click"},
+                         {"Move Backward", "FileFoldMnuMoveBack", "FileFoldPicBackPopMnu_Click"}});
+  return out;
+}
+
 void ShowPopup(const std::vector<PopupEntry>& entries, const editor::core::MenuItems& menu) {
   std::vector<const PopupEntry*> visible;
   std::vector<platform::ui::MenuItem> items;
@@ -133,7 +166,9 @@ std::vector<std::string> ItemActions() {
   std::vector<std::string> v = {"Bookmark_ShowRem_Mnu", "Options_Mnu",          "ShowFileProperties",
                                 "MainWavPan",           "ViewPreviousMnu",      "ShowGridMnu",
                                 "ShowFrequencyGraphMnu", "ChnlLeftMnu",         "ChnlRightMnu",
-                                "ChnlBothMnu",          "DisplayEnterValMnu"};
+                                "ChnlBothMnu",          "DisplayEnterValMnu",   "FileFoldMnu",
+                                "FileFoldPicForPopMnu_Click", "FileFoldPicBackPopMnu_Click"};
+  for (int32_t i = 0; i <= 2; ++i) v.push_back(Call("FileFoldPicClosePopMnu_Click", i));
   for (int32_t i = 0; i <= 3; ++i) v.push_back(Call("Help_Mnu", i));
   for (int32_t i = 0; i <= 2; ++i) v.push_back(Call("Bookmark_Show_Mnu", i));
   for (int32_t i = 0; i <= 1; ++i) v.push_back(Call("DisplayToggleMnu", i));
@@ -168,6 +203,11 @@ void BindCommandMenus(MotherModel& model) {
   BindAction("ChnlLeftMnu", [&model] { model.ChannelItemClick(1); });
   BindAction("ChnlRightMnu", [&model] { model.ChannelItemClick(2); });
   BindAction("ChnlBothMnu", [&model] { model.ChannelItemClick(0); });
+  BindAction("FileFoldMnu", [&menu] { ShowPopup(FileFoldMnuItems(), menu); });
+  for (int32_t i = 0; i <= 2; ++i)
+    BindAction(Call("FileFoldPicClosePopMnu_Click", i), [i] { FileFoldPicClosePopMnu_Click(i); });
+  BindAction("FileFoldPicForPopMnu_Click", [] { FileFoldPicForPopMnu_Click(); });
+  BindAction("FileFoldPicBackPopMnu_Click", [] { FileFoldPicBackPopMnu_Click(); });
 }
 
 void UnbindCommandMenus() {

@@ -30,6 +30,11 @@ const std::vector<std::string>& PopupSources();
 // The items of one source in order; empty for another name.
 std::vector<PopupEntry> PopupSourceItems(const std::string& source);
 
+// The file-tab menu `FileFoldMnu`: "New", the sub-menu "Open Last File" of the recent files
+// (disabled while the list is empty), "Save", "Save As", the three close items and the two move
+// items, with separators.
+std::vector<PopupEntry> FileFoldMnuItems();
+
 // Shows Entries at the pointer through the pop-up service with the check marks, enabled states,
 // visibility and (for the rate and bookmark-height items) captions of Menu, and runs the chosen
 // item's action before it returns. A disabled item, a dismissed menu or an item that needs a
@@ -37,8 +42,8 @@ std::vector<PopupEntry> PopupSourceItems(const std::string& source);
 void ShowPopup(const std::vector<PopupEntry>& entries, const editor::core::MenuItems& menu);
 
 // Binds the pop-up sources, the display options' items, the help topics, "Options_Mnu",
-// "ShowFileProperties" and the waveform pop-up's pan, view-previous, grid and graph items for
-// Model; Unbind removes them.
+// "ShowFileProperties", the waveform pop-up's pan, view-previous, grid, graph and channel items,
+// the file-tab menu ("FileFoldMnu") and its close and move items for Model; Unbind removes them.
 void BindCommandMenus(MotherModel& model);
 void UnbindCommandMenus();
 

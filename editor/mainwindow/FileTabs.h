@@ -51,6 +51,9 @@ class FileTabWindow {
   virtual int32_t ArrowWidth() { return 240; }  // each of the two scroll arrows
   virtual int32_t TabWidth() { return 2100; }   // picTab and picSelTab
   virtual int32_t SelCloseWidth() { return 195; }
+  // The close picture of an unselected tab (picFileClose) and the height of both.
+  virtual int32_t CloseWidth() { return 195; }
+  virtual int32_t CloseHeight() { return 195; }
   virtual int32_t FoldFrameWidth() { return 1000; }  // pixels inside the fold-tab row
   // Twips of Text on the strip; without a window 100 per character.
   virtual double TextWidth(const std::string& text) { return 100.0 * static_cast<double>(text.size()); }

@@ -36,6 +36,8 @@ class ViewWindow final : public FileTabWindow {
   int32_t ArrowWidth() override { return static_cast<int32_t>(Pic("Menuresfrm", "picLeftArrow").width() * kTpp); }
   int32_t TabWidth() override { return static_cast<int32_t>(Pic("MotherFrm", "picTab").width() * kTpp); }
   int32_t SelCloseWidth() override { return static_cast<int32_t>(Pic("Menuresfrm", "picFileCloseSel").width() * kTpp); }
+  int32_t CloseWidth() override { return static_cast<int32_t>(Pic("Menuresfrm", "picFileClose").width() * kTpp); }
+  int32_t CloseHeight() override { return static_cast<int32_t>(Pic("Menuresfrm", "picFileClose").height() * kTpp); }
   double TextWidth(const std::string& text) override {
     return QFontMetricsF(StripFont()).horizontalAdvance(QString::fromStdString(text)) * kTpp;
   }
@@ -47,16 +49,23 @@ class ViewWindow final : public FileTabWindow {
   FileTabsView* view_;
 };
 
-// Left of the tab strip's drawing area (pixels): after the left arrow when the arrows show.
-int StripLeft() {
-  return FileTabStrip.ArrowsShown ? Pic("Menuresfrm", "picLeftArrow").width() : 0;
-}
+int ArrowPixels() { return Pic("Menuresfrm", "picLeftArrow").width(); }
 
 }  // namespace
 
 FileTabsView::FileTabsView(QWidget* parent) : QWidget(parent) {
   setObjectName("picFiletab");
+  setMouseTracking(true);
   FileTabWindows::Install(std::make_unique<ViewWindow>(this));
+  marker_ = new QWidget(this);
+  marker_->setObjectName("picFileTabDrag");
+  marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  marker_->setAutoFillBackground(true);
+  QPalette pal = marker_->palette();
+  pal.setColor(QPalette::Window, QColor(255, 0, 0));  // &H000000FF&
+  marker_->setPalette(pal);
+  marker_->setFixedSize(static_cast<int>(std::lround(90 / kTpp)), static_cast<int>(std::lround(180 / kTpp)));
+  marker_->hide();
 }
 
 FileTabsView::~FileTabsView() { FileTabWindows::Install(nullptr); }
@@ -65,18 +74,20 @@ void FileTabsView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(28, 29, 32));
   const FileTabStripState& t = FileTabStrip;
-  const int left = StripLeft();
-  const int right = t.ArrowsShown ? width() - Pic("Menuresfrm", "picRightArrow").width() : width();
+  const int right = t.ArrowsShown ? width() - 2 * ArrowPixels() : width();
   p.save();
-  p.setClipRect(QRect(left, 0, right - left, height()));
+  p.setClipRect(QRect(0, 0, right, height()));
   p.setFont(StripFont());
-  double x = left + t.ScrollOffset / kTpp;
+  double x = t.ScrollOffset / kTpp;
   for (int32_t i = 1; i <= t.TabCount; ++i) {
     const bool selected = i == t.Selected;
     const QImage& tab = Pic("MotherFrm", selected ? "picSelTab" : "picTab");
     const QImage& close = Pic("Menuresfrm", selected ? "picFileCloseSel" : "picFileClose");
     p.drawImage(QPointF(x, selected ? 1 : 0), tab);
-    p.drawImage(QPointF(x + tab.width() - close.width() - (selected ? 11 : 7), 6), close);
+    // The close box where the mouse finds it: its right edge 170 (selected) or 100 twips before
+    // the tab's right edge, its top 95 twips down.
+    const double closeRight = x + tab.width() - (selected ? 170 : 100) / kTpp;
+    p.drawImage(QPointF(closeRight - close.width(), 95 / kTpp), close);
     p.setPen(selected ? QColor(0, 0, 0) : QColor(255, 255, 255));
     p.drawText(QRectF(x + (selected ? 10 : 7), 0, tab.width() - close.width() - 16, height()),
                Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(t.Captions[static_cast<size_t>(i)]));
@@ -86,53 +97,57 @@ void FileTabsView::paintEvent(QPaintEvent*) {
   if (t.ArrowsShown) {
     const char* l = t.AtStart ? "picLeftArrowDis" : t.LeftHeld ? "picLeftArrowD" : "picLeftArrow";
     const char* r = t.AtEnd ? "picRightArrowDis" : t.RightHeld ? "picRightArrowD" : "picRightArrow";
-    p.drawImage(0, 0, Pic("Menuresfrm", l));
-    p.drawImage(right, 0, Pic("Menuresfrm", r));
+    p.drawImage(right, 0, Pic("Menuresfrm", l));
+    p.drawImage(right + ArrowPixels(), 0, Pic("Menuresfrm", r));
   }
+}
+
+int FileTabsView::ArrowAt(double x) const {
+  if (!FileTabStrip.ArrowsShown) return 0;
+  const int right = width() - 2 * ArrowPixels();
+  if (x < right) return 0;
+  return x < right + ArrowPixels() ? 1 : 2;
+}
+
+void FileTabsView::ShowMarker() {
+  marker_->setVisible(mouse_.DragMarkerVisible);
+  if (mouse_.DragMarkerVisible)
+    marker_->move(static_cast<int>(std::lround(mouse_.DragMarkerLeft / kTpp)),
+                  static_cast<int>(std::lround((height() - marker_->height()) / 2.0)));
 }
 
 void FileTabsView::mousePressEvent(QMouseEvent* event) {
-  FileTabStripState& t = FileTabStrip;
-  const int x = static_cast<int>(event->position().x());
-  const int tabWidth = Pic("MotherFrm", "picTab").width();
-  if (t.ArrowsShown && x < StripLeft()) {
-    t.LeftHeld = true;
-    if (!t.AtStart) t.ScrollOffset = std::min(0.0, t.ScrollOffset + tabWidth * kTpp);
-    DrawFileTabs();
+  const QPointF at = event->position();
+  const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
+  if (const int arrow = ArrowAt(at.x())) {
+    if (button == 1) {
+      heldArrow_ = arrow;
+      mouse_.ArrowDown(arrow);
+    }
     return;
   }
-  if (t.ArrowsShown && x >= width() - Pic("Menuresfrm", "picRightArrow").width()) {
-    t.RightHeld = true;
-    if (!t.AtEnd)
-      t.ScrollOffset = std::max(static_cast<double>(t.AvailableWidth) - t.TabCount * tabWidth * kTpp,
-                                t.ScrollOffset - tabWidth * kTpp);
-    DrawFileTabs();
-    return;
-  }
-  const double inStrip = x - StripLeft() - t.ScrollOffset / kTpp;
-  const int32_t entry = static_cast<int32_t>(std::floor(inStrip / tabWidth)) + 1;
-  if (entry < 1 || entry > t.TabCount) return;
-  const int32_t slot = t.Slots[static_cast<size_t>(entry)];
-  editor::core::MonkSlot* s = editor::core::FindMonkSlot(slot);
-  if (!s || s->SlotFree || !s->WavBox) return;
-  t.Selected = entry;
-  s->LastUsedStamp = ++editor::core::UseCounter;
-  auto box = s->WavBox;
-  box->MakeVisible();
-  const double inTab = inStrip - (entry - 1) * tabWidth;
-  const int closeLeft = tabWidth - Pic("Menuresfrm", "picFileCloseSel").width() - 11;
-  if (inTab >= closeLeft) {
-    editor::core::RunAction(kCloseTabItem);
-    return;
-  }
-  RebuildFileFoldTabs();
-  ScrollFileTabs();
-  DrawFileTabs();
+  if (button == 0) return;
+  mouse_.MouseDown(button, at.x() * kTpp, at.y() * kTpp);
+  ShowMarker();
 }
 
-void FileTabsView::mouseReleaseEvent(QMouseEvent*) {
-  FileTabStrip.LeftHeld = FileTabStrip.RightHeld = false;
-  DrawFileTabs();
+void FileTabsView::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  if (heldArrow_ == 0 && (ArrowAt(at.x()) == 0 || mouse_.IsTabDragging)) {
+    mouse_.MouseMove(at.x() * kTpp, at.y() * kTpp);
+    setToolTip(QString::fromStdString(mouse_.ToolTip));
+    ShowMarker();
+  }
+}
+
+void FileTabsView::mouseReleaseEvent(QMouseEvent* event) {
+  if (heldArrow_ != 0) {
+    mouse_.ArrowUp(heldArrow_);
+    heldArrow_ = 0;
+    return;
+  }
+  mouse_.MouseUp(event->position().x() * kTpp, event->position().y() * kTpp);
+  ShowMarker();
 }
 
 void FileTabsView::resizeEvent(QResizeEvent* event) {

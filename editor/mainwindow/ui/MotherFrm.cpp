@@ -59,6 +59,7 @@ MotherFrm::MotherFrm(QWidget* parent) : QMainWindow(parent) {
   tabs_ = new FileTabsView(central);
   tabs_->setFixedHeight(static_cast<int>(std::lround(kTabStripTwips / 15.0)));
   layout->addWidget(tabs_);
+  tabs_->Mouse().LeaveTips = [this] { model_.LeaveTipPanels(); };
   editor_ = new editor::editwindow::ui::WaveEditor_Frm(&model_, central);
   layout->addWidget(editor_, 1);
   panel_ = new BottomPanelView(transport_, editor_->Scroll(), central);
@@ -348,6 +349,8 @@ void MotherFrm::resizeEvent(QResizeEvent* e) {
 void MotherFrm::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() == QEvent::WindowStateChange) model_.Resize();
+  // The frame's activation stops a file-tab arrow's repeat.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) tabs_->Mouse().ScrollTimer().SetEnabled(false);
 }
 
 void MotherFrm::keyPressEvent(QKeyEvent* e) { editor_->HandleKey(e); }

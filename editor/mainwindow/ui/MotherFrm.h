@@ -39,6 +39,7 @@ class MotherFrm : public QMainWindow, public FrameGeometry {
   // The player panel's button Index (0 to 9).
   QWidget* PlayCtrl(int index);
   editor::editwindow::ui::WaveEditor_Frm& Editor() { return *editor_; }
+  FileTabsView& FileTabs() { return *tabs_; }
   const editor::controls::ui::BottomPanelItems& BottomPanel() const;
   QWidget* PicBottomPanel();
   // The band-level bars.

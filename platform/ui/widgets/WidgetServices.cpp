@@ -283,6 +283,8 @@ void InstallWidgetServices() {
   Clipboards::Install(std::make_unique<QtClipboard>());
 }
 
+std::unique_ptr<PopupMenuService> MakeWidgetPopupMenus() { return std::make_unique<QtMenus>(); }
+
 void SetOwnerWindow(QWidget* owner) { Owner() = owner; }
 QWidget* OwnerWindow() { return Owner(); }
 

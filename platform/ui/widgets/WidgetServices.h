@@ -1,13 +1,18 @@
 #pragma once
+#include <memory>
 
 class QWidget;
 
 namespace platform::ui {
 
+class PopupMenuService;
+
 // Installs the Qt Widgets message presenter, pop-up menus, common dialogs, pointer service and
 // clipboard.
 // Call once after the QApplication exists.
 void InstallWidgetServices();
+// The Qt Widgets pop-up menus alone (a real menu among other services).
+std::unique_ptr<PopupMenuService> MakeWidgetPopupMenus();
 
 // Owner window for message boxes and dialogs (the main window once it exists); may be null.
 void SetOwnerWindow(QWidget* owner);
