@@ -1,5 +1,6 @@
 #include "editor/recording/RecdModel.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -59,6 +60,7 @@ void RecdModel::LoadOptions(const RecordSettings& s) {
   HotBookmarkB = s.HotBkMrkB;
   HotBookmarkN = s.HotBkMrkN;
   ShowMeters = s.ShowGrp;
+  BuffLen = s.BuffLen;
 }
 
 void RecdModel::SaveOptions(RecordSettings& s) const {
@@ -94,6 +96,12 @@ bool RecdModel::InitilizeForm() {
   InsertLbl = "Sample:" + std::to_string(InsertPos) + " (" + Seconds(InsertPos, TakeRate) + ")";
   CarrierL = std::make_unique<editor::store::FileCarrBuffClass>();
   CarrierR = std::make_unique<editor::store::FileCarrBuffClass>();
+  CarrierWindow = 131072;
+  if (BuffLen != 0) {
+    platform::ui::MsgBox("BuffLen = " + std::to_string(BuffLen));
+    // A window shorter than the longest chunk (0.5 s) could never take a chunk whole.
+    CarrierWindow = std::max(BuffLen, (TakeRate + 1) / 2);
+  }
   CarrierL->BuffLength(CarrierWindow);
   CarrierR->BuffLength(CarrierWindow);
   FullScale = TakeBits == 8 ? 127 : 32767;

@@ -38,6 +38,8 @@ class RecdModel {
   // Settings of section Record into the option fields, and back.
   void LoadOptions(const RecordSettings& s);
   void SaveOptions(RecordSettings& s) const;
+  // Labels and buttons changed: tells the view.
+  void Changed();
   // Prepares the take for the current file: insert point, format, carriers; false when cancelled.
   bool InitilizeForm();
 
@@ -82,6 +84,7 @@ class RecdModel {
   int32_t ChunkFrames = 0;
   std::unique_ptr<editor::store::FileCarrBuffClass> CarrierL, CarrierR;
   int32_t CarrierWindow = 131072;  // BuffLength of both carriers
+  int32_t BuffLen = 0;             // the setting: 0 for the default window, else announced and used
   // Meters.
   bool ShowMeters = true;
   int32_t MeterHeight = 0, MeterWidth = 0;
@@ -101,7 +104,6 @@ class RecdModel {
   static int32_t ChunkPeak(const std::vector<int16_t>& samples, int32_t n);
 
  private:
-  void Changed();
   bool WouldOverflow() const;
   Take CurrentTake();
 };

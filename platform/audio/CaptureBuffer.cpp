@@ -88,6 +88,13 @@ void CaptureBuffer::Deliver(const uint8_t* data, uint32_t count) {
     data += n;
     count -= n;
   }
+  if (delivered_) delivered_->Set();
+}
+
+bool CaptureBuffer::SetDeliveryEvent(AutoResetEvent* event) {
+  if (Capturing()) return false;
+  delivered_ = event;
+  return true;
 }
 
 }  // namespace platform::audio

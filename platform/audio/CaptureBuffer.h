@@ -51,6 +51,9 @@ class CaptureBuffer {
   // Bytes the device may write from the write position before the next notification offset
   // comes due (to the end of the buffer when no offset lies ahead).
   uint32_t BytesToNextNotification() const;
+  // An event set after every delivery (null: none), for a reader that follows the capture as it
+  // comes in rather than at fixed offsets. False (nothing changes) while capturing.
+  bool SetDeliveryEvent(AutoResetEvent* event);
 
  protected:
   // Device side: appends Count bytes of captured frames at the write position, wrapping at the
@@ -68,6 +71,7 @@ class CaptureBuffer {
   // Offsets as "bytes written before the event fires" (0 becomes Bytes()), ascending.
   std::vector<std::pair<uint32_t, AutoResetEvent*>> notes_;
   std::vector<AutoResetEvent*> stopNotes_;
+  AutoResetEvent* delivered_ = nullptr;
   std::atomic<bool> capturing_{false};
   std::atomic<uint32_t> write_{0};
   bool startedOnce_ = false;

@@ -8,15 +8,11 @@ struct Dx7Capture::Events {
   std::mutex mu;
   std::map<int32_t, std::function<void(int32_t)>> callbacks;
   int32_t next = 1;
+  // Under the lock, so once DestroyEvent has returned the event's callback never runs again.
   void Fire(int32_t id) {
-    std::function<void(int32_t)> f;
-    {
-      std::lock_guard<std::mutex> lock(mu);
-      const auto it = callbacks.find(id);
-      if (it == callbacks.end()) return;
-      f = it->second;
-    }
-    f(id);
+    std::lock_guard<std::mutex> lock(mu);
+    const auto it = callbacks.find(id);
+    if (it != callbacks.end()) it->second(id);
   }
 };
 

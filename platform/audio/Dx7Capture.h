@@ -35,7 +35,8 @@ class Dx7Capture {
   // A stopped looping buffer of Bytes bytes in Format (16-bit PCM) on the device with Id.
   virtual std::unique_ptr<Dx7CaptureBuffer> CreateCaptureBuffer(const std::string& id, const PcmFormat& format,
                                                                  uint32_t bytes);
-  // An event whose Callback gets the event's id, from the capture's thread; ids are never 0.
+  // An event whose Callback gets the event's id, from the capture's thread; ids are never 0. The
+  // callback must be quick and must not call back into the layer.
   int32_t CreateEvent(std::function<void(int32_t)> callback);
   void DestroyEvent(int32_t id);
 

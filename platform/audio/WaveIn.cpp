@@ -19,8 +19,8 @@ PcmFormat PcmFormat::For(int channels, int rate, int bits) {
   return f;
 }
 
-// One open device: a looping 16-bit capture buffer of half a second with four notifications,
-// and a thread that moves what was captured into the queued headers.
+// One open device: a looping 16-bit capture buffer of half a second, and a thread that moves
+// every delivery into the queued headers.
 struct WaveIn::Device {
   Device(intptr_t handle, const PcmFormat& format, WaveInProc proc, intptr_t instance)
       : handle(handle), format(format), proc(proc), instance(instance) {}
@@ -32,11 +32,10 @@ struct WaveIn::Device {
 
   bool Open(uint32_t id) {
     const uint32_t align = format.channels * 2u;
-    const uint32_t quarter = std::max<uint32_t>(format.rate / 8, 64) * align;
-    buffer = CaptureDevices::Get().OpenBufferOn(id, format.channels, static_cast<int>(format.rate), quarter * 4);
+    const uint32_t bytes = std::max<uint32_t>(format.rate / 2, 256) * align;
+    buffer = CaptureDevices::Get().OpenBufferOn(id, format.channels, static_cast<int>(format.rate), bytes);
     if (!buffer) return false;
-    if (!buffer->SetNotifications({{0, &data}, {quarter, &data}, {2 * quarter, &data}, {3 * quarter, &data}}))
-      return false;
+    if (!buffer->SetDeliveryEvent(&data)) return false;
     worker = WorkerThread([this] {
       AutoResetEvent* events[] = {&quit, &data};
       while (AutoResetEvent::WaitAny(events) != 0) Drain();

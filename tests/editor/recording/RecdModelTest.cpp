@@ -5,6 +5,7 @@
 #include "RecordingFixture.h"
 #include "editor/recording/OldCaptureSizes.h"
 #include "editor/recording/RecdModel.h"
+#include "editor/store/FileCarrBuffClass.h"
 
 namespace qvtest {
 namespace {
@@ -57,6 +58,38 @@ class OldRecorder : public RecordingTest {
   }
   RecdModel recd;
 };
+
+// A BuffLen setting is announced and used, raised to half a second of the take when it could not
+// hold the longest chunk; 0 gives the default window quietly.
+TEST_F(OldRecorder, ABuffLenShorterThanAChunkIsRaisedAfterItsAnnouncement) {
+  struct Case {
+    int32_t setting, rate, window;
+    const char* message;
+  } cases[] = {{0, 44100, 131072, nullptr},
+               {200000, 44100, 200000, "BuffLen = 200000"},
+               {1000, 11025, 5513, "BuffLen = 1000"},
+               {1000, 44100, 22050, "BuffLen = 1000"}};
+  for (const Case& c : cases) {
+    Document(c.rate, 2, 1000);
+    recd.BuffLen = c.setting;
+    if (c.message) ui.messages.Allow();
+    const size_t before = ui.messages.Texts().size();
+    ASSERT_TRUE(recd.InitilizeForm());
+    EXPECT_EQ(recd.CarrierWindow, c.window) << c.setting;
+    EXPECT_EQ(recd.CarrierL->BuffLength(), c.window) << c.setting;
+    if (c.message) {
+      ASSERT_EQ(ui.messages.Texts().size(), before + 1);
+      EXPECT_EQ(ui.messages.Texts().back(), c.message);
+    } else {
+      EXPECT_EQ(ui.messages.Texts().size(), before);
+    }
+  }
+  // The chunks of a take then go in without "Out of limit - Error".
+  recd.CaptureState = 1;
+  recd.StartRecording();
+  Chunks(3, 22050, 100);
+  EXPECT_EQ(recd.RecordedFrames, 3 * 22050);
+}
 
 TEST_F(OldRecorder, StopAfterAppendsFiftyChunksOfTenSecondsAndStopsOnTheNext) {
   Open(44100);
