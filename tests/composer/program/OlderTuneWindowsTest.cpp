@@ -14,7 +14,9 @@
 #include "composer/songwindow/ui/SongDialogs.h"
 #include "composer/tuneeditors/OlderTunes.h"
 #include "composer/tuneeditors/TuneCollection.h"
+#include "composer/tuneeditors/ui/BeatWindow.h"
 #include "composer/tuneeditors/ui/TuneEditFrm.h"
+#include "composer/tuneeditors/ui/TuneFrm2.h"
 #include "composer/tuneeditors/ui/TuneSelFrm.h"
 #include "support/Screenshot.h"
 
@@ -155,6 +157,10 @@ class OlderTuneEditorTest : public OlderTuneWindowsTest {
   }
   void TearDown() override { editor.reset(); }
   StepRec& Step(int32_t i) { return EditedTune.Steps[size_t(i)]; }
+  void ResizeStepsTo8() {
+    te::ResizeSteps(EditedTune, 8);
+    for (int32_t i = 1; i <= 8; ++i) Step(i).On = 0;
+  }
   int32_t X0(int32_t i) const { return te::StepColumnLeft(i, editor->StepOffset); }
   std::unique_ptr<tui::TuneEditFrm> editor;
 };
@@ -170,7 +176,6 @@ TEST_F(OlderTuneEditorTest, StepFrameClicksEditTheStepsAndMissesChangeNothing) {
   Step(1).Volume = 50;
   Step(1).Duration = 50;
   w.DrawTuneSteps();
-  const TuneRec before = EditedTune;
   // Between columns, right of the last step and on the zones' borders nothing changes.
   for (auto [x, y] : {std::pair{X0(1) + 32.0, 30.0}, {X0(EditedTune.StepCount) + 40.0, 30.0}, {X0(1) + 10.0, 39.0},
                       {X0(1) + 21.0, 213.0}, {X0(1) + 21.0, 285.0}})
@@ -202,7 +207,6 @@ TEST_F(OlderTuneEditorTest, StepFrameClicksEditTheStepsAndMissesChangeNothing) {
   EXPECT_NE(Step(2).On, was);
   EXPECT_EQ(w.StepOffset, offset);
   EXPECT_TRUE(EditedTune.TuneWaveValid);  // rendered to play
-  (void)before;
 }
 
 TEST_F(OlderTuneEditorTest, ChangeAllShowsOnlyWithAnOnStepAndSaveRefillsTheCacheFromTheInstalledTunes) {
@@ -246,6 +250,55 @@ TEST_F(OlderTuneEditorTest, ChangeAllShowsOnlyWithAnOnStepAndSaveRefillsTheCache
   EXPECT_NE(dialogs.notes.back().find("Click on the Volume or Duration Slider to change"), std::string::npos);
   w.OkClick();
   EXPECT_TRUE(w.OKClicked);
+}
+
+TEST_F(OlderTuneEditorTest, BeatChoiceFillsLaterBeatlessStepsAndTunesComeFromTheCollectionOrAtRandom) {
+  tui::TuneEditFrm& w = *editor;
+  // Step 3 of 8 on; steps 5 and 7 without a beat name.
+  ResizeStepsTo8();
+  const std::string kept1 = Step(1).Beat.Name;
+  Step(3).On = 1;
+  Step(5).Beat = BeatRec{};
+  Step(7).Beat = BeatRec{};
+  w.UpdateThisTune();
+  std::string chosen;
+  dialogs.Then([&chosen](QDialog& d) {
+    auto& b = dynamic_cast<tui::BeatWindow&>(d);
+    b.GridPress(Qt::LeftButton, 5 + 16, 5 + 16);
+    b.OkClick();
+    chosen = b.CurInstrName;
+  });
+  w.StepPress(Qt::LeftButton, X0(3) + 10, 95);
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(Step(3).Beat.Name, chosen);
+  EXPECT_EQ(Step(5).Beat.Name, chosen);
+  EXPECT_EQ(Step(7).Beat.Name, chosen);
+  EXPECT_EQ(Step(1).Beat.Name, kept1);
+  EXPECT_TRUE(w.TuneChanged);
+
+  // Choose from Collections: the tune window's third tune becomes the edited tune.
+  std::string third;
+  dialogs.Then([&third](QDialog& d) {
+    auto& t = dynamic_cast<tui::TuneFrm2&>(d);
+    const te::GridCell c = te::TuneCell(3, 1);
+    t.GridPress(Qt::LeftButton, c.left + 16, c.top + 16);
+    third = TuneCache[3].Name;
+    t.OkClick();
+  });
+  w.ChooseTuneClick();
+  ASSERT_FALSE(third.empty());
+  EXPECT_EQ(EditedTune.Name, third);
+  EXPECT_EQ(w.TuneNameLbl->text().toStdString(), third);
+
+  // Random Tune from the installed folders: a Stars picture, 32 steps, a small installed beat.
+  ui.random.values = {0.5f, 0.95f, 0.0f, 0.5f, 0.5f, 0.0f, 0.0f};
+  w.RandomTuneClick();
+  EXPECT_EQ(EditedTune.CreatedBy, "Random");
+  EXPECT_EQ(EditedTune.StepCount, 32);
+  EXPECT_EQ(w.StepNosCmb->currentText().toStdString(), "32 Steps");
+  EXPECT_TRUE(EditedTune.TuneWaveValid);
+  w.CancelClick();
+  EXPECT_FALSE(w.OKClicked);
 }
 
 }  // namespace
