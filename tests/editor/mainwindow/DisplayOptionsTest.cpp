@@ -13,6 +13,8 @@
 #include "editor/mainwindow/DisplayOptions.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/tags/ID3Model.h"
+#include "editor/tags/Id3v1.h"
+#include "editor/tags/Id3v2Front.h"
 #include "fakes/DocumentFakes.h"
 #include "fakes/QuestionFakes.h"
 #include "platform/help/Help.h"
@@ -216,6 +218,37 @@ TEST_F(DisplayOptions, FilePropertiesOpenTheTagEditorOnlyForMp3Files) {
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(ui.messages.Texts(), std::vector<std::string>{
                                      "ID3 tag file properties are added only to mp3 file\r\nSave the file as mp3 and then try this."});
+  editor::tags::TagEditorPresenters::Install(std::move(previous));
+}
+
+// A tag editor that writes a new version 1 trailer over the file, as an OK in the editor does.
+class WritingTagEditor : public editor::tags::TagEditorPresenter {
+ public:
+  void ShowModal(editor::tags::ID3Model& model) override {
+    editor::core::Id3v1Record tag;
+    std::copy_n("TAG", 3, tag.Marker.begin());
+    std::copy_n("Edited", 6, tag.Title.begin());
+    ASSERT_TRUE(editor::tags::WriteId3v1Tag(model.RecordedPath(), tag));
+  }
+};
+
+// The tags the slot keeps follow what the tag editor wrote, so the next save as MP3 cannot put
+// the tags read at open back over the edit.
+TEST_F(DisplayOptions, FilePropertiesReadTheEditedTagsBackIntoTheSlot) {
+  auto previous = editor::tags::TagEditorPresenters::Install(std::make_unique<WritingTagEditor>());
+  const int32_t no = FileWithBox();
+  Slot(no).FullPath = Write("song.mp3", std::string(400, '\xff'));
+  editor::core::Id3v1Record stale;
+  std::copy_n("TAG", 3, stale.Marker.begin());
+  std::copy_n("Old", 3, stale.Title.begin());
+  Slot(no).Mp3Tag = stale;
+  Slot(no).HasMp3Tag = false;
+  Slot(no).Mp3FrontTag = "stale front";
+  ShowFileProperties();
+  EXPECT_TRUE(Slot(no).HasMp3Tag);
+  EXPECT_EQ(std::string(Slot(no).Mp3Tag.Title.data(), 6), "Edited");
+  EXPECT_EQ(Slot(no).Mp3FrontTag, editor::tags::ReadId3v2Front(Path("song.mp3")));
+  EXPECT_EQ(Slot(no).Mp3FrontTag, "");
   editor::tags::TagEditorPresenters::Install(std::move(previous));
 }
 

@@ -301,3 +301,44 @@ TEST_F(FileTabStripTest, TheFormatPopupShowsInTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Format pop-up's items on a real file, and what a recording leaves of them.
+TEST_F(FileTabStripTest, FormatItemsConvertTheFileAndARecordingDisablesThem) {
+  StartWithThree();
+  MonkSlot& s = Slot(CurrentMonkNo);
+  ASSERT_EQ(s.FileMemo->WavFmtBits, 16);
+  ui.menus.answers = {3};  // "8 Bit"
+  ui.messages.Answer(platform::ui::MsgAnswer::Yes);  // "Do you wish to Change Bit format?"
+  ASSERT_TRUE(RunAction("Format_Mnu"));
+  EXPECT_EQ(Slot(CurrentMonkNo).FileMemo->WavFmtBits, 8);
+  ui.menus.shown.clear();
+
+  frame->Model().EnterRecordMode();
+  ui.menus.paths = {{}, {}};
+  RunAction("Format_Mnu");
+  RunAction("Pop_ChangeSizeMother_Mnu");
+  ASSERT_EQ(ui.menus.shown.size(), 2u);
+  for (const auto& item : ui.menus.shown[0])
+    if (item.caption != "-") EXPECT_FALSE(item.enabled) << item.caption;
+  EXPECT_FALSE(ui.menus.shown[1][0].enabled);
+  frame->Model().LeaveRecordMode();
+}
+
+TEST_F(FileTabStripTest, AChangeVolumePercentageNeedsACurrentFile) {
+  StartWithThree();
+  int called = 0;
+  BindAction("Volume_Change_Mnu(15)", [&] { ++called; });
+  const int32_t current = CurrentMonkNo;
+  CurrentMonkNo = 0;
+  ui.menus.answers = {6};  // "70%"
+  RunAction("Volume_ChangeMother_Mnu");
+  EXPECT_EQ(called, 0);
+  CurrentMonkNo = current;
+  ui.menus.answers = {6};
+  RunAction("Volume_ChangeMother_Mnu");
+  EXPECT_EQ(called, 1);
+}
+
+}  // namespace
