@@ -37,7 +37,10 @@ std::optional<RecordSourceList> ListRecordSources() {
     size_t end = names.find('\0', at);
     if (end == std::string::npos) end = names.size();
     const std::string name = Trim(names.substr(at, end - at));
-    if (!name.empty()) out.Names.push_back(name);
+    if (!name.empty()) {
+      out.Names.push_back(name);
+      out.Indexes.push_back(i);
+    }
     at = end + 1;
   }
   return out;

@@ -16,6 +16,7 @@ struct RecordSourceList {
   int32_t Selected = 0;
   std::array<int32_t, 51> Volumes{};  // -1 where the mixer gave none
   std::vector<std::string> Names;      // the non-empty names of the first Count parts, in order
+  std::vector<int32_t> Indexes;        // the source index of each of Names
 };
 
 std::optional<RecordSourceList> ListRecordSources();

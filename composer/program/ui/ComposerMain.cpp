@@ -14,6 +14,7 @@
 #include "composer/songwindow/WaveDrawing.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
 #include "composer/songwindow/ui/PlayCommands.h"
+#include "composer/songwindow/ui/RecdFrm.h"
 #include "composer/songwindow/ui/SongCommands.h"
 #include "composer/songwindow/ui/TrackButtons.h"
 #include "composer/tuneeditors/ui/TuneFrm2.h"
@@ -66,6 +67,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     new composer::songwindow::ui::PlayCommands(*Window);
     new composer::songwindow::ui::SongCommands(*Window);
     new composer::songwindow::ui::TrackButtons(*Window);
+    composer::songwindow::ui::BindRecorder();
     composer::tuneeditors::ui::BindTuneWindow();
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();

@@ -31,6 +31,18 @@ QFont ComicFont(double points, bool bold) {
   return f;
 }
 
+QLabel* WhiteLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setFont(ComicFont(points));
+  l->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  l->move(left, top);
+  l->adjustSize();
+  l->setMouseTracking(true);
+  return l;
+}
+
 QImage PictureImage(const composer::engine::PicturePtr& picture) {
   QImage image(composer::engine::Picture::Size, composer::engine::Picture::Size, QImage::Format_RGB32);
   for (int y = 0; y < composer::engine::Picture::Size; ++y)

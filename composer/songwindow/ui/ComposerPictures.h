@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QSize>
 #include <string_view>
@@ -26,5 +27,7 @@ QImage PictureImage(const composer::engine::PicturePtr& picture);
 
 // "Comic Sans MS" as the composer's windows use it (Comic Neue stands in), at Points.
 QFont ComicFont(double points, bool bold = false);
+// A white "Comic Sans MS" label at (Left, Top) pixels, sized to its text, giving pointer moves.
+QLabel* WhiteLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points);
 
 }  // namespace composer::songwindow::ui

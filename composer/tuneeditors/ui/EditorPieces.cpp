@@ -9,18 +9,6 @@ namespace composer::tuneeditors::ui {
 using composer::songwindow::ui::ComicFont;
 using composer::songwindow::ui::StorePicture;
 
-QLabel* WhiteLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setFont(ComicFont(points));
-  l->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  l->move(left, top);
-  l->adjustSize();
-  l->setMouseTracking(true);
-  return l;
-}
-
 QLabel* TextLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points,
                   const char* style) {
   auto* l = new QLabel(text, parent);

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "composer/songwindow/ui/ComposerPictures.h"
+
 // Pieces the tune window and the beat chooser share.
 namespace composer::tuneeditors::ui {
 
-// A white "Comic Sans MS" label at (Left, Top) pixels, sized to its text, giving pointer moves.
-QLabel* WhiteLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points);
+using composer::songwindow::ui::WhiteLabel;
 // A "Comic Sans MS" label of the window's text colour (or Style's) at (Left, Top), sized to its text,
 // giving pointer moves.
 QLabel* TextLabel(QWidget* parent, const char* name, int left, int top, const QString& text, double points,
