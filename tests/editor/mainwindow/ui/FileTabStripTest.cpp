@@ -18,6 +18,7 @@
 #include "editor/mainwindow/FileTabMouse.h"
 #include "editor/mainwindow/FileTabs.h"
 #include "editor/mainwindow/ui/FileTabsView.h"
+#include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
@@ -339,6 +340,34 @@ TEST_F(FileTabStripTest, AChangeVolumePercentageNeedsACurrentFile) {
   ui.menus.answers = {6};
   RunAction("Volume_ChangeMother_Mnu");
   EXPECT_EQ(called, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The waveform pop-up's "Pan" puts the current file in pan mode; a drag then moves the view.
+TEST_F(FileTabStripTest, PanFromTheWavePopupLetsADragMoveTheView) {
+  StartWithThree();
+  frame->Editor().ForcedFormResize();
+  MonkSlot& s = Slot(CurrentMonkNo);
+  RunAction("ViewCommand(1)");
+  RunAction("ViewCommand(1)");
+  ASSERT_LT(s.ViewLength, s.FileMemo->WavWaveINos);
+  const int32_t start = s.ViewStart;
+  CurrentMonkNo = 0;
+  RunAction("MainWavPan");  // no file: nothing
+  CurrentMonkNo = VisibleMonkNo;
+  EXPECT_EQ(s.MouseMode, 0);
+  RunAction("MainWavPan");
+  EXPECT_EQ(s.MouseMode, 8);
+  QWidget* wave = frame->Editor().Wave_Pic(1);
+  qvtest::SendMouse(wave, QEvent::MouseButtonPress, QPointF(200, 30), Qt::LeftButton, Qt::LeftButton);
+  ui.timers.FireAll();  // the wait after a press
+  qvtest::SendMouse(wave, QEvent::MouseMove, QPointF(150, 30), Qt::NoButton, Qt::LeftButton);
+  qvtest::SendMouse(wave, QEvent::MouseMove, QPointF(100, 30), Qt::NoButton, Qt::LeftButton);
+  qvtest::SendMouse(wave, QEvent::MouseButtonRelease, QPointF(100, 30), Qt::LeftButton, Qt::NoButton);
+  EXPECT_NE(s.ViewStart, start);
 }
 
 }  // namespace
