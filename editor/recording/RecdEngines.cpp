@@ -439,6 +439,7 @@ bool RecdEngines::CreateDx7CaptureBuffer() {
     Dx7EventId1 = Dx7->CreateEvent([f = DxEventFrm1.get()](int32_t id) { f->DXCallback(id); });
     Dx7CaptureBuffer->SetNotificationPositions(
         {{0u, Dx7EventId0}, {static_cast<uint32_t>(Sizes.HalfBytes), Dx7EventId1}});
+    Dx7StartNotePending = true;
     return true;
   } catch (const std::exception& e) {
     platform::ui::MsgBox(std::string("Failed to create capture buffer") + e.what());
@@ -459,6 +460,10 @@ void RecdEngines::StopDx7Capture() {
 
 void RecdEngines::DxEventForward0() {
   if (!Dx7CaptureBuffer || Dx7ReadBuffer.empty()) return;
+  if (Dx7StartNotePending) {
+    Dx7StartNotePending = false;
+    return;
+  }
   PendingHalf = 1;
   auto* base = reinterpret_cast<uint8_t*>(&Dx7ReadBuffer[1]);
   try {

@@ -102,6 +102,9 @@ class RecdEngines {
   OldCaptureSizes Sizes;
   std::vector<int16_t> Dx7ReadBuffer;  // element 0 unused
   int32_t PendingHalf = 0;
+  // A fresh capture buffer notifies offset 0 when it first starts, before anything is captured:
+  // that notification hands on no half.
+  bool Dx7StartNotePending = false;
   bool Dx7TimerBusy = false;
   std::unique_ptr<platform::ui::Timer> RecDx7Timer, RecApiTimer, DeviceChangeTimer;
 

@@ -9,6 +9,7 @@
 #include "editor/core/WaveInCallback.h"
 #include "editor/recording/RecdEngines.h"
 #include "editor/recording/RecdModel.h"
+#include "platform/audio/AutoResetEvent.h"
 #include "platform/audio/ManualCapture.h"
 #include "support/QtApp.h"
 
@@ -287,8 +288,12 @@ TEST_F(OldEngines, TheDx7EngineHandsOnEachHalfInTurn) {
   EXPECT_EQ(engines->Dx7CaptureBuffer->Bytes(), 8816u);
   recd.StartRecording();
   auto* timer = static_cast<FakeTimer*>(engines->RecDx7Timer.get());
-  QCoreApplication::processEvents();  // the start counts as passing offset 0: nothing read yet
+  // The start counts as passing offset 0; that notification arrives before any half is complete
+  // and must hand on nothing, however soon it is delivered.
+  platform::audio::SettleWorkers();
+  QCoreApplication::processEvents();
   timer->Fire();
+  EXPECT_EQ(recd.RecordedFrames, 0);
   const int32_t half = 1102;
   std::vector<std::vector<int16_t>> fed;
   for (int k = 0; k < 5; ++k) {
