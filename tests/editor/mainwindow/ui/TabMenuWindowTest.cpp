@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <set>
 
 #include "EditorStart.h"
 #include "editor/core/CommandActions.h"
@@ -183,7 +182,7 @@ TEST_F(TabMenuWindow, AClickRunsItsCommandAndTheItemEndsInItsHoverLook) {
   EXPECT_EQ(frame->Model().Item("View_ShowGrid_Mnu").Checked, grid);
 }
 
-TEST_F(TabMenuWindow, SaveSelectedOpensTheSaveDialogAndEveryRowsActionIsBoundOrNamed) {
+TEST_F(TabMenuWindow, SaveSelectedOpensTheSaveDialogAndEveryRowsActionIsBound) {
   Slot(CurrentMonkNo).SelectionStart = 100;
   Slot(CurrentMonkNo).SelectionEnd = 5000;
   Slot(CurrentMonkNo).BothChannelsSelected = true;
@@ -191,14 +190,9 @@ TEST_F(TabMenuWindow, SaveSelectedOpensTheSaveDialogAndEveryRowsActionIsBoundOrN
   ASSERT_EQ(ui.dialogs.saved.size(), 1u);
   EXPECT_EQ(ui.dialogs.saved[0].title, "Select file name to to save selected");
 
-  // Bound by commands not built yet.
-  const std::set<std::string> later = {
-      "File_SaveBookmarked_Mnu", "FileFoldPicClosePopMnu_Click(0)", "AddBookmark(0)", "AddBookmark(1)", "AddBookmark(2)", "AddBookmark(3)",
-      "DeleteBookmarks(0)",      "DeleteBookmarks(1)", "GoToBookmark", "ManageBookmarks", "SelectBookmarkRange",
-      "EnterSelectionValues(3)", "SoundTmpoMnu(1)", "SoundTmpoMnu(2)", "SoundVolMnu(1)"};
   std::vector<std::string> unbound;
   for (const std::string& a : editor::tabmenu::TabMenuActions())
-    if (!IsActionBound(a) && !later.count(a)) unbound.push_back(a);
+    if (!IsActionBound(a)) unbound.push_back(a);
   EXPECT_EQ(unbound, std::vector<std::string>{});
 }
 
