@@ -79,6 +79,12 @@ int32_t MovePlayCursor(QLabel* playing, QLabel* playingOn, int32_t stepOffset) {
   return c;
 }
 
+void ShowChosenTuneClue(QLabel* highlight, int32_t selNo) {
+  const bool selected = selNo >= 1 && selNo <= eng::TuneCacheCount;
+  ShowHelpClue(selected ? "This is the chosen Tune. Click on it to play" : "");
+  highlight->setToolTip(selected ? QString::fromStdString(eng::TuneCache[size_t(selNo)].Name) : QString());
+}
+
 void PlayStepWave(int32_t step) {
   eng::StepRec& s = Step(step);
   MakeStepWave(s);

@@ -26,6 +26,9 @@ int32_t PlayCursorStep();
 // While a play runs: Playing moved over the cursor's step (columns from StepOffset), PlayingOn as
 // well when that step is on; answers the step, 0 when nothing plays (the pictures stay).
 int32_t MovePlayCursor(QLabel* playing, QLabel* playingOn, int32_t stepOffset);
+// The hover over the blinking highlight of collection tune SelNo: its help clue and its name as the
+// highlight's tool tip (both empty when no tune is chosen).
+void ShowChosenTuneClue(QLabel* highlight, int32_t selNo);
 // A step's own wave (pitch, volume, duration applied), status "Playing Beat".
 void PlayStepWave(int32_t step);
 // A step's beat as recorded, status "Playing Step".

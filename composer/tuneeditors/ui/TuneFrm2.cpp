@@ -775,9 +775,7 @@ bool TuneFrm2::eventFilter(QObject* watched, QEvent* e) {
         GridPress(m->button(), BlinkSelectImg->x() + 21.0, BlinkSelectImg->y() + 21.0);
         handled = true;
       } else if (move) {
-        const bool selected = SelNo >= 1 && SelNo <= eng::TuneCacheCount;
-        ShowHelpClue(selected ? "This is the chosen Tune. Click on it to play" : "");
-        BlinkSelectImg->setToolTip(selected ? QString::fromStdString(eng::TuneCache[size_t(SelNo)].Name) : QString());
+        ShowChosenTuneClue(BlinkSelectImg, SelNo);
       }
     } else if (watched == PlayingStepImg || watched == PlayingOnStepImg) {
       if (press) {

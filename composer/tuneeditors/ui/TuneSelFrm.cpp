@@ -358,9 +358,7 @@ bool TuneSelFrm::eventFilter(QObject* watched, QEvent* e) {
         GridPress(m->button(), BlinkSelectImg->x() + 21.0, BlinkSelectImg->y() + 21.0);
         handled = true;
       } else if (move) {
-        const bool selected = SelNo >= 1 && SelNo <= eng::TuneCacheCount;
-        ShowHelpClue(selected ? "This is the chosen Tune. Click on it to play" : "");
-        BlinkSelectImg->setToolTip(selected ? QString::fromStdString(eng::TuneCache[size_t(SelNo)].Name) : QString());
+        ShowChosenTuneClue(BlinkSelectImg, SelNo);
       }
     } else if (watched == TestPlayBtn) {
       if (press) {
