@@ -13,6 +13,7 @@
 #include "composer/songwindow/HelpClues.h"
 #include "composer/songwindow/WaveDrawing.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
+#include "composer/songwindow/ui/DemoFrm.h"
 #include "composer/songwindow/ui/PlayCommands.h"
 #include "composer/songwindow/ui/RecdFrm.h"
 #include "composer/songwindow/ui/SongCommands.h"
@@ -68,6 +69,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     new composer::songwindow::ui::SongCommands(*Window);
     new composer::songwindow::ui::TrackButtons(*Window);
     composer::songwindow::ui::BindRecorder();
+    composer::songwindow::ui::BindTutorial();
     composer::tuneeditors::ui::BindTuneWindow();
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();

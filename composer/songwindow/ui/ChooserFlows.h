@@ -24,6 +24,8 @@ class TuneWindowPort {
   virtual void ShowModally() = 0;
   // Refreshes its view of the tune being edited.
   virtual void UpdateThisTune() = 0;
+  // Disables the timer that blinks the chosen tune's highlight.
+  virtual void StopBlinkSelected() = 0;
 };
 
 // The beat chooser.

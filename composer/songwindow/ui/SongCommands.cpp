@@ -149,11 +149,8 @@ void SongCommands::Demo() {
   for (const char* caption : kTutorialItems) items.push_back({caption});
   const int chosen = platform::ui::PopupMenus::Get().Popup(items);
   if (chosen >= 0 && chosen < 4) MenuTag = chosen;
-  if (Companions().LoadDemoFrm) {
+  if (Companions().LoadDemoFrm)
     if (auto demo = Companions().LoadDemoFrm()) demo->ShowModally(MenuTag);
-  } else {
-    ShowNotAvailable();
-  }
   eng::ComposerPlayer().StopPlay();
   eng::TutorialPlaying = false;
   window_.PlayPosTimer().SetEnabled(false);

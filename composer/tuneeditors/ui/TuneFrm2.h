@@ -28,6 +28,7 @@ class TuneFrm2 : public composer::songwindow::ui::ComposerMessageFrm,
   void LoadTuneFiles() override;
   void ShowModally() override;
   void UpdateThisTune() override;
+  void StopBlinkSelected() override { blinkTimer_->SetEnabled(false); }
   void RefreshShowAllPic();
   void DrawTuneSteps();
 

@@ -143,17 +143,11 @@ TEST_F(ComposerStartup, ChoosingTheEraserLatchesItAtTheNextPaint) {
   EXPECT_TRUE(Shows("BrushBtn", "Normal"));
 }
 
-TEST_F(ComposerStartup, ACommandOfALaterPartTellsItIsNotAvailableAndABoundOneRuns) {
+TEST_F(ComposerStartup, TheTutorialButtonOpensTheTutorialAndABoundHookReplacesIt) {
   ASSERT_TRUE(Start());
-  std::string note;
-  Runner = [&](QDialog& d) {
-    note = d.findChild<QLabel*>("NoteLbl")->text().toStdString();
-    d.close();
-  };
-  // The tutorial window is a later part's: its menu shows, then the notice.
+  // The tutorial menu shows, then the tutorial window itself (no notice).
   qvtest::ClickSkinned(Button("DemoBtn"));
-  EXPECT_EQ(modal, (std::vector<std::string>{"Msg1BtnFrm"}));
-  EXPECT_EQ(note, composer::songwindow::ui::kNotAvailable);
+  EXPECT_EQ(modal, (std::vector<std::string>{"Demo_frm"}));
   int demos = 0;
   Hooks().Demo = [&] { ++demos; };
   qvtest::ClickSkinned(Button("DemoBtn"));

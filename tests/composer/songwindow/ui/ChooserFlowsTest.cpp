@@ -24,6 +24,7 @@ struct RecordingTuneWindow : TuneWindowPort {
     if (onShow) onShow(*this);
   }
   void UpdateThisTune() override { calls.push_back("UpdateThisTune"); }
+  void StopBlinkSelected() override { calls.push_back("StopBlinkSelected"); }
 };
 
 struct RecordingBeatWindow : BeatWindowPort {
