@@ -165,6 +165,11 @@ void SkinnedDialog::RaiseFrame() {
   WinClosebtn1->raise();
 }
 
+void SkinnedDialog::DropCloseBox() {
+  WinClosebtn1->hide();
+  lbldrag->resize(width(), lbldrag->height());
+}
+
 void SkinnedDialog::SelectOnly(OptionBtn* const* group, int count, int index) {
   for (int i = 0; i < count; ++i) {
     group[i]->checked = i == index;

@@ -74,6 +74,8 @@ class SkinnedDialog : public QDialog {
   void AddButtonColumn(const char* which, int left, int top, int width = 100, int height = 25, int gap = 32);
   // Keeps the close box and the drag handle above the dialog's own controls; call after adding them.
   void RaiseFrame();
+  // For a window without a close box: the box goes and the drag handle spans the whole top strip.
+  void DropCloseBox();
 
   // Keeps an option group exclusive: Group[Index] checked, the others clear, all repainted.
   static void SelectOnly(OptionBtn* const* group, int count, int index);

@@ -22,11 +22,7 @@ EncChoseAppFrm::EncChoseAppFrm(EncChoseAppModel& model, QWidget* parent) : QDial
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(model.Caption));
   setFixedSize(kWidth, kHeight);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(65, 65, 65));
-  pal.setColor(QPalette::WindowText, QColor(204, 204, 204));
-  setPalette(pal);
+  // A plain-style dialog: its colours are the ones the start-up gives every window.
 
   RemLbl = NewText(QString::fromStdString(model.RemLbl), 14, 36);
   RemLbl->setObjectName("RemLbl");

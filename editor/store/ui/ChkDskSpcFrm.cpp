@@ -117,8 +117,11 @@ void ChkDskSpcFrm::Refresh() {
     label->adjustSize();
   }
   msg1Lbl_->setText(QString::fromStdString(model_.Msg1Lbl));
-  QPalette p = msg1Lbl_->palette();
-  p.setColor(QPalette::WindowText, FromWindowsColor(model_.Msg1LblColor));
+  // The plain black of the message is the window's own text colour, so it stays readable on the
+  // dark window the start-up gives every dialog; red and green show as they are.
+  QPalette p = palette();
+  if (model_.Msg1LblColor != ChkDskSpcModel::kBlack)
+    p.setColor(QPalette::WindowText, FromWindowsColor(model_.Msg1LblColor));
   msg1Lbl_->setPalette(p);
   msg1Lbl_->adjustSize();
   tryAgainBtn_->setText(QString::fromStdString(model_.TryAgainBtn));

@@ -6,14 +6,12 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::tabmenu {
@@ -22,16 +20,6 @@ namespace {
 using editor::controls::FontSpec;
 using editor::controls::skins::ResourceFrm;
 using editor::controls::skins::SkinFont;
-using editor::controls::skins::StoreNamed;
-
-QLabel* HeadingLabel(QWidget* parent) {
-  auto* l = new QLabel(UserGuideModel::kHeading, parent);
-  l->setObjectName("Label1");
-  l->setFont(SkinFont(FontSpec{"Verdana", 9.75, true}));
-  l->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  return l;
-}
 
 double PxToTwipsX(double px, const QWidget* w) { return px * 1440.0 / (w ? w->logicalDpiX() : 96); }
 double PxToTwipsY(double px, const QWidget* w) { return px * 1440.0 / (w ? w->logicalDpiY() : 96); }
@@ -41,21 +29,21 @@ double PxToTwipsY(double px, const QWidget* w) { return px * 1440.0 / (w ? w->lo
 // --- Shared -------------------------------------------------------------------------------------
 
 GuideWindowBase::GuideWindowBase(const char* store, int widthTwips, int heightTwips, QWidget* parent)
-    : QDialog(parent), store_(store) {
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setFixedSize(platform::ui::TwipsToPixelsX(widthTwips, this), platform::ui::TwipsToPixelsY(heightTwips, this));
-  lblDrag = new QLabel(this);
+    : SkinnedDialog(frameOk_, store, widthTwips, heightTwips, parent) {
+  EnterAnswersOk = false;
+  DropCloseBox();
+  lblDrag = lbldrag;
   lblDrag->setObjectName("lblDrag");
-  lblDrag->setAttribute(Qt::WA_TranslucentBackground);
-  new platform::ui::TitleDrag(lblDrag);
-  Label1 = HeadingLabel(this);
+  Label1 = lblCaption;
+  Label1->setObjectName("Label1");
+  Label1->setFont(SkinFont(FontSpec{"Verdana", 9.75, true}));
+  SetCaption(UserGuideModel::kHeading);
   IKnowChk = new UserGuideChkBox(this);
   IKnowChk->setObjectName("IKnowChk");
   DontShowChk = new UserGuideChkBox(this);
   DontShowChk->setObjectName("DontShowChk");
-  OKBtn = new userButton(this);
+  OKBtn = AddOkButton(0, 0);
   OKBtn->setObjectName("OKBtn");
-  connect(OKBtn, &userButton::Click, this, &GuideWindowBase::OkClicked);
   connect(IKnowChk, &UserGuideChkBox::Toggled, this, [this] {
     if (model_) model_->IKnowChecked = IKnowChk->checked;
   });
@@ -91,27 +79,19 @@ void GuideWindowBase::Bind(UserGuideModel& model) {
   DontShowChk->show();
 }
 
-void GuideWindowBase::OkClicked() {
+void GuideWindowBase::CloseRoutine() {
   hide();
   if (model_) model_->CloseRoutine();
 }
 
-void GuideWindowBase::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed(store_).Picture("Picture"));
-}
-
 void GuideWindowBase::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  SetCaptions();
+  SkinnedDialog::showEvent(event);
   OKBtn->setFocus();
 }
 
-void GuideWindowBase::reject() { OkClicked(); }
-
 void GuideWindowBase::closeEvent(QCloseEvent* event) {
   event->ignore();
-  OkClicked();
+  CloseRoutine();
 }
 
 // --- Text window --------------------------------------------------------------------------------
@@ -119,8 +99,6 @@ void GuideWindowBase::closeEvent(QCloseEvent* event) {
 UserGuideFrm::UserGuideFrm(QWidget* parent)
     : GuideWindowBase("UserGuideFrm", UserGuideModel::kTextWidth, UserGuideModel::kTextHeight, parent) {
   setObjectName("UserGuideFrm");
-  setWindowTitle(UserGuideModel::kHeading);
-  setMouseTracking(true);
   Place(lblDrag, 0, 0, 6375, 375);
   GuideLbl = new QLabel(this);
   GuideLbl->setObjectName("GuideLbl");
@@ -133,7 +111,7 @@ UserGuideFrm::UserGuideFrm(QWidget* parent)
   GuideLbl->installEventFilter(this);
   Place(GuideLbl, 240, 645, 5865, 1155);
   PlaceControls(75, 1920, 2220, 4920, 2160);
-  lblDrag->raise();
+  RaiseFrame();
   SetCaptions();
 }
 
@@ -144,7 +122,9 @@ void UserGuideFrm::Bind(UserGuideModel& model) {
 
 void UserGuideFrm::PlaceOnLoad() {
   const auto place = UserGuideModel::PlaceTextWindow(CurrentGuideGeometry(this));
-  move(platform::ui::TwipsToPixelsX(place.left, this), platform::ui::TwipsToPixelsY(place.top, this));
+  const QPoint at(platform::ui::TwipsToPixelsX(place.left, this), platform::ui::TwipsToPixelsY(place.top, this));
+  move(at);
+  OpenAt(at);
 }
 
 void UserGuideFrm::UnloadRequest() {
@@ -168,13 +148,12 @@ void UserGuideFrm::mouseMoveEvent(QMouseEvent* event) {
 UserGuideFrmImg::UserGuideFrmImg(QWidget* parent)
     : GuideWindowBase("UserGuideFrmImg", UserGuideModel::kPictureWidth, UserGuideModel::kPictureHeight, parent) {
   setObjectName("UserGuideFrmImg");
-  setWindowTitle(UserGuideModel::kHeading);
   Place(lblDrag, 0, 0, 5895, 375);
   GuideImg = new QLabel(this);
   GuideImg->setObjectName("GuideImg");
   Place(GuideImg, 105, 450, 5535, 3255);
   PlaceControls(120, 3975, 4275, 4425, 4200);
-  lblDrag->raise();
+  RaiseFrame();
   SetCaptions();
 }
 
@@ -222,9 +201,7 @@ class QtUserGuidePresenter final : public editor::core::UserGuidePresenter {
     if (model.PictureForm) {
       UserGuideFrmImg window(platform::ui::OwnerWindow());
       shown_ = &window;
-      window.Bind(model);
-      if (const QWidget* owner = window.parentWidget())
-        window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+      window.Bind(model);  // the frame opens it centred on its owner
       platform::ui::RunModal(window);
       return;
     }

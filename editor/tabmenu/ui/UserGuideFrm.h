@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/core/Guides.h"
 
@@ -12,10 +13,12 @@ using editor::controls::ui::userButton;
 using editor::controls::ui::UserGuideChkBox;
 using editor::core::UserGuideModel;
 
-// The controls both tip windows share: the drag strip, the heading, the two check boxes and OK.
-// The check boxes write into the model as they are ticked; OK runs the model's close routine
-// and hides the window.
-class GuideWindowBase : public QDialog {
+// The controls both tip windows share, on the editor's skinned dialog frame without its close
+// box: the drag strip, the heading (the frame's caption in the tip's own font and place), the two
+// check boxes and OK. The check boxes write into the model as they are ticked; OK, Escape and the
+// window system's close run the model's close routine and hide the window. F1 and Return are no
+// keys of the tip windows.
+class GuideWindowBase : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   QLabel* lblDrag;
@@ -27,22 +30,25 @@ class GuideWindowBase : public QDialog {
   // Shows Model's state and acts on Model until the window is unloaded.
   virtual void Bind(UserGuideModel& model);
 
+  void OkBtnClick() override { CloseRoutine(); }
+  void CancelBtnClick() override { CloseRoutine(); }
+  void HelpBtnClick() override {}
+
  protected:
   GuideWindowBase(const char* store, int widthTwips, int heightTwips, QWidget* parent);
-  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void reject() override;  // Escape and the window system's close act as OK
+  void Activate() override { SetCaptions(); }
   void closeEvent(QCloseEvent* event) override;
   void Place(QWidget* w, int leftTwips, int topTwips, int widthTwips = 0, int heightTwips = 0);
   // Places the shared controls (twips).
   void PlaceControls(int labelLeft, int iKnowTop, int dontShowTop, int okLeft, int okTop);
   void SetCaptions();
-  void OkClicked();
+  void CloseRoutine();
 
   UserGuideModel* model_ = nullptr;
 
  private:
-  const char* store_;
+  bool frameOk_ = false;  // the frame's answer flag; the tip windows report through the model
 };
 
 // The text tip window (6375 x 2700 twips): the tip in GuideLbl. It places itself from

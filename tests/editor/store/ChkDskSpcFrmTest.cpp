@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editor/controls/ui/SkinLook.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/store/BlockStore.h"
 #include "editor/store/ChkDskSpcModel.h"
@@ -14,6 +15,8 @@
 #include "fakes/ScriptedDialogs.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "support/Contrast.h"
+#include "support/Screenshot.h"
 
 using namespace editor::store;
 
@@ -46,6 +49,7 @@ class ChkDskSpcFrmTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { editor::controls::ui::ApplySkinLook(); }  // the look the start-up gives every window
   void init() {
     InstallChkDskSpcDialog();
     auto sys = std::make_unique<qvtest::FakeSystem>();
@@ -139,6 +143,22 @@ class ChkDskSpcFrmTest : public QObject {
       QVERIFY(b->geometry().right() < d.width());
     }
     QVERIFY(!Child<QPushButton>(d, "TryAgainBtn")->isEnabled());
+  }
+
+  // On the dark window the start-up gives every dialog, the message in its plain colour reads as
+  // the other texts do; the dialog keeps no palette of its own.
+  void theMessageReadsOnTheDarkWindow() {
+    ChkDskSpcModel model(4 * MiB, 8 * MiB, 10 * MiB);
+    ChkDskSpcFrm d(model);
+    d.show();
+    QVERIFY(!d.testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(d.palette().color(QPalette::Window), QColor(65, 65, 65));
+    const QImage shot = d.grab().toImage();
+    QVERIFY(!qvtest::SaveScreenshot(shot, "ChkDskSpcFrm").isEmpty());
+    for (const char* name : {"Msg1Lbl", "Label1_0", "DskSpcNeedLbl1", "Label1_3"}) {
+      const double ratio = qvtest::TextContrast(shot, Child<QLabel>(d, name)->geometry());
+      QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2:1").arg(name).arg(ratio)));
+    }
   }
 
   void tryAgainAfterTheFirstTickGoesOn() {

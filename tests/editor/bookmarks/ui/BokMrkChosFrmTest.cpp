@@ -6,6 +6,7 @@
 #include "editor/bookmarks/BookmarkListOps.h"
 #include "editor/bookmarks/OpenSaveBookClass.h"
 #include "editor/bookmarks/ui/BokMrkChosFrm.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "editor/core/base/TempFolders.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/store/BlkCarrBuffClass.h"
@@ -72,6 +73,7 @@ class BokMrkChosFrmTest : public QObject {
 
  private slots:
   void initTestCase() {
+    editor::controls::ui::ApplySkinLook();  // the look the start-up gives every window
     ui_ = std::make_unique<qvtest::UiFakes>();
     InstanceTempFolder = qvtest::NewQtTestFolder("instance");
     MemoryBudget = 10'000'000;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "editor/controls/ui/SkinLook.h"
 #include "editor/core/base/Settings.h"
 #include "platform/help/Help.h"
 #include "editor/files/OpenSaveClass.h"
@@ -16,6 +17,7 @@ using editor::files::ui::EncChoseAppFrm;
 class EncChoseAppFrmTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { editor::controls::ui::ApplySkinLook(); }  // the look the start-up gives every window
   void init() {
     ui = std::make_unique<qvtest::UiFakes>();
     editor::files::ui::InstallEncChoseAppDialog();

@@ -5,6 +5,7 @@
 #include "editor/core/base/Settings.h"
 #include "editor/tabmenu/ui/UserGuideFrm.h"
 #include "fakes/FakeSystem.h"
+#include "platform/help/Help.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "support/Contrast.h"
@@ -44,10 +45,11 @@ void CheckBandContrast(editor::tabmenu::GuideWindowBase& w, std::initializer_lis
 class UserGuideFrmTest : public QObject {
   Q_OBJECT
   QWidget* main_ = nullptr;
+  qvtest::FakeSystem* system_ = nullptr;
 
  private slots:
   void initTestCase() {
-    qvtest::InstallQtTestSystem();
+    system_ = qvtest::InstallQtTestSystem();
     editor::tabmenu::InstallUserGuideWindows();
     main_ = new QWidget;
     main_->setGeometry(0, 0, 800, 500);  // 12000 twips wide inside
@@ -164,6 +166,46 @@ class UserGuideFrmTest : public QObject {
     QVERIFY(!ticked);
     QCOMPARE(Ini("General", "ShowNewUserGuide"), std::string("0"));
     QCOMPARE(GuideAckCount, 0);
+  }
+
+  // Both tip windows are the editor's skinned dialog frame without a close box: the drag strip
+  // spans the top, Return and F1 do nothing, the window system's close acts as OK; the text
+  // window opens where its placement put it, the picture window centred on the main window.
+  void theTipWindowsAreTheSkinnedFrameWithoutACloseBox() {
+    platform::help::HelpFileSet();
+    for (int picture = 0; picture < 2; ++picture) {
+      SetIniValue("GuideWindow", "Position", "-1,-1");
+      system_->opened.clear();
+      QRect shownAt;
+      bool openedHelp = true;
+      platform::ui::SetModalRunner([&](QDialog& shown) {
+        auto* w = dynamic_cast<editor::tabmenu::GuideWindowBase*>(&shown);
+        QVERIFY(w);
+        QVERIFY(dynamic_cast<editor::controls::ui::SkinnedDialog*>(w));
+        shownAt = w->geometry();
+        QVERIFY(!w->WinClosebtn1->isVisible());
+        QCOMPARE(w->lblDrag->pos(), QPoint(0, 0));
+        QVERIFY(w->lblDrag->width() >= w->width());
+        QCOMPARE(w->lblDrag->height(), 25);
+        QCOMPARE(w->windowTitle(), QString("User Guide"));
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_F1);
+        QVERIFY(w->isVisible());
+        openedHelp = !system_->opened.empty();
+        w->close();
+        QVERIFY(!w->isVisible());
+      });
+      if (picture)
+        ShowUserGuide("Recording Done", "", true, true);
+      else
+        ShowUserGuide("a tip to close", "", true, false);
+      QVERIFY(!openedHelp);
+      if (picture)
+        QCOMPARE(shownAt.topLeft(), main_->frameGeometry().center() - QPoint(shownAt.width() / 2, shownAt.height() / 2));
+      else
+        QCOMPARE(shownAt.x(), 375);
+    }
+    platform::help::HelpFileClear();
   }
 };
 
