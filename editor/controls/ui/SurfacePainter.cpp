@@ -1,5 +1,6 @@
 #include "editor/controls/ui/SurfacePainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/controls/skins/SkinFont.h"
@@ -102,7 +103,11 @@ void SurfacePainter::Print(const std::string& text, double x, double y, Rgb colo
   QPainter& p = Painter();
   p.setFont(printFont_);
   p.setPen(ToQt(colour));
-  p.drawText(QPointF(Px(x) + printShift_, Px(y) + QFontMetricsF(printFont_).ascent()), QString::fromStdString(text));
+  const QString shown = QString::fromStdString(text);
+  const QFontMetricsF metrics(printFont_);
+  double left = Px(x) + printShift_;
+  if (printRight_ > 0) left = std::min(left, printRight_ - metrics.horizontalAdvance(shown));
+  p.drawText(QPointF(left, Px(y) + metrics.ascent()), shown);
   Changed();
 }
 

@@ -34,6 +34,9 @@ class SurfacePainter final : public SkinPainter {
   // text moves PrintShift pixels to the right, and Place may move or resize the pixel rectangle a
   // picture is drawn in (the rectangle the control asked for, the picture's entry).
   void SetPrintShift(int pixels) { printShift_ = pixels; }
+  // The right end of the printed text's area in pixels (0: the whole surface): a text that would
+  // run past it moves left so that it ends there.
+  void SetPrintRight(int pixels) { printRight_ = pixels; }
   void SetPlacement(std::function<QRect(const SkinEntry&, QRect)> place) { place_ = std::move(place); }
   // Labels drawn in Colour (text or background) are shown in Shown instead: a colour the skin
   // keeps for a look that reads too faintly on this surface.
@@ -88,6 +91,7 @@ class SurfacePainter final : public SkinPainter {
   std::vector<TextLabel> labels_;
   PaintLog* log_ = nullptr;
   int printShift_ = 0;
+  int printRight_ = 0;
   std::function<QRect(const SkinEntry&, QRect)> place_;
   std::vector<std::pair<QColor, QColor>> labelColours_;
 };

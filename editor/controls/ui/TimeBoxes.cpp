@@ -11,6 +11,10 @@ namespace editor::controls::ui {
 
 using namespace editor::controls::skins;
 
+namespace {
+constexpr int kTextRightMargin = 3;  // pixels after the text's advance, before the spin arrows
+}  // namespace
+
 TimeBoxWidget::TimeBoxWidget(TimeBoxKind kind, QWidget* parent)
     : QWidget(parent),
       face_(new SkinPart(SkinnedWidget::Units::Twips, this)),
@@ -50,6 +54,9 @@ void TimeBoxWidget::Settle() {
   laidOut_ = size();
   const int spinPx = static_cast<int>(TimeBoxLogic::kSpinWidth / face_->TwipsPerPixel());
   face_->setGeometry(0, 0, std::max(0, width() - spinPx), height());
+  // The clock's widest text, AM/PM in its last field, keeps a margin from the spin arrows.
+  if (logic_->Kind() == TimeBoxKind::Clock)
+    face_->Surface().SetPrintRight(std::max(1, face_->width() - kTextRightMargin));
   spin_->setGeometry(width() - spinPx, 0, spinPx, height());
   face_->Settle();
   spin_->Settle();

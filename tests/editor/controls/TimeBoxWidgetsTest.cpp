@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <cmath>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -95,6 +96,28 @@ TEST_F(TimeBoxWidgetsTest, DurationLooksAndFocusRaisesOneEventPerChange) {
   other->setFocus();
   EXPECT_EQ(changed.count(), before + 1);
   EXPECT_EQ(d->GetTime(), 12 * 3600);
+}
+
+// The last field's "AM"/"PM" keeps clear of the spin arrows, at the size the scheduling dialogs
+// give the clock and at its designed size; the logic's fields stay as they are.
+TEST_F(TimeBoxWidgetsTest, TheMeridianKeepsClearOfTheSpinArrows) {
+  for (const QSize size : {QSize(97, 20), QSize(90, 24)}) {
+    for (const float time : {13.f * 3600 + 5 * 60 + 9, 9.f * 3600}) {
+      auto* t = new TimerTextBox(window.get());
+      t->setGeometry(10, 10, size.width(), size.height());
+      window->show();
+      t->setTime(time);
+      EXPECT_EQ(t->Logic().FieldWidth(), static_cast<int>(std::lround((size.width() - 16) * 15 / 4.0)));
+      const QImage face = t->Face()->grab().toImage();
+      int lastInk = -1;  // the rightmost column of text (the light grey print) on the face
+      for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y)
+          if (qGray(face.pixel(x, y)) > 150) lastInk = x;
+      ASSERT_GT(lastInk, face.width() / 2) << size.width();
+      EXPECT_GE(face.width() - 1 - lastInk, 3) << size.width() << " " << time;
+      delete t;
+    }
+  }
 }
 
 }  // namespace
