@@ -2,6 +2,7 @@
 // plain-style dialogs take the skinned dialogs' colours.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include "editor/core/CheckDx7Model.h"
 #include "editor/core/Neighbours.h"
 #include "editor/core/SaveDialogModel.h"
+#include "editor/bookmarks/BokMrkChosModel.h"
+#include "editor/files/EncChoseAppModel.h"
+#include "editor/store/ChkDskSpcModel.h"
 #include "editor/files/OpenSaveClass.h"
 #include "editor/files/ui/WmaFrms.h"
 #include "platform/ui/Clipboard.h"
@@ -33,12 +37,15 @@ namespace {
 using namespace editor::core;
 
 // The window's colour: the mean of the red, green and blue levels over the pixels of Window's grab
-// Picture, leaving out its texts and pictures (the labels), which are not the window's colour.
+// Picture, leaving out its texts and pictures (the labels) and its standard buttons and option
+// buttons with their captions, which are not the window's colour.
 double MeanLevel(const QWidget& window, const QImage& picture) {
   const QImage img = picture.convertToFormat(QImage::Format_RGB32);
   QRegion texts;
   for (const QLabel* l : window.findChildren<QLabel*>())
     if (l->isVisible()) texts += QRect(l->mapTo(&window, QPoint(0, 0)), l->size());
+  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (b->isVisible()) texts += QRect(b->mapTo(&window, QPoint(0, 0)), b->size());
   double sum = 0;
   int count = 0;
   for (int y = 0; y < img.height(); ++y) {
@@ -77,6 +84,8 @@ class SkinLook : public qvtest::EditorStartTest {
   // The grab of a dialog the modal runner is handed, measured under Name.
   void MeasureModal(const std::string& name) {
     platform::ui::SetModalRunner([this, name](QDialog& shown) {
+      // Its colours come from the application, not from a palette of its own.
+      EXPECT_FALSE(shown.testAttribute(Qt::WA_SetPalette)) << name;
       shown.show();
       means[name] = MeanLevel(shown, shown.grab().toImage());
       shown.hide();
@@ -136,6 +145,33 @@ TEST_F(SkinLook, StandardWindowsTakeTheSkinnedDialogsColours) {
   const double skinned = SkinnedBackground();
   EXPECT_NEAR(skinned, 65, 3);
   for (const char* name : {"MsgBox-Exclamation", "SaveFileDialog", "CheckDx7Frm", "SaveDialogFrm", "WmaParamFrm"}) {
+    ASSERT_TRUE(means.count(name)) << name << " was not shown";
+    EXPECT_NEAR(means[name], skinned, 10) << name;
+  }
+}
+
+// The other plain-style dialogs (a title bar and standard controls, no skin) shown through their
+// presenters in the real start-up: the disk-space question, the bookmark load choice and the
+// encoder location.
+TEST_F(SkinLook, PlainStyleDialogsTakeThePaletteOfTheStartUp) {
+  ASSERT_TRUE(Start());
+  MeasureModal("ChkDskSpcFrm");
+  {
+    editor::store::ChkDskSpcModel space(4 << 20, 8 << 20, 10 << 20);
+    editor::store::DiskSpaceDialogs::Get().ShowModal(space);
+  }
+  MeasureModal("BokMrkChosFrm");
+  editor::bookmarks::BokMrkChosModel choice;
+  choice.MsgLbl = editor::bookmarks::BokMrkChosModel::LoadMessage(3, 5, 0);
+  editor::bookmarks::BokMrkChosPresenters::Get().ShowModal(choice);
+  MeasureModal("EncChoseAppFrm");
+  editor::files::EncChoseAppModel encoder;
+  encoder.InitilizeForm();
+  editor::files::EncChoseAppDialogs::Get().ShowModal(encoder);
+  platform::ui::SetModalRunner({});
+
+  const double skinned = SkinnedBackground();
+  for (const char* name : {"ChkDskSpcFrm", "BokMrkChosFrm", "EncChoseAppFrm"}) {
     ASSERT_TRUE(means.count(name)) << name << " was not shown";
     EXPECT_NEAR(means[name], skinned, 10) << name;
   }
