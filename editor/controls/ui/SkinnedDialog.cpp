@@ -221,6 +221,7 @@ void SkinnedDialog::changeEvent(QEvent* event) {
 void SkinnedDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_F1:
+      if (!F1OpensHelp) break;
       HelpBtnClick();
       return;
     case Qt::Key_Return:
@@ -230,8 +231,9 @@ void SkinnedDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       CancelBtnClick();
       return;
-    default: QDialog::keyPressEvent(event);
+    default: break;
   }
+  QDialog::keyPressEvent(event);
 }
 
 void SkinnedDialog::HideLists() {

@@ -85,6 +85,8 @@ class SkinnedDialog : public QDialog {
   bool ClearsGuideLine = false;
   // Return and Enter answer OK (on dialogs whose OK button exists); off, they do nothing.
   bool EnterAnswersOk = true;
+  // F1 opens the dialog's help (HelpBtnClick); off, F1 is no key of the dialog.
+  bool F1OpensHelp = true;
 
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,14 +1,13 @@
 #include "editor/store/document/ui/UndoClearFrm.h"
 
-#include <QCloseEvent>
-
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "platform/ui/widgets/KeptWindow.h"
 
 namespace editor::store {
 namespace {
+
+using platform::ui::PlaceTwips;
 
 constexpr int kWidthTwips = 5250, kHeightTwips = 4350;
 
@@ -21,39 +20,32 @@ QFont ArialFont(double points, bool bold) {
 
 }  // namespace
 
-UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
-  setObjectName("UndoClearFrm");
+UndoClearFrm::UndoClearFrm(QWidget* parent)
+    : SkinnedDialog(frameOk_, "UndoClearFrm", kWidthTwips, kHeightTwips, parent) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setWindowTitle(UndoClearModel::kTitle);
-  setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this),
-               platform::ui::TwipsToPixelsY(kHeightTwips, this));
+  // Return and F1 stay no keys of this dialog; its Help button is its only way to the help.
+  EnterAnswersOk = false;
+  F1OpensHelp = false;
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(38, 40, 46));
   pal.setColor(QPalette::WindowText, QColor(204, 204, 204));
   setPalette(pal);
 
-  Label3 = new QLabel(UndoClearModel::kTitle, this);
+  Label3 = lblCaption;
   Label3->setObjectName("Label3");
   Label3->setFont(ArialFont(11.25, true));
-  Label3->setStyleSheet("color: rgb(255, 255, 255);");
-  Place(Label3, 180, 75);
-
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  new platform::ui::TitleDrag(lbldrag);
-  Place(lbldrag, 0, 0, 4815, 375);
-
-  WinClose1 = new WinClosebtn(this);
+  SetCaption(UndoClearModel::kTitle);
+  PlaceTwips(Label3, 180, 75);
+  PlaceTwips(lbldrag, 0, 0, 4815, 375);
+  WinClose1 = WinClosebtn1;
   WinClose1->setObjectName("WinClose1");
-  Place(WinClose1, 4770, 45, 405, 300);
 
   Label1 = new QLabel(UndoClearModel::kListLabel, this);
   Label1->setObjectName("Label1");
   Label1->setFont(ArialFont(9, false));
   Label1->setStyleSheet("color: rgb(192, 192, 192);");
-  Place(Label1, 360, 720);
+  PlaceTwips(Label1, 360, 720);
 
   AvailList = new editor::controls::ui::ListBox(this);
   AvailList->setObjectName("AvailList");
@@ -61,7 +53,7 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
   AvailList->fontNameU = "Arial";
   AvailList->fontSizeU = 9;
   AvailList->IsFontBold = false;
-  Place(AvailList, 360, 1080, 2055, 2280);
+  PlaceTwips(AvailList, 360, 1080, 2055, 2280);
 
   connect(AvailList, &editor::controls::ui::ListBox::MouseClick, this, [this] {
     if (!model_) return;
@@ -76,35 +68,15 @@ UndoClearFrm::UndoClearFrm(QWidget* parent) : QDialog(parent) {
   for (int i = 1; i <= 3; ++i) {
     btnClear[i] = new userButton(this);
     btnClear[i]->setObjectName(QString("btnClear%1").arg(i));
-    Place(btnClear[i], 2640, clearTops[i], 2250, 375);
+    PlaceTwips(btnClear[i], 2640, clearTops[i], 2250, 375);
     btnClear[i]->Update(UndoClearModel::kClearCaptions[i]);
     connect(btnClear[i], &userButton::Click, this, [this, i] { ClearBtnClick(i); });
   }
-  btnHelp = new userButton(this);
-  btnHelp->setObjectName("btnHelp");
-  Place(btnHelp, 2160, 3780, 1200, 375);
-  btnHelp->Update(UndoClearModel::kHelpCaption);
-  connect(btnHelp, &userButton::Click, this, [this] {
-    if (model_) model_->HelpBtnClick();
-  });
-  btnClose = new userButton(this);
+  AddHelpButton(2160, 3780, 1200, 375)->Update(UndoClearModel::kHelpCaption);
+  btnClose = AddCancelButton(3600, 3780, 1200, 375);
   btnClose->setObjectName("btnClose");
-  Place(btnClose, 3600, 3780, 1200, 375);
   btnClose->Update(UndoClearModel::kCloseCaption);
-  connect(btnClose, &userButton::Click, this, &UndoClearFrm::CloseBtnClick);
-  connect(WinClose1, &WinClosebtn::Click, this, &UndoClearFrm::CloseBtnClick);
-
-  lbldrag->raise();
-  WinClose1->raise();
-}
-
-void UndoClearFrm::Place(QWidget* w, int leftTwips, int topTwips, int widthTwips, int heightTwips) {
-  w->move(platform::ui::TwipsToPixelsX(leftTwips, this), platform::ui::TwipsToPixelsY(topTwips, this));
-  if (widthTwips > 0)
-    w->resize(platform::ui::TwipsToPixelsX(widthTwips, this),
-              platform::ui::TwipsToPixelsY(heightTwips, this));
-  else
-    w->adjustSize();
+  RaiseFrame();
 }
 
 void UndoClearFrm::Bind(UndoClearModel& model) {
@@ -116,8 +88,10 @@ void UndoClearFrm::Bind(UndoClearModel& model) {
   model_->SelectedRow = -1;
 }
 
+void UndoClearFrm::paintEvent(QPaintEvent*) {}  // the flat background only
+
 void UndoClearFrm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  SkinnedDialog::showEvent(event);
   AvailList->Update();
 }
 
@@ -125,19 +99,14 @@ void UndoClearFrm::ClearBtnClick(int index) {
   if (model_ && model_->ClearBtnClick(index)) hide();
 }
 
-void UndoClearFrm::CloseBtnClick() {
+// Close, the close box, Escape and closing the window.
+void UndoClearFrm::CancelBtnClick() {
   if (model_) model_->CloseBtnClick();
   hide();
 }
 
-void UndoClearFrm::closeEvent(QCloseEvent* event) {
-  if (model_) model_->CloseBtnClick();
-  QDialog::closeEvent(event);
-}
-
-void UndoClearFrm::reject() {
-  if (model_) model_->CloseBtnClick();
-  QDialog::reject();
+void UndoClearFrm::HelpBtnClick() {
+  if (model_) model_->HelpBtnClick();
 }
 
 namespace {

@@ -55,7 +55,7 @@ class UndoClearFrmTest : public QObject {
     QCOMPARE(d.Label3->pos(), QPoint(12, 5));
     QVERIFY(d.Label3->font().bold());
     QCOMPARE(d.lbldrag->geometry(), QRect(0, 0, 321, 25));
-    QCOMPARE(d.WinClose1->geometry(), QRect(318, 3, 27, 20));
+    QCOMPARE(d.WinClose1->geometry(), QRect(320, 3, 27, 20));  // the frame's standard place
     QCOMPARE(d.Label1->text(), QString("Undo backup data items:"));
     QCOMPARE(d.Label1->pos(), QPoint(24, 48));
     QCOMPARE(d.AvailList->geometry(), QRect(24, 72, 137, 152));
@@ -157,6 +157,10 @@ class UndoClearFrmTest : public QObject {
     UndoClearModel m = ThreeRows();
     platform::ui::SetModalRunner([&](QDialog& shown) {
       auto& d = static_cast<UndoClearFrm&>(shown);
+      QTest::keyClick(&d, Qt::Key_F1);  // F1 and Return are no keys of this dialog
+      QTest::keyClick(&d, Qt::Key_Return);
+      QVERIFY(d.isVisible());
+      QCOMPARE(helps, 0);
       QTest::mouseClick(d.btnHelp, Qt::LeftButton);
       QVERIFY(d.isVisible());
       QTest::mouseClick(d.btnClose, Qt::LeftButton);
