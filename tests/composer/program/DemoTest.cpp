@@ -3,6 +3,7 @@
 // Narration plays through SDL's disk driver; the tutorial's timer is fired by the test.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <filesystem>
 #include <string>
@@ -296,6 +297,11 @@ TEST_F(DemoTest, WithoutAMatchingTopicOrAScriptTheWindowStaysIdle) {
     f.Model().MouseDown(20, 20);
     EXPECT_EQ(f.Model().ImageIndex, 0);
     EXPECT_FALSE(TutorialPlaying);
+    // F1 opens the tutorial's help page.
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f1);
+    ASSERT_FALSE(ui.system.opened.empty());
+    EXPECT_TRUE(ui.system.opened.back().ends_with("/991.html")) << ui.system.opened.back();
     f.close();
   };
   Open(1, idle);
