@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QValidator>
 
 #include "editor/controls/skins/SkinFont.h"
-#include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::tags {
@@ -19,7 +15,6 @@ namespace {
 
 using editor::controls::FontSpec;
 using editor::controls::skins::SkinFont;
-using editor::controls::skins::StoreNamed;
 
 constexpr int kWidthTwips = 7800, kHeightTwips = 10800;
 constexpr int kFieldLeft = 1500, kLabelLeft = 225, kLabelWidth = 1125, kLabelHeight = 225;
@@ -80,11 +75,9 @@ class TypingLimit : public QValidator {
 
 }  // namespace
 
-ID3Frm::ID3Frm(QWidget* parent) : QDialog(parent) {
-  setObjectName("ID3Frm");
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setWindowTitle(ID3Model::kCaption);
-  setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this), platform::ui::TwipsToPixelsY(kHeightTwips, this));
+ID3Frm::ID3Frm(QWidget* parent) : SkinnedDialog(frameOk_, "ID3Frm", kWidthTwips, kHeightTwips, parent) {
+  EnterAnswersOk = false;
+  F1OpensHelp = false;
 
   const QFont labelFont = SkinFont(FontSpec{"Arial", 9, false});
   auto newLabel = [&](const QString& text, int top, const char* name) {
@@ -98,12 +91,9 @@ ID3Frm::ID3Frm(QWidget* parent) : QDialog(parent) {
     return l;
   };
 
-  lblCaption = new QLabel(ID3Model::kCaption, this);
-  lblCaption->setObjectName("lblCaption");
-  lblCaption->setFont(SkinFont(FontSpec{"Arial", 11.25, true}));
-  lblCaption->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
+  SetCaption(ID3Model::kCaption);
   platform::ui::PlaceTwips(lblCaption, 120, 60);
-  lblCaption->adjustSize();
+  platform::ui::PlaceTwips(lbldrag, 0, 0, 7335, 375);
 
   CheckBox1 = new CheckBox(this);
   CheckBox1->setObjectName("CheckBox1");
@@ -167,27 +157,9 @@ ID3Frm::ID3Frm(QWidget* parent) : QDialog(parent) {
     if (model_) model_->ChooseGenre(model_->cboGenreV2, cmbGenre2->SelectedIndex);
   });
 
-  btnOk = new userButton(this);
-  btnOk->setObjectName("btnOk");
-  platform::ui::PlaceTwips(btnOk, 2520, 10170, 1275, 375);
-  btnCancel = new userButton(this);
-  btnCancel->setObjectName("btnCancel");
-  platform::ui::PlaceTwips(btnCancel, 4200, 10170, 1275, 375);
-  connect(btnOk, &userButton::Click, this, &ID3Frm::OkClicked);
-  connect(btnCancel, &userButton::Click, this, &ID3Frm::reject);
-
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  new platform::ui::TitleDrag(lbldrag);
-  platform::ui::PlaceTwips(lbldrag, 0, 0, 7335, 375);
-
-  WinClosebtn1 = new WinClosebtn(this);
-  WinClosebtn1->setObjectName("WinClosebtn1");
-  platform::ui::PlaceTwips(WinClosebtn1, 7320, 45, 405, 300);
-  connect(WinClosebtn1, &WinClosebtn::Click, this, &ID3Frm::reject);
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  AddOkButton(2520, 10170);
+  AddCancelButton(4200, 10170);
+  RaiseFrame();
 }
 
 bool ID3Frm::Bind(ID3Model& model) {
@@ -249,31 +221,21 @@ void ID3Frm::EnableFields() {
   cmbGenre2->SetDimmedLook(model_->Check2 == 0);
 }
 
-void ID3Frm::OkClicked() {
+void ID3Frm::OkBtnClick() {
   if (!model_) return;
   if (model_->Ok()) accept();
 }
 
-void ID3Frm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed("ID3Frm").Picture("Picture"));
-}
-
+// Every activation, the first after showing included, refreshes the window from the model (the
+// frame's own rule, only after another window was active, is not used here).
 void ID3Frm::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
 }
 
 void ID3Frm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  Activate();
+  SkinnedDialog::showEvent(event);
   btnOk->setFocus();
-}
-
-void ID3Frm::mousePressEvent(QMouseEvent* event) {
-  cmbGenre->HideList();
-  cmbGenre2->HideList();
-  QDialog::mousePressEvent(event);
 }
 
 namespace {

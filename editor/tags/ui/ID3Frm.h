@@ -5,6 +5,7 @@
 
 #include "editor/controls/ui/ComboBox.h"
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/controls/ui/TwoStateButtons.h"
 #include "editor/tags/ID3Model.h"
 
@@ -15,12 +16,12 @@ using editor::controls::ui::ComboBox;
 using editor::controls::ui::userButton;
 using editor::controls::ui::WinClosebtn;
 
-// "ID3 Tags (File Properties):": a frameless modal window of 7800 x 10800 twips over an
-// ID3Model. The version 1 group (five boxes and a genre box) sits over the version 2 group
+// "ID3 Tags (File Properties):": a skinned dialog on the shared frame, 7800 x 10800 twips, over
+// an ID3Model. The version 1 group (five boxes and a genre box) sits over the version 2 group
 // (eleven boxes and a genre box); each group has a skinned check box that enables its boxes.
 // OK writes both tags and closes unless a write failed; Cancel, Escape and the close box close
-// without writing.
-class ID3Frm : public QDialog {
+// without writing. Return and F1 are no keys of it.
+class ID3Frm : public editor::controls::ui::SkinnedDialog {
   Q_OBJECT
  public:
   explicit ID3Frm(QWidget* parent = nullptr);
@@ -29,15 +30,10 @@ class ID3Frm : public QDialog {
   // failure has been shown) and the window is not to be shown.
   bool Bind(ID3Model& model);
 
-  QLabel* lbldrag;
-  QLabel* lblCaption;
-  WinClosebtn* WinClosebtn1;
   CheckBox* CheckBox1;
   CheckBox* CheckBox2;
   ComboBox* cmbGenre;
   ComboBox* cmbGenre2;
-  userButton* btnOk;
-  userButton* btnCancel;
   // The text boxes in ID3Model::Box order (a QLineEdit each, txtCommentV2 a QPlainTextEdit).
   std::array<QWidget*, ID3Model::kBoxCount> Boxes{};
   std::array<QLabel*, ID3Model::kBoxCount + 2> Labels{};
@@ -46,19 +42,19 @@ class ID3Frm : public QDialog {
   QString BoxText(ID3Model::Box box) const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void OkBtnClick() override;
+  void CancelBtnClick() override { QDialog::reject(); }
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   // Each time the window becomes active: the genre boxes rebuilt from the lists, the check
   // boxes from the use states, the text boxes coloured.
-  void Activate();
+  void Activate() override;
   void FillCombo(ComboBox* box, const GenreList& list);
   void EnableFields();
-  void OkClicked();
 
+  bool frameOk_ = false;
   ID3Model* model_ = nullptr;
 };
 

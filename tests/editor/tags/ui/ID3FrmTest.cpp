@@ -91,6 +91,7 @@ class ID3FrmTest : public QObject {
     QVERIFY(!before.empty());
     QVERIFY(Show(mp3, [&](ID3Frm& f) {
       QCOMPARE(f.size(), QSize(520, 720));
+      QCOMPARE(f.WinClosebtn1->geometry(), QRect(490, 3, 27, 20));  // the frame's standard place
       QCOMPARE(f.BoxText(ID3Model::txtTitle), QString("Song"));
       QCOMPARE(f.BoxText(ID3Model::txtArtist), QString("Band"));
       QCOMPARE(f.BoxText(ID3Model::txtAlbumV2), QString("Disc"));
@@ -103,6 +104,10 @@ class ID3FrmTest : public QObject {
       QVERIFY(f.CheckBox1->checked && f.CheckBox2->checked);
       QVERIFY(!qvtest::SaveScreenshot(&f, "ID3Frm").isEmpty());
       QTest::keyClicks(Line(f, ID3Model::txtTitle), "changed");
+      // Return and F1 are no keys of the window: it stays open and writes nothing.
+      QTest::keyClick(Line(f, ID3Model::txtTitle), Qt::Key_Return);
+      QTest::keyClick(&f, Qt::Key_F1);
+      QVERIFY(f.isVisible());
       qvtest::ClickSkinned(f.btnCancel);
       QVERIFY(!f.isVisible());
     }));
@@ -247,7 +252,7 @@ class ID3FrmTest : public QObject {
       qvtest::SendMouse(&f, QEvent::MouseButtonPress, QPointF(5, 700), Qt::LeftButton, Qt::LeftButton);
       qvtest::SendMouse(&f, QEvent::MouseButtonRelease, QPointF(5, 700), Qt::LeftButton, Qt::NoButton);
       QVERIFY(!f.cmbGenre2->Logic().ListVisible());
-      f.reject();
+      QTest::keyClick(&f, Qt::Key_Escape);  // answers Cancel
     }));
   }
 
@@ -259,7 +264,7 @@ class ID3FrmTest : public QObject {
       qvtest::SendMouse(f.lbldrag, QEvent::MouseMove, QPointF(150, 10), Qt::NoButton, Qt::LeftButton);
       qvtest::SendMouse(f.lbldrag, QEvent::MouseButtonRelease, QPointF(150, 10), Qt::LeftButton, Qt::NoButton);
       QCOMPARE(f.pos(), start + QPoint(100, 0));
-      f.reject();
+      QTest::keyClick(&f, Qt::Key_Escape);  // answers Cancel
     }));
   }
 };
