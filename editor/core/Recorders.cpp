@@ -1,19 +1,15 @@
 #include "editor/core/Recorders.h"
 
-#include "platform/ui/Messages.h"
-
 namespace editor::core {
 namespace {
 
-class StandInRecorder final : public RecorderWindow {
+// A recorder that is not there: set-up and capture answer false.
+class NoRecorder final : public RecorderWindow {
  public:
   bool Visible() override { return visible_; }
   void Show() override { visible_ = true; }
   void SetFocus() override {}
-  bool InitilizeForm() override {
-    platform::ui::MsgBox(kRecordingNotBuilt);
-    return false;
-  }
+  bool InitilizeForm() override { return false; }
   bool InitilizeDriver() override { return false; }
   void Unload() override { visible_ = false; }
 
@@ -21,7 +17,7 @@ class StandInRecorder final : public RecorderWindow {
   bool visible_ = false;
 };
 
-class StandInRecorders final : public RecorderWindowSet {
+class NoRecorders final : public RecorderWindowSet {
  public:
   RecorderWindow& Recd_Frm() override { return recd_; }
   RecorderWindow& RecdDx9_Frm() override { return recdDx9_; }
@@ -33,7 +29,7 @@ class StandInRecorders final : public RecorderWindowSet {
   }
 
  private:
-  StandInRecorder recd_, recdDx9_;
+  NoRecorder recd_, recdDx9_;
 };
 
 }  // namespace
@@ -43,6 +39,6 @@ MainWindowRecordLock& RecordModeLock() {
   return lock;
 }
 
-std::unique_ptr<RecorderWindowSet> RecorderWindowSet::MakeDefault() { return std::make_unique<StandInRecorders>(); }
+std::unique_ptr<RecorderWindowSet> RecorderWindowSet::MakeDefault() { return std::make_unique<NoRecorders>(); }
 
 }  // namespace editor::core

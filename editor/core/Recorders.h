@@ -5,8 +5,8 @@
 #include "platform/service/Service.h"
 
 // The two recorder windows as the main window sees them, and the main window's record lock. The
-// recording subsystem installs its windows at start-up; until then the program has stand-ins that
-// keep only their shown state and open nothing.
+// recording subsystem installs its windows at start-up; until then (and in tests without windows)
+// the set is empty: its recorders open nothing and say nothing.
 namespace editor::core {
 
 // One recorder window: loaded on demand, shown by making it visible.
@@ -40,9 +40,9 @@ class RecorderWindowSet {
   virtual void EnterRecordMode() = 0;
   virtual void LeaveRecordMode() = 0;
   // Starts Recd_Frm's 10 ms RecApiTimer, which handles a recorded buffer (the waveIn callback's
-  // hand-off). User-interface thread. Stand-ins: nothing to start.
+  // hand-off). User-interface thread. The empty set: nothing to start.
   virtual void EnableRecApiTimer() {}
-  // Stand-ins: never shown; their set-up says that recording is not built yet and answers false.
+  // The empty set: its recorders are never shown and their set-up answers false.
   static std::unique_ptr<RecorderWindowSet> MakeDefault();
 };
 using RecorderWindows = platform::ui::Service<RecorderWindowSet>;
@@ -55,8 +55,5 @@ struct MainWindowRecordLock {
   std::function<void()> Enter, Leave;
 };
 MainWindowRecordLock& RecordModeLock();
-
-// What the stand-ins' set-up shows.
-inline constexpr const char* kRecordingNotBuilt = "Recording is not available in this build.";
 
 }  // namespace editor::core

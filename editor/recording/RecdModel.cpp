@@ -1,5 +1,7 @@
 #include "editor/recording/RecdModel.h"
 
+#include "editor/recording/RecdOpnModel.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -61,6 +63,75 @@ void RecdModel::LoadOptions(const RecordSettings& s) {
   HotBookmarkN = s.HotBkMrkN;
   ShowMeters = s.ShowGrp;
   BuffLen = s.BuffLen;
+  SilenthresSliderValue = std::clamp(static_cast<int32_t>(std::nearbyint(SilenceThreshold * 100.0f)), 1, 100);
+  SilenthresSlider_Scroll(SilenthresSliderValue);
+  SetMoreOptionsCaption();
+}
+
+void RecdModel::SetMoreOptionsCaption() {
+  bool any = HotBookmarkB;
+  for (bool on : HotSilenceOn) any = any || on;
+  MoreOpnsBtn_Caption = any ? "More Options *" : "More Options";
+}
+
+void RecdModel::MoreOpnsBtn_Click() {
+  RecordSettings s;
+  s.InsSilen = HotSilenceOn;
+  s.InsSilenVal = HotSilenceSecs;
+  s.HotBkMrkB = HotBookmarkB;
+  s.HotBkMrkN = HotBookmarkN;
+  RecdOpnModel dialog;
+  dialog.Fill(s);
+  if (hooks.ShowMoreOptions) hooks.ShowMoreOptions(dialog);
+  if (dialog.OkClicked) {
+    dialog.ApplyTo(s);
+    HotSilenceOn = s.InsSilen;
+    HotSilenceSecs = s.InsSilenVal;
+    HotBookmarkB = s.HotBkMrkB;
+    HotBookmarkN = s.HotBkMrkB && s.HotBkMrkN;
+    SetMoreOptionsCaption();
+  }
+  Changed();
+}
+
+void RecdModel::SilenthresSlider_Scroll(int32_t value) {
+  SilenthresSliderValue = std::clamp(value, 1, 100);
+  SilenceThreshold = static_cast<float>(SilenthresSliderValue) / 100.0f;
+}
+
+float RecdModel::* RecdModel::TimeField(int box) {
+  switch (box) {
+    case StartRecAtTxt: return &RecdModel::StartAtSecs;
+    case StopAftRecTxt: return &RecdModel::StopAfterSecs;
+    case SwitchIfSilenTxt: return &RecdModel::SwitchSecs;
+    case StopIfSilenTxt: return &RecdModel::StopSilentSecs;
+    case PauseIfSilenTxt: return &RecdModel::PauseSilentSecs;
+    default: return nullptr;
+  }
+}
+
+std::string RecdModel::TimeBoxText(int box) const {
+  const auto field = TimeField(box);
+  return field ? editor::core::SecondsToTimeText(this->*field) : std::string();
+}
+
+std::string RecdModel::CheckTimeBox(int box, const std::string& text, bool edited) {
+  const auto member = TimeField(box);
+  if (!member) return text;
+  float* field = &(this->*member);
+  float v = editor::core::TimeTextToSeconds(text);
+  if (!(v >= 1)) v = 1;  // no time (or not a number) reads as 0, then 1
+  if (box == StartRecAtTxt && v >= 86400) v = 0;
+  if (box == StopAftRecTxt) v = std::min(v, 86400.0f);
+  if (box >= SwitchIfSilenTxt) v = std::min(v, 3600.0f);
+  *field = v;
+  const std::string shown = editor::core::SecondsToTimeText(v);
+  if (box == StartRecAtTxt && v < 3600 && edited && !HourHintShown) {
+    HourHintShown = true;
+    platform::ui::MsgBox("You have entered " + shown + ", that is only minutes and seconds.\r\nIf you want hours and " +
+                         "minutes then type " + editor::core::SecondsToTimeText(static_cast<double>(v) * 60));
+  }
+  return shown;
 }
 
 void RecdModel::SaveOptions(RecordSettings& s) const {

@@ -20,6 +20,8 @@ class FileCarrBuffClass;
 // and call ProcessCapturedBuffer once per chunk. Frame counters are 64-bit. User-interface thread.
 namespace editor::recording {
 
+struct RecdOpnModel;
+
 class RecdModel {
  public:
   RecdModel();
@@ -33,9 +35,11 @@ class RecdModel {
     std::function<void(bool)> SetVisible;
     std::function<void()> CloseDevices;                   // stop the open engine
     std::function<void()> Unload;                         // the window goes (closing from code)
+    std::function<void(RecdOpnModel&)> ShowMoreOptions;   // the hot-key options dialog, modally
   } hooks;
 
-  // Settings of section Record into the option fields, and back.
+  // Settings of section Record into the option fields (the threshold slider and the More Options
+  // caption follow), and back.
   void LoadOptions(const RecordSettings& s);
   void SaveOptions(RecordSettings& s) const;
   // Labels and buttons changed: tells the view.
@@ -55,6 +59,19 @@ class RecdModel {
   void Cancel_Btn_Click();
   // The user's close request (title bar, or the main window closing): true when refused.
   bool UserCloseRefused();
+  // The hot-key options in their dialog; OK takes them over and sets the button's caption.
+  void MoreOpnsBtn_Click();
+  // The threshold slider (1 to 100) moved: SilenceThreshold = value / 100.
+  void SilenthresSlider_Scroll(int32_t value);
+
+  // The five time boxes: a clock time and four durations.
+  enum TimeBoxIndex { StartRecAtTxt, StopAftRecTxt, SwitchIfSilenTxt, StopIfSilenTxt, PauseIfSilenTxt };
+  // The text a box shows for its field (h:mm:ss).
+  std::string TimeBoxText(int box) const;
+  // A box's check (Enter, or the focus leaving it): Text read as seconds or h:m:s (no time reads
+  // 0), clamped to the box's range, stored in its field; the box's new text. The start time, when
+  // Edited and below an hour, shows once per window the hint that hours need h:mm:ss.
+  std::string CheckTimeBox(int box, const std::string& text, bool edited);
 
   // Take format and position.
   int32_t InsertPos = 0, SelEndPos = 0, InsertChannel = 0;
@@ -75,6 +92,8 @@ class RecdModel {
   std::array<bool, 5> HotSilenceOn{};
   std::array<float, 5> HotSilenceSecs{1, 2, 3, 4, 10};
   bool HotBookmarkB = false, HotBookmarkN = false;
+  int32_t SilenthresSliderValue = 10;
+  bool HourHintShown = false;
   // Requests of the take.
   std::vector<SilenceInsert> SilenceInserts;
   int64_t SilenceInsFrames = 0;
@@ -95,6 +114,7 @@ class RecdModel {
   bool SwitchFilesLblVisible = false;
   std::array<std::string, 2> Dur_Lbl{"0.0", "0.0"};
   std::array<std::string, 3> Start_Btn_Caption{"Start", "Pause", "Stop"};
+  std::string MoreOpnsBtn_Caption = "More Options";
   std::array<bool, 3> Start_Btn_Enabled{true, false, false};
   bool Done_Btn_Enabled = false, Cancel_Btn_Enabled = true, MoreOpnsBtn_Enabled = true, DeviceChoicesEnabled = true;
   bool Unloaded = false;
@@ -105,6 +125,8 @@ class RecdModel {
 
  private:
   bool WouldOverflow() const;
+  static float RecdModel::*TimeField(int box);
+  void SetMoreOptionsCaption();
   Take CurrentTake();
 };
 

@@ -38,6 +38,7 @@ inline constexpr int32_t kTopicInstSilenFrm = 640;  // Insert silence
 inline constexpr int32_t kTopicSine = 650;          // Generate sine
 inline constexpr int32_t kTopicChnMixFrm = 730;     // Channel mix
 inline constexpr int32_t kTopicRecdDx9Frm = 830;     // the recording window
+inline constexpr int32_t kTopicRecdFrm = 943;        // the older recording window (below DirectX 9)
 inline constexpr int32_t kTopicEqualizerFrm = 550;   // Equalizer
 inline constexpr int32_t kTopicBandPassFrm = 510;    // Band pass / stop filter
 inline constexpr int32_t kTopicMixerVolFrm = 945;    // Volume Controls

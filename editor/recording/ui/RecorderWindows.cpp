@@ -6,12 +6,11 @@
 #include "editor/core/Recorders.h"
 #include "editor/recording/ui/RecdDx9_Frm.h"
 #include "editor/recording/ui/RecdOpnFrm.h"
+#include "editor/recording/ui/Recd_Frm.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::recording::ui {
-namespace {
 
-// The main window as the recorders leave it: shown when hidden, restored when minimised.
 void ReturnMainWindow() {
   QWidget* main = platform::ui::OwnerWindow();
   if (!main) return;
@@ -19,22 +18,27 @@ void ReturnMainWindow() {
   if (main->isHidden()) main->show();
 }
 
-class CurrentRecorder final : public editor::core::RecorderWindow {
+namespace {
+
+// A recorder window loaded on demand, one at a time (Frm has Model().Unloaded and UnloadWindow);
+// at the session's end it runs EndSession (capture released and settings written, nothing else).
+template <class Frm>
+class OnDemandRecorder : public editor::core::RecorderWindow {
  public:
-  CurrentRecorder() {
-    // The session ends: capture released and settings written, nothing else.
+  OnDemandRecorder() {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
       commit_ = QObject::connect(app, &QGuiApplication::commitDataRequest, [this] {
-        if (Loaded()) frm_->Model().QueryUnload(2);
+        if (Loaded()) EndSession(*frm_);
       });
   }
-  ~CurrentRecorder() override {
+  ~OnDemandRecorder() override {
     QObject::disconnect(commit_);
     if (frm_) delete frm_.data();
   }
   bool Visible() override { return Loaded() && frm_->isVisible(); }
   void Show() override {
-    RecdDx9_Frm& f = Load();
+    Frm& f = Load();
+    Place(f);
     f.show();
     f.raise();
     f.activateWindow();
@@ -44,31 +48,70 @@ class CurrentRecorder final : public editor::core::RecorderWindow {
     frm_->raise();
     frm_->activateWindow();
   }
-  bool InitilizeForm() override { return Load().Model().InitilizeForm(); }
-  bool InitilizeDriver() override { return Load().Model().InitilizeDriver(); }
   void Unload() override {
     if (Loaded()) frm_->UnloadWindow();
   }
 
- private:
+ protected:
+  virtual void Made(Frm&) {}
+  virtual void Place(Frm&) {}
+  virtual void EndSession(Frm& f) = 0;
   bool Loaded() const { return frm_ && !frm_->Model().Unloaded; }
-  RecdDx9_Frm& Load() {
+  Frm& Load() {
     if (!Loaded()) {
-      frm_ = new RecdDx9_Frm;
-      RecdDx9_Frm* f = frm_.data();
-      f->Model().hooks.ReturnMainWindow = ReturnMainWindow;
-      f->Model().hooks.ShowMoreOptions = [f](RecdOpnModel& m) { RecdOpnFrm::ShowModal(m, f); };
+      frm_ = new Frm;
+      Made(*frm_);
     }
     return *frm_;
   }
-  QPointer<RecdDx9_Frm> frm_;
+  QPointer<Frm> frm_;
+
+ private:
   QMetaObject::Connection commit_;
+};
+
+class CurrentRecorder final : public OnDemandRecorder<RecdDx9_Frm> {
+ public:
+  bool InitilizeForm() override { return Load().Model().InitilizeForm(); }
+  bool InitilizeDriver() override { return Load().Model().InitilizeDriver(); }
+
+ private:
+  void Made(RecdDx9_Frm& f) override {
+    f.Model().hooks.ReturnMainWindow = ReturnMainWindow;
+    f.Model().hooks.ShowMoreOptions = [&f](RecdOpnModel& m) { RecdOpnFrm::ShowModal(m, &f); };
+  }
+  void EndSession(RecdDx9_Frm& f) override { f.Model().QueryUnload(2); }
+};
+
+// The older recorder; after a cancelled set-up it stays loaded and hidden. A new window opens
+// centred on the main window.
+class OlderRecorder final : public OnDemandRecorder<ui::Recd_Frm> {
+ public:
+  bool InitilizeForm() override { return Load().Model().InitilizeForm(); }
+  bool InitilizeDriver() override {
+    int32_t which = 0;
+    Load().Engines().InitilizeDriver(which);
+    return Load().Model().ActiveEngine != 0;
+  }
+  bool QueryUserClose() override { return !Loaded() || !frm_->Model().UserCloseRefused(); }
+  void EnableRecApiTimer() {
+    if (Loaded()) frm_->Engines().EnableRecApiTimer();
+  }
+
+ private:
+  void Place(ui::Recd_Frm& f) override {
+    if (f.isVisible()) return;
+    if (QWidget* owner = platform::ui::OwnerWindow(); owner && owner->isVisible())
+      f.move(owner->geometry().center() - QPoint(f.width() / 2, f.height() / 2));
+  }
+  void EndSession(ui::Recd_Frm& f) override { f.EndSession(); }
 };
 
 class RecorderSet final : public editor::core::RecorderWindowSet {
  public:
-  editor::core::RecorderWindow& Recd_Frm() override { return standIns_->Recd_Frm(); }
+  editor::core::RecorderWindow& Recd_Frm() override { return older_; }
   editor::core::RecorderWindow& RecdDx9_Frm() override { return current_; }
+  void EnableRecApiTimer() override { older_.EnableRecApiTimer(); }
   void EnterRecordMode() override {
     if (editor::core::RecordModeLock().Enter) editor::core::RecordModeLock().Enter();
   }
@@ -77,7 +120,7 @@ class RecorderSet final : public editor::core::RecorderWindowSet {
   }
 
  private:
-  std::unique_ptr<editor::core::RecorderWindowSet> standIns_ = editor::core::RecorderWindowSet::MakeDefault();
+  OlderRecorder older_;
   CurrentRecorder current_;
 };
 

@@ -123,14 +123,16 @@ TEST_F(RecordCommandTest, TheRecordButtonAndTheMenuItemRunTheCommand) {
   EXPECT_EQ(recorders.fake->log, V{"RecdDx9_Frm.SetFocus"});
 }
 
-TEST_F(RecordCommandTest, TheProgramsStandInsOpenNothingAndSaySo) {
+TEST_F(RecordCommandTest, TheEmptySetOpensNothingAndSaysNothing) {
   RecorderWindows::Install(nullptr);
-  SetIniValue("Debug", "DirectXVersion", "9");
-  ui.messages.Allow();
-  model.MainRecordCommand();
-  EXPECT_EQ(ui.messages.Texts(), V{kRecordingNotBuilt});
-  EXPECT_FALSE(Recorders().RecdDx9_Frm().Visible());
-  EXPECT_TRUE(frame.visible);
+  for (const char* version : {"9", "8"}) {
+    SetIniValue("Debug", "DirectXVersion", version);
+    model.MainRecordCommand();
+    EXPECT_EQ(ui.messages.Texts(), V{}) << version;
+    EXPECT_FALSE(Recorders().RecdDx9_Frm().Visible());
+    EXPECT_FALSE(Recorders().Recd_Frm().Visible());
+    EXPECT_TRUE(frame.visible);
+  }
 }
 
 }  // namespace

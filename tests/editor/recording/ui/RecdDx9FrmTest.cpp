@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "EditorStart.h"
+#include "RecorderStart.h"
 #include "editor/core/CommandActions.h"
 #include "editor/core/base/Settings.h"
 #include "editor/mainwindow/MotherModel.h"
@@ -42,51 +42,19 @@ namespace {
 namespace fs = std::filesystem;
 using editor::recording::ui::RecdDx9_Frm;
 
-constexpr int kInputFrames = 12 * 44100;
-int16_t InLeft(int f) { return static_cast<int16_t>((f * 3) % 30000 - 15000); }
-int16_t InRight(int f) { return static_cast<int16_t>(12000 - (f * 7) % 24000); }
-
 FakeMixerState TwoSources() {
   FakeMixerState s;
   s.sources = {{"Microphone", 52428, 1}, {"Line In", 13107, 0}};
   return s;
 }
 
-class RecordingWindow : public EditorStartTest {
+class RecordingWindow : public RecorderStartTest {
  protected:
   RecordingWindow() : mixer(TwoSources()) {
     for (const char* lib : {"QuilvatoneService3.so", "QuilvatoneService6.so"})
       fs::create_symlink(fs::path(QV_BIN_DIR) / lib, fs::path(ui.system.programFolder) / lib);
-    std::vector<int16_t> silence(2 * 44100, 0);
-    WriteFile(Path("silence.wav"), RiffFile({{"fmt ", PcmFormatBytes(2, 44100, 16)}, {"data", Pcm16Bytes(silence)}}));
-    // The driver's input: a ramp per channel, interleaved 16-bit little-endian stereo.
-    std::vector<int16_t> in;
-    for (int f = 0; f < kInputFrames; ++f) {
-      in.push_back(InLeft(f));
-      in.push_back(InRight(f));
-    }
-    WriteFile(Path("input.raw"), Pcm16Bytes(in));
   }
-  ~RecordingWindow() override {
-    for (const char* v : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"}) ::unsetenv(v);
-  }
-  void UseDriver(const char* driver) {
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
-    ::setenv("SDL_DISKAUDIOFILEIN", Path("input.raw").c_str(), 1);
-    ::setenv("SDL_DISKAUDIOFILE", Path("output.raw").c_str(), 1);
-  }
-  // Opens the file, selects the point At and presses Record on the player panel.
-  void Record(int32_t at) {
-    auto& slot = Slot(editor::core::CurrentMonkNo);
-    slot.SelectionStart = slot.SelectionEnd = at;
-    slot.BothChannelsSelected = true;
-    ASSERT_TRUE(editor::core::RunAction("Record_Mnu"));
-  }
-  RecdDx9_Frm* Window() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<RecdDx9_Frm*>(w); f && !f->Model().Unloaded) return f;
-    return nullptr;
-  }
+  RecdDx9_Frm* Window() { return OpenWindow<RecdDx9_Frm>(); }
   // Polls as the capture timer does until Done is true (a generous bound; no timing measured).
   template <typename Done>
   bool PollUntil(RecdDx9_Frm& f, Done done) {
@@ -97,7 +65,6 @@ class RecordingWindow : public EditorStartTest {
     }
     return false;
   }
-  editor::store::FileMemoClass& Doc() { return *Slot(editor::core::CurrentMonkNo).FileMemo; }
   ScopedFakeMixer mixer;
 };
 

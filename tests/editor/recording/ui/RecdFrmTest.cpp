@@ -1,0 +1,290 @@
+// The older recording window as a user of the program reaches it (Record with a DirectX version
+// below 9): a take captured from SDL's disk driver through each capture engine, Done and Cancel;
+// a driver that does not exist; the time boxes; the close refused while a take is held; the
+// volume control button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "RecorderStart.h"
+#include "editor/core/CommandActions.h"
+#include "editor/core/base/Settings.h"
+#include "editor/mainwindow/MotherModel.h"
+#include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/recording/ui/Recd_Frm.h"
+#include "editor/store/document/FileMemoClass.h"
+#include "platform/acm/fixtures/WavFixtures.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+
+namespace qvtest {
+namespace {
+
+namespace fs = std::filesystem;
+using editor::recording::ui::Recd_Frm;
+using V = std::vector<std::string>;
+
+constexpr int kChunk = 8820;  // 0.2 s at 44100 Hz, the default chunk
+
+class OlderRecordingWindow : public RecorderStartTest {
+ protected:
+  // Starts the program on the silent file with DirectX version Dx.
+  void StartWith(const char* dx) {
+    ASSERT_TRUE(Start({"QuilvatoneAudioEditor", Path("silence.wav")}));
+    editor::core::SetIniValue("Debug", "DirectXVersion", dx);
+  }
+  Recd_Frm* Window() { return OpenWindow<Recd_Frm>(); }
+  // Lets the capture run as the program's loop would (its notifications and posted calls, then
+  // the engines' timer ticks) until Done is true; a generous bound, no timing measured.
+  template <typename Done>
+  bool PollUntil(Recd_Frm& f, Done done) {
+    for (int tick = 0; tick < 1500; ++tick) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      QCoreApplication::processEvents();
+      for (auto* t : {f.Engines().RecDx7Timer.get(), f.Engines().RecApiTimer.get()})
+        while (static_cast<FakeTimer*>(t)->Fire()) QCoreApplication::processEvents();
+      if (done()) return true;
+    }
+    return false;
+  }
+  // Records at least Chunks chunks and stops; the window, still open.
+  Recd_Frm* RecordAndStop(int chunks) {
+    Recd_Frm* f = Window();
+    if (!f) return nullptr;
+    if (!PollUntil(*f, [&] { return f->Model().CaptureState == 1; })) return nullptr;
+    f->Start_Btn[0]->click();
+    if (!PollUntil(*f, [&] { return f->Model().RecordedFrames >= int64_t{chunks} * kChunk; })) return nullptr;
+    f->Start_Btn[2]->click();
+    return f;
+  }
+
+  // A take through the engine Dx chooses, Done: the file holds the input from a chunk boundary.
+  void DoneInsertsTheInput(const char* dx, int engine) {
+    UseDriver("disk");
+    StartWith(dx);
+    ASSERT_EQ(Doc().WavWaveINos, 44100);
+    Record(1001);
+    Recd_Frm* f = Window();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_TRUE(Frame().Model().RecordLocked());
+    EXPECT_EQ(f->windowTitle(), "Quilvatone Audio Editor - Record Audio");
+    EXPECT_EQ(f->Model().ActiveEngine, engine);
+    EXPECT_TRUE(f->Dx7OrApiOpn[static_cast<size_t>(engine - 1)]->isChecked());
+    EXPECT_EQ(f->DxDivLstCmb->count(), 1);
+    EXPECT_EQ(f->DxDivLstCmb->currentText(), "System audio capture device");
+    EXPECT_EQ(f->Fmt_Lbl->text(), "(Stereo, 44100 Hz,  16 Bits)");
+    EXPECT_EQ(f->InsertLbl->text(), "Sample:1001 (0:00:00)");
+    EXPECT_EQ(f->FmtSup_Lbl->text(), "Format supported");
+    EXPECT_EQ(f->FmtSup_Lbl->palette().color(QPalette::WindowText), Recd_Frm::SupportedColour());
+    EXPECT_EQ(f->Rec_Stat_Lbl->text(), "Ready to record");
+    EXPECT_TRUE(f->Start_Btn[0]->isEnabled());
+    EXPECT_FALSE(f->Done_Btn->isEnabled());
+    if (engine == 1) {
+      ASSERT_TRUE(PollUntil(*f, [&] { return f->RecShowLPic->Bar() > 0; }));  // the meters run while ready
+      SaveScreenshot(f, "Recd_Frm");
+    }
+
+    f->Start_Btn[0]->click();
+    EXPECT_EQ(f->Rec_Stat_Lbl->text(), "Now Recording");
+    EXPECT_FALSE(f->Dx7OrApiOpn[0]->isEnabled());
+    EXPECT_FALSE(f->Cancel_Btn->isEnabled());
+    ASSERT_TRUE(PollUntil(*f, [&] { return f->Model().RecordedFrames >= 6 * kChunk; }));
+    EXPECT_EQ(f->RecShowLPic->BarColour(), QColor(255, 0, 0));
+    if (engine == 1) SaveScreenshot(f, "Recd_Frm-recording");
+    f->Start_Btn[2]->click();
+    EXPECT_EQ(f->Rec_Stat_Lbl->text(), "Recording Done");
+    EXPECT_EQ(f->Start_Btn[0]->text(), "Restart");
+    ASSERT_TRUE(f->Done_Btn->isEnabled());
+    const int64_t taken = f->Model().RecordedFrames;
+    EXPECT_EQ(taken % kChunk, 0);
+    f->Done_Btn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_FALSE(Frame().Model().RecordLocked());
+
+    auto& doc = Doc();
+    ASSERT_EQ(doc.WavWaveINos, 44100 + taken);
+    // The take starts at a chunk of the input and holds every frame after it once, in order.
+    int start = -1;
+    for (int c = 0; c * kChunk < kInputFrames && start < 0; ++c)
+      if (InLeft(c * kChunk) == doc.WaveL(1001) && InRight(c * kChunk) == doc.WaveR(1001)) start = c * kChunk;
+    ASSERT_GE(start, 0);
+    for (int32_t i = 0; i < taken; ++i) {
+      ASSERT_EQ(doc.WaveL(1001 + i), InLeft(start + i)) << i;
+      ASSERT_EQ(doc.WaveR(1001 + i), InRight(start + i)) << i;
+    }
+    EXPECT_EQ(doc.WaveL(1000), 0);
+    EXPECT_EQ(doc.WaveL(1001 + static_cast<int32_t>(taken)), 0);
+    // The window wrote its settings when it closed.
+    EXPECT_EQ(editor::core::GetIniValue("Record", "CapBuffSize", ""), "2");
+    EXPECT_EQ(editor::core::GetIniValue("Record", "ShowGrp", ""), "1");
+  }
+};
+
+TEST_F(OlderRecordingWindow, DoneInsertsWhatTheDirectX7EngineCaptured) {
+  editor::core::SetIniValue("Record", "ShowGrp", "1");
+  DoneInsertsTheInput("8", 1);
+}
+
+TEST_F(OlderRecordingWindow, DoneInsertsWhatTheWaveInEngineCaptured) {
+  editor::core::SetIniValue("Record", "ShowGrp", "1");
+  DoneInsertsTheInput("6", 2);
+}
+
+TEST_F(OlderRecordingWindow, CancelDropsTheTakeAndGivesTheMainWindowBack) {
+  UseDriver("dummy");
+  editor::core::SetIniValue("Record", "HideMainWindow", "1");
+  StartWith("8");
+  Record(1);
+  EXPECT_FALSE(Frame().isVisible());
+  Recd_Frm* f = RecordAndStop(2);
+  ASSERT_NE(f, nullptr);
+  f->Cancel_Btn->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_TRUE(Frame().isVisible());
+  EXPECT_EQ(Doc().WavWaveINos, 44100);
+  for (int32_t i = 1; i <= 44100; i += 441) ASSERT_EQ(Doc().WaveL(i), 0);
+}
+
+TEST_F(OlderRecordingWindow, ADriverThatDoesNotExistListsNoDevice) {
+  UseDriver("nosuchdriver");
+  StartWith("8");
+  ui.messages.Allow();
+  Record(1);
+  EXPECT_EQ(ui.messages.Texts(), V{"No audio device found\r\n(Open audio device for recording - failed)"});
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());  // the older recorder shows whatever its engines found
+  EXPECT_EQ(f->Rec_Stat_Lbl->text(), "Audio Device not found");
+  EXPECT_EQ(f->DxDivLstCmb->count(), 0);
+  EXPECT_FALSE(f->Start_Btn[0]->isEnabled());
+  f->close();  // no take: the title bar closes it without a question
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(ui.messages.Texts().size(), 1u);
+  EXPECT_FALSE(Frame().Model().RecordLocked());
+}
+
+TEST_F(OlderRecordingWindow, TimeBoxesTakeSecondsOrClockTimesAndHintOnceAboutHours) {
+  UseDriver("dummy");
+  StartWith("8");
+  Record(1);
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  // Typed text turns red until its check; Enter checks it.
+  auto type = [&](size_t box, const char* text) {
+    f->TimeTxt[box]->setFocus();
+    f->TimeTxt[box]->selectAll();
+    QTest::keyClicks(f->TimeTxt[box], text);
+    EXPECT_EQ(f->TimeTxt[box]->palette().color(QPalette::Text), Recd_Frm::EditedColour()) << text;
+    QTest::keyClick(f->TimeTxt[box], Qt::Key_Return);
+    EXPECT_NE(f->TimeTxt[box]->palette().color(QPalette::Text), Recd_Frm::EditedColour()) << text;
+    return f->TimeTxt[box]->text().toStdString();
+  };
+  ui.messages.Allow();
+  EXPECT_EQ(type(0, "90"), "0:01:30");
+  EXPECT_FLOAT_EQ(f->Model().StartAtSecs, 90);
+  EXPECT_EQ(ui.messages.Texts(), V{"You have entered 0:01:30, that is only minutes and seconds.\r\n"
+                                   "If you want hours and minutes then type 1:30:00"});
+  EXPECT_EQ(type(0, "45"), "0:00:45");  // the hint only once
+  EXPECT_EQ(ui.messages.Texts().size(), 1u);
+  struct Case {
+    size_t box;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{2, "5000", "1:00:00"}, {2, "90", "0:01:30"}, {3, "abc", "0:00:01"}, {1, "100000", "24:00:00"},
+               {1, "1:30:00", "1:30:00"}, {0, "90000", "0:00:00"}, {0, "x", "0:00:01"}, {4, "0.2", "0:00:01"}};
+  for (const Case& c : cases) EXPECT_EQ(type(c.box, c.typed), c.shown) << c.box << " " << c.typed;
+  EXPECT_FLOAT_EQ(f->Model().SwitchSecs, 90);
+  EXPECT_FLOAT_EQ(f->Model().StopAfterSecs, 5400);
+  // Leaving a box checks it as well.
+  f->TimeTxt[4]->setFocus();
+  f->TimeTxt[4]->setText("7200");
+  f->OptionChk[0]->setFocus();
+  EXPECT_EQ(f->TimeTxt[4]->text(), "1:00:00");
+  EXPECT_EQ(ui.messages.Texts().size(), 1u);
+  // Settings written when it closes.
+  f->Cancel_Btn->click();
+  EXPECT_EQ(editor::core::GetIniValue("Record", "SwitchTime", ""), "90");
+  EXPECT_EQ(editor::core::GetIniValue("Record", "PauseTime", ""), "3600");
+}
+
+TEST_F(OlderRecordingWindow, AHeldTakeRefusesTheTitleBarAndTheMainWindowsClose) {
+  UseDriver("dummy");
+  StartWith("8");
+  Record(1);
+  Recd_Frm* f = RecordAndStop(2);
+  ASSERT_NE(f, nullptr);
+  ui.messages.Allow(2);
+  f->close();
+  EXPECT_EQ(Window(), f);
+  EXPECT_TRUE(f->isVisible());
+  Frame().close();
+  EXPECT_TRUE(Frame().isVisible());
+  EXPECT_EQ(Window(), f);
+  ASSERT_EQ(ui.messages.Texts().size(), 2u);
+  EXPECT_EQ(ui.messages.Texts()[0], ui.messages.Texts()[1]);
+  EXPECT_EQ(ui.messages.Texts()[0].rfind("You have recorded for a duration of 0:00:0", 0), 0u);
+  EXPECT_NE(ui.messages.Texts()[0].find(".\r\n\r\nTo insert recording to file use 'Done' button,\r\nOr\r\n"
+                                        "To ignore the recording use 'Cancel' button."),
+            std::string::npos);
+  f->Cancel_Btn->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(OlderRecordingWindow, SourceButtonsStartTheVolumeControlAndHelpOpensItsPage) {
+  UseDriver("dummy");
+  // A volume control program of the test's own, found in PATH.
+  fs::create_directories(Path("bin"));
+  {
+    std::ofstream(Path("bin/pavucontrol")) << "#!/bin/sh\n";
+  }
+  fs::permissions(Path("bin/pavucontrol"), fs::perms::owner_all);
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (Path("bin") + ":" + saved).c_str(), 1);
+  StartWith("8");
+  Record(1);
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  f->RecSrcBtn[1]->click();
+  f->RecSrcBtn[0]->click();
+  ::setenv("PATH", saved.c_str(), 1);
+  ASSERT_EQ(ui.system.started.size(), 2u);
+  EXPECT_EQ(fs::path(ui.system.started[0].program).filename(), "pavucontrol");
+  EXPECT_EQ(ui.system.started[0].args, V{"--tab=4"});
+  EXPECT_EQ(ui.system.started[1].args, V{"--tab=3"});
+  // Help and F1 (from any control) open the window's page.
+  f->HelpBtn->click();
+  f->TimeTxt[1]->setFocus();
+  QTest::keyClick(f->TimeTxt[1], Qt::Key_F1);
+  ASSERT_EQ(ui.system.opened.size(), 2u);
+  for (const std::string& page : ui.system.opened) {
+    EXPECT_EQ(fs::path(page).filename(), "943.html");
+    EXPECT_TRUE(fs::exists(fs::path(QV_BIN_DIR) / "help/QuilvatoneAudioEditor/943.html"));
+  }
+  f->Cancel_Btn->click();
+}
+
+}  // namespace
+}  // namespace qvtest
