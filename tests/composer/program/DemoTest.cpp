@@ -310,38 +310,56 @@ TEST_F(DemoTest, WithoutAMatchingTopicOrAScriptTheWindowStaysIdle) {
   EXPECT_EQ(modal.size(), 2u);
 }
 
+// Advances through every picture of the topic shown, each by a click or a short drag inside its
+// target, checking that each picture replaces the one before.
+void PlayThrough(Demo_frm& f) {
+  const DemoModel& m = f.Model();
+  ASSERT_GE(m.ImageCount, 3);
+  // Every picture narrates, except the later pictures of a drag run.
+  bool narrates = true;
+  for (int32_t i = 0; i + 1 < m.ImageCount; ++i) {
+    EXPECT_EQ(m.ImageIndex, i);
+    EXPECT_EQ(f.size(), f.DemoImages->size());
+    EXPECT_FALSE(f.DemoPopUpLinkLbl->isVisibleTo(&f));
+    if (narrates) EXPECT_EQ(m.Narration, m.Line.File.substr(0, m.Line.File.size() - 4) + ".wav");
+    const QImage before = f.DemoImages->Canvas();
+    const QPointF target((m.Line.Left + m.Line.Right) / 2, (m.Line.Top + m.Line.Bottom) / 2);
+    const bool drag = m.Line.Action == "drag";
+    qvtest::SendMouse(f.DemoImages, QEvent::MouseButtonPress, target, Qt::LeftButton, Qt::LeftButton);
+    if (drag) qvtest::SendMouse(f.DemoImages, QEvent::MouseMove, target + QPointF(1, 0), Qt::NoButton, Qt::LeftButton);
+    narrates = m.Line.Action != "drag" || m.DragStep <= 1;
+    qvtest::SendMouse(f.DemoImages, QEvent::MouseButtonRelease, target, Qt::LeftButton);
+    EXPECT_NE(f.DemoImages->Canvas(), before) << m.Line.File << " after picture " << i + 1;
+  }
+  EXPECT_EQ(m.ImageIndex, m.ImageCount - 1);
+  EXPECT_TRUE(f.DemoPopUpLinkLbl->isVisibleTo(&f));
+  EXPECT_TRUE(TutorialPlaying);
+}
+
 TEST_F(DemoTest, TheInstalledCreateTuneTopicPlaysThroughToItsLastPicture) {
   const std::string script = Folder() + "QvDemoImages.ini";
   ASSERT_TRUE(fs::exists(script));
   Open(1, [&](Demo_frm& f) {
-    const DemoModel& m = f.Model();
-    EXPECT_EQ(GetIniFileValue("Section", "Section" + std::to_string(m.TopicNumber), "", script), "Create Tune");
-    ASSERT_GE(m.ImageCount, 3);
-    EXPECT_EQ(f.size(), f.DemoImages->size());
-    for (int32_t i = 0; i + 1 < m.ImageCount; ++i) {
-      EXPECT_EQ(m.ImageIndex, i);
-      EXPECT_FALSE(f.DemoPopUpLinkLbl->isVisibleTo(&f));
-      EXPECT_EQ(m.Narration, m.Line.File.substr(0, m.Line.File.size() - 4) + ".wav");
-      const QImage before = f.DemoImages->Canvas();
-      const QPointF target((m.Line.Left + m.Line.Right) / 2, (m.Line.Top + m.Line.Bottom) / 2);
-      if (m.Line.Action == "drag") {
-        Press(f, target);
-        qvtest::SendMouse(f.DemoImages, QEvent::MouseMove, target + QPointF(1, 0), Qt::NoButton, Qt::LeftButton);
-        qvtest::SendMouse(f.DemoImages, QEvent::MouseButtonRelease, target, Qt::LeftButton);
-      } else {
-        Click(f, target);
-      }
-      EXPECT_NE(f.DemoImages->Canvas(), before) << "picture " << i + 2;
-    }
-    EXPECT_EQ(m.ImageIndex, m.ImageCount - 1);
-    EXPECT_TRUE(f.DemoPopUpLinkLbl->isVisibleTo(&f));
-    EXPECT_TRUE(TutorialPlaying);
+    EXPECT_EQ(GetIniFileValue("Section", "Section" + std::to_string(f.Model().TopicNumber), "", script),
+              "Create Tune");
+    PlayThrough(f);
     f.show();
     QApplication::processEvents();
     EXPECT_FALSE(qvtest::SaveScreenshot(&f, "Composer-Demo_frm").isEmpty());
     f.close();
   });
   EXPECT_FALSE(TutorialPlaying);
+}
+
+TEST_F(DemoTest, TheOtherInstalledTopicsPlayThroughWithTheirClicksAndDrags) {
+  for (int item : {0, 2, 3}) {
+    Open(item, [&](Demo_frm& f) {
+      EXPECT_GT(f.Model().TopicNumber, 0) << item;
+      PlayThrough(f);
+      f.close();
+    });
+  }
+  EXPECT_EQ(modal.size(), 3u);
 }
 
 }  // namespace
