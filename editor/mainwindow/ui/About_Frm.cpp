@@ -7,7 +7,6 @@
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::mainwindow::ui {
@@ -24,20 +23,26 @@ QString Lines(const std::string& crlf) {
   return s;
 }
 
+constexpr int kWidthTwips = 7800, kHeightTwips = 7650;  // 520 x 510 pixels
+
 const char* const kBoxStyle =
     "QPlainTextEdit { background: rgba(0, 0, 0, 60); color: rgb(220, 220, 220); border: 1px solid "
     "rgb(80, 80, 84); }";
 
 }  // namespace
 
-About_Frm::About_Frm(AboutModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-  setObjectName("About_Frm");
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+About_Frm::About_Frm(AboutModel& model, QWidget* parent)
+    : SkinnedDialog(frameOk_, "About_Frm", kWidthTwips, kHeightTwips, parent), model_(model) {
+  F1OpensHelp = false;
   setWindowTitle("About");
   setFixedSize(520, 510);
-  setMouseTracking(true);
 
-  Label1 = NewLabel(AboutModel::kProductName, 12, 4, SkinFont(FontSpec{"Arial", 11.25, true}), "rgb(255, 255, 255)");
+  Label1 = lblCaption;
+  Label1->setText(AboutModel::kProductName);
+  Label1->setAttribute(Qt::WA_TranslucentBackground);
+  Label1->setMouseTracking(true);
+  Label1->move(12, 4);
+  Label1->adjustSize();
   const QFont versionFont = SkinFont(FontSpec{"Arial", 12, true});
   lblVersion = NewLabel("Version:", 24, 64, versionFont, "rgb(255, 203, 121)");
   open_lbl = NewLabel(AboutModel::kVersion, 24 + lblVersion->width() + 8, 64, versionFont, "rgb(255, 203, 121)");
@@ -80,27 +85,16 @@ About_Frm::About_Frm(AboutModel& model, QWidget* parent) : QDialog(parent), mode
   for (QLabel* l : {lblVersion, open_lbl, AdditionLbl}) l->installEventFilter(this);
   for (int i : {0, 1, 3}) WebSiteLbl[static_cast<size_t>(i)]->installEventFilter(this);
 
-  btnOk = new userButton(this);
-  btnOk->setObjectName("btnOk");
-  btnOk->setGeometry(412, 466, 85, 25);
-  btnOk->Update("OK");
-  connect(btnOk, &userButton::Click, this, [this] { Close(); });
+  AddOkButton(0, 0)->setGeometry(412, 466, 85, 25);
   OK = new QPushButton("OK", this);
   OK->setObjectName("OK");
   OK->setGeometry(0, 530, 60, 20);  // below the visible area: it only takes the focus
   connect(OK, &QPushButton::clicked, this, [this] { Close(); });
 
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
+  // The box is laid out in pixels: the frame's strip and close box too.
   lbldrag->setGeometry(0, 0, 484, 25);
-  new platform::ui::TitleDrag(lbldrag);
-  WinClosebtn1 = new WinClosebtn(this);
-  WinClosebtn1->setObjectName("WinClosebtn1");
   WinClosebtn1->setGeometry(490, 3, 27, 20);
-  connect(WinClosebtn1, &WinClosebtn::Click, this, [this] { Close(); });
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  RaiseFrame();
 }
 
 QLabel* About_Frm::NewLabel(const QString& text, int x, int y, const QFont& font, const QString& colour) {
@@ -127,15 +121,13 @@ void About_Frm::paintEvent(QPaintEvent*) {
 
 void About_Frm::mouseMoveEvent(QMouseEvent* event) {
   model_.MouseOverOther();
-  QDialog::mouseMoveEvent(event);
+  SkinnedDialog::mouseMoveEvent(event);
 }
 
 void About_Frm::closeEvent(QCloseEvent* event) {
   model_.Close();
-  QDialog::closeEvent(event);
+  SkinnedDialog::closeEvent(event);
 }
-
-void About_Frm::reject() { Close(); }
 
 bool About_Frm::eventFilter(QObject* watched, QEvent* event) {
   const bool overAuthor = watched == ch || watched == ch->viewport();
@@ -171,7 +163,7 @@ bool About_Frm::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QDialog::eventFilter(watched, event);
+  return SkinnedDialog::eventFilter(watched, event);
 }
 
 namespace {

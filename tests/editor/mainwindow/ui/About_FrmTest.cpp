@@ -68,8 +68,8 @@ class About_FrmTest : public QObject {
     QCOMPARE(box.pos(), start + QPoint(30, 20));
   }
 
-  void okTheCloseBoxAndEscapeHideIt() {
-    for (int way = 0; way < 3; ++way) {
+  void okTheCloseBoxEscapeAndReturnHideIt() {
+    for (int way = 0; way < 4; ++way) {
       AboutModel m;
       m.Visible = true;
       About_Frm box(m);
@@ -77,6 +77,11 @@ class About_FrmTest : public QObject {
       if (way == 0) qvtest::ClickSkinned(box.btnOk);
       if (way == 1) qvtest::ClickSkinned(box.WinClosebtn1);
       if (way == 2) QTest::keyClick(&box, Qt::Key_Escape);
+      if (way == 3) {
+        QTest::keyClick(&box, Qt::Key_F1);  // no key of the box
+        QVERIFY(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_Return);
+      }
       QVERIFY(!box.isVisible());
       QVERIFY(!m.Visible);
     }
