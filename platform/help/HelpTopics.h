@@ -59,6 +59,7 @@ inline constexpr int32_t kTopicComposerBeatWindow = 980;    // the beat chooser
 inline constexpr int32_t kTopicComposerTuneFrm2 = 981;      // the tune window
 inline constexpr int32_t kTopicComposerRecdFrm = 990;       // the child recorder
 inline constexpr int32_t kTopicComposerDemoFrm = 991;       // the tutorial
+inline constexpr int32_t kTopicComposerAudioEditFrm = 992;  // the audio-track editor
 inline constexpr int32_t kTopicComposerTuneSelFrm = 998;    // the older tune selector
 inline constexpr int32_t kTopicComposerTuneEditFrm = 999;   // the older tune editor
 

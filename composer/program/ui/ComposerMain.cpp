@@ -12,6 +12,7 @@
 #include "composer/engine/Std1.h"
 #include "composer/songwindow/HelpClues.h"
 #include "composer/songwindow/WaveDrawing.h"
+#include "composer/songwindow/ui/AudioEditFrm.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
 #include "composer/songwindow/ui/DemoFrm.h"
 #include "composer/songwindow/ui/PlayCommands.h"
@@ -70,6 +71,7 @@ bool ComposerMain::Main(std::optional<QSizeF> screenTwips) {
     new composer::songwindow::ui::TrackButtons(*Window);
     composer::songwindow::ui::BindRecorder();
     composer::songwindow::ui::BindTutorial();
+    composer::songwindow::ui::BindAudioEditor();
     composer::tuneeditors::ui::BindTuneWindow();
     platform::ui::SetOwnerWindow(Window.get());
     eng::NewSong();

@@ -7,7 +7,7 @@
 
 // The song window's companion windows that other parts of the composer build: the tutorial, the
 // child recorder and the audio-track editor. Each part binds its maker at start-up; while a maker
-// is empty the command that needs it shows the notice that this part is not available.
+// is empty (a test without the start-up) the command that needs it opens nothing.
 namespace composer::songwindow::ui {
 
 // The tutorial window: plays the tutorial whose script section is named like the tutorial menu's

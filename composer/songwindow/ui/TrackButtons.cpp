@@ -185,10 +185,7 @@ void TrackButtons::AudioClick() {
   ShowHelpClue("");
   window_.HideTrackHoverButtons();
   eng::ComposerPlayer().StopPlay();
-  if (!Companions().LoadAudioEditFrm) {
-    ShowNotAvailable();
-    return;
-  }
+  if (!Companions().LoadAudioEditFrm) return;
   if (auto editor = Companions().LoadAudioEditFrm()) {
     editor->UpdateFormWithCurrentTrack(HoveredTrack);
     editor->ShowModally();
@@ -287,10 +284,7 @@ void TrackButtons::AddAudioTrack(bool record) {
   eng::ComposerPlayer().StopPlay();
   eng::WaveRec wave;
   if (record) {
-    if (!Companions().LoadRecdFrm) {
-      ShowNotAvailable();
-      return;
-    }
+    if (!Companions().LoadRecdFrm) return;
     auto recorder = Companions().LoadRecdFrm();
     if (!recorder || !recorder->InitilizeForm() || !recorder->InitilizeDriver()) return;
     recorder->OKClicked = false;
