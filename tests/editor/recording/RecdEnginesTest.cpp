@@ -292,7 +292,7 @@ TEST_F(OldEngines, TheDx7EngineHandsOnEachHalfInTurn) {
   // and must hand on nothing, however soon it is delivered.
   platform::audio::SettleWorkers();
   QCoreApplication::processEvents();
-  timer->Fire();
+  EXPECT_FALSE(timer->Fire());  // nothing was handed on, so the timer was never started
   EXPECT_EQ(recd.RecordedFrames, 0);
   const int32_t half = 1102;
   std::vector<std::vector<int16_t>> fed;

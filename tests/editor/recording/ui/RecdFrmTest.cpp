@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTest>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,10 @@
 #include "editor/core/base/Settings.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/recording/ui/RecdOpnFrm.h"
 #include "editor/recording/ui/Recd_Frm.h"
+#include "platform/audio/Dx7Capture.h"
+#include "platform/ui/widgets/ModalDialog.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "support/Screenshot.h"
@@ -284,6 +288,133 @@ TEST_F(OlderRecordingWindow, SourceButtonsStartTheVolumeControlAndHelpOpensItsPa
     EXPECT_TRUE(fs::exists(fs::path(QV_BIN_DIR) / "help/QuilvatoneAudioEditor/943.html"));
   }
   f->Cancel_Btn->click();
+}
+
+// The DirectX 7-style layer with a device whose format bits the test sets.
+class ScriptedDx7 : public platform::audio::Dx7Capture {
+ public:
+  explicit ScriptedDx7(uint32_t bits) : bits_(bits) {}
+  uint32_t FormatBits(const std::string&) override { return bits_; }
+
+ private:
+  uint32_t bits_;
+};
+
+TEST_F(OlderRecordingWindow, AnEngineChangeWaitsThenShowsWhetherTheDeviceTakesTheFilesFormat) {
+  UseDriver("dummy");
+  std::vector<int16_t> silence(2 * 22050, 0);
+  WriteFile(Path("s22.wav"), RiffFile({{"fmt ", PcmFormatBytes(2, 22050, 16)}, {"data", Pcm16Bytes(silence)}}));
+  ASSERT_TRUE(Start({"QuilvatoneAudioEditor", Path("s22.wav")}));
+  editor::core::SetIniValue("Debug", "DirectXVersion", "8");
+  Record(1);
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->FmtSup_Lbl->text(), "Format supported");
+  auto* change = static_cast<FakeTimer*>(f->Engines().DeviceChangeTimer.get());
+  // A device that records 44.1 kHz stereo only.
+  f->Engines().NewDx7 = [] { return std::make_unique<ScriptedDx7>(0x800); };
+  f->Dx7OrApiOpn[0]->click();
+  EXPECT_EQ(f->Rec_Stat_Lbl->text(), "Please wait..");
+  EXPECT_FALSE(f->SrcFrame->isEnabled());
+  EXPECT_FALSE(f->CaptureFrame->isEnabled());
+  EXPECT_FALSE(f->DoneBtnFramPic->isEnabled());
+  ui.messages.Allow();
+  ASSERT_TRUE(change->Fire());
+  ASSERT_EQ(ui.messages.Texts().size(), 1u);
+  EXPECT_EQ(ui.messages.Texts()[0].rfind("Format not supported for recording\r\n", 0), 0u);
+  EXPECT_EQ(f->FmtSup_Lbl->text(), "Format not supported");
+  EXPECT_EQ(f->FmtSup_Lbl->palette().color(QPalette::WindowText), Recd_Frm::NotSupportedColour());
+  EXPECT_TRUE(f->SrcFrame->isEnabled());
+  EXPECT_FALSE(f->Start_Btn[0]->isEnabled());
+  // The waveIn engine opens any format.
+  f->Dx7OrApiOpn[1]->click();
+  ASSERT_TRUE(change->Fire());
+  EXPECT_EQ(f->Model().ActiveEngine, 2);
+  EXPECT_TRUE(f->Dx7OrApiOpn[1]->isChecked());
+  EXPECT_EQ(f->FmtSup_Lbl->text(), "Format supported");
+  EXPECT_EQ(f->FmtSup_Lbl->palette().color(QPalette::WindowText), Recd_Frm::SupportedColour());
+  EXPECT_EQ(f->Rec_Stat_Lbl->text(), "Ready to record");
+  EXPECT_TRUE(f->Start_Btn[0]->isEnabled());
+  EXPECT_EQ(ui.messages.Texts().size(), 1u);
+  f->Cancel_Btn->click();
+}
+
+TEST_F(OlderRecordingWindow, TheFramesStackToTheWindowsHeightAndTheMetersFollowIt) {
+  UseDriver("dummy");
+  StartWith("8");
+  Record(1);
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  struct Case {
+    int height, meter, adv, capture;
+  } cases[] = {{479, 391, 168, 327}, {700, 612, 168, 327}, {300, 212, 0, 151}, {150, 62, 0, 1}};
+  for (const Case& c : cases) {
+    f->resize(400, c.height);
+    EXPECT_EQ(f->RecShowLPic->height(), c.meter) << c.height;
+    EXPECT_EQ(f->RecShowRPic->height(), c.meter) << c.height;
+    EXPECT_EQ(f->Model().MeterHeight, c.meter) << c.height;
+    EXPECT_FLOAT_EQ(f->Model().MeterScale, c.meter / 32767.0f) << c.height;
+    EXPECT_EQ(f->LabelLR[0]->y(), 48 + c.meter) << c.height;
+    EXPECT_EQ(f->ShowGraphChk->y(), f->LabelLR[0]->y() + f->LabelLR[0]->height() + 4) << c.height;
+    EXPECT_EQ(f->SrcFrame->y(), 4) << c.height;
+    EXPECT_EQ(f->AdvFrame->y(), c.adv) << c.height;
+    EXPECT_EQ(f->CaptureFrame->y(), c.capture) << c.height;
+    EXPECT_EQ(f->DoneBtnFramPic->y(), c.capture + 117) << c.height;
+    // The arrow points at the threshold (0.10) on the left meter.
+    EXPECT_EQ(f->SilenArrowImg->y(), static_cast<int>(std::nearbyint(48 + c.meter - c.meter * 0.1 - 4.5 + 2)))
+        << c.height;
+  }
+  f->Cancel_Btn->click();
+}
+
+TEST_F(OlderRecordingWindow, OptionsWorkAtOnceHotKeysReachTheTakeFromATimeBoxAndTheCloseWritesThem) {
+  UseDriver("dummy");
+  editor::core::SetIniValue("Record", "ShowGrp", "1");
+  StartWith("8");
+  Record(1);
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->MoreOpnsBtn->text(), "More Options");
+  platform::ui::SetModalRunner([](QDialog& shown) {
+    auto& d = dynamic_cast<editor::recording::ui::RecdOpnFrm&>(shown);
+    d.InstSilenChk[1]->checked = true;
+    d.InstSilenChk[1]->show();
+    d.InstSilenTxt[1]->setText("2.5");
+    d.OkBtnClick();
+  });
+  f->MoreOpnsBtn->click();
+  platform::ui::SetModalRunner({});
+  EXPECT_EQ(f->MoreOpnsBtn->text(), "More Options *");
+  EXPECT_TRUE(f->Model().HotSilenceOn[1]);
+  f->OptionChk[3]->click();
+  EXPECT_TRUE(f->Model().StopSilentOn);
+  f->SilenthresSlider->setValue(35);
+  EXPECT_FLOAT_EQ(f->Model().SilenceThreshold, 0.35f);
+  EXPECT_EQ(f->SilenArrowImg->y(), f->ArrowTop());
+
+  // Key 2 typed into a time box while recording asks for a silence of 2.5 s.
+  ASSERT_TRUE(PollUntil(*f, [&] { return f->Model().CaptureState == 1; }));
+  f->Start_Btn[0]->click();
+  ASSERT_TRUE(PollUntil(*f, [&] { return f->Model().RecordedFrames > 0; }));
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  f->TimeTxt[1]->setFocus();
+  QTest::keyClick(f->TimeTxt[1], Qt::Key_2);
+  EXPECT_EQ(f->TimeTxt[1]->text().right(1), "2");  // the box takes the digit as well
+  ASSERT_EQ(f->Model().SilenceInserts.size(), 1u);
+  EXPECT_FLOAT_EQ(f->Model().SilenceInserts[0].Seconds, 2.5f);
+  f->Start_Btn[2]->click();
+  // Show Volume off clears both meters.
+  f->ShowGraphChk->click();
+  EXPECT_FALSE(f->Model().ShowMeters);
+  EXPECT_EQ(f->RecShowLPic->Bar(), 0);
+  EXPECT_EQ(f->RecShowRPic->Bar(), 0);
+  f->Cancel_Btn->click();
+  EXPECT_EQ(editor::core::GetIniValue("Record", "StopIfSilentfor", ""), "1");
+  EXPECT_EQ(editor::core::GetIniValue("Record", "Silenthreshold", ""), ".35");
+  EXPECT_EQ(editor::core::GetIniValue("Record", "InsSilen", ""), "0,1,0,0,0");
+  EXPECT_EQ(editor::core::GetIniValue("Record", "InsSilenVal", ""), "1.00,2.50,3.00,4.00,10.00");
+  EXPECT_EQ(editor::core::GetIniValue("Record", "ShowGrp", ""), "0");
 }
 
 }  // namespace
