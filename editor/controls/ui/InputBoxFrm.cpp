@@ -1,12 +1,9 @@
 #include "editor/controls/ui/InputBoxFrm.h"
 
-#include <QPainter>
 #include <QShowEvent>
 
 #include "editor/controls/skins/SkinFont.h"
-#include "editor/controls/skins/SkinStore.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::controls::ui {
@@ -21,63 +18,31 @@ QFont Arial(double points, bool bold) { return SkinFont(FontSpec{"Arial", points
 
 InputBoxWindow::InputBoxWindow(InputBoxModel& model, const char* store, int widthTwips, int dragWidthTwips,
                                int closeLeftTwips, QWidget* parent)
-    : QDialog(parent ? parent : platform::ui::OwnerWindow()), OkClicked(model.OkClicked), model_(model), store_(store) {
-  setObjectName(store);
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setFixedSize(platform::ui::TwipsToPixelsX(widthTwips, this), platform::ui::TwipsToPixelsY(kHeightTwips, this));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(65, 65, 65));
-  setPalette(pal);
+    : SkinnedDialog(model.OkClicked, store, widthTwips, kHeightTwips, parent), model_(model) {
+  // Only a Return in Text1 answers OK; F1 opens nothing here.
+  EnterAnswersOk = false;
+  F1OpensHelp = false;
+  platform::ui::PlaceTwips(lbldrag, 0, 0, dragWidthTwips, 375);
+  platform::ui::PlaceTwips(WinClosebtn1, closeLeftTwips, 45, 405, 300);
 
-  lblCaption = new QLabel(this);
-  lblCaption->setFont(Arial(11.25, true));
-  lblCaption->setStyleSheet("color: rgb(255, 255, 255); background: transparent;");
   lbl = new QLabel(this);
   lbl->setFont(Arial(9, false));
   lbl->setWordWrap(true);
   lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl->setStyleSheet("color: rgb(192, 192, 192); background: transparent;");
-  lbldrag = new QLabel(this);
-  lbldrag->setObjectName("lbldrag");
-  lbldrag->setAttribute(Qt::WA_TranslucentBackground);
-  lbldrag->setStyleSheet("background: transparent;");
-  new platform::ui::TitleDrag(lbldrag);
-  platform::ui::PlaceTwips(lbldrag, 0, 0, dragWidthTwips, 375);
-
-  Text1 = new QLineEdit(this);
+  Text1 = AddValueBox(0, 0);
   Text1->setObjectName("Text1");
-  Text1->setFont(Arial(9, false));
-  Text1->setStyleSheet(
-      "QLineEdit { background-color: rgb(97, 97, 97); color: rgb(204, 204, 204); border: 1px solid rgb(40, 40, 42);"
-      " padding: 0px 2px; selection-background-color: rgb(255, 153, 51); selection-color: rgb(30, 30, 30); }");
-  btnOk = new userButton(this);
-  platform::ui::PlaceTwips(btnOk, 2760, 2160, 1275, 375);
-  btnOk->Update("OK");
-  btnCancel = new userButton(this);
-  platform::ui::PlaceTwips(btnCancel, 4320, 2160, 1275, 375);
-  btnCancel->Update("Cancel");
-  WinClosebtn1 = new WinClosebtn(this);
-  platform::ui::PlaceTwips(WinClosebtn1, closeLeftTwips, 45, 405, 300);
-  lbldrag->raise();
-  WinClosebtn1->raise();
+  AddOkButton(2760, 2160);
+  AddCancelButton(4320, 2160);
+  RaiseFrame();
 
   ShowTexts();
-  auto ok = [this] {
-    model_.OkBtnClick();
-    hide();
-  };
-  connect(btnOk, &userButton::Click, this, ok);
-  connect(Text1, &QLineEdit::returnPressed, this, ok);
-  connect(btnCancel, &userButton::Click, this, [this] { reject(); });
-  connect(WinClosebtn1, &WinClosebtn::Click, this, [this] { reject(); });
+  connect(Text1, &QLineEdit::returnPressed, this, [this] { OkBtnClick(); });
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { model_.Text = text.toStdString(); });
 }
 
 void InputBoxWindow::ShowTexts() {
-  setWindowTitle(QString::fromStdString(model_.Caption));
-  lblCaption->setText(QString::fromStdString(model_.Caption));
-  lblCaption->adjustSize();
-  platform::ui::PlaceTwips(lblCaption, 150, 60);
+  SetCaption(QString::fromStdString(model_.Caption));
   lbl->setText(QString::fromStdString(model_.Prompt));
   const int width = platform::ui::TwipsToPixelsX(5280, this);
   platform::ui::PlaceTwips(lbl, 360, 720);
@@ -85,21 +50,16 @@ void InputBoxWindow::ShowTexts() {
 }
 
 void InputBoxWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (event->spontaneous()) return;
-  ShowTexts();
-  if (QWidget* owner = parentWidget()) {
-    const QRect r = owner->window()->frameGeometry();
-    move(r.center() - QPoint(width() / 2, height() / 2));
-  }
+  if (!event->spontaneous()) ShowTexts();
+  SkinnedDialog::showEvent(event);  // centred on the owner
 }
 
-void InputBoxWindow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, StoreNamed(store_).Picture("Picture"));
+void InputBoxWindow::OkBtnClick() {
+  model_.OkBtnClick();
+  hide();
 }
 
-void InputBoxWindow::reject() {
+void InputBoxWindow::CancelBtnClick() {
   model_.CancelBtnClick();
   hide();
 }

@@ -5,45 +5,41 @@
 
 #include "editor/controls/InputBoxModel.h"
 #include "editor/controls/ui/PushButtons.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/controls/ui/Slider.h"
 
 namespace editor::controls::ui {
 
-// What the two skinned input boxes share: a frameless tool window on its background picture,
-// the title lblCaption, the prompt lbl (it grows downward to fit; the box keeps its size), the
-// text box Text1, the skinned btnOk and btnCancel, the close box WinClosebtn1 and the drag handle
-// lbldrag over the title strip. OK (also Enter in Text1) sets OkClicked and hides the box;
-// Cancel, Escape and the close box hide it. The box opens centred on its owner; a new one is made
+// What the two skinned input boxes share, on the shared skinned frame (background picture,
+// title, drag handle, close box): the prompt lbl (it grows downward to fit; the box keeps its
+// size), the text box Text1 and the frame's btnOk and btnCancel. OK (also Enter in Text1) sets
+// the model's OkClicked and hides the box; Cancel, Escape and the close box hide it. F1 and a
+// Return outside Text1 are no keys of it. The box opens centred on its owner; a new one is made
 // for each question.
-class InputBoxWindow : public QDialog {
+class InputBoxWindow : public SkinnedDialog {
   Q_OBJECT
  public:
-  QLabel* lblCaption;
   QLabel* lbl;
-  QLabel* lbldrag;
   QLineEdit* Text1;
-  userButton* btnOk;
-  userButton* btnCancel;
-  WinClosebtn* WinClosebtn1;
-  bool& OkClicked;
 
   InputBoxModel& Model() { return model_; }
 
  protected:
   // Store: the picture store of the background ("InputBoxFrm", "InputBoxSliderFrm"); the drag
-  // handle's width and the close box's left edge in twips.
+  // handle's width and the close box's left edge in twips (the box's own, a pixel left of the
+  // frame's).
   InputBoxWindow(InputBoxModel& model, const char* store, int widthTwips, int dragWidthTwips, int closeLeftTwips,
                  QWidget* parent);
+  void OkBtnClick() override;
+  void CancelBtnClick() override;
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void reject() override;
+  // Closing the window answers Cancel and leaves the model's OkClicked (the frame's OkClicked) as
+  // it is.
+  void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
   // Shows the title and the prompt of the model.
   void ShowTexts();
 
   InputBoxModel& model_;
-
- private:
-  const char* store_;
 };
 
 // The text question: Text1 across the box, the focus in it when the box opens (425 × 190 px).

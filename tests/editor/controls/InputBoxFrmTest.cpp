@@ -76,6 +76,18 @@ class InputBoxFrmTest : public QObject {
     }
   }
 
+  void closingTheWindowKeepsAnEarlierAnswerAndF1IsNoKey() {
+    InputBoxModel m;
+    m.OkClicked = true;  // the answer of an earlier question: the box never resets it
+    InputBoxFrm box(m);
+    box.show();
+    QTest::keyClick(&box, Qt::Key_F1);
+    QVERIFY(box.isVisible());
+    box.close();
+    QVERIFY(!box.isVisible());
+    QVERIFY(m.OkClicked);
+  }
+
   void aLongPromptGrowsTheLabelOnly() {
     InputBoxModel m;
     m.Caption = "Multi-Paste Insert";
