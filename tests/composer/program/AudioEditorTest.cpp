@@ -15,6 +15,7 @@
 #include "ComposerFixture.h"
 #include "composer/engine/Globals.h"
 #include "composer/engine/PlayMod.h"
+#include "composer/engine/WavFile.h"
 #include "composer/songwindow/AudioEditing.h"
 #include "composer/songwindow/HelpClues.h"
 #include "composer/songwindow/ui/AudioEditFrm.h"
@@ -24,6 +25,7 @@
 #include "fakes/FakeTimers.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpTopics.h"
+#include "support/Listening.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
@@ -283,6 +285,13 @@ TEST_F(AudioEditorTest, ZoomAndTheScrollBarMoveTheViewWithinTheRecording) {
     EXPECT_EQ(v.First, kCount - 73500);  // the drawing keeps the last view inside the recording
     f.HScroll->setValue(50);
     EXPECT_EQ(v.First, 1 + 7350);
+    // Dragging the thumb moves the view only once it is let go.
+    f.HScroll->setSliderDown(true);
+    f.HScroll->setSliderPosition(80);
+    EXPECT_EQ(v.First, 1 + 7350);
+    f.HScroll->setSliderDown(false);
+    EXPECT_EQ(v.First, 1 + 11760);
+    f.HScroll->setValue(50);
     // The view keeps the scroll bar's place across zoom steps and never goes past the end.
     qvtest::ClickSkinned(f.ZoomInBtn);
     EXPECT_EQ(v.Span, 61250);
@@ -412,6 +421,7 @@ TEST_F(AudioEditorOnDiskTest, ThePointerFollowsTheSoundOfTheEditedRecording) {
   EXPECT_GT(pointer.back(), 300);
   EXPECT_TRUE(std::is_sorted(pointer.begin(), pointer.end()));
   EXPECT_EQ(OpenSong.Tracks[1].AudioWave.Count, edited.Count);
+  EXPECT_TRUE(SaveWaveFile(edited, qvtest::ListeningPath("composer-audioedit-first-half-second-cut")));
   // The device got the edited recording frame for frame after its leading silence.
   const std::string bytes = qvtest::ReadFile(heardPath);
   std::vector<int16_t> heard(bytes.size() / 2);
