@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "editor/controls/TextQuestion.h"
+#include "editor/controls/ui/SkinnedDialog.h"
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
@@ -30,11 +31,7 @@ LoadRawFrm::LoadRawFrm(LoadRawModel& model, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   setFixedSize(platform::ui::TwipsToPixelsX(kWidthTwips, this),
                platform::ui::TwipsToPixelsY(kHeightTwips, this));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(65, 65, 65));
-  pal.setColor(QPalette::WindowText, QColor(204, 204, 204));
-  setPalette(pal);
+  editor::controls::ui::ApplySkinPalette(*this);
 
   auto* label1 = NewLabel(
       "Since there is not header in the this file, you need to choose the format for this file.", this, false);

@@ -15,7 +15,7 @@ using editor::controls::ui::ComboBox;
 using editor::controls::ui::OptionBtn;
 using editor::controls::ui::userButton;
 
-// The window of LoadRawModel: a fixed-border dialog whose skinned option buttons and push buttons
+// The window of LoadRawModel: a plain-style fixed-border dialog in the skin's colours whose skinned option buttons and push buttons
 // act on the model themselves. A press on an option writes its choice into the model and every
 // option shows the model again; OK, Cancel and Other run the model's handlers; the skinned offset
 // list writes the chosen index into the model. Escape answers Cancel (an Escape that closes the

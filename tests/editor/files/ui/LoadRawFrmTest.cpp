@@ -6,6 +6,7 @@
 #include "editor/controls/TextQuestion.h"
 #include "editor/controls/ui/InputBoxFrm.h"
 #include "editor/controls/ui/InputBoxQuestion.h"
+#include "editor/controls/ui/SkinLook.h"
 #include "editor/files/ui/LoadRawFrm.h"
 #include "fakes/UiFakes.h"
 #include "platform/ui/widgets/ModalDialog.h"
@@ -44,6 +45,12 @@ class LoadRawFrmTest : public QObject {
     LoadRawFrm d(m);
     d.show();
     QCOMPARE(d.windowTitle(), QString(" Choose format for loading a Raw/Snd/Binary file"));
+    // A plain-style window (its own title bar) in the skin's colours.
+    QVERIFY(!(d.windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(d.palette().color(QPalette::Window), QColor(65, 65, 65));
+    QCOMPARE(d.palette().color(QPalette::WindowText), QColor(204, 204, 204));
+    QCOMPARE(d.palette().color(QPalette::Disabled, QPalette::WindowText),
+             editor::controls::ui::SkinPalette().color(QPalette::Disabled, QPalette::WindowText));
     // Only skinned buttons: no standard control holds a second copy of a choice.
     QVERIFY(d.findChildren<QRadioButton*>().isEmpty());
     QVERIFY(d.findChildren<QPushButton*>().isEmpty());
