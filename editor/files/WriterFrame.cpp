@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "editor/core/base/ErrorTrap.h"
 #include "editor/files/FormatRoutines.h"
@@ -124,6 +128,112 @@ void EncodeFrames(const SampleLayout& layout, const int16_t* left, const int16_t
   }
 }
 
+namespace {
+
+// The save's frames go to the target on a thread of its own, chunk by chunk, so the store's reads
+// of the next chunk overlap the encoding and writing of the last one. One chunk is handed over at
+// a time; a failed write is thrown on the saving thread at the next hand-over or at Finish.
+class ChunkWriter {
+ public:
+  ChunkWriter(ReplacingWriter& file, const RangeWrite& spec, const SampleLayout& layout, bool rightFirst)
+      : file_(file), spec_(spec), layout_(layout), rightFirst_(rightFirst),
+        piece_(static_cast<size_t>(std::max(1, kPieceBytes / spec.bytesPerFrame)) *
+               static_cast<size_t>(spec.bytesPerFrame)) {}
+  ~ChunkWriter() {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !pending_; });
+      stop_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  ChunkWriter(const ChunkWriter&) = delete;
+  ChunkWriter& operator=(const ChunkWriter&) = delete;
+
+  // Takes frames Done .. Done + N − 1 of the range from Left and Right (indexed from 1, as the
+  // document's reads fill them); the caller gets the buffers of an earlier chunk back to refill.
+  // Alone: written here and now, without a thread.
+  void Put(std::vector<int16_t>& left, std::vector<int16_t>& right, int32_t done, int32_t n, bool alone) {
+    if (alone && !thread_.joinable()) {
+      Encode(left, right, done, n);
+      return;
+    }
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !pending_; });
+      if (error_) std::rethrow_exception(error_);
+      next_.left.swap(left);
+      next_.right.swap(right);
+      next_.done = done;
+      next_.n = n;
+      pending_ = true;
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+  }
+  // Waits until every chunk handed over is written; throws the failure of one that was not.
+  void Finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !pending_; });
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  struct Chunk {
+    std::vector<int16_t> left, right;
+    int32_t done = 0, n = 0;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return pending_ || stop_; });
+      if (!pending_) return;
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        Encode(next_.left, next_.right, next_.done, next_.n);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error && !error_) error_ = error;
+      pending_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  // Encodes the chunk piece by piece (each piece still in the processor's cache when the system
+  // copies it) and writes it at its place after the header.
+  void Encode(const std::vector<int16_t>& left, const std::vector<int16_t>& right, int32_t done, int32_t n) {
+    // A right channel written alone arrives in the right array; the file holds it as its one.
+    const int16_t* first = (rightFirst_ ? right : left).data() + 1;
+    const int16_t* second = right.data() + 1;
+    const int32_t perPiece = static_cast<int32_t>(piece_.size()) / spec_.bytesPerFrame;
+    for (int32_t at = 0; at < n; at += perPiece) {
+      const int32_t m = std::min(perPiece, n - at);
+      EncodeFrames(layout_, first + at, layout_.channels == 2 ? second + at : nullptr, m, piece_.data());
+      file_.WriteAt(static_cast<int64_t>(spec_.header.size()) + static_cast<int64_t>(spec_.bytesPerFrame) * (done + at),
+                    piece_.data(), static_cast<size_t>(m) * static_cast<size_t>(spec_.bytesPerFrame));
+    }
+  }
+
+  ReplacingWriter& file_;
+  const RangeWrite& spec_;
+  const SampleLayout layout_;
+  const bool rightFirst_;
+  std::vector<uint8_t> piece_;  // the writing thread's
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Chunk next_;  // the writing thread's while Pending
+  bool pending_ = false, stop_ = false;
+  std::exception_ptr error_;
+  std::thread thread_;
+};
+
+}  // namespace
+
 bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::string& path,
                 int32_t blockSize, const RangeWrite& spec, const SampleLayout& layout) {
   try {
@@ -133,27 +243,20 @@ bool WriteRange(FileMemoClass& doc, int32_t from, RangePlan& plan, const std::st
     ReplacingWriter file(path);
     file.WriteAt(0, spec.header.data(), spec.header.size());
     const int32_t perChunk = FramesPerBlock(blockSize, spec.bytesPerFrame);
-    const int32_t perPiece = std::max(1, kPieceBytes / spec.bytesPerFrame);
     std::vector<int16_t> left, right;
-    std::vector<uint8_t> piece(static_cast<size_t>(perPiece) * static_cast<size_t>(spec.bytesPerFrame));
+    ChunkWriter writer(file, spec, layout, plan.selector == 2);
+    // The chunks follow the document's blocks front to back, so each block's file region is read
+    // once, in order, while the target grows by large sequential writes.
     for (int32_t done = 0; done < plan.frames;) {
       plan.progress.Set(spec.progressScale * static_cast<float>(done) / static_cast<float>(plan.frames));
       const int32_t n = std::min(perChunk, plan.frames - done);
       // Read in place: a save passes over the whole range once, so making each block resident
       // would only push the document through swap files on its way to the target.
       doc.QuickBuffGet(from + done, n, plan.selector, left, right);
-      // A right channel written alone arrives in the right array; the file holds it as its one.
-      const int16_t* first = (plan.selector == 2 ? right : left).data() + 1;
-      const int16_t* second = right.data() + 1;
-      for (int32_t at = 0; at < n; at += perPiece) {
-        const int32_t m = std::min(perPiece, n - at);
-        EncodeFrames(layout, first + at, layout.channels == 2 ? second + at : nullptr, m, piece.data());
-        file.WriteAt(static_cast<int64_t>(spec.header.size()) +
-                         static_cast<int64_t>(spec.bytesPerFrame) * (done + at),
-                     piece.data(), static_cast<size_t>(m) * static_cast<size_t>(spec.bytesPerFrame));
-      }
+      writer.Put(left, right, done, n, done + n >= plan.frames);
       done += n;
     }
+    writer.Finish();
     file.Commit();
   } catch (const std::exception& e) {
     plan.progress.Hide();

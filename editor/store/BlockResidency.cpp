@@ -320,4 +320,20 @@ void BlockStore::TrimMemory() {
   }
 }
 
+void BlockStore::EvictAhead() {
+  const int64_t headroom = 4 * static_cast<int64_t>(BlockSize());  // two blocks, in bytes
+  if (residentBytes_ <= memoryBudget_ - headroom || !writer_.Idle()) return;
+  if (!pendingWrites_.empty() || !writeError_.empty()) SettleWrites(false, true);
+  int32_t resident = 0, victim = 0;
+  for (int32_t id = 1; id <= BlockCount(); ++id) {
+    const auto& b = blocks_[static_cast<size_t>(id)];
+    if (!IsResident(b.Kind)) continue;
+    ++resident;
+    // TrimMemory's order: the smallest stamp, among equal stamps the highest id.
+    const auto& v = blocks_[static_cast<size_t>(victim)];
+    if (victim == 0 || b.Stamp < v.Stamp || b.Stamp == v.Stamp) victim = id;
+  }
+  if (resident > 4) EvictBehind(victim);
+}
+
 }  // namespace editor::store

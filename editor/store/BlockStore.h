@@ -135,6 +135,12 @@ class BlockStore {
   // Evicts the least recently stamped resident blocks while ResidentBytes passes the budget;
   // the four most recently stamped resident blocks always stay.
   void TrimMemory();
+  // A pass over many blocks calls this as it goes: while the writer thread is idle and the
+  // resident blocks leave less than two blocks of the budget free, the least recently stamped
+  // resident block (never one of the four most recently stamped) is evicted now, so the pass's
+  // next loads find room without waiting on a write. The budget and the one block in flight
+  // stay the limits; nothing happens while a write is in flight.
+  void EvictAhead();
   // Waits until every swap write handed to the writer thread is on disk; throws the project
   // error of a write that failed (its blocks are resident again).
   void WaitForSwapWrites();

@@ -1,5 +1,6 @@
 #include "editor/store/SwapWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -57,6 +58,11 @@ bool SwapWriter::Finished(const SwapWrite& write) const {
   return write.Done;
 }
 
+bool SwapWriter::Idle() const {
+  std::lock_guard lock(mutex_);
+  return pending_ == 0;
+}
+
 void SwapWriter::Wait(const SwapWrite& write) {
   std::unique_lock lock(mutex_);
   if (write.Done) return;
@@ -109,7 +115,12 @@ void SwapWriter::Run() {
 
 void SwapWriter::WriteOne(SwapWrite& write) {
   File out = std::move(write.Out);
-  WriteInt16At(out, 1, write.Samples.data(), write.Samples.size());
+  // Front to back in pieces of 64 KiB: on a busy machine that measured faster than one write of
+  // the whole block (the system's cache takes the small pieces without gathering large pages).
+  constexpr size_t kPiece = 32 * 1024;  // samples
+  const size_t count = write.Samples.size();
+  for (size_t at = 0; at < count; at += kPiece)
+    WriteInt16At(out, 1 + 2 * static_cast<int64_t>(at), write.Samples.data() + at, std::min(kPiece, count - at));
   if (!out.Close()) throw qv::ProjectError("Device I/O error: " + write.Path + " (closing)", 57);
 }
 

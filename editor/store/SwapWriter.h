@@ -45,6 +45,8 @@ class SwapWriter {
   // with the first write.
   void Submit(std::shared_ptr<SwapWrite> write, int64_t inFlightLimit);
   bool Finished(const SwapWrite& write) const;
+  // True when no write is queued or being written.
+  bool Idle() const;
   // Waits until Write is done.
   void Wait(const SwapWrite& write);
   // Waits until every write handed over is done.

@@ -278,6 +278,15 @@ ReplacingWriter::~ReplacingWriter() {
 void ReplacingWriter::WriteAt(int64_t offset, const void* data, size_t size) {
   CheckRange(target_, offset, size);
   if (const int err = WriteFully(fd_, offset, data, size)) Fail("Cannot write", target_, err);
+  // A file written front to back starts going to the disk every few MiB, so Commit's flush
+  // finds little left to write. Only a hint: a failure shows at Commit.
+  constexpr int64_t kWritebackStep = int64_t{8} << 20;
+  const int64_t end = offset + static_cast<int64_t>(size);
+  if (offset < writtenBackTo_) writtenBackTo_ = offset;
+  if (end - writtenBackTo_ >= kWritebackStep) {
+    ::sync_file_range(fd_, writtenBackTo_, end - writtenBackTo_, SYNC_FILE_RANGE_WRITE);
+    writtenBackTo_ = end;
+  }
 }
 
 void ReplacingWriter::Commit() {

@@ -94,6 +94,7 @@ class ReplacingWriter {
  private:
   std::string target_, temp_;  // temp_ is blank while the new file has no name
   int fd_ = -1;
+  int64_t writtenBackTo_ = 0;  // bytes before this offset were handed to the disk's writeback
   bool committed_ = false;
 };
 
