@@ -8,9 +8,11 @@
 #include <deque>
 #include <mutex>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "StoreFixture.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "platform/error/ProjectError.h"
 
 using namespace editor::store;
@@ -70,7 +72,11 @@ class WriteBehindTest : public storetest::StoreTest {
       }
       return Path("tm" + std::to_string(++counter) + ".tmp");
     };
-    hooks.beforeSwapWrite = [this](const std::string&) { gate.Pass(); };
+    hooks.beforeSwapWrite = [this](const std::string& path) {
+      gate.Pass();
+      std::lock_guard lock(writtenMutex);
+      written.push_back(path);
+    };
     store = std::make_unique<BlockStore>(folder, 10'000'000, hooks);
   }
   ~WriteBehindTest() override {
@@ -109,7 +115,15 @@ class WriteBehindTest : public storetest::StoreTest {
   }
   static bool Exists(const std::string& p) { return std::filesystem::exists(std::filesystem::symlink_status(p)); }
 
+  // The paths the writer thread wrote, in its order.
+  std::vector<std::string> Written() {
+    std::lock_guard lock(writtenMutex);
+    return written;
+  }
+
   Gate gate;
+  std::mutex writtenMutex;
+  std::vector<std::string> written;
   std::atomic<bool> opened{false};
   std::deque<std::string> script;
   int32_t counter = 0;
@@ -280,4 +294,98 @@ TEST_F(WriteBehindTest, ManyEvictionsUnderATightBudgetLeaveEveryFileWholeAndEver
     if (b.Kind != BlockKind::Swap) continue;
     EXPECT_EQ(storetest::ReadInt16File(store->SwapFile(b.FileIndex).Path), Ramp(5000, i * 100));
   }
+}
+
+// A pass that writes a two-channel selection block by block, as the effects do: the evicted
+// blocks reach the writer in the order of their places, left before right, the budget holds
+// throughout, and a save-like read of the whole range in block-sized chunks reads every swap file
+// once, front to back, and gets the samples back.
+TEST_F(WriteBehindTest, APassWritesItsBlocksInOrderAndTheSaveReadsEachFileOnce) {
+  const int32_t size = store->BlockSize();
+  const int32_t blocks = 14, length = blocks * size;
+  BlkCarrBuffClass left(*store), right(*store);
+  left.ReDimSize(length);
+  right.ReDimSize(length);
+  auto value = [](int32_t channel, int32_t pos) { return static_cast<int16_t>(channel * 1000 + pos % 30000); };
+  for (int32_t pos = 1; pos <= length; pos += size) {
+    for (int32_t channel : {1, 2}) {
+      BlkCarrBuffClass& buffer = channel == 1 ? left : right;
+      int32_t first = 0, count = 0;
+      int16_t* run = buffer.WritableRun(pos, first, count);
+      ASSERT_NE(run, nullptr);
+      ASSERT_EQ(first, pos);
+      for (int32_t k = 0; k < count; ++k) run[k] = value(channel, first + k);
+      EXPECT_LE(store->ResidentBytes(), store->MemoryBudget()) << pos;
+    }
+  }
+  store->WaitForSwapWrites();
+
+  // Each written file belongs to one block; their places only grow, the left block first.
+  std::map<std::string, std::pair<int32_t, int32_t>> placeOf;  // path → (start, channel)
+  int64_t swapped = 0;
+  std::vector<int32_t> leftIds, rightIds;
+  left.BuffBlocksGet(leftIds);
+  right.BuffBlocksGet(rightIds);
+  for (int32_t channel : {1, 2}) {
+    const auto& ids = channel == 1 ? leftIds : rightIds;
+    for (size_t i = 1; i < ids.size(); ++i) {
+      const auto& b = store->Block(ids[i]);
+      if (b.Kind != BlockKind::Swap && b.Kind != BlockKind::ResidentClean) continue;
+      placeOf[store->SwapFile(b.FileIndex).Path] = {b.Start, channel};
+      swapped += 2 * int64_t{b.Length};
+    }
+  }
+  const std::vector<std::string> order = Written();
+  ASSERT_GE(order.size(), static_cast<size_t>(blocks));  // the budget holds under ten blocks
+  ASSERT_EQ(order.size(), placeOf.size());
+  for (size_t i = 1; i < order.size(); ++i)
+    EXPECT_LT(placeOf.at(order[i - 1]), placeOf.at(order[i])) << order[i];
+
+  const int64_t readBefore = store->BytesReadFromFiles();
+  std::vector<int16_t> l(static_cast<size_t>(size)), r(static_cast<size_t>(size));
+  for (int32_t pos = 1; pos <= length; pos += size) {
+    store->BlocksReadStereoRangeInto(leftIds, rightIds, pos, pos + size - 1, l.data(), r.data());
+    for (int32_t k = 0; k < size; k += 4099) {
+      ASSERT_EQ(l[static_cast<size_t>(k)], value(1, pos + k)) << pos + k;
+      ASSERT_EQ(r[static_cast<size_t>(k)], value(2, pos + k)) << pos + k;
+    }
+  }
+  EXPECT_EQ(store->BytesReadFromFiles() - readBefore, swapped);
+}
+
+// Evicting ahead of a pass's loads: nothing while a write is in flight or while two blocks of the
+// budget are still free, never one of the four newest blocks, else the least recently stamped
+// block goes to the writer.
+TEST_F(WriteBehindTest, EvictingAheadWaitsForNoWriteAndTakesTheLeastRecentlyUsedBlock) {
+  const int32_t twoBlocks = 4 * store->BlockSize();  // bytes
+  const int32_t n = (store->MemoryBudget() - twoBlocks) / 2 / 4 + 1000;  // four such pass the mark
+  std::vector<int32_t> ids;
+  for (int i = 0; i < 4; ++i) ids.push_back(Resident(Ramp(n, 100 * i)));
+  ASSERT_GT(store->ResidentBytes(), store->MemoryBudget() - twoBlocks);
+  store->EvictAhead();  // four blocks only: all stay
+  EXPECT_EQ(store->SwapWritesPending(), 0);
+
+  gate.Close();
+  const int32_t small = Resident(Ramp(10, 7));
+  EvictAlone(small);  // a write in flight, held at the gate
+  gate.AwaitArrivals(1);
+  ids.push_back(Resident(Ramp(n, 900)));
+  store->EvictAhead();
+  for (const int32_t id : ids) EXPECT_EQ(store->Block(id).Kind, BlockKind::Resident);
+  EXPECT_EQ(store->SwapWritesPending(), 1);
+
+  gate.Open();
+  store->WaitForSwapWrites();
+  const int64_t before = store->ResidentBytes();
+  store->EvictAhead();
+  EXPECT_EQ(store->Block(ids[0]).Kind, BlockKind::Swap);
+  for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(store->Block(ids[i]).Kind, BlockKind::Resident);
+  EXPECT_EQ(store->ResidentBytes(), before - 2 * int64_t{n});
+  store->WaitForSwapWrites();
+  EXPECT_EQ(storetest::ReadInt16File(store->SwapFile(store->Block(ids[0]).FileIndex).Path), Ramp(n, 0));
+
+  // Four blocks are left: they stay.
+  store->EvictAhead();
+  EXPECT_EQ(store->SwapWritesPending(), 0);
+  for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(store->Block(ids[i]).Kind, BlockKind::Resident);
 }
