@@ -24,6 +24,7 @@
 
 #include "RecorderStart.h"
 #include "editor/core/CommandActions.h"
+#include "editor/core/MainWindowState.h"
 #include "editor/core/base/Settings.h"
 #include "editor/mainwindow/MotherModel.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
@@ -375,6 +376,22 @@ TEST_F(OlderRecordingWindow, OptionsWorkAtOnceHotKeysReachTheTakeFromATimeBoxAnd
   Recd_Frm* f = Window();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->MoreOpnsBtn->text(), "More Options");
+  // The pointer over a control writes its tip on the main window's guide line; over a frame it
+  // clears the line.
+  auto enter = [](QWidget* w) {
+    QEvent e(QEvent::Enter);
+    QCoreApplication::sendEvent(w, &e);
+    return editor::core::MainWindow().StatusGuidsLbl;
+  };
+  EXPECT_EQ(enter(f->Done_Btn), "Inserts recorded wave to main waveform, and closes the recording window.");
+  EXPECT_EQ(enter(f->RecSrcBtn[1]), "Use this to choose the recording source. Mic or Line in etc..");
+  EXPECT_EQ(enter(f->Dx7OrApiOpn[1]), "To record using WinAPI");
+  EXPECT_EQ(enter(f->AdvFrame), "");
+  // A click on a frame gives the left meter the focus.
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QTest::mouseClick(f->CaptureFrame, Qt::LeftButton, {}, QPoint(300, 60));
+  EXPECT_EQ(QApplication::focusWidget(), f->RecShowLPic);
   platform::ui::SetModalRunner([](QDialog& shown) {
     auto& d = dynamic_cast<editor::recording::ui::RecdOpnFrm&>(shown);
     d.InstSilenChk[1]->checked = true;
