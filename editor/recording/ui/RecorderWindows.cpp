@@ -87,6 +87,11 @@ class CurrentRecorder final : public OnDemandRecorder<RecdDx9_Frm> {
 // centred on the main window.
 class OlderRecorder final : public OnDemandRecorder<ui::Recd_Frm> {
  public:
+  // The program ends with the window loaded (the main window closed without a take in it):
+  // capture released and settings written.
+  ~OlderRecorder() override {
+    if (Loaded()) frm_->EndSession();
+  }
   bool InitilizeForm() override { return Load().Model().InitilizeForm(); }
   bool InitilizeDriver() override {
     int32_t which = 0;

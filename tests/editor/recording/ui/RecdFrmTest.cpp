@@ -258,6 +258,19 @@ TEST_F(OlderRecordingWindow, AHeldTakeRefusesTheTitleBarAndTheMainWindowsClose) 
   EXPECT_EQ(Window(), nullptr);
 }
 
+TEST_F(OlderRecordingWindow, WithoutATakeTheMainWindowClosesAndTheProgramsEndWritesTheSettings) {
+  UseDriver("dummy");
+  StartWith("8");
+  Record(1);
+  Recd_Frm* f = Window();
+  ASSERT_NE(f, nullptr);
+  f->OptionChk[1]->click();
+  Frame().close();
+  EXPECT_FALSE(Frame().isVisible());
+  Finish();
+  EXPECT_EQ(editor::core::GetIniValue("Record", "StopAfterRecfor", ""), "1");
+}
+
 TEST_F(OlderRecordingWindow, SourceButtonsStartTheVolumeControlAndHelpOpensItsPage) {
   UseDriver("dummy");
   // A volume control program of the test's own, found in PATH.
