@@ -18,7 +18,6 @@ namespace {
 
 TuneWindowPort* LoadedTuneWindow() {
   TuneWindowPort* w = Choosers().TuneFrm2 ? Choosers().TuneFrm2() : nullptr;
-  if (!w) ShowNotAvailable();
   return w;
 }
 
@@ -76,10 +75,7 @@ bool ChooseTuneForTrack(eng::TuneRec& trackTune, bool& isNew) {
 
 bool ChooseBeat(std::string& name) {
   std::unique_ptr<BeatWindowPort> w = Choosers().LoadBeatWindow ? Choosers().LoadBeatWindow() : nullptr;
-  if (!w) {
-    ShowNotAvailable();
-    return false;
-  }
+  if (!w) return false;
   w->CurInstrName = name;
   w->OKClicked = false;
   w->LoadBeatFiles();

@@ -7,7 +7,7 @@
 
 // The flows that open the tune collections window or the beat chooser modally and carry the
 // result back. The two windows belong to the tune editors, which bind Choosers() at start-up;
-// until then a flow shows the notice that this part is not available and changes nothing.
+// until then a flow changes nothing.
 namespace composer::songwindow::ui {
 
 // The tune collections window as the flows and the start-up use it.

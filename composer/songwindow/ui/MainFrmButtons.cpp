@@ -37,10 +37,9 @@ constexpr ButtonPlace kButtons[] = {
     {"TrackAddBtn", ButtonPlace::Tracks},   {"TrackDeleteBtn", ButtonPlace::Tracks},
 };
 
-// Runs a command hook, or tells that this part is not in the build.
+// Runs a command hook; an unbound one does nothing.
 void Run(const std::function<void()>& hook) {
   if (hook) hook();
-  else ShowNotAvailable();
 }
 
 }  // namespace
@@ -88,7 +87,6 @@ void MainFrm::MakeButtons() {
     return [&hooks, this, member] {
       const int32_t t = TrackTuneBtn->property("Track").toInt();
       if (hooks.*member) (hooks.*member)(t);
-      else ShowNotAvailable();
     };
   };
   buttons_->OnClick("TrackPlayBtn", track(&SongWindowHooks::TrackPlay));

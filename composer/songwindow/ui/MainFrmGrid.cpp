@@ -142,11 +142,9 @@ void MainFrm::OnGridPress(Qt::MouseButton button, QPointF pos) {
       return;
     case GridPress::Kind::PlaySong:
       if (Hooks().PlaySongFromSlot) Hooks().PlaySongFromSlot(p.slot);
-      else ShowNotAvailable();
       return;
     case GridPress::Kind::PlayTrack:
       if (Hooks().PlayTrackFromSlot) Hooks().PlayTrackFromSlot(p.track, p.slot);
-      else ShowNotAvailable();
       return;
   }
 }

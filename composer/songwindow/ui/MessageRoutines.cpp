@@ -103,6 +103,4 @@ void TrapErrors(const std::string& heading, const std::function<void()>& command
   }
 }
 
-void ShowNotAvailable() { ShowMsgBox(kNotAvailable); }
-
 }  // namespace composer::songwindow::ui

@@ -20,8 +20,5 @@ std::string AskInputText(const std::string& initial, const std::string& note,
 // when ClearClue; with the traps off it goes on to the caller, unless Always.
 void TrapErrors(const std::string& heading, const std::function<void()>& command, bool clearClue = false,
                 bool always = false);
-// The notice of a command whose window is not part of this build.
-void ShowNotAvailable();
-inline constexpr const char* kNotAvailable = "This part of the composer is not available in this build.";
 
 }  // namespace composer::songwindow::ui

@@ -5,8 +5,7 @@
 // What the song window hands to the commands and windows that other parts of the composer build:
 // the commands of its buttons, the play requests of its grid, the tempo slider, the ticks of its
 // timers and the start-up calls into the tune window. Each part binds its own members when the
-// program starts; until one is bound, a command shows the notice that this part is not available
-// (ShowNotAvailable) and the other members do nothing.
+// program starts; a member left unbound does nothing.
 namespace composer::songwindow::ui {
 
 struct SongWindowHooks {

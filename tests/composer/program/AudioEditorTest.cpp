@@ -156,7 +156,7 @@ TEST_F(AudioEditorTest, ADraggedRangeIsLoudenedAndPlayedWithThePointerAndOkWrite
     ASSERT_TRUE(PlayPosTimer().Fire());
     if (PlayState != PlayStopped)
       EXPECT_EQ(f.PlayPointerShp->x(), PlayPointerX(PlayPosition, f.Model().View, f.DrawWidth()));
-    qvtest::SaveScreenshot(&f, "Composer-AudioEditFrm");
+    qvtest::SaveScreenshot(&f, "AudioEditFrm");
     edited = w;
     qvtest::ClickSkinned(f.OkBtn);
     EXPECT_TRUE(f.OKClicked());

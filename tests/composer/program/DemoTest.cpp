@@ -345,7 +345,7 @@ TEST_F(DemoTest, TheInstalledCreateTuneTopicPlaysThroughToItsLastPicture) {
     PlayThrough(f);
     f.show();
     QApplication::processEvents();
-    EXPECT_FALSE(qvtest::SaveScreenshot(&f, "Composer-Demo_frm").isEmpty());
+    EXPECT_FALSE(qvtest::SaveScreenshot(&f, "Demo_frm").isEmpty());
     f.close();
   });
   EXPECT_FALSE(TutorialPlaying);

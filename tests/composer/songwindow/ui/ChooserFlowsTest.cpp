@@ -128,7 +128,7 @@ TEST_F(ChooserFlows, ChoosingABeatOrATuneByName) {
   EXPECT_EQ(name, "Tune B");
 }
 
-TEST_F(ChooserFlows, WithoutTheWindowsInTheBuildTheFlowsSaySo) {
+TEST_F(ChooserFlows, WithoutTheWindowsBoundTheFlowsChangeNothingAndShowNothing) {
   Choosers() = {};
   std::vector<std::string> shown;
   platform::ui::SetModalRunner([&](QDialog& d) {
@@ -142,7 +142,8 @@ TEST_F(ChooserFlows, WithoutTheWindowsInTheBuildTheFlowsSaySo) {
   EXPECT_TRUE(isNew);
   EXPECT_FALSE(ChooseBeat(name));
   EXPECT_FALSE(ChooseTuneByName(name));
-  EXPECT_EQ(shown, (std::vector<std::string>{"Msg1BtnFrm", "Msg1BtnFrm", "Msg1BtnFrm"}));
+  EXPECT_EQ(name, "x");
+  EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(MessageWindows, ANoticeIsAtLeast4050TwipsWideAndOkEndsIt) {
   EXPECT_EQ(caption, " Quilvatone Pimb Composer");
   EXPECT_EQ(size.width(), 270);  // 4050 twips
   EXPECT_EQ(ok.x(), 16 + 115 - 40);
-  ShowMsgBox(kNotAvailable, "", "Sorry");
+  ShowMsgBox("This note is longer than the narrowest message window holds.", "", "Sorry");
   EXPECT_EQ(caption, " Sorry");
   EXPECT_GT(size.width(), 270);  // a longer note widens the window
 }
