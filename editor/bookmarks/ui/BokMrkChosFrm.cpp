@@ -9,7 +9,6 @@
 #include "platform/help/Help.h"
 #include "platform/help/HelpTopics.h"
 #include "platform/ui/widgets/ModalDialog.h"
-#include "platform/ui/widgets/TitleDrag.h"
 #include "platform/ui/widgets/WidgetServices.h"
 
 namespace editor::bookmarks {

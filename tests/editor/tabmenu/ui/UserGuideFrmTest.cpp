@@ -188,6 +188,7 @@ class UserGuideFrmTest : public QObject {
         QVERIFY(w->lblDrag->width() >= w->width());
         QCOMPARE(w->lblDrag->height(), 25);
         QCOMPARE(w->windowTitle(), QString("User Guide"));
+        w->HelpContextID = 320;  // a topic with a page: F1 would open it if the frame's help ran
         QTest::keyClick(w, Qt::Key_Return);
         QTest::keyClick(w, Qt::Key_F1);
         QVERIFY(w->isVisible());
