@@ -25,6 +25,13 @@ using LoopFn = int32_t (*)(int32_t, int32_t);
 PlayDx9Class::~PlayDx9Class() {
   StopPlay();
   PlayState = PlayStopped;
+  // The slot's buffer holds a whole image: hand it back, so the library can let go of the device.
+  if (MyClassID != 0) {
+    try {
+      Export<StopFn>("Service03")(MyClassID);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 bool PlayDx9Class::StopStep() {

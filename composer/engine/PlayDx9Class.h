@@ -13,7 +13,7 @@ namespace composer::engine {
 class PlayDx9Class {
  public:
   PlayDx9Class() = default;
-  virtual ~PlayDx9Class();  // stops play; PlayState := 0
+  virtual ~PlayDx9Class();  // stops play (PlayState := 0) and frees the slot
   PlayDx9Class(const PlayDx9Class&) = delete;
   PlayDx9Class& operator=(const PlayDx9Class&) = delete;
 

@@ -28,8 +28,15 @@ QV_EXPORT int32_t Service02(int32_t slot, int32_t /*window*/, int32_t channels, 
   return Slots().Make(slot, channels, rate, bits, bytes);
 }
 
-// Frees the slot and its buffer.
-QV_EXPORT int32_t Service03(int32_t slot) { return Slots().Free(slot) ? 1 : 0; }
+// Frees the slot and its buffer. The last slot freed lets go of the process's output device (and so
+// of SDL's audio), as a program that switches its sound off expects; the next slot opens it again.
+// The deterministic device a test installed stays.
+QV_EXPORT int32_t Service03(int32_t slot) {
+  if (!Slots().Free(slot)) return 0;
+  if (!Slots().AnyUsed() && !dynamic_cast<platform::audio::ManualOutput*>(platform::audio::Output()))
+    platform::audio::InstallOutput(nullptr);
+  return 1;
+}
 
 // Starts play from the start of the buffer (Start 0) or resumes where it stopped (Start -1),
 // looping at the end when Loop is 1.

@@ -126,4 +126,9 @@ void StreamSlots::Clear() {
   for (Slot& s : slots_) s.buffer.reset();
 }
 
+bool StreamSlots::AnyUsed() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.buffer != nullptr; });
+}
+
 }  // namespace platform::audio

@@ -41,6 +41,8 @@ class StreamSlots {
   bool Free(int32_t slot);
   // Drops every buffer (the library's unload).
   void Clear();
+  // True while some slot holds a buffer.
+  bool AnyUsed();
 
  private:
   struct Slot {

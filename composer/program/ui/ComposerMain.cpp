@@ -42,6 +42,10 @@ std::string UserDocumentsFolder() {
 ComposerMain::ComposerMain() = default;
 
 ComposerMain::~ComposerMain() {
+  // The song window's close switches the sound off; a program ended without it does so here, so
+  // no player, device or sound state outlives the program.
+  if (eng::SoundDeviceState != 0) eng::InitSoundDevice(false);
+  eng::ReleasePlayer();
   if (Window) platform::ui::SetOwnerWindow(nullptr);
   Window.reset();
   if (hostInstalled_) eng::Hosts::Install(std::move(savedHost_));

@@ -28,12 +28,13 @@ TEST_F(PlayModTest, SoundOutputOnAndOff) {
   EXPECT_EQ(ComposerPlayer().BackEnd(), 0);
   EXPECT_TRUE(ui.messages.shown.empty());
 
-  // Dropping the player stops its play; the next use makes a fresh one with output off.
+  // Dropping the player stops its play and hands its slot back; the next use makes a fresh one
+  // with output off.
   InitSoundDevice(true);
   PlayWave(Ramp(10), "Playing", false);
   FakeService4::ClearCalls();
   ReleasePlayer();
-  EXPECT_EQ(FakeService4::Calls(), Lines{"Service05 7"});
+  EXPECT_EQ(FakeService4::Calls(), (Lines{"Service05 7", "Service03 7"}));
   EXPECT_EQ(PlayState, PlayStopped);
   EXPECT_EQ(ComposerPlayer().BackEnd(), 0);
 }

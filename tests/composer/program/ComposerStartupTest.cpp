@@ -2,6 +2,7 @@
 // folders it makes, the song window with "Tolvi", its picture buttons and its close.
 #include <QLabel>
 #include <QLineEdit>
+#include <SDL.h>
 #include <filesystem>
 
 #include "ComposerFixture.h"
@@ -191,6 +192,26 @@ TEST_F(ComposerStartup, ClosingAnUnchangedSongAsksNothingAndWritesTheWindowState
   EXPECT_EQ(ui.processEnd.codes, (std::vector<int>{0}));
   EXPECT_EQ(SoundDeviceState, 0);
   EXPECT_TRUE(composer::songwindow::ui::HandlersStopped());
+}
+
+// Whether the song window's close or the end of the program switches the sound off, nothing of the
+// sound output is left behind: SDL's audio is let go, so a next run in this process opens the
+// driver its settings name.
+TEST_F(ComposerStartup, AfterPlayTheCloseAndTheProgramsEndLetGoOfTheSoundDevice) {
+  for (const bool closeTheWindow : {true, false}) {
+    SCOPED_TRACE(closeTheWindow ? "closed" : "ended");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(SoundDeviceState, 1);
+    qvtest::ClickSkinned(Button("PlayAllBtn"));
+    ASSERT_EQ(PlayState, PlayPlaying);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    if (closeTheWindow) EXPECT_TRUE(Window().close());
+    start.reset();
+    EXPECT_EQ(SoundDeviceState, 0);
+    EXPECT_EQ(PlayState, PlayStopped);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    composer::songwindow::ui::ResumeHandlers();
+  }
 }
 
 TEST_F(ComposerStartup, ClosingANormalWindowWritesItsPlaceAndSize) {
