@@ -2,6 +2,7 @@
 
 #include "editor/effects/algorithms/Workers.h"
 #include "services/service5/FrameCrew.h"
+#include "services/service5/PhaseMath.h"
 
 #include <algorithm>
 #if defined(__x86_64__)
@@ -31,23 +32,6 @@ bool AcceptedFrame(int32_t frame) {
   for (int32_t f = 32; f <= PitchVocoder::kBlock; f *= 2)
     if (frame == f) return true;
   return false;
-}
-
-// Phase kept within (−π, π]: the same angle, so the sum cannot outgrow single precision. The
-// remainder after the nearest multiple of 2π (in double, ties to the even multiple) is exact, so
-// it is taken with a fused multiply-add from the quotient's nearest integer or one of its two
-// neighbours (the quotient's own rounding may miss by one): the candidate of least size is the
-// exact remainder.
-inline float WrapPhase(double phase) {
-  constexpr double kTwoPi = 2 * std::numbers::pi;
-  const double n = std::nearbyint(phase / kTwoPi);
-  double best = std::fma(-n, kTwoPi, phase);
-  for (const double m : {n - 1, n + 1}) {
-    const double r = std::fma(-m, kTwoPi, phase);
-    if (std::fabs(r) < std::fabs(best) || (std::fabs(r) == std::fabs(best) && std::fmod(m, 2.0) == 0)) best = r;
-  }
-  const auto r = static_cast<float>(best);
-  return r <= -kPi ? r + 2 * kPi : r;
 }
 
 // The vocoder's frames are many small independent jobs (a minute of sound holds 20,000 of them):
@@ -197,11 +181,7 @@ void PitchVocoder::Analyse(const float* input, int32_t frame, float* s, float* m
     s[2 * k + 1] = 0;
   }
   Transform(s, frame, -1);
-  for (int32_t k = 0; k <= half; ++k) {
-    const float re = s[2 * k], im = s[2 * k + 1];
-    magnitude[k] = 2.0f * std::sqrt(re * re + im * im);
-    phase[k] = std::atan2(im, re);
-  }
+  MagnitudesAndPhases(s, half + 1, magnitude, phase);
 }
 
 void PitchVocoder::MapBins(float factor, int32_t frame, float rate, const float* magnitude, const float* phase,
@@ -235,14 +215,8 @@ void PitchVocoder::MapBins(float factor, int32_t frame, float rate, const float*
                    static_cast<float>(k) * advance;
 }
 
-// With the processor's fused multiply-add where it has one (nothing here multiplies and adds
-// apart from the explicit ones, so no other result changes).
-QV_TARGET_CLONES("fma", "default") void PitchVocoder::AdvancePhases(int32_t from, int32_t to, const float* increment,
-                                                                    float* sums) {
-  for (int32_t k = from; k < to; ++k) {
-    phaseSum_[k] = WrapPhase(static_cast<double>(phaseSum_[k]) + increment[k]);
-    sums[k] = phaseSum_[k];
-  }
+void PitchVocoder::AdvancePhases(int32_t from, int32_t to, const float* increment, float* sums) {
+  AdvanceWrapped(from, to, increment, phaseSum_.data(), sums);
 }
 
 void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* s) const {

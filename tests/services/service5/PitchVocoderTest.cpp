@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -26,6 +27,28 @@ std::vector<int16_t> Stream(PitchVocoder& v, float factor, std::vector<int16_t> 
   for (size_t at = 0; at + kBlock <= signal.size(); at += kBlock)
     EXPECT_EQ(v.ShiftBlock(factor, static_cast<int32_t>(kRate), frame, signal.data() + at), 1);
   return signal;
+}
+
+// Blocks × 8192 samples of Wave(i, t, noise) rounded, the noise uniform over ±Width / 2 from a
+// linear congruence started at Seed.
+std::vector<int16_t> Signal(int blocks, uint32_t seed, double width,
+                            const std::function<double(size_t, double, double)>& wave) {
+  std::vector<int16_t> in(static_cast<size_t>(blocks) * kBlock);
+  for (size_t i = 0; i < in.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double noise = (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * width;
+    in[i] = static_cast<int16_t>(std::lrint(wave(i, static_cast<double>(i) / kRate, noise)));
+  }
+  return in;
+}
+
+uint64_t Fnv1a(const std::vector<int16_t>& samples) {
+  uint64_t hash = 1469598103934665603ull;
+  for (const int16_t x : samples) {
+    hash ^= static_cast<uint16_t>(x);
+    hash *= 1099511628211ull;
+  }
+  return hash;
 }
 
 double Rms(const std::vector<int16_t>& v, size_t from, size_t to) {
@@ -167,15 +190,9 @@ TEST(PitchVocoder, TwentySecondsOfAHighToneKeepTheirFrequencyAndLevel) {
 // computed ahead (their FNV-1a hash).
 TEST(PitchVocoder, FramesComputedAheadGiveTheFrameByFrameSamplesBitForBit) {
   constexpr int kBlocks = 323;
-  std::vector<int16_t> in(static_cast<size_t>(kBlocks) * kBlock);
-  uint32_t seed = 12345;
-  for (size_t i = 0; i < in.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    seed = seed * 1664525u + 1013904223u;
-    const double noise = (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 2000.0;
-    in[i] = static_cast<int16_t>(std::lrint(9000.0 * std::sin(2 * M_PI * (300.0 + 40.0 * t) * t) +
-                                            5000.0 * std::sin(2 * M_PI * 1234.5 * t) + noise));
-  }
+  const std::vector<int16_t> in = Signal(kBlocks, 12345, 2000.0, [](size_t, double t, double noise) {
+    return 9000.0 * std::sin(2 * M_PI * (300.0 + 40.0 * t) * t) + 5000.0 * std::sin(2 * M_PI * 1234.5 * t) + noise;
+  });
   PitchVocoder ahead(PitchVocoder::Schedule::FramesAhead), byFrame(PitchVocoder::Schedule::FrameByFrame);
   std::vector<int16_t> a = in, b = in;
   const float factor = std::pow(2.0f, 7.0f / 12.0f);
@@ -187,10 +204,35 @@ TEST(PitchVocoder, FramesComputedAheadGiveTheFrameByFrameSamplesBitForBit) {
   size_t first = 0;
   while (first < a.size() && a[first] == b[first]) ++first;
   EXPECT_EQ(first, a.size()) << "the two paths part at sample " << first;
-  uint64_t hash = 1469598103934665603ull;
-  for (const int16_t x : a) {
-    hash ^= static_cast<uint16_t>(x);
-    hash *= 1099511628211ull;
-  }
-  EXPECT_EQ(hash, 0x86b45d5e09b5eae8ull);
+  EXPECT_EQ(Fnv1a(a), 0x86b45d5e09b5eae8ull);
+}
+
+// Two minutes and a half of silence, then a tone, a glide and noise, through fresh vocoders at the
+// frame and factors the editor's pitch shift and time stretch use (and two others), both ways of
+// computing the frames: the FNV-1a hashes of the samples this vocoder gave before its per-bin
+// arithmetic went eight bins at once.
+TEST(PitchVocoder, TheVectorArithmeticGivesTheSamplesOfBeforeBitForBit) {
+  constexpr int kBlocks = 120;
+  const std::vector<int16_t> in = Signal(kBlocks, 777, 3000.0, [](size_t i, double t, double noise) {
+    return i < 100000 ? 0.0
+                      : 12000.0 * std::sin(2 * M_PI * 440.0 * t) + 4000.0 * std::sin(2 * M_PI * (150.0 + 90.0 * t) * t) +
+                            noise;
+  });
+  struct Case {
+    float factor;
+    int32_t frame;
+    uint64_t hash;
+  };
+  const Case cases[] = {{1.5f, 512, 0xa67f42f3e1a65bb2ull},
+                        {std::pow(2.0f, 7.0f / 12.0f), 512, 0xb7fc0ebce1a6fae4ull},
+                        {0.75f, 256, 0x11c4f28432e3bc2bull},
+                        {3.0f, 4096, 0x3724cb84fc95bc95ull}};
+  for (const auto& c : cases)
+    for (const auto schedule : {PitchVocoder::Schedule::FramesAhead, PitchVocoder::Schedule::FrameByFrame}) {
+      SCOPED_TRACE(::testing::Message() << c.factor << " " << c.frame << " " << static_cast<int>(schedule));
+      PitchVocoder v(schedule);
+      std::vector<int16_t> a = in;
+      for (int k = 0; k < kBlocks; ++k) ASSERT_EQ(v.ShiftBlock(c.factor, 44100, c.frame, a.data() + static_cast<size_t>(k) * kBlock), 1);
+      EXPECT_EQ(Fnv1a(a), c.hash);
+    }
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The vocoder's per-bin arithmetic over whole frames: eight bins at once where the processor has
+// AVX2, with results equal bit for bit to the one-at-a-time forms kept beside them.
+#include <cstdint>
+
+namespace services::service5 {
+
+// For the Count points of Spectrum, interleaved (real, imaginary): Magnitude[k] = 2·√(re² + im²)
+// and Phase[k] = atan2f(im, re). The vector form does the C library's own atan2f arithmetic; it
+// is used only when it agrees with the library on a set of probes (another C library keeps the
+// library call), and the points the library treats apart (zeros, infinities, NaNs, x = 1, ratios
+// beyond 2^25 or below 2^-29) still take the library call.
+void MagnitudesAndPhases(const float* spectrum, int32_t count, float* magnitude, float* phase);
+void MagnitudesAndPhasesOneByOne(const float* spectrum, int32_t count, float* magnitude, float* phase);
+
+// Phase kept within (−π, π]: the same angle, so a sum cannot outgrow single precision.
+float WrapPhase(double phase);
+
+// For k in From .. To − 1: Sums[k] = WrapPhase(Sums[k] + Increment[k]) (the sum in double), and
+// Out[k] the same. The vector form (AVX2 with fused multiply-add) takes the same steps four
+// bins at once.
+void AdvanceWrapped(int32_t from, int32_t to, const float* increment, float* sums, float* out);
+void AdvanceWrappedOneByOne(int32_t from, int32_t to, const float* increment, float* sums, float* out);
+
+}  // namespace services::service5
