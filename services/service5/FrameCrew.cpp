@@ -1,12 +1,37 @@
 #include "services/service5/FrameCrew.h"
 
 #include <algorithm>
+#include <chrono>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace services::service5 {
 
 namespace {
 // Pieces per thread a work is cut into.
 constexpr int32_t kPiecesPerThread = 4;
+
+// How long a thread that runs out of work keeps looking for the next before it sleeps. A block's
+// works follow one another within microseconds and the next block comes a fraction of a
+// millisecond later: a thread still looking takes it up at once, with no system call to wake it
+// (and no woken thread taking the processor from the one that hands the work out).
+constexpr auto kLookFor = std::chrono::microseconds(250);
+
+// True once Done() holds, or false when it still does not after kLookFor.
+template <typename Done>
+bool LookFor(const Done& done) {
+  const auto until = std::chrono::steady_clock::now() + kLookFor;
+  for (;;) {
+    for (int i = 0; i < 64; ++i) {
+      if (done()) return true;
+#if defined(__x86_64__)
+      _mm_pause();
+#endif
+    }
+    if (std::chrono::steady_clock::now() >= until) return false;
+  }
+}
 }  // namespace
 
 FrameCrew::FrameCrew(int threads) : threads_(std::max(1, threads)) {}
@@ -29,6 +54,7 @@ void FrameCrew::ForEachPart(int32_t count, const std::function<void(int32_t, int
     for (int i = 1; i < threads_; ++i) helpers_.emplace_back([this] { Help(); });
   const int32_t piece = std::max<int32_t>(1, count / (threads_ * kPiecesPerThread));
   uint32_t round = 0;
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     round = ++round_;
@@ -37,11 +63,15 @@ void FrameCrew::ForEachPart(int32_t count, const std::function<void(int32_t, int
     piece_ = piece;
     finished_.store(0, std::memory_order_relaxed);
     next_.store(uint64_t{round} << 32, std::memory_order_release);
+    wake = sleepers_ > 0;
   }
-  start_.notify_all();
+  // Helpers still looking see the new round by themselves.
+  if (wake) start_.notify_all();
   TakePieces(work, round, count, piece);
+  const auto allDone = [&] { return finished_.load(std::memory_order_acquire) == count; };
+  LookFor(allDone);
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return finished_.load(std::memory_order_acquire) == count; });
+  done_.wait(lock, allDone);
   work_ = nullptr;
 }
 
@@ -69,7 +99,15 @@ void FrameCrew::Help() {
   uint32_t seen = 0;
   std::unique_lock lock(mutex_);
   for (;;) {
-    start_.wait(lock, [&] { return stop_ || round_ != seen; });
+    if (!stop_ && round_ == seen) {
+      // Look for the next work a while before sleeping until it is handed out.
+      lock.unlock();
+      LookFor([&] { return static_cast<uint32_t>(next_.load(std::memory_order_acquire) >> 32) != seen; });
+      lock.lock();
+      ++sleepers_;
+      start_.wait(lock, [&] { return stop_ || round_ != seen; });
+      --sleepers_;
+    }
     if (stop_) return;
     seen = round_;
     const auto* work = work_;

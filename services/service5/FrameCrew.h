@@ -1,6 +1,7 @@
 #pragma once
-// The threads a vocoder computes its frames on: helpers started once and kept, woken for each
-// piece of work, so a block's few milliseconds of frames pay no thread start.
+// The threads a vocoder computes its frames on: helpers started once and kept, so a block's few
+// milliseconds of frames pay no thread start. A helper out of work looks for the next one a
+// quarter of a millisecond before it sleeps, and only sleeping helpers are woken.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -41,6 +42,7 @@ class FrameCrew {
   std::atomic<uint64_t> next_{0};
   std::atomic<int32_t> finished_{0};  // indices of the current work done
   bool stop_ = false;
+  int sleepers_ = 0;  // helpers asleep until the next work
   std::vector<std::thread> helpers_;
 };
 
