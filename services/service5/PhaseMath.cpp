@@ -47,6 +47,29 @@ void AdvanceWrappedOneByOne(int32_t from, int32_t to, const float* increment, fl
   }
 }
 
+namespace {
+
+// TrueFrequencies for the bins From .. To − 1.
+void TrueFrequencyRange(const float* phase, const float* lastPhase, int32_t from, int32_t to, float advance,
+                        float binWidth, float oversampling, float* frequency) {
+  for (int32_t k = from; k < to; ++k) {
+    float d = phase[k] - lastPhase[k];
+    d -= static_cast<float>(k) * advance;
+    auto q = static_cast<int64_t>(d / kPi);
+    q = q >= 0 ? q + (q & 1) : q - (q & 1);
+    d -= kPi * static_cast<float>(q);
+    d = oversampling * d / (2.0f * kPi);
+    frequency[k] = static_cast<float>(k) * binWidth + d * binWidth;
+  }
+}
+
+}  // namespace
+
+void TrueFrequenciesOneByOne(const float* phase, const float* lastPhase, int32_t count, float advance,
+                             float binWidth, float oversampling, float* frequency) {
+  TrueFrequencyRange(phase, lastPhase, 0, count, advance, binWidth, oversampling, frequency);
+}
+
 #if defined(__x86_64__)
 
 namespace {
@@ -191,6 +214,34 @@ __attribute__((target("avx2,fma"))) void AdvanceWrappedBy4(int32_t from, int32_t
   AdvanceWrappedOneByOne(k, to, increment, sums, out);
 }
 
+__attribute__((target("avx2"))) void TrueFrequenciesBy8(const float* phase, const float* lastPhase, int32_t count,
+                                                         float advance, float binWidth, float oversampling,
+                                                         float* frequency) {
+  const __m256 pi = _mm256_set1_ps(kPi), twoPi = _mm256_set1_ps(2.0f * kPi), step = _mm256_set1_ps(advance),
+               width = _mm256_set1_ps(binWidth), hops = _mm256_set1_ps(oversampling);
+  const __m256 limit = _mm256_set1_ps(0x1p31f), magnitudeBits = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+  const __m256i one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
+  int32_t k = 0;
+  for (; k + 8 <= count; k += 8) {
+    const __m256 bin = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    __m256 d = _mm256_sub_ps(_mm256_loadu_ps(phase + k), _mm256_loadu_ps(lastPhase + k));
+    d = _mm256_sub_ps(d, _mm256_mul_ps(bin, step));
+    const __m256 ratio = _mm256_div_ps(d, pi);
+    // A multiple beyond 32 bits (or none) goes the one-at-a-time way.
+    if (_mm256_movemask_ps(_mm256_cmp_ps(_mm256_and_ps(ratio, magnitudeBits), limit, _CMP_LT_OQ)) != 0xff) {
+      TrueFrequencyRange(phase, lastPhase, k, k + 8, advance, binWidth, oversampling, frequency);
+      continue;
+    }
+    __m256i q = _mm256_cvttps_epi32(ratio);
+    const __m256i odd = _mm256_and_si256(q, one);
+    q = _mm256_blendv_epi8(_mm256_add_epi32(q, odd), _mm256_sub_epi32(q, odd), _mm256_cmpgt_epi32(zero, q));
+    d = _mm256_sub_ps(d, _mm256_mul_ps(pi, _mm256_cvtepi32_ps(q)));
+    d = _mm256_div_ps(_mm256_mul_ps(hops, d), twoPi);
+    _mm256_storeu_ps(frequency + k, _mm256_add_ps(_mm256_mul_ps(bin, width), _mm256_mul_ps(d, width)));
+  }
+  TrueFrequencyRange(phase, lastPhase, k, count, advance, binWidth, oversampling, frequency);
+}
+
 bool HasAvx2() {
   static const bool has = [] {
     __builtin_cpu_init();
@@ -243,6 +294,17 @@ void MagnitudesAndPhases(const float* spectrum, int32_t count, float* magnitude,
   }
 #endif
   MagnitudesAndPhasesOneByOne(spectrum, count, magnitude, phase);
+}
+
+void TrueFrequencies(const float* phase, const float* lastPhase, int32_t count, float advance, float binWidth,
+                     float oversampling, float* frequency) {
+#if defined(__x86_64__)
+  if (HasAvx2()) {
+    TrueFrequenciesBy8(phase, lastPhase, count, advance, binWidth, oversampling, frequency);
+    return;
+  }
+#endif
+  TrueFrequencyRange(phase, lastPhase, 0, count, advance, binWidth, oversampling, frequency);
 }
 
 void AdvanceWrapped(int32_t from, int32_t to, const float* increment, float* sums, float* out) {

@@ -22,4 +22,13 @@ float WrapPhase(double phase);
 void AdvanceWrapped(int32_t from, int32_t to, const float* increment, float* sums, float* out);
 void AdvanceWrappedOneByOne(int32_t from, int32_t to, const float* increment, float* sums, float* out);
 
+// Each bin's true frequency from its phase now and a hop before (Oversampling hops a frame):
+// the phase difference less the bin's own advance, wrapped to within ±π by an even multiple of π,
+// as a deviation in bins added to the bin's own frequency. The vector form takes eight at once
+// and leaves to the one-at-a-time form any point whose multiple of π is not a 32-bit integer.
+void TrueFrequencies(const float* phase, const float* lastPhase, int32_t count, float advance, float binWidth,
+                     float oversampling, float* frequency);
+void TrueFrequenciesOneByOne(const float* phase, const float* lastPhase, int32_t count, float advance,
+                             float binWidth, float oversampling, float* frequency);
+
 }  // namespace services::service5

@@ -140,11 +140,14 @@ void PitchVocoder::RunAhead(float factor, int32_t frame, float rate, float* valu
     }
   });
   // The phase sums go on frame after frame, but each bin's only from its own: the bins are shared
-  // among the threads, each carrying its bins through the frames in order.
-  crew_->ForEachPart(bins, [&](int32_t from, int32_t to) {
+  // among the threads in groups of a cache line's sixteen, each thread carrying its bins through
+  // the frames in order (and no two threads writing one line but at the groups' edges).
+  constexpr int32_t kGroup = 16;
+  crew_->ForEachPart((bins + kGroup - 1) / kGroup, [&](int32_t from, int32_t to) {
+    const int32_t first = from * kGroup, last = std::min(bins, to * kGroup);
     for (int32_t f = 0; f < frames; ++f) {
       const size_t at = binsSize * static_cast<size_t>(f);
-      AdvancePhases(from, to, increments_.data() + at, sumsAhead_.data() + at);
+      AdvancePhases(first, last, increments_.data() + at, sumsAhead_.data() + at);
     }
   });
   if (frames > 0) std::copy_n(phases_.end() - static_cast<std::ptrdiff_t>(binsSize), bins, lastPhase_.begin());
@@ -192,15 +195,7 @@ void PitchVocoder::MapBins(float factor, int32_t frame, float rate, const float*
   const int32_t step = frame / kOversampling;
   const float binWidth = rate / static_cast<float>(frame);
   const float advance = 2.0f * kPi * static_cast<float>(step) / static_cast<float>(frame);
-  for (int32_t k = 0; k <= half; ++k) {
-    float d = phase[k] - lastPhase[k];
-    d -= static_cast<float>(k) * advance;
-    auto q = static_cast<int64_t>(d / kPi);
-    q = q >= 0 ? q + (q & 1) : q - (q & 1);
-    d -= kPi * static_cast<float>(q);
-    d = static_cast<float>(kOversampling) * d / (2.0f * kPi);
-    anaFreq[k] = static_cast<float>(k) * binWidth + d * binWidth;
-  }
+  TrueFrequencies(phase, lastPhase, half + 1, advance, binWidth, static_cast<float>(kOversampling), anaFreq.data());
   std::fill_n(synMagnitude, half + 1, 0.0f);
   std::fill_n(synFreq.begin(), half + 1, 0.0f);
   for (int32_t k = 0; k <= half; ++k) {

@@ -83,4 +83,36 @@ TEST(PhaseMath, SumsWrappedFourAtOnceEqualTheOneByOneSumsAndStayWithinPi) {
   }
 }
 
+TEST(PhaseMath, TrueFrequenciesEightAtOnceEqualTheOneByOneForm) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> angle(-std::numbers::pi_v<float>, std::numbers::pi_v<float>);
+  constexpr int32_t kBins = 4097;
+  std::vector<float> phase(kBins), last(kBins), one(kBins), eight(kBins);
+  // The vocoder's frames of 32, 512 and 8192 at 44.1 kHz, and phase differences in the billions
+  // (multiples of π beyond 32 bits), which the vector form leaves to the one-by-one form.
+  for (const int32_t frame : {32, 512, 8192}) {
+    const float advance = 2.0f * std::numbers::pi_v<float> * static_cast<float>(frame / 16) / static_cast<float>(frame);
+    const float binWidth = 44100.0f / static_cast<float>(frame);
+    for (int round = 0; round < 20; ++round) {
+      for (int32_t k = 0; k < kBins; ++k) {
+        phase[static_cast<size_t>(k)] = angle(rng);
+        last[static_cast<size_t>(k)] = angle(rng);
+      }
+      if (round == 1) {
+        phase[100] = 1e10f;
+        phase[2001] = -5e9f;
+        last[3000] = 4e9f;
+      }
+      for (const int32_t count : {0, 1, 7, 8, 9, 17, frame / 2 + 1, kBins}) {
+        TrueFrequenciesOneByOne(phase.data(), last.data(), count, advance, binWidth, 16.0f, one.data());
+        TrueFrequencies(phase.data(), last.data(), count, advance, binWidth, 16.0f, eight.data());
+        for (int32_t k = 0; k < count; ++k)
+          ASSERT_TRUE(SameBits(one[static_cast<size_t>(k)], eight[static_cast<size_t>(k)]))
+              << "frame " << frame << " bin " << k << ": " << one[static_cast<size_t>(k)] << " and "
+              << eight[static_cast<size_t>(k)];
+      }
+    }
+  }
+}
+
 }  // namespace
