@@ -93,8 +93,10 @@ void TimeStretchCommand() {
     editor::core::ProgressDisplay progress = editor::core::ProgressDisplay::At(0);
     const bool both = workChn == 0;
     const double percent = static_cast<double>(entry->Ratio) * 100;
-    if (workChn != 2) ResampleBuffer(*left, bits, percent, percent, outLeft, both ? 0.15f : 0.3f, &progress);
-    if (workChn != 1) ResampleBuffer(*right, bits, percent, percent, outRight, both ? 0.15f : 0.3f, &progress);
+    // Both channels from one pass over the source (each resampled as alone).
+    if (both) ResamplePair(*left, *right, bits, percent, percent, outLeft, outRight, 0.15f, &progress);
+    else if (workChn == 1) ResampleBuffer(*left, bits, percent, percent, outLeft, 0.3f, &progress);
+    else ResampleBuffer(*right, bits, percent, percent, outRight, 0.3f, &progress);
     if (outLeft) ShiftInPlace(*outLeft, bits, entry->Ratio, rate, progress, both ? 0.35f : 0.7f);
     if (outRight) ShiftInPlace(*outRight, bits, entry->Ratio, rate, progress, both ? 0.35f : 0.7f);
     StretchWriteBack(*doc, selStart, n, workChn, outLeft.get(), outRight.get(), entry->MoveAudio, operation);

@@ -188,4 +188,31 @@ TEST_F(TimeStretchTest, ByPercentageAndRefusedEntries) {
   EXPECT_EQ(Doc().LeftLength(), 10000);
 }
 
+// Both channels of a stereo file are stretched as each would be alone (the fake service gives the
+// resampled blocks back as they are): a sine on the left and a ramp on the right against mono
+// files of each.
+TEST_F(TimeStretchTest, EachChannelOfAStereoFileIsStretchedAsAlone) {
+  Vec left(30000);
+  for (size_t i = 0; i < left.size(); ++i) left[i] = static_cast<int16_t>(std::lround(12000 * std::sin(0.013 * static_cast<double>(i))));
+  const Vec right = Ramp(30000);
+  const auto stretchBy150 = [this] {
+    stretch.fake->steps.push_back([](editor::effectdialogs::EntTimeStretchModel& m) {
+      m.StretchTypeOpn = 1;
+      m.EnterPerValTxt = "150";
+      m.MoveAudioChk = 1;
+      m.Ok();
+    });
+    ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
+  };
+  FileOf(left, right);
+  stretchBy150();
+  const Vec both[] = {Read(1), Read(2)};
+  ASSERT_EQ(both[0].size(), 44999u);
+  for (int c = 0; c < 2; ++c) {
+    FileOf(c == 0 ? left : right);
+    stretchBy150();
+    EXPECT_EQ(both[c], Read(1)) << "channel " << c + 1;
+  }
+}
+
 }  // namespace
