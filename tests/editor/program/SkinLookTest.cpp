@@ -17,6 +17,21 @@
 #include "editor/core/Neighbours.h"
 #include "editor/core/SaveDialogModel.h"
 #include "editor/bookmarks/BokMrkChosModel.h"
+#include "editor/controls/TextQuestion.h"
+#include "editor/controls/ui/SkinnedDialog.h"
+#include "editor/core/Guides.h"
+#include "editor/core/SelConfModel.h"
+#include "editor/core/base/Settings.h"
+#include "editor/files/commands/BatchModels.h"
+#include "editor/files/FileNewModel.h"
+#include "editor/files/LoadRawModel.h"
+#include "editor/files/Mp3ParamModel.h"
+#include "editor/files/WmaModels.h"
+#include "editor/mainwindow/AboutModel.h"
+#include "editor/store/document/UndoClearModel.h"
+#include "editor/tabmenu/ui/UserGuideFrm.h"
+#include "editor/tags/ID3Model.h"
+#include "platform/ui/ModalPresenter.h"
 #include "editor/files/EncChoseAppModel.h"
 #include "editor/store/ChkDskSpcModel.h"
 #include "editor/files/OpenSaveClass.h"
@@ -31,6 +46,7 @@
 #include "platform/ui/widgets/ModalDialog.h"
 #include "platform/ui/widgets/WidgetServices.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -175,6 +191,100 @@ TEST_F(SkinLook, PlainStyleDialogsTakeThePaletteOfTheStartUp) {
     ASSERT_TRUE(means.count(name)) << name << " was not shown";
     EXPECT_NEAR(means[name], skinned, 10) << name;
   }
+}
+
+// The dialogs the editor had built with their own title strips, drag handles and close boxes, each
+// shown through its presenter in the real start-up: a skinned one is now the shared frame, one
+// drawn by the window system (title bar, standard controls) has the start-up's window colour, and
+// none is a frameless window of its own making.
+TEST_F(SkinLook, EachFormerlyHandBuiltDialogIsTheSharedFrameOrPlainInTheStartUpColours) {
+  ASSERT_TRUE(Start());
+  std::map<std::string, std::string> kinds;  // class name: "frame", "plain" or "own"
+  platform::ui::SetModalRunner([&](QDialog& shown) {
+    const bool frame = qobject_cast<editor::controls::ui::SkinnedDialog*>(&shown) != nullptr;
+    const bool plain = !(shown.windowFlags() & Qt::FramelessWindowHint) &&
+                       shown.palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Window);
+    kinds[shown.metaObject()->className()] = frame ? "frame" : plain ? "plain" : "own";
+    shown.hide();
+  });
+
+  editor::files::FileNewModel fileNew;
+  editor::files::FileNewDialogs::Get().ShowModal(fileNew);
+  const std::string tagged = Path("tagged.mp3");
+  qvtest::WriteFile(tagged, std::string(1000, '\x55'));
+  editor::tags::ID3Model tags;
+  tags.LoadFile(tagged);
+  editor::tags::TagEditorPresenters::Get().ShowModal(tags);
+  editor::store::UndoClearModel undoClear;
+  editor::store::UndoClearDialogs::Get().ShowModal(undoClear);
+  SelConfModel selConf;
+  SelConfPresenters::Get().ShowModal(selConf);
+  editor::mainwindow::AboutModel about;
+  editor::mainwindow::AboutPresenters::Get().ShowModal(about);
+  editor::files::Mp3ParamModel mp3;
+  editor::files::Mp3ParamDialogs::Get().ShowModal(mp3);
+  editor::files::WmaParamModel wmaParam;
+  editor::files::WmaParamDialogs::Get().ShowModal(wmaParam);
+  editor::files::WmaProfileDialogs::Get().ShowModal(editor::files::WmaProfileModel::Instance());
+  editor::files::commands::BatchFileListModel batchList;
+  batchList.Load();
+  platform::ui::ModalPresenters<editor::files::commands::BatchFileListModel>::Get().Show(batchList);
+  editor::files::commands::BatchConvModel batchConv;
+  batchConv.FileTypCmb = 2;
+  batchConv.FileTypFromLbl = "wav";
+  platform::ui::ModalPresenters<editor::files::commands::BatchConvModel>::Get().Show(batchConv);
+  editor::controls::AskText("Rename", "New name:", "song");
+  editor::controls::AskText("Change Volume", "Volume in percent:", "100", editor::controls::QuestionSlider{0, 200, 100});
+  editor::files::LoadRawModel raw;
+  editor::files::RawFormatDialogs::Get().ShowModal(raw);
+  editor::files::EncChoseAppModel encoder;
+  encoder.InitilizeForm();
+  editor::files::EncChoseAppDialogs::Get().ShowModal(encoder);
+  {
+    editor::store::ChkDskSpcModel space(4 << 20, 8 << 20, 10 << 20);
+    editor::store::DiskSpaceDialogs::Get().ShowModal(space);
+  }
+  editor::bookmarks::BokMrkChosModel choice;
+  editor::bookmarks::BokMrkChosPresenters::Get().ShowModal(choice);
+  // The tip windows, the real ones in place of the start-up test's scripted tips.
+  auto scripted = editor::core::UserGuidePresenters::Install(nullptr);
+  editor::tabmenu::InstallUserGuideWindows();
+  Settings().ShowNewUserGuide = true;
+  ShowUserGuide("A tip shown as text.", "", true, false);
+  ShowUserGuide("Recording Done", "", true, true);
+  editor::core::UserGuidePresenters::Install(std::move(scripted));
+  CheckDx7Model dx;
+  dx.Load(8);
+  platform::ui::ShowModal(dx);
+  SaveDialogPresenters::Get().Ask(SaveDialogModel::Question("song.wav"));
+  platform::ui::SetModalRunner({});
+
+  std::map<std::string, std::string> expected;
+  for (const char* name : {
+           "editor::files::ui::FileNewFrm",
+           "editor::tags::ID3Frm",
+           "editor::store::UndoClearFrm",
+           "editor::editing::SelConfFrm",
+           "editor::mainwindow::ui::About_Frm",
+           "editor::files::ui::Mp3ParamFrm",
+           "editor::files::ui::WmaProfileFrm",
+           "editor::files::commands::ui::BatchFileListFrm",
+           "editor::files::commands::ui::BatchConvFrm",
+           "editor::controls::ui::InputBoxFrm",
+           "editor::controls::ui::InputBoxSliderFrm",
+           "editor::tabmenu::UserGuideFrm",
+           "editor::tabmenu::UserGuideFrmImg"})
+    expected[name] = "frame";
+  for (const char* name : {
+           "editor::files::ui::WmaParamFrm",
+           "editor::files::ui::LoadRawFrm",
+           "editor::files::ui::EncChoseAppFrm",
+           "editor::store::ChkDskSpcFrm",
+           "editor::bookmarks::BokMrkChosFrm",
+           "editor::core::ui::CheckDx7Frm",
+           "editor::editwindow::ui::SaveDialogFrm"})
+    expected[name] = "plain";
+  EXPECT_EQ(kinds, expected);
 }
 
 }  // namespace
