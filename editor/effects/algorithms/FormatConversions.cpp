@@ -16,9 +16,12 @@ using editor::store::BlkCarrBuffClass;
 namespace {
 
 constexpr int32_t kProgressStep = 10000;
+constexpr int32_t kPiece = 1 << 16;
 
 // Every block of Buffer made resident and private, in position order, through Rule(run, first
-// position, count); progress from Base by Share over the length.
+// position, count) in pieces of at most kPiece samples: each piece asks the store for its run
+// again, which lets the store hand evicted blocks to its writer ahead of the next loads, and the
+// piece's reads stay in the processor's cache. Progress from Base by Share over the length.
 template <typename Rule>
 void EachRun(BlkCarrBuffClass& buffer, editor::core::ProgressDisplay* progress, float base, float share, Rule rule) {
   const int32_t n = buffer.WaveINos;
@@ -31,7 +34,7 @@ void EachRun(BlkCarrBuffClass& buffer, editor::core::ProgressDisplay* progress, 
       ++pos;
       continue;
     }
-    const int32_t count = std::min(first + length, n + 1) - pos;
+    const int32_t count = std::min({first + length, n + 1, pos + kPiece}) - pos;
     rule(run + (pos - first), pos, count);
     pos += count;
     if (progress && pos - 1 >= nextReport) {
