@@ -17,6 +17,8 @@
 #include "composer/songwindow/HelpClues.h"
 #include "composer/songwindow/SongList.h"
 #include "composer/songwindow/ui/ChooserFlows.h"
+#include "composer/songwindow/ui/ComposerPictures.h"
+#include "composer/songwindow/ui/EventGuard.h"
 #include "composer/songwindow/ui/MessageRoutines.h"
 #include "composer/tuneeditors/RandomTune.h"
 #include "composer/tuneeditors/StepEditor.h"
@@ -226,6 +228,74 @@ bool DeleteCollectionTune(const eng::TuneRec& tune, const std::string& folder) {
   eng::DeleteFileSafe(eng::ResolveFile(file).empty() ? file : eng::ResolveFile(file));
   eng::DeleteFileSafe(folder + tune.Name + ".bmp");
   return true;
+}
+
+StepCursor::StepCursor(QWidget* frame, std::string_view store, const int32_t& stepOffset, StepPressFn stepPress)
+    : stepOffset_(stepOffset), stepPress_(std::move(stepPress)) {
+  auto picture = [&](const char* key) {
+    auto* l = new QLabel(frame);
+    l->setPixmap(QPixmap::fromImage(StorePicture(store, key)));
+    l->setGeometry(0, 24, 30, 15);
+    l->hide();
+    return l;
+  };
+  Playing = picture("PlayingStepImg");
+  PlayingOn = picture("PlayingOnStepImg");
+  timer_ = platform::ui::NewTimer(40, [this] { Guarded([this] { Tick(); }); });
+  timer_->SetEnabled(false);
+}
+
+StepCursor::~StepCursor() { timer_->SetEnabled(false); }
+
+void StepCursor::PlayTune(float leadIn) {
+  if (PlayEditedTuneWave(leadIn)) timer_->SetEnabled(true);
+}
+
+void StepCursor::PlayStepSound(int32_t step) {
+  Stop();
+  PlayStepWave(step);
+}
+
+void StepCursor::PlayStepBeat(int32_t step) {
+  Stop();
+  PlayStepBeatWave(step);
+}
+
+void StepCursor::Stop() {
+  timer_->SetEnabled(false);
+  StepNo = 1;
+  Shown = false;
+  Playing->hide();
+  PlayingOn->hide();
+}
+
+void StepCursor::Tick() {
+  if (const int32_t c = MovePlayCursor(Playing, PlayingOn, stepOffset_); c != 0) {
+    Shown = true;
+    StepNo = c;
+  } else if (Shown) {
+    Stop();
+  }
+}
+
+bool StepCursor::FilterPointer(QObject* watched, QEvent* e, const std::function<bool(const PointerEvent&)>& body) {
+  const bool press = e->type() == QEvent::MouseButtonPress, move = e->type() == QEvent::MouseMove,
+             release = e->type() == QEvent::MouseButtonRelease;
+  if (!press && !move && !release) return false;
+  const PointerEvent p{press, move, release, *static_cast<QMouseEvent*>(e)};
+  bool handled = false;
+  Guarded([&] {
+    if (watched == Playing || watched == PlayingOn) {
+      if (p.press) {
+        const QWidget* w = static_cast<QWidget*>(watched);
+        stepPress_(p.mouse.button(), w->x() + 15, w->y() + 7.5);
+        handled = true;
+      }
+    } else {
+      handled = body(p);
+    }
+  });
+  return handled;
 }
 
 }  // namespace composer::tuneeditors::ui

@@ -1,10 +1,15 @@
 #pragma once
 #include <QLabel>
+#include <QMouseEvent>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "composer/engine/Globals.h"
+#include "platform/ui/Timers.h"
 
 // The commands the tune window and the older tune editor share, acting on EditedTune (steps
 // 1..StepCount): plays, the step menu, the step count, Change All, a step's beat choice, Random
@@ -52,5 +57,51 @@ bool LoadRenderedTune(composer::engine::TuneRec& tune, const std::string& folder
 // The delete of a collection tune: originals refused unless allowed, then the question; on Yes the
 // tune file and its picture are removed from Folder. True when deleted.
 bool DeleteCollectionTune(const composer::engine::TuneRec& tune, const std::string& folder);
+
+// A pointer event as the tune windows' filters see it: a press, a move or a release.
+struct PointerEvent {
+  bool press, move, release;
+  const QMouseEvent& mouse;
+};
+
+// The play cursor of a step frame, the same in the tune window and the older tune editor: Playing
+// over the cursor's step and PlayingOn as well when that step is on, moved by a 40 ms timer while
+// the edited tune plays.
+class StepCursor {
+ public:
+  using StepPressFn = std::function<void(Qt::MouseButton, double, double)>;
+  // The two pictures ("PlayingStepImg" and "PlayingOnStepImg" of Store), hidden, on Frame, whose
+  // steps are laid out from StepOffset; a press on them goes to the frame's StepPress.
+  StepCursor(QWidget* frame, std::string_view store, const int32_t& stepOffset, StepPressFn stepPress);
+  ~StepCursor();
+  StepCursor(const StepCursor&) = delete;
+  StepCursor& operator=(const StepCursor&) = delete;
+
+  // Renders EditedTune when stale and plays it with a lead-in, the cursor following.
+  void PlayTune(float leadIn);
+  // A step's own wave or its beat, the cursor stopped first.
+  void PlayStepSound(int32_t step);
+  void PlayStepBeat(int32_t step);
+  // Timer off, cursor back at step 1 and hidden.
+  void Stop();
+  // Moves the cursor to the playing step; stops it once the play has ended.
+  void Tick();
+  platform::ui::Timer& Timer() { return *timer_; }
+
+  // The head of the tune windows' pointer filters: a press, move or release runs Body guarded
+  // (other events pass), and a press on the cursor's pictures is a press on the step beneath
+  // (StepPress at the picture's middle). True when the event was taken.
+  bool FilterPointer(QObject* watched, QEvent* e, const std::function<bool(const PointerEvent&)>& body);
+
+  QLabel* Playing;
+  QLabel* PlayingOn;
+  int32_t StepNo = 1;
+  bool Shown = false;
+
+ private:
+  const int32_t& stepOffset_;
+  StepPressFn stepPress_;
+  std::unique_ptr<platform::ui::Timer> timer_;
+};
 
 }  // namespace composer::tuneeditors::ui

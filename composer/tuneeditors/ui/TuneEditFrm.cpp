@@ -82,8 +82,6 @@ QLabel* PlainLabel(QWidget* parent, const char* name, int left, int top, const c
 
 TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
   SetUpOlderWindow(*this, "TuneEditFrm", " Edit Tune", 640, 512);
-  cursorTimer_ = platform::ui::NewTimer(40, [this] { Guarded([this] { CursorTick(); }); });
-  cursorTimer_->SetEnabled(false);
   RndTuneBtn = PlainButton(this, "RndTuneBtn", "Create Random Tune", {8, 6, 160, 28});
   SelTuneBtn = PlainButton(this, "SelTuneBtn", "Choose from Collections", {176, 6, 190, 28});
   SaveTuneBtn = PlainButton(this, "SaveTuneBtn", "Save to Collections", {374, 6, 170, 28});
@@ -138,14 +136,8 @@ TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
     TextImg[i]->setPixmap(QPixmap::fromImage(Piece(i == 0 ? "TextImg(0)" : "TextImg(1)")));
     TextImg[i]->setGeometry(0, 293, 11, 61);
   }
-  PlayingStepImg = new QLabel(TunFramPic);
-  PlayingStepImg->setPixmap(QPixmap::fromImage(Piece("PlayingStepImg")));
-  PlayingStepImg->setGeometry(0, 24, 30, 15);
-  PlayingStepImg->hide();
-  PlayingOnStepImg = new QLabel(TunFramPic);
-  PlayingOnStepImg->setPixmap(QPixmap::fromImage(Piece("PlayingOnStepImg")));
-  PlayingOnStepImg->setGeometry(0, 24, 30, 15);
-  PlayingOnStepImg->hide();
+  cursor_ = std::make_unique<StepCursor>(TunFramPic, kStore, StepOffset,
+                                         [this](Qt::MouseButton b, double x, double y) { StepPress(b, x, y); });
   TestPlayBtn = new QLabel(this);
   TestPlayBtn->setObjectName("TestPlayBtn");
   TestPlayBtn->setGeometry(24, 474, 32, 32);
@@ -166,8 +158,8 @@ TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
   TunFramPic->onMove = [this](QPointF p) { Guarded([&] { StepMove(p.x(), p.y()); }); };
   for (QWidget* w : std::initializer_list<QWidget*>{OkBtn, CancelBtn, HelpBtn, ChangePicBtn, TunePic, StepNosLbl,
                                                     TuneNameLbl, CreatedByLbl, Note1Lbl, NoteInstrLbl, NotePianoLbl,
-                                                    TestPlayBtn, TextImg[0], TextImg[1], PlayingStepImg,
-                                                    PlayingOnStepImg})
+                                                    TestPlayBtn, TextImg[0], TextImg[1], cursor_->Playing,
+                                                    cursor_->PlayingOn})
     w->installEventFilter(this);
   for (QLabel* l : findChildren<QLabel*>(QRegularExpression("^Label1")))
     l->installEventFilter(this);
@@ -177,7 +169,7 @@ TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
     w->hide();
 }
 
-TuneEditFrm::~TuneEditFrm() { cursorTimer_->SetEnabled(false); }
+TuneEditFrm::~TuneEditFrm() = default;
 
 void TuneEditFrm::ShowTestPlayLook(int look) {
   TestPlayBtn->setPixmap(QPixmap::fromImage(StorePicture(kStore, "TestPlayBakBtn(" + std::to_string(look) + ")")));
@@ -319,7 +311,7 @@ void TuneEditFrm::StepPress(Qt::MouseButton button, double x, double y) {
   switch (zone) {
     case OlderZone::Instrument: {
       if (!left) {
-        PlayStepBeat(i);
+        cursor_->PlayStepBeat(i);
         return;
       }
       // The icon pressed in while the chooser is open.
@@ -343,7 +335,7 @@ void TuneEditFrm::StepPress(Qt::MouseButton button, double x, double y) {
     case OlderZone::UpperKeys:
     case OlderZone::LowerKeys: {
       if (!left) {
-        PlayStepSound(i);
+        cursor_->PlayStepSound(i);
         return;
       }
       if (s.Pitch < -64 || s.Pitch > 64) return;
@@ -356,7 +348,7 @@ void TuneEditFrm::StepPress(Qt::MouseButton button, double x, double y) {
         s.Pitch = KeyPitch(key, upper);
         StepChanged(i);
       }
-      PlayStepSound(i);
+      cursor_->PlayStepSound(i);
       return;
     }
     case OlderZone::Bars: {
@@ -369,7 +361,7 @@ void TuneEditFrm::StepPress(Qt::MouseButton button, double x, double y) {
           StepChanged(i);
         }
       }
-      PlayStepSound(i);
+      cursor_->PlayStepSound(i);
       return;
     }
     default:
@@ -504,76 +496,35 @@ void TuneEditFrm::mouseMoveEvent(QMouseEvent*) {
 
 // ---- Playing ----
 
-void TuneEditFrm::PlayEditedTune(float leadIn) {
-  if (PlayEditedTuneWave(leadIn)) cursorTimer_->SetEnabled(true);
-}
-
-void TuneEditFrm::PlayStepSound(int32_t step) {
-  StopStepCursor();
-  PlayStepWave(step);
-}
-
-void TuneEditFrm::PlayStepBeat(int32_t step) {
-  StopStepCursor();
-  PlayStepBeatWave(step);
-}
-
-void TuneEditFrm::StopStepCursor() {
-  cursorTimer_->SetEnabled(false);
-  CursorStepNo = 1;
-  CursorShown = false;
-  PlayingStepImg->hide();
-  PlayingOnStepImg->hide();
-}
-
-void TuneEditFrm::CursorTick() {
-  if (const int32_t c = MovePlayCursor(PlayingStepImg, PlayingOnStepImg, StepOffset); c != 0) {
-    CursorShown = true;
-    CursorStepNo = c;
-  } else if (CursorShown) {
-    StopStepCursor();
-  }
-}
-
 bool TuneEditFrm::eventFilter(QObject* watched, QEvent* e) {
-  const bool press = e->type() == QEvent::MouseButtonPress, move = e->type() == QEvent::MouseMove,
-             release = e->type() == QEvent::MouseButtonRelease;
-  if (!press && !move && !release) return false;
-  const auto* m = static_cast<QMouseEvent*>(e);
-  bool handled = false;
-  Guarded([&] {
-    if (watched == PlayingStepImg || watched == PlayingOnStepImg) {
-      if (press) {
-        const QWidget* w = static_cast<QWidget*>(watched);
-        StepPress(m->button(), w->x() + 15, w->y() + 7.5);
-        handled = true;
-      }
-    } else if (watched == TestPlayBtn) {
-      if (press) {
+  return cursor_->FilterPointer(watched, e, [&](const PointerEvent& p) {
+    bool handled = false;
+    if (watched == TestPlayBtn) {
+      if (p.press) {
         ShowTestPlayLook(0);
         testPlayPressed_ = true;
-      } else if (move) {
+      } else if (p.move) {
         ShowHelpClue("Play button, click on it to play this Tune");
         if (!testPlayPressed_) ShowTestPlayLook(2);
       } else {
         ShowTestPlayLook(2);
         testPlayPressed_ = false;
-        if (TestPlayBtn->rect().contains(m->position().toPoint())) PlayEditedTune(0);
+        if (TestPlayBtn->rect().contains(p.mouse.position().toPoint())) PlayEditedTune(0);
       }
       handled = true;
-    } else if (watched == TextImg[1] && release && TextImg[1]->rect().contains(m->position().toPoint())) {
+    } else if (watched == TextImg[1] && p.release && TextImg[1]->rect().contains(p.mouse.position().toPoint())) {
       TextImgClick();
-    } else if ((watched == NoteInstrLbl || watched == NotePianoLbl) && press) {
+    } else if ((watched == NoteInstrLbl || watched == NotePianoLbl) && p.press) {
       ShowHelpClue("");
-    } else if (move) {
+    } else if (p.move) {
       if (watched == OkBtn) ShowHelpClue("Click Ok after editing Tune");
       else if (watched == ChangePicBtn) ShowHelpClue("Click that button to change picture of this Tune");
       else if (watched == TunePic) ShowHelpClue("Picture of this Tune, Click 'Change picture' button to change it");
       else if (watched == StepNosLbl) ShowHelpClue("Click on the arrow to change the number of steps");
       else ShowHelpClue("");
     }
+    return handled;
   });
-  return handled;
 }
 
 }  // namespace composer::tuneeditors::ui

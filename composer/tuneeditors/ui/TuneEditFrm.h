@@ -8,6 +8,7 @@
 
 #include "composer/songwindow/ui/Surfaces.h"
 #include "composer/tuneeditors/StepEditor.h"
+#include "composer/tuneeditors/ui/TuneCommands.h"
 #include "platform/ui/Timers.h"
 
 // The older tune editor: one tune (EditedTune) with its name, creator and picture, a step frame of
@@ -40,15 +41,13 @@ class TuneEditFrm : public QDialog {
   void OkClick();
   void CancelClick();
   void HelpClick();
-  void PlayEditedTune(float leadIn);
-  void CursorTick();
+  void PlayEditedTune(float leadIn) { cursor_->PlayTune(leadIn); }
+  void CursorTick() { cursor_->Tick(); }
 
   bool OKClicked = false;
   bool TuneChanged = false;
   int32_t StepOffset = kStepRestOffset;
   int32_t MenuStep = 0;
-  int32_t CursorStepNo = 1;
-  bool CursorShown = false;
 
   QPushButton* RndTuneBtn;
   QPushButton* SelTuneBtn;
@@ -66,13 +65,11 @@ class TuneEditFrm : public QDialog {
   QPushButton* ChangeAllBtn;
   QScrollBar* TunFramHScroll;
   QLabel* TextImg[2] = {};
-  QLabel* PlayingStepImg;
-  QLabel* PlayingOnStepImg;
   QLabel* TestPlayBtn;
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
   QPushButton* HelpBtn;
-  platform::ui::Timer& PlayPosTimer() { return *cursorTimer_; }
+  platform::ui::Timer& PlayPosTimer() { return cursor_->Timer(); }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -83,13 +80,10 @@ class TuneEditFrm : public QDialog {
   void ShowHeader();
   void SelectStepCountItem();
   void ResetStepScroll();
-  void StopStepCursor();
   void StepChanged(int32_t step);
   void ShowTestPlayLook(int look);
-  void PlayStepSound(int32_t step);
-  void PlayStepBeat(int32_t step);
 
-  std::unique_ptr<platform::ui::Timer> cursorTimer_;
+  std::unique_ptr<StepCursor> cursor_;
   bool scrollSuppressed_ = false, countSuppressed_ = false;
   bool testPlayPressed_ = false, testPlayRaised_ = false;
 };

@@ -84,8 +84,6 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
   OrgTuneName = Kept().OrgTuneName;
   CurTuneName = Kept().CurTuneName;
   blinkTimer_ = platform::ui::NewTimer(300, [this] { Guarded([this] { BlinkTick(); }); });
-  cursorTimer_ = platform::ui::NewTimer(40, [this] { Guarded([this] { CursorTick(); }); });
-  cursorTimer_->SetEnabled(false);
   Label1[0] = WhiteLabel(this, "Label1(0)", 12, 4, "Collections", 12);
   ShowAllPic = new DrawingSurface("ShowAllPic", this);
   ShowAllPic->setGeometry(9, 24, kGridW, kGridH);
@@ -145,14 +143,8 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
       DrawTuneSteps();
     });
   });
-  PlayingStepImg = new QLabel(TunFramPic);
-  PlayingStepImg->setPixmap(QPixmap::fromImage(Piece("PlayingStepImg")));
-  PlayingStepImg->setGeometry(0, 24, 30, 15);
-  PlayingStepImg->hide();
-  PlayingOnStepImg = new QLabel(TunFramPic);
-  PlayingOnStepImg->setPixmap(QPixmap::fromImage(Piece("PlayingOnStepImg")));
-  PlayingOnStepImg->setGeometry(0, 24, 30, 15);
-  PlayingOnStepImg->hide();
+  cursor_ = std::make_unique<StepCursor>(TunFramPic, kStore, StepOffset,
+                                         [this](Qt::MouseButton b, double x, double y) { StepPress(b, x, y); });
   DummyDuration = new QWidget(TunFramPic);
   DummyDuration->setObjectName("DummyDuration");
   DummyDuration->resize(5, 7);
@@ -216,7 +208,7 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
   TunFramPic->onMove = [this](QPointF p) { Guarded([&] { StepMove(p.x(), p.y()); }); };
   TunePic->onPress = [this](Qt::MouseButton, QPointF) { Guarded([this] { TunePicClick(); }); };
   for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Label1[1], Label1[3], BlinkSelectImg, TuneNameLbl, CreatedByLbl,
-                                                    TunePic, StepNosLbl, PlayingStepImg, PlayingOnStepImg, DummyDuration})
+                                                    TunePic, StepNosLbl, cursor_->Playing, cursor_->PlayingOn, DummyDuration})
     w->installEventFilter(this);
   DummyDuration->setMouseTracking(true);
   setMouseTracking(true);
@@ -226,7 +218,6 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
 
 TuneFrm2::~TuneFrm2() {
   blinkTimer_->SetEnabled(false);
-  cursorTimer_->SetEnabled(false);
   Kept() = {IsNewTune, OKClicked, TuneChanged, OrgTuneName, CurTuneName};
 }
 
@@ -722,10 +713,6 @@ void TuneFrm2::ChangeAllClick() {
 
 // ---- Playing ----
 
-void TuneFrm2::PlayEditedTune(float leadIn) {
-  if (PlayEditedTuneWave(leadIn)) cursorTimer_->SetEnabled(true);
-}
-
 void TuneFrm2::PlaySelectedTune() {
   if (SelNo < 1 || SelNo > eng::TuneCacheCount) return;
   if (!SelTune.TuneWaveValid) {
@@ -736,84 +723,47 @@ void TuneFrm2::PlaySelectedTune() {
   eng::PlayTunePreview(SelTune.TuneWave, kLeadIn, "Playing Tune", false);
 }
 
-void TuneFrm2::PlayStepSound(int32_t step) {
-  StopStepCursor();
-  PlayStepWave(step);
-}
-
-void TuneFrm2::PlayStepBeat(int32_t step) {
-  StopStepCursor();
-  PlayStepBeatWave(step);
-}
-
-void TuneFrm2::StopStepCursor() {
-  cursorTimer_->SetEnabled(false);
-  CursorStepNo = 1;
-  CursorShown = false;
-  PlayingStepImg->hide();
-  PlayingOnStepImg->hide();
-}
-
-void TuneFrm2::CursorTick() {
-  if (const int32_t c = MovePlayCursor(PlayingStepImg, PlayingOnStepImg, StepOffset); c != 0) {
-    CursorShown = true;
-    CursorStepNo = c;
-  } else if (CursorShown) {
-    StopStepCursor();
-  }
-}
-
 bool TuneFrm2::eventFilter(QObject* watched, QEvent* e) {
-  const bool press = e->type() == QEvent::MouseButtonPress, move = e->type() == QEvent::MouseMove,
-             release = e->type() == QEvent::MouseButtonRelease;
-  if (!press && !move && !release) return false;
-  const auto* m = static_cast<QMouseEvent*>(e);
-  bool handled = false;
-  Guarded([&] {
+  return cursor_->FilterPointer(watched, e, [&](const PointerEvent& p) {
+    bool handled = false;
     if (watched == BlinkSelectImg) {
-      if (press) {
-        GridPress(m->button(), BlinkSelectImg->x() + 21.0, BlinkSelectImg->y() + 21.0);
+      if (p.press) {
+        GridPress(p.mouse.button(), BlinkSelectImg->x() + 21.0, BlinkSelectImg->y() + 21.0);
         handled = true;
-      } else if (move) {
+      } else if (p.move) {
         ShowChosenTuneClue(BlinkSelectImg, SelNo);
       }
-    } else if (watched == PlayingStepImg || watched == PlayingOnStepImg) {
-      if (press) {
-        const QWidget* w = static_cast<QWidget*>(watched);
-        StepPress(m->button(), w->x() + 15, w->y() + 7.5);
-        handled = true;
-      }
     } else if (watched == DummyDuration) {
-      if (press) {
+      if (p.press) {
         durationDragging_ = true;
-        dragStartX_ = m->position().x();
+        dragStartX_ = p.mouse.position().x();
         DummyDuration->hide();
         DummyDuration->grabMouse();
         handled = true;
-      } else if (move && durationDragging_ && dragStep_ >= 1 && dragStep_ <= eng::EditedTune.StepCount) {
+      } else if (p.move && durationDragging_ && dragStep_ >= 1 && dragStep_ <= eng::EditedTune.StepCount) {
         eng::StepRec& s = Step(dragStep_);
-        const int32_t v = std::clamp(int32_t(std::nearbyint(5 * (m->position().x() - dragStartX_) + s.Duration)), 0, 200);
+        const int32_t v = std::clamp(int32_t(std::nearbyint(5 * (p.mouse.position().x() - dragStartX_) + s.Duration)), 0, 200);
         if (v != s.Duration) {
           s.Duration = v;
-          dragStartX_ = m->position().x();
+          dragStartX_ = p.mouse.position().x();
           StepChanged(dragStep_);
           PlayStepSound(dragStep_);
         }
         handled = true;
-      } else if (release) {
+      } else if (p.release) {
         durationDragging_ = false;
         DummyDuration->releaseMouse();
         handled = true;
       }
-    } else if (move) {
+    } else if (p.move) {
       if (watched == TunePic) ShowHelpClue("That shows the selected tune");
       else if (watched == TuneNameLbl) ShowHelpClue("That shows the name of the selected tune");
       else if (watched == CreatedByLbl) ShowHelpClue("That shows who created the selected tune");
       else if (watched == StepNosLbl) ShowHelpClue("Click on the arrow to change the number of steps");
       else ShowHelpClue("");
     }
+    return handled;
   });
-  return handled;
 }
 
 void BindTuneWindow() {

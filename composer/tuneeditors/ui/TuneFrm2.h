@@ -10,6 +10,7 @@
 #include "composer/songwindow/ui/MessageFrms.h"
 #include "composer/songwindow/ui/Surfaces.h"
 #include "composer/tuneeditors/StepEditor.h"
+#include "composer/tuneeditors/ui/TuneCommands.h"
 #include "platform/ui/Timers.h"
 
 // The tune window: the tune collection as a picture grid (select, play, move, delete), New Tune,
@@ -49,11 +50,11 @@ class TuneFrm2 : public composer::songwindow::ui::ComposerMessageFrm,
   void StepMenuClick(int32_t item);
   void StepCountClick(int32_t value);
   void ChangeAllClick();
-  void PlayEditedTune(float leadIn);
+  void PlayEditedTune(float leadIn) { cursor_->PlayTune(leadIn); }
   void PlaySelectedTune();
-  void PlayStepSound(int32_t step);
-  void PlayStepBeat(int32_t step);
-  void CursorTick();
+  void PlayStepSound(int32_t step) { cursor_->PlayStepSound(step); }
+  void PlayStepBeat(int32_t step) { cursor_->PlayStepBeat(step); }
+  void CursorTick() { cursor_->Tick(); }
   void BlinkTick();
 
   // The form-level state.
@@ -62,8 +63,6 @@ class TuneFrm2 : public composer::songwindow::ui::ComposerMessageFrm,
   static int32_t FirstShownRow;
   int32_t StepOffset = kStepRestOffset;
   int32_t MenuStep = 0;
-  int32_t CursorStepNo = 1;
-  bool CursorShown = false;
 
   QLabel* Label1[4] = {};
   composer::songwindow::ui::DrawingSurface* ShowAllPic;
@@ -77,11 +76,9 @@ class TuneFrm2 : public composer::songwindow::ui::ComposerMessageFrm,
   QComboBox* StepNosCmb;
   composer::songwindow::ui::DrawingSurface* TunFramPic;
   QScrollBar* TunFramHScroll;
-  QLabel* PlayingStepImg;
-  QLabel* PlayingOnStepImg;
   QWidget* DummyDuration;
   platform::ui::Timer& BlinkSelectedTimer() { return *blinkTimer_; }
-  platform::ui::Timer& PlayPosTimer() { return *cursorTimer_; }
+  platform::ui::Timer& PlayPosTimer() { return cursor_->Timer(); }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -94,11 +91,11 @@ class TuneFrm2 : public composer::songwindow::ui::ComposerMessageFrm,
   void ShowHeader(const std::string& name, const std::string& creator, const composer::engine::PicturePtr* picture);
   void SelectStepCountItem();
   void ResetStepScroll();
-  void StopStepCursor();
   void StepChanged(int32_t step);
   static composer::engine::StepRec& Step(int32_t i);
 
-  std::unique_ptr<platform::ui::Timer> blinkTimer_, cursorTimer_;
+  std::unique_ptr<platform::ui::Timer> blinkTimer_;
+  std::unique_ptr<StepCursor> cursor_;
   std::vector<DurationBar> bars_;  // 1..n, zero for off steps
   int32_t blinkStep_ = -1;
   bool rangeUpdating_ = false, scrollSuppressed_ = false, countSuppressed_ = false;
