@@ -40,6 +40,22 @@ void AppendButtonRows(std::vector<SkinEntry>& table, std::string_view store, std
   }
 }
 
+void AppendPictureRows(std::vector<SkinEntry>& table, std::string_view store, std::initializer_list<PictureRow> rows) {
+  for (const PictureRow& r : rows)
+    table.push_back({store, r.name, r.group, r.widthPx, r.heightPx, editor::controls::InnerUnit::Pixels, r.hasPointer,
+                     r.hotX, r.hotY, r.leftTwips, r.topTwips});
+}
+
+void AppendButtonRowsOf(std::vector<SkinEntry>& table, std::initializer_list<std::string_view> stores) {
+  for (std::string_view store : stores) AppendButtonRows(table, store, "Buttons", ComposerButtons(store));
+}
+
+std::vector<SkinEntry> BuildTable(const std::function<void(std::vector<SkinEntry>&)>& fill) {
+  std::vector<SkinEntry> table;
+  fill(table);
+  return table;
+}
+
 const std::vector<std::string_view>& ComposerSkinStores() { return TheCatalog().Stores(); }
 
 const std::vector<SkinEntry>& ComposerStoreEntries(std::string_view store) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,21 @@ const std::vector<SkinEntry>& TuneEditorTables();    // TuneFrm2, TuneNameFrm, B
 // files. Row names are kept for the whole run.
 void AppendButtonRows(std::vector<SkinEntry>& table, std::string_view store, std::string_view group,
                       const std::vector<ButtonSpec>& buttons);
+// One picture of a store as the tables list it: its name, group and pixel size, and where it
+// applies its pointer hot spot and its place in twips inside the store.
+struct PictureRow {
+  std::string_view name, group;
+  int widthPx = 0, heightPx = 0;
+  bool hasPointer = false;
+  int hotX = 0, hotY = 0;
+  int leftTwips = 0, topTwips = 0;
+};
+// Appends Rows to Table as pixel-measured entries of Store, in order.
+void AppendPictureRows(std::vector<SkinEntry>& table, std::string_view store, std::initializer_list<PictureRow> rows);
+// Appends the "Buttons" rows of each of Stores' picture buttons (ComposerButtons), store by store.
+void AppendButtonRowsOf(std::vector<SkinEntry>& table, std::initializer_list<std::string_view> stores);
+// A table filled once by Fill.
+std::vector<SkinEntry> BuildTable(const std::function<void(std::vector<SkinEntry>&)>& fill);
 // A name kept for the whole run (row names built from parts).
 std::string_view KeptName(std::string text);
 

@@ -5,16 +5,13 @@
 namespace composer::skins {
 
 const std::vector<SkinEntry>& MessageWindowsTable() {
-  static const std::vector<SkinEntry> table = [] {
-    constexpr auto Px = editor::controls::InnerUnit::Pixels;
-    std::vector<SkinEntry> t;
+  static const std::vector<SkinEntry> table = BuildTable([](std::vector<SkinEntry>& t) {
     for (std::string_view store :
          {"Msg1BtnFrm", "Msg1Btn2NoteFrm", "MsgYesNoFrm", "InputBoxFrm", "SaveConfirmFrm", "Msg3BtnFrm"}) {
-      t.push_back({store, "BackgroundPic", "Background", 137, 49, Px});
-      AppendButtonRows(t, store, "Buttons", ComposerButtons(store));
+      AppendPictureRows(t, store, {{"BackgroundPic", "Background", 137, 49}});
+      AppendButtonRowsOf(t, {store});
     }
-    return t;
-  }();
+  });
   return table;
 }
 

@@ -4,20 +4,16 @@
 namespace composer::skins {
 
 const std::vector<SkinEntry>& RecorderTables() {
-  static const std::vector<SkinEntry> table = [] {
-    constexpr auto Px = editor::controls::InnerUnit::Pixels;
-    std::vector<SkinEntry> t = {
-        {"Recd_Frm", "BackgroundPic", "Background", 588, 236, Px},
-        {"Recd_Frm", "AnimImg(0)", "Recording bird", 128, 72, Px},
-        {"Recd_Frm", "AnimImg(1)", "Recording bird", 128, 72, Px},
-        {"Recd_Frm", "VolumeSliderImg", "Volume", 196, 3, Px},
-        {"Recd_Frm", "VolumePrtImg", "Volume", 9, 19, Px},
-        {"AudioEditFrm", "BackgroundPic", "Background", 584, 240, Px},
-    };
-    for (std::string_view store : {"Recd_Frm", "AudioEditFrm"})
-      AppendButtonRows(t, store, "Buttons", ComposerButtons(store));
-    return t;
-  }();
+  static const std::vector<SkinEntry> table = BuildTable([](std::vector<SkinEntry>& t) {
+    AppendPictureRows(t, "Recd_Frm",
+                      {{"BackgroundPic", "Background", 588, 236},
+                       {"AnimImg(0)", "Recording bird", 128, 72},
+                       {"AnimImg(1)", "Recording bird", 128, 72},
+                       {"VolumeSliderImg", "Volume", 196, 3},
+                       {"VolumePrtImg", "Volume", 9, 19}});
+    AppendPictureRows(t, "AudioEditFrm", {{"BackgroundPic", "Background", 584, 240}});
+    AppendButtonRowsOf(t, {"Recd_Frm", "AudioEditFrm"});
+  });
   return table;
 }
 

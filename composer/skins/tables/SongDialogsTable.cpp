@@ -5,20 +5,16 @@
 namespace composer::skins {
 
 const std::vector<SkinEntry>& SongDialogsTable() {
-  static const std::vector<SkinEntry> table = [] {
-    constexpr auto Px = editor::controls::InnerUnit::Pixels;
-    std::vector<SkinEntry> t = {
-        {"SongSelFrm", "BackgroundPic", "Background", 469, 378, Px},
-        {"SongTitleFrm", "BackgroundPic", "Background", 386, 130, Px},
-        {"About_Frm", "BackgroundPic", "Background", 505, 400, Px},
-        {"About_Frm", "LogoPic", "About", 64, 64, Px},
-        {"About_Frm", "LinkPointer", "About", 32, 32, Px, true, 10, 2},
-        {"Demo_frm", "BackgroundPic", "Background", 692, 645, Px},
-    };
-    for (std::string_view store : {"SongSelFrm", "SongTitleFrm", "About_Frm"})
-      AppendButtonRows(t, store, "Buttons", ComposerButtons(store));
-    return t;
-  }();
+  static const std::vector<SkinEntry> table = BuildTable([](std::vector<SkinEntry>& t) {
+    AppendPictureRows(t, "SongSelFrm", {{"BackgroundPic", "Background", 469, 378}});
+    AppendPictureRows(t, "SongTitleFrm", {{"BackgroundPic", "Background", 386, 130}});
+    AppendPictureRows(t, "About_Frm",
+                      {{"BackgroundPic", "Background", 505, 400},
+                       {"LogoPic", "About", 64, 64},
+                       {"LinkPointer", "About", 32, 32, true, 10, 2}});
+    AppendPictureRows(t, "Demo_frm", {{"BackgroundPic", "Background", 692, 645}});
+    AppendButtonRowsOf(t, {"SongSelFrm", "SongTitleFrm", "About_Frm"});
+  });
   return table;
 }
 
