@@ -47,10 +47,15 @@ class PreviewTest : public TransportTest {
     Slot(no).SelectedChannel = channel == 0 ? 1 : channel;
     return no;
   }
-  // The real component plays what Play hands it, to the end; true when the device file Out then
-  // holds the first N frames of Left and Right.
-  bool RealPlayerPlays(const std::function<void()>& play, editor::store::BlkCarrBuffClass* const* left,
-                       editor::store::BlkCarrBuffClass* const* right, int32_t n) {
+  // The left and right pieces a preview handed the player (null when it played nothing).
+  struct Played {
+    editor::store::BlkCarrBuffClass* left = nullptr;
+    editor::store::BlkCarrBuffClass* right = nullptr;
+  };
+  // On an N-frame stereo document (saws of step 5 and 11) selected whole on both channels, the real
+  // component plays what Play hands it, to the end; true when the device file then holds the first
+  // N frames of the pieces Play answers.
+  bool RealPlayerPlays(int32_t n, const std::function<Played()>& play) {
     QtApp();
     const std::string out = instance + "/device.raw";
     if (!HoldRealComponent(out)) return false;
@@ -60,19 +65,23 @@ class PreviewTest : public TransportTest {
       if (!window.PlayStatusLbl.empty() && (statuses.empty() || statuses.back() != window.PlayStatusLbl))
         statuses.push_back(window.PlayStatusLbl);
     };
-    play();
+    const int32_t no = Document(n, 2, Wave(n, 5), Wave(n, 11));
+    Slot(no).SelectionStart = 1;
+    Slot(no).SelectionEnd = n;
+    Slot(no).BothChannelsSelected = true;
+    const Played played = play();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto done = [&] { return std::find(statuses.begin(), statuses.end(), "Play Done") != statuses.end(); };
     while (!done() && std::chrono::steady_clock::now() < until)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     window.OnChange = nullptr;
-    if (!done()) return false;
+    if (!done() || !played.left || !played.right) return false;
     auto& proxy = static_cast<editor::core::PlayDllClassProxy&>(*editor::core::PlaybackHolder->Dll);
     proxy.Release();
     if (!proxy.WaitComponentExit(5000)) return false;
     std::vector<int16_t> l(static_cast<size_t>(n)), r(static_cast<size_t>(n)), expected;
-    (*left)->QuickBuffGet(1, l.data(), n);
-    (*right)->QuickBuffGet(1, r.data(), n);
+    played.left->QuickBuffGet(1, l.data(), n);
+    played.right->QuickBuffGet(1, r.data(), n);
     for (int32_t i = 0; i < n; ++i) {
       expected.push_back(l[static_cast<size_t>(i)]);
       expected.push_back(r[static_cast<size_t>(i)]);

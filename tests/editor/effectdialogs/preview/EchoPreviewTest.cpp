@@ -210,25 +210,18 @@ TEST_F(EchoPreviewTest, WithTheSoundDriverOffEveryStopAndPlaySaysSoAndTheResultI
 // The preview through the real playback component on SDL's disk driver: the device receives the
 // piece with its echo.
 TEST_F(EchoPreviewTest, TheRealPlayerPlaysThePreview) {
-  const int32_t n = 44100;
   EchoPreview preview;
-  BlkCarrBuffClass* left = nullptr;
-  BlkCarrBuffClass* right = nullptr;
-  EXPECT_TRUE(RealPlayerPlays(
-      [&] {
-        const int32_t no = Document(n, 2, Wave(n, 5), Wave(n, 11));
-        Slot(no).SelectionStart = 1;
-        Slot(no).SelectionEnd = n;
-        Slot(no).BothChannelsSelected = true;
-        SharedEchoParams().FirstDelay = 0.05f;
-        SharedEchoParams().Repeats = 1;
-        SharedEchoParams().DelayVariation = 0;
-        preview.PlayEchoPreview();
-        ASSERT_TRUE(preview.IsPreviewComputed);
-        left = preview.PreviewEchoL.get();
-        right = preview.PreviewEchoR.get();
-      },
-      &left, &right, n));
+  EXPECT_TRUE(RealPlayerPlays(44100, [&]() -> Played {
+    SharedEchoParams().FirstDelay = 0.05f;
+    SharedEchoParams().Repeats = 1;
+    SharedEchoParams().DelayVariation = 0;
+    preview.PlayEchoPreview();
+    if (!preview.IsPreviewComputed) {
+      ADD_FAILURE() << "the echo was not computed";
+      return {};
+    }
+    return {preview.PreviewEchoL.get(), preview.PreviewEchoR.get()};
+  }));
 }
 
 }  // namespace

@@ -116,22 +116,15 @@ TEST_F(BandPreviewTest, WithoutAPieceNothingPlays) {
 
 // One band through the real playback component on SDL's disk driver: the device receives it.
 TEST_F(BandPreviewTest, TheRealPlayerPlaysABand) {
-  const int32_t n = 44100;
   BandPreview preview;
-  BlkCarrBuffClass* left = nullptr;
-  BlkCarrBuffClass* right = nullptr;
-  EXPECT_TRUE(RealPlayerPlays(
-      [&] {
-        const int32_t no = Document(n, 2, Wave(n, 5), Wave(n, 11));
-        Slot(no).SelectionStart = 1;
-        Slot(no).SelectionEnd = n;
-        Slot(no).BothChannelsSelected = true;
-        preview.CollectPreviewPiece();
-        ASSERT_TRUE(preview.PlayBandPreview(4, 8));
-        left = preview.BandPiecesL[4].get();
-        right = preview.BandPiecesR[4].get();
-      },
-      &left, &right, n));
+  EXPECT_TRUE(RealPlayerPlays(44100, [&]() -> Played {
+    preview.CollectPreviewPiece();
+    if (!preview.PlayBandPreview(4, 8)) {
+      ADD_FAILURE() << "the band did not play";
+      return {};
+    }
+    return {preview.BandPiecesL[4].get(), preview.BandPiecesR[4].get()};
+  }));
 }
 
 }  // namespace
