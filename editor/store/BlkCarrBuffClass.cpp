@@ -122,8 +122,9 @@ int16_t* BlkCarrBuffClass::WritableRun(int32_t WavPos, int32_t& First, int32_t& 
   if (current_ == 0) return nullptr;
   int16_t* samples = store_.BlockWritableSamples(current_);
   if (!samples) return nullptr;
-  // A pass writing run after run keeps the writer thread busy ahead of its next loads.
-  store_.EvictAhead();
+  // A pass writing run after run keeps the writer thread busy ahead of its next loads; the block
+  // whose samples the caller is about to write stays, however long ago it was stamped.
+  store_.EvictAhead(current_);
   const auto& b = store_.Block(current_);
   First = b.Start;
   Length = b.Length;

@@ -221,6 +221,9 @@ void BlockStore::SettleWrites(bool wait, bool report) {
     }
   }
   if (report && !writeError_.empty()) {
+    // The writes still in flight belong to the same failing command: they are settled now, so
+    // their failures go into this one report instead of failing the next command.
+    if (!pendingWrites_.empty()) SettleWrites(true, false);
     const std::string error = std::move(writeError_);
     writeError_.clear();
     throw qv::ProjectError(error, writeErrorNumber_);
@@ -320,14 +323,14 @@ void BlockStore::TrimMemory() {
   }
 }
 
-void BlockStore::EvictAhead() {
+void BlockStore::EvictAhead(int32_t keep) {
   const int64_t headroom = 4 * static_cast<int64_t>(BlockSize());  // two blocks, in bytes
   if (residentBytes_ <= memoryBudget_ - headroom || !writer_.Idle()) return;
   if (!pendingWrites_.empty() || !writeError_.empty()) SettleWrites(false, true);
   int32_t resident = 0, victim = 0;
   for (int32_t id = 1; id <= BlockCount(); ++id) {
     const auto& b = blocks_[static_cast<size_t>(id)];
-    if (!IsResident(b.Kind)) continue;
+    if (!IsResident(b.Kind) || id == keep) continue;
     ++resident;
     // TrimMemory's order: the smallest stamp, among equal stamps the highest id.
     const auto& v = blocks_[static_cast<size_t>(victim)];

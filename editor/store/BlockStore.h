@@ -139,8 +139,9 @@ class BlockStore {
   // resident blocks leave less than two blocks of the budget free, the least recently stamped
   // resident block (never one of the four most recently stamped) is evicted now, so the pass's
   // next loads find room without waiting on a write. The budget and the one block in flight
-  // stay the limits; nothing happens while a write is in flight.
-  void EvictAhead();
+  // stay the limits; nothing happens while a write is in flight. Keep, the block whose samples
+  // the caller is writing, is never evicted and not counted among the resident blocks.
+  void EvictAhead(int32_t keep = 0);
   // Waits until every swap write handed to the writer thread is on disk; throws the project
   // error of a write that failed (its blocks are resident again).
   void WaitForSwapWrites();

@@ -389,3 +389,29 @@ TEST_F(WriteBehindTest, EvictingAheadWaitsForNoWriteAndTakesTheLeastRecentlyUsed
   EXPECT_EQ(store->SwapWritesPending(), 0);
   for (size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(store->Block(ids[i]).Kind, BlockKind::Resident);
 }
+
+// The block a pass is writing is the one it holds the samples of: evicting ahead never takes it,
+// even when it was stamped before every other resident block, so what the pass writes stays.
+TEST_F(WriteBehindTest, EvictingAheadLeavesTheBlockBeingWritten) {
+  const int32_t size = store->BlockSize();
+  BlkCarrBuffClass list(*store);
+  list.ReDimSize(size);
+  int32_t first = 0, count = 0;
+  ASSERT_NE(list.WritableRun(1, first, count), nullptr);  // resident now, the oldest stamp
+  const int32_t twoBlocks = 4 * size;                     // bytes
+  const int32_t n = (store->MemoryBudget() - twoBlocks) / 2 / 4 + 1000;
+  for (int i = 0; i < 4; ++i) Resident(Ramp(n, 100 * i));
+  ASSERT_GT(store->ResidentBytes(), store->MemoryBudget() - twoBlocks);
+
+  int16_t* run = list.WritableRun(1, first, count);
+  ASSERT_NE(run, nullptr);
+  std::vector<int32_t> ids;
+  list.BuffBlocksGet(ids);
+  EXPECT_EQ(store->Block(ids[1]).Kind, BlockKind::Resident);
+  EXPECT_EQ(store->SwapWritesPending(), 0);
+  for (int32_t k = 0; k < count; ++k) run[k] = static_cast<int16_t>(k % 30000);
+  store->WaitForSwapWrites();
+  std::vector<int16_t> back(static_cast<size_t>(count));
+  list.QuickBuffGet(1, back.data(), count);
+  for (int32_t k = 0; k < count; k += 997) ASSERT_EQ(back[static_cast<size_t>(k)], k % 30000) << k;
+}
