@@ -1,38 +1,70 @@
 #include "editor/editwindow/ui/ToolStrip.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
-#include <cmath>
 
+#include "editor/controls/skins/PixelImages.h"
 #include "editor/controls/skins/SkinStore.h"
 #include "editor/core/Guides.h"
 
 namespace editor::editwindow::ui {
 
-ToolPicHandlers& StripToolPics() {
-  static ToolPicHandlers handlers;
-  return handlers;
-}
+using editor::controls::skins::FromPixels;
+using editor::controls::skins::ToPixels;
+
+// One button of the strip as the tool-picture procedures see it: its own picture, the look drawn
+// over it, 30 × 30 units of pixels, its tip text.
+class ToolStrip::ButtonPicture : public editor::bookmarks::BookmarkToolPicture {
+ public:
+  ButtonPicture(ToolStrip& strip, const StripButton& button, QImage own)
+      : strip_(strip), button_(button), own_(std::move(own)) {}
+  platform::image::Pixels OwnPicture() const override { return ToPixels(own_); }
+  void Draw(const platform::image::Pixels& drawing) override {
+    drawn_ = FromPixels(drawing);
+    strip_.update();
+  }
+  void ClearDrawing() override {
+    drawn_.reset();
+    strip_.update();
+  }
+  double Width() const override { return 30; }
+  double Height() const override { return 30; }
+  std::string ToolTipText() const override { return button_.Tip; }
+  // The strip hears every move over it and tells a lit picture when the pointer leaves it, so
+  // the picture needs no capture of its own.
+  void SetCapture(bool) override {}
+
+  const StripButton& Button() const { return button_; }
+  const QImage& Shown() const { return drawn_ ? *drawn_ : own_; }
+
+ private:
+  ToolStrip& strip_;
+  const StripButton& button_;
+  QImage own_;
+  std::optional<QImage> drawn_;
+};
 
 ToolStrip::ToolStrip(const std::vector<StripButton>& buttons, const char* picturePrefix, int channel, QWidget* parent)
-    : QWidget(parent), buttons_(buttons), prefix_(picturePrefix), offset_(channel == 2 ? 10 : 0) {
+    : QWidget(parent), buttons_(buttons), offset_(channel == 2 ? 10 : 0) {
   setMouseTracking(true);
+  auto& store = editor::controls::skins::StoreNamed("ToolStrips");
   int width = 0;
-  for (const auto& b : buttons_) width = std::max(width, b.Left + 30);
+  for (const auto& b : buttons_) {
+    width = std::max(width, b.Left + 30);
+    pictures_.push_back(
+        std::make_unique<ButtonPicture>(*this, b, store.Picture(std::string(picturePrefix) + std::to_string(b.Index))));
+  }
   setFixedSize(width, 30);
   hide();
 }
 
-QImage ToolStrip::Scaled(const QImage& image, double red, double green, double blue) {
-  QImage out = image.convertToFormat(QImage::Format_ARGB32);
-  auto scale = [](int v, double f) { return std::min(255, static_cast<int>(std::nearbyint(v * f))); };
-  for (int y = 0; y < out.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x)
-      row[x] = qRgba(scale(qRed(row[x]), red), scale(qGreen(row[x]), green), scale(qBlue(row[x]), blue), qAlpha(row[x]));
-  }
-  return out;
+ToolStrip::~ToolStrip() {
+  // A strip that goes while one of its buttons is held leaves no tool picture pressed.
+  if (pressed_ >= 0) editor::bookmarks::ToolPicPressed = false;
 }
 
 const StripButton* ToolStrip::ButtonAt(QPointF pos) const {
@@ -42,23 +74,47 @@ const StripButton* ToolStrip::ButtonAt(QPointF pos) const {
   return nullptr;
 }
 
+ToolStrip::ButtonPicture* ToolStrip::PictureAt(QPointF pos) const {
+  const StripButton* b = ButtonAt(pos);
+  return b ? pictures_[static_cast<size_t>(b - buttons_.data())].get() : nullptr;
+}
+
 int ToolStrip::IndexAt(QPointF pos) const {
   const StripButton* b = ButtonAt(pos);
   return b ? b->Index + offset_ : -1;
 }
 
+editor::bookmarks::ToolTipScreen ToolStrip::TipScreen() const {
+  editor::bookmarks::ToolTipScreen s;
+  const QPoint at = QCursor::pos();
+  s.PointerX = at.x();
+  s.PointerY = at.y();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    s.ScreenWidth = screen->geometry().width();
+    s.ScreenHeight = screen->geometry().height();
+  }
+  return s;
+}
+
+void ToolStrip::MoveOver(ButtonPicture* picture, QPointF pos) {
+  auto move = [&](ButtonPicture& p) {
+    const int index = p.Button().Index + offset_;
+    const QPointF own = pos - QPointF(p.Button().Left, 0);
+    editor::bookmarks::ToolPicMouseMove(p, index, 0, static_cast<float>(own.x()), static_cast<float>(own.y()),
+                                        TipScreen(), tips_);
+  };
+  if (lit_ && lit_ != picture) {
+    move(*lit_);  // outside it: its own look again
+    if (!tips_.ToolPicHovered) lit_ = nullptr;
+  }
+  if (!picture) return;
+  move(*picture);
+  if (tips_.ToolPicHovered) lit_ = picture;
+}
+
 void ToolStrip::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  auto& store = editor::controls::skins::StoreNamed("ToolStrips");
-  for (const auto& b : buttons_) {
-    const int index = b.Index + offset_;
-    QImage picture = store.Picture(std::string(prefix_) + std::to_string(b.Index));
-    if (!StripToolPics().MouseDown) {
-      if (index == pressed_) picture = Scaled(picture, 0.8, 0.85, 0.8);
-      else if (index == hover_) picture = Scaled(picture, 1.15, 1.2, 1.15);
-    }
-    p.drawImage(b.Left, 0, picture);
-  }
+  for (const auto& picture : pictures_) p.drawImage(picture->Button().Left, 0, picture->Shown());
 }
 
 void ToolStrip::mouseMoveEvent(QMouseEvent* e) {
@@ -67,30 +123,32 @@ void ToolStrip::mouseMoveEvent(QMouseEvent* e) {
   if (index != hover_) {
     hover_ = index;
     setToolTip(b ? QString::fromUtf8(b->Tip) + " " : QString());
-    update();
   }
-  if (!b) return;
-  if (StripToolPics().MouseMove) StripToolPics().MouseMove(this, index, 0, e->position().x(), e->position().y());
-  editor::core::ShowStatusGuide(b->Guide);
+  MoveOver(PictureAt(e->position()), e->position());
+  if (b) editor::core::ShowStatusGuide(b->Guide);
 }
 
 void ToolStrip::mousePressEvent(QMouseEvent* e) {
   pressed_ = IndexAt(e->position());
-  if (pressed_ >= 0 && StripToolPics().MouseDown) StripToolPics().MouseDown(this, pressed_);
-  update();
+  if (ButtonPicture* picture = PictureAt(e->position())) editor::bookmarks::ToolPicMouseDown(*picture, pressed_);
 }
 
 void ToolStrip::mouseReleaseEvent(QMouseEvent* e) {
   const int pressed = pressed_;
   pressed_ = -1;
-  if (pressed >= 0 && StripToolPics().MouseUp) StripToolPics().MouseUp(this, pressed);
-  update();
+  if (pressed >= 0) {
+    for (const auto& picture : pictures_)
+      if (picture->Button().Index + offset_ == pressed) editor::bookmarks::ToolPicMouseUp(*picture, pressed, tips_);
+    lit_ = nullptr;
+    // Still over a button: it lights again as the next move would light it.
+    MoveOver(PictureAt(e->position()), e->position());
+  }
   if (pressed >= 0 && pressed == IndexAt(e->position()) && Clicked) Clicked(pressed);
 }
 
 void ToolStrip::leaveEvent(QEvent*) {
   hover_ = -1;
-  update();
+  if (!editor::bookmarks::ToolPicPressed) MoveOver(nullptr, QPointF(-1, -1));
 }
 
 }  // namespace editor::editwindow::ui

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EditorStart.h"
+#include "editor/bookmarks/ToolPictures.h"
 #include "editor/core/CommandActions.h"
+#include "editor/core/ToolImgClass.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
@@ -140,6 +142,60 @@ TEST_F(ToolStripsStart, TheFlagSquareMovesInsideTheWindowAndComesBackOnTheNextWa
   EXPECT_EQ(d.SelFlagSqrPic[1].Left, w.width() - 30);
   EXPECT_EQ(d.SelFlagSqrPic[2].Left, w.width() - 31);
   EXPECT_FALSE(strip->isVisible());
+}
+
+// The strips' looks are the picture manager's, drawn through the tool-picture procedures: a hover
+// lights a button once, a press dims it and nothing else lights while it is held, the release gives
+// its own picture back and lights it again while the pointer stays, leaving the strip restores it.
+TEST_F(ToolStripsStart, TheButtonsLooksComeFromThePictureManagerThroughTheToolPictureProcedures) {
+  struct Looks : ToolImgState {
+    std::vector<std::string> calls;
+    static void Cover(ToolPictureBox& box, uint32_t argb) {
+      platform::image::Pixels p = box.OwnPicture();
+      std::fill(p.argb.begin(), p.argb.end(), argb);
+      box.Draw(p);
+    }
+    void ThisPictureHiLight(ToolPictureBox& box) override {
+      calls.push_back("HiLight");
+      Cover(box, 0xFFFF0000u);
+    }
+    void ThisPictureDimm(ToolPictureBox& box) override {
+      calls.push_back("Dimm");
+      Cover(box, 0xFF0000FFu);
+    }
+  };
+  auto* looks = new Looks;
+  struct Restore {
+    std::unique_ptr<ToolImgClass> previous;
+    ~Restore() { ToolImages::Install(std::move(previous)); }
+  } restore{ToolImages::Install(std::unique_ptr<ToolImgClass>(looks))};
+  Open();
+  ToolStrip* strip = Editor().Strips().BmToolBarPic[1];
+  auto colour = [&](int x) { return strip->grab().toImage().pixel(x, 15); };
+  const QRgb own45 = colour(45), own75 = colour(75);
+  ASSERT_NE(own45, 0xFFFF0000u);
+  ASSERT_NE(own75, 0xFFFF0000u);
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(45, 15));
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(50, 15));
+  EXPECT_EQ(looks->calls, (std::vector<std::string>{"HiLight"}));
+  EXPECT_EQ(colour(45), 0xFFFF0000u);
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(75, 15));
+  EXPECT_EQ(colour(45), own45);
+  EXPECT_EQ(colour(75), 0xFFFF0000u);
+  qvtest::SendMouse(strip, QEvent::MouseButtonPress, QPointF(75, 15), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(editor::bookmarks::ToolPicPressed);
+  EXPECT_EQ(colour(75), 0xFF0000FFu);
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(45, 15), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(colour(45), own45);
+  qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(75, 15), Qt::NoButton, Qt::LeftButton);
+  qvtest::SendMouse(strip, QEvent::MouseButtonRelease, QPointF(75, 15), Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(editor::bookmarks::ToolPicPressed);
+  EXPECT_EQ(looks->calls, (std::vector<std::string>{"HiLight", "HiLight", "Dimm", "HiLight"}));
+  EXPECT_EQ(colour(75), 0xFFFF0000u);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(strip, &leave);
+  EXPECT_EQ(colour(75), own75);
+  EXPECT_EQ(strip->HoverIndex(), -1);
 }
 
 }  // namespace
