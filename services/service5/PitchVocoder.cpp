@@ -156,13 +156,41 @@ void PitchVocoder::RunAhead(float factor, int32_t frame, float rate, float* valu
       Synthesize(frame, synMagns_.data() + binsSize * static_cast<size_t>(f), sumsAhead_.data() + binsSize * static_cast<size_t>(f),
                  spectra_.data() + spectrumSize * static_cast<size_t>(f));
   });
-  int32_t next = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    inQueue_[rover_] = values[i];
-    values[i] = outQueue_[rover_ - latency];
-    if (++rover_ < frame) continue;
+  EmitAll(frame, latency, frames, values, count);
+}
+
+// What Emit does frame after frame, over the whole block at once: the accumulator laid out along
+// the block, so that no frame shifts it (nor the input queue) along. Each place still gets the
+// frames' shares added in frame order; the accumulator's places past the frame, which Emit shifts
+// in unchanged at every step, come in at every step here too.
+void PitchVocoder::EmitAll(int32_t frame, int32_t latency, int32_t frames, float* values, int32_t count) {
+  const int32_t step = frame - latency;
+  const auto spectrumSize = static_cast<size_t>(2 * frame);
+  along_.resize(static_cast<size_t>(frame + frames * step));
+  std::copy_n(accumulator_.begin(), frame, along_.begin());
+  for (int32_t h = 0; h < frames; ++h)
+    std::copy_n(accumulator_.begin() + frame, step, along_.begin() + frame + h * step);
+  for (int32_t h = 0; h < frames; ++h)
+    AddFrame(frame, spectra_.data() + spectrumSize * static_cast<size_t>(h), along_.data() + h * step);
+  // Each sample gives the output of the last frame completed before it (the queue's before the
+  // first), at the queue position it comes to.
+  const float* pending = outQueue_.data();
+  int32_t i = 0;
+  for (int32_t h = 0; h <= frames; ++h) {
+    const int32_t last = h < frames ? ends_[static_cast<size_t>(h)] : count - 1;
+    for (; i <= last; ++i, ++rover_) values[i] = pending[rover_ - latency];
+    if (h == frames) break;
+    pending = along_.data() + h * step;
     rover_ = latency;
-    Emit(frame, spectra_.data() + spectrumSize * static_cast<size_t>(next++));
+  }
+  // The queue holds the stream's last samples up to the position it has come to, and past it what
+  // the last frame held there (the samples a larger frame size reads next).
+  std::copy(stream_.end() - rover_, stream_.end(), inQueue_.begin());
+  if (frames > 0) {
+    std::copy_n(pending, step, outQueue_.begin());
+    std::copy_n(along_.begin() + frames * step, frame, accumulator_.begin());
+    const auto lastFrame = stream_.begin() + (stream_.size() - static_cast<size_t>(step + rover_));
+    std::copy(lastFrame + rover_, lastFrame + frame, inQueue_.begin() + rover_);
   }
 }
 
@@ -223,11 +251,15 @@ void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const fl
   Transform(s, frame, 1);
 }
 
-void PitchVocoder::Emit(int32_t frame, const float* s) {
-  const int32_t step = frame / kOversampling;
+void PitchVocoder::AddFrame(int32_t frame, const float* s, float* accumulator) const {
   // Hann² over 16 overlaps sums to 6, and the one-sided spectrum counts twice: 12 × half in all.
   const float scale = 1.0f / (12.0f * static_cast<float>(frame / 2));
-  for (int32_t k = 0; k < frame; ++k) accumulator_[k] += window_[k] * s[2 * k] * scale;
+  for (int32_t k = 0; k < frame; ++k) accumulator[k] += window_[k] * s[2 * k] * scale;
+}
+
+void PitchVocoder::Emit(int32_t frame, const float* s) {
+  const int32_t step = frame / kOversampling;
+  AddFrame(frame, s, accumulator_.data());
   std::copy_n(accumulator_.begin(), step, outQueue_.begin());
   std::copy(accumulator_.begin() + step, accumulator_.begin() + step + frame, accumulator_.begin());
   std::copy(inQueue_.begin() + step, inQueue_.begin() + frame, inQueue_.begin());

@@ -54,6 +54,11 @@ class PitchVocoder {
   void AdvancePhases(int32_t from, int32_t to, const float* increment, float* sums);
   void Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* spectrum) const;
   void Emit(int32_t frame, const float* spectrum);
+  // The block's Frames frames (computed ahead) emitted at their places while Values' Count samples
+  // go through the queues, as Emit would one after another.
+  void EmitAll(int32_t frame, int32_t latency, int32_t frames, float* values, int32_t count);
+  // The frame's windowed, scaled real parts added into Accumulator[0 .. Frame − 1].
+  void AddFrame(int32_t frame, const float* spectrum, float* accumulator) const;
 
   Schedule schedule_;
   std::vector<float> inQueue_, outQueue_, spectrum_, lastPhase_, phaseSum_, accumulator_;
@@ -64,6 +69,7 @@ class PitchVocoder {
   // sums (frame / 2 + 1 each).
   std::vector<float> stream_, spectra_, magnitudes_, phases_, synMagns_, increments_, sumsAhead_;
   std::vector<int32_t> ends_;
+  std::vector<float> along_;  // the accumulator laid out along a block
   std::unique_ptr<FrameCrew> crew_;  // made with the first block computed ahead
   int32_t windowFrame_ = 0;
   int32_t rover_ = 0;

@@ -236,3 +236,22 @@ TEST(PitchVocoder, TheVectorArithmeticGivesTheSamplesOfBeforeBitForBit) {
       EXPECT_EQ(Fnv1a(a), c.hash);
     }
 }
+
+// The frame size changing every 13 blocks, up and down through 32 .. 8192, and the factor once:
+// the frames computed ahead give the frame-by-frame samples, and both the samples of before (a
+// larger frame then starts from what the queues held past the smaller one's end).
+TEST(PitchVocoder, FrameSizesChangingUpAndDownGiveTheSamplesOfBefore) {
+  constexpr int kBlocks = 90;
+  const std::vector<int16_t> in = Signal(kBlocks, 4242, 2500.0, [](size_t, double t, double noise) {
+    return 10000.0 * std::sin(2 * M_PI * (200.0 + 60.0 * t) * t) + 6000.0 * std::sin(2 * M_PI * 987.0 * t) + noise;
+  });
+  const int32_t frames[] = {512, 4096, 256, 2048, 32, 8192, 1024};
+  for (const auto schedule : {PitchVocoder::Schedule::FramesAhead, PitchVocoder::Schedule::FrameByFrame}) {
+    SCOPED_TRACE(static_cast<int>(schedule));
+    PitchVocoder v(schedule);
+    std::vector<int16_t> a = in;
+    for (int k = 0; k < kBlocks; ++k)
+      ASSERT_EQ(v.ShiftBlock(k < 60 ? 1.5f : 0.7f, 44100, frames[(k / 13) % 7], a.data() + static_cast<size_t>(k) * kBlock), 1);
+    EXPECT_EQ(Fnv1a(a), 0x3f0ed9c23a3c37fbull);
+  }
+}
