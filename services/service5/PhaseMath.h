@@ -31,4 +31,15 @@ void TrueFrequencies(const float* phase, const float* lastPhase, int32_t count, 
 void TrueFrequenciesOneByOne(const float* phase, const float* lastPhase, int32_t count, float advance,
                              float binWidth, float oversampling, float* frequency);
 
+// 0 × cos(Angle) and 0 × sin(Angle) for Angle within [−π, π] (as floats), the signed zeros the
+// products with the C library's cosf and sinf give, without calling them: cos is positive up to
+// the last float below π/2, sin has the angle's sign up to the last float below π, and the float
+// nearest π lies past it.
+inline bool ZeroProductsKnown(float angle) { return angle >= -3.14159274f && angle <= 3.14159274f; }
+inline float ZeroTimesCos(float angle) { return angle >= -1.57079625f && angle <= 1.57079625f ? 0.0f : -0.0f; }
+inline float ZeroTimesSin(float angle) {
+  if (angle == 0.0f) return 0.0f * angle;
+  return (angle > 0.0f) == (angle < 3.14159274f && angle > -3.14159274f) ? 0.0f : -0.0f;
+}
+
 }  // namespace services::service5

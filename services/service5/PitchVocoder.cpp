@@ -9,6 +9,7 @@
 #include <immintrin.h>
 #endif
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <thread>
 #include <utility>
@@ -244,6 +245,13 @@ void PitchVocoder::AdvancePhases(int32_t from, int32_t to, const float* incremen
 
 void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* s) const {
   for (int32_t k = 0; k <= frame / 2; ++k) {
+    // A bin nothing was shifted to takes its zeros (signed as the products would be) without the
+    // sine and cosine.
+    if (synMagnitude[k] == 0.0f && !std::signbit(synMagnitude[k]) && ZeroProductsKnown(sums[k])) {
+      s[2 * k] = ZeroTimesCos(sums[k]);
+      s[2 * k + 1] = ZeroTimesSin(sums[k]);
+      continue;
+    }
     s[2 * k] = synMagnitude[k] * std::cos(sums[k]);
     s[2 * k + 1] = synMagnitude[k] * std::sin(sums[k]);
   }
@@ -379,9 +387,13 @@ bool HasAvx2() {
 
 void PitchVocoder::Transform(float* data, int32_t n, int32_t sign) {
   const TransformPlan& plan = PlanFor(n, sign);
+  // Each point's two floats move as one 8-byte word.
   for (const auto& [i, j] : plan.swaps) {
-    std::swap(data[2 * i], data[2 * j]);
-    std::swap(data[2 * i + 1], data[2 * j + 1]);
+    uint64_t a, b;
+    std::memcpy(&a, data + 2 * i, sizeof a);
+    std::memcpy(&b, data + 2 * j, sizeof b);
+    std::memcpy(data + 2 * i, &b, sizeof b);
+    std::memcpy(data + 2 * j, &a, sizeof a);
   }
 #if defined(__x86_64__)
   if (HasAvx2()) {

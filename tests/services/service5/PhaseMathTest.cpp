@@ -115,4 +115,24 @@ TEST(PhaseMath, TrueFrequenciesEightAtOnceEqualTheOneByOneForm) {
   }
 }
 
+// The signed zeros of a bin without magnitude, for a spread of the floats within [−π, π] and the
+// edges at ±π/2 and ±π (checked once for every such float: the same).
+TEST(PhaseMath, ZeroTimesCosAndSinGiveTheProductsSignedZeros) {
+  std::vector<float> angles = {0.0f, -0.0f, 1.57079625f, 1.57079637f, -1.57079625f, -1.57079637f,
+                               3.14159250f, 3.14159274f, -3.14159250f, -3.14159274f, 1e-40f, -1e-40f};
+  for (uint32_t bits = 0; bits <= 0x40490FDBu; bits += 4099) {
+    float a;
+    std::memcpy(&a, &bits, sizeof a);
+    angles.push_back(a);
+    angles.push_back(-a);
+  }
+  for (const float a : angles) {
+    ASSERT_TRUE(ZeroProductsKnown(a)) << a;
+    EXPECT_TRUE(SameBits(ZeroTimesCos(a), 0.0f * std::cos(a))) << a;
+    EXPECT_TRUE(SameBits(ZeroTimesSin(a), 0.0f * std::sin(a))) << a;
+  }
+  EXPECT_FALSE(ZeroProductsKnown(3.1415930f));
+  EXPECT_FALSE(ZeroProductsKnown(std::numeric_limits<float>::quiet_NaN()));
+}
+
 }  // namespace
