@@ -345,11 +345,49 @@ QV_TARGET_CLONES("avx2", "default") void TransformStages(float* __restrict__ dat
 // sums and differences of the same numbers (the imaginary part adds its two products the other
 // way round, which gives the same sum), so the same results bit for bit. No multiply-add is
 // fused: this build has none.
+// Four butterflies: L and H hold four (real, imaginary) points each, turned by (Ur, Ui) paired
+// likewise.
+__attribute__((target("avx2"), always_inline)) inline void ButterflyBy4(__m256& l, __m256& h, __m256 ur, __m256 ui) {
+  const __m256 byUr = _mm256_mul_ps(h, ur);                           // re·ur, im·ur
+  const __m256 byUi = _mm256_permute_ps(_mm256_mul_ps(h, ui), 0xB1);  // im·ui, re·ui
+  const __m256 t = _mm256_addsub_ps(byUr, byUi);                     // re·ur − im·ui, im·ur + re·ui
+  h = _mm256_sub_ps(l, t);
+  l = _mm256_add_ps(l, t);
+}
+
 __attribute__((target("avx2"))) void TransformStagesBy4(float* __restrict__ data, int32_t n,
                                                        const float* __restrict__ allUr,
                                                        const float* __restrict__ allUi) {
   const __m256i pairs = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
-  for (int32_t halfSpan = 1; halfSpan < n; halfSpan *= 2) {
+  // Half spans of one and two: four butterflies at once from two blocks' worth of points (four
+  // blocks of two, or two of four), their low and high points gathered and put back.
+  int32_t halfSpan = 1;
+  if (n >= 8) {
+    {
+      const __m256 ur = _mm256_set1_ps(allUr[0]), ui = _mm256_set1_ps(allUi[0]);
+      for (int32_t b = 0; b < n; b += 8) {
+        const __m256d a = _mm256_loadu_pd(reinterpret_cast<const double*>(data + 2 * b));
+        const __m256d c = _mm256_loadu_pd(reinterpret_cast<const double*>(data + 2 * b + 8));
+        __m256 l = _mm256_castpd_ps(_mm256_unpacklo_pd(a, c)), h = _mm256_castpd_ps(_mm256_unpackhi_pd(a, c));
+        ButterflyBy4(l, h, ur, ui);
+        _mm256_storeu_pd(reinterpret_cast<double*>(data + 2 * b), _mm256_unpacklo_pd(_mm256_castps_pd(l), _mm256_castps_pd(h)));
+        _mm256_storeu_pd(reinterpret_cast<double*>(data + 2 * b + 8), _mm256_unpackhi_pd(_mm256_castps_pd(l), _mm256_castps_pd(h)));
+      }
+    }
+    {
+      const __m256 ur = _mm256_setr_ps(allUr[1], allUr[1], allUr[2], allUr[2], allUr[1], allUr[1], allUr[2], allUr[2]);
+      const __m256 ui = _mm256_setr_ps(allUi[1], allUi[1], allUi[2], allUi[2], allUi[1], allUi[1], allUi[2], allUi[2]);
+      for (int32_t b = 0; b < n; b += 8) {
+        const __m256 a = _mm256_loadu_ps(data + 2 * b), c = _mm256_loadu_ps(data + 2 * b + 8);
+        __m256 l = _mm256_permute2f128_ps(a, c, 0x20), h = _mm256_permute2f128_ps(a, c, 0x31);
+        ButterflyBy4(l, h, ur, ui);
+        _mm256_storeu_ps(data + 2 * b, _mm256_permute2f128_ps(l, h, 0x20));
+        _mm256_storeu_ps(data + 2 * b + 8, _mm256_permute2f128_ps(l, h, 0x31));
+      }
+    }
+    halfSpan = 4;
+  }
+  for (; halfSpan < n; halfSpan *= 2) {
     const float* urs = allUr + (halfSpan - 1);
     const float* uis = allUi + (halfSpan - 1);
     for (int32_t b = 0; b < n; b += 2 * halfSpan) {
@@ -362,13 +400,10 @@ __attribute__((target("avx2"))) void TransformStagesBy4(float* __restrict__ data
       for (int32_t j = 0; j < halfSpan; j += 4) {
         const __m256 ur = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(_mm_loadu_ps(urs + j)), pairs);
         const __m256 ui = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(_mm_loadu_ps(uis + j)), pairs);
-        const __m256 h = _mm256_loadu_ps(hi + 2 * j);
-        const __m256 l = _mm256_loadu_ps(lo + 2 * j);
-        const __m256 byUr = _mm256_mul_ps(h, ur);                           // re·ur, im·ur
-        const __m256 byUi = _mm256_permute_ps(_mm256_mul_ps(h, ui), 0xB1);  // im·ui, re·ui
-        const __m256 t = _mm256_addsub_ps(byUr, byUi);                     // re·ur − im·ui, im·ur + re·ui
-        _mm256_storeu_ps(hi + 2 * j, _mm256_sub_ps(l, t));
-        _mm256_storeu_ps(lo + 2 * j, _mm256_add_ps(l, t));
+        __m256 l = _mm256_loadu_ps(lo + 2 * j), h = _mm256_loadu_ps(hi + 2 * j);
+        ButterflyBy4(l, h, ur, ui);
+        _mm256_storeu_ps(hi + 2 * j, h);
+        _mm256_storeu_ps(lo + 2 * j, l);
       }
     }
   }
