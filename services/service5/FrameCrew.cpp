@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -30,6 +31,8 @@ bool LookFor(const Done& done) {
 #endif
     }
     if (std::chrono::steady_clock::now() >= until) return false;
+    // On a busy machine the thread with work to hand out may be waiting for this processor.
+    std::this_thread::yield();
   }
 }
 }  // namespace

@@ -208,11 +208,15 @@ void PitchVocoder::ProcessFrame(float factor, int32_t frame, float rate) {
 
 void PitchVocoder::Analyse(const float* input, int32_t frame, float* s, float* magnitude, float* phase) const {
   const int32_t half = frame / 2;
+  // Each point written straight to its bit-reversed place (where the transform's reordering
+  // would move it).
+  const int32_t* reversed = BitReversal(frame, -1);
   for (int32_t k = 0; k < frame; ++k) {
-    s[2 * k] = input[k] * window_[k];
-    s[2 * k + 1] = 0;
+    const auto at = 2 * static_cast<size_t>(reversed[k]);
+    s[at] = input[k] * window_[k];
+    s[at + 1] = 0;
   }
-  Transform(s, frame, -1);
+  TransformReordered(s, frame, -1);
   MagnitudesAndPhases(s, half + 1, magnitude, phase);
 }
 
@@ -244,19 +248,26 @@ void PitchVocoder::AdvancePhases(int32_t from, int32_t to, const float* incremen
 }
 
 void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const float* sums, float* s) const {
+  // Each bin written straight to its bit-reversed place, as in Analyse.
+  const int32_t* reversed = BitReversal(frame, 1);
   for (int32_t k = 0; k <= frame / 2; ++k) {
+    const auto at = 2 * static_cast<size_t>(reversed[k]);
     // A bin nothing was shifted to takes its zeros (signed as the products would be) without the
     // sine and cosine.
     if (synMagnitude[k] == 0.0f && !std::signbit(synMagnitude[k]) && ZeroProductsKnown(sums[k])) {
-      s[2 * k] = ZeroTimesCos(sums[k]);
-      s[2 * k + 1] = ZeroTimesSin(sums[k]);
+      s[at] = ZeroTimesCos(sums[k]);
+      s[at + 1] = ZeroTimesSin(sums[k]);
       continue;
     }
-    s[2 * k] = synMagnitude[k] * std::cos(sums[k]);
-    s[2 * k + 1] = synMagnitude[k] * std::sin(sums[k]);
+    s[at] = synMagnitude[k] * std::cos(sums[k]);
+    s[at + 1] = synMagnitude[k] * std::sin(sums[k]);
   }
-  std::fill(s + frame + 2, s + 2 * frame, 0.0f);
-  Transform(s, frame, 1);
+  for (int32_t k = frame / 2 + 1; k < frame; ++k) {
+    const auto at = 2 * static_cast<size_t>(reversed[k]);
+    s[at] = 0.0f;
+    s[at + 1] = 0.0f;
+  }
+  TransformReordered(s, frame, 1);
 }
 
 void PitchVocoder::AddFrame(int32_t frame, const float* s, float* accumulator) const {
@@ -281,6 +292,7 @@ namespace {
 struct TransformPlan {
   int32_t n = 0;
   std::vector<std::pair<int32_t, int32_t>> swaps;
+  std::vector<int32_t> reversed;  // each point's place in bit-reversed order
   std::vector<float> urs, uis;
 };
 
@@ -289,10 +301,12 @@ const TransformPlan& PlanFor(int32_t n, int32_t sign) {
   TransformPlan& p = plans[sign > 0 ? 1 : 0];
   if (p.n == n) return p;
   p.swaps.clear();
+  p.reversed.assign(static_cast<size_t>(std::max(n, 1)), 0);
   for (int32_t i = 1, j = 0; i < n; ++i) {
     int32_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
     j ^= bit;
+    p.reversed[static_cast<size_t>(i)] = j;
     if (i < j) p.swaps.emplace_back(i, j);
   }
   p.urs.assign(static_cast<size_t>(std::max(n - 1, 0)), 0.0f);
@@ -430,6 +444,13 @@ void PitchVocoder::Transform(float* data, int32_t n, int32_t sign) {
     std::memcpy(data + 2 * i, &b, sizeof b);
     std::memcpy(data + 2 * j, &a, sizeof a);
   }
+  TransformReordered(data, n, sign);
+}
+
+const int32_t* PitchVocoder::BitReversal(int32_t n, int32_t sign) { return PlanFor(n, sign).reversed.data(); }
+
+void PitchVocoder::TransformReordered(float* data, int32_t n, int32_t sign) {
+  const TransformPlan& plan = PlanFor(n, sign);
 #if defined(__x86_64__)
   if (HasAvx2()) {
     TransformStagesBy4(data, n, plan.urs.data(), plan.uis.data());

@@ -34,6 +34,10 @@ class PitchVocoder {
   static void Transform(float* data, int32_t n, int32_t sign);
 
  private:
+  // The same transform of data already in bit-reversed order, and each point's place in that order.
+  static void TransformReordered(float* data, int32_t n, int32_t sign);
+  static const int32_t* BitReversal(int32_t n, int32_t sign);
+
   // The queue position and the window made ready for Frame; returns the output's lag.
   int32_t Prepare(int32_t frame);
   void Run(float factor, int32_t frame, float rate, float* values, int32_t count);
