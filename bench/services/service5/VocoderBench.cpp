@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "common/BenchCommon.h"
@@ -30,32 +31,40 @@ std::vector<int16_t> Minute() {
   return in;
 }
 
-double Shift(PitchVocoder::Schedule schedule, std::vector<int16_t>& samples) {
+double Shift(PitchVocoder::Schedule schedule, int32_t frame, std::vector<int16_t>& samples) {
   PitchVocoder vocoder(schedule);
   const float factor = std::pow(2.0f, 7.0f / 12.0f);
   const auto t0 = std::chrono::steady_clock::now();
-  for (int k = 0; k < kBlocks; ++k) vocoder.ShiftBlock(factor, 44100, 2048, samples.data() + static_cast<size_t>(k) * kBlock);
+  for (int k = 0; k < kBlocks; ++k) vocoder.ShiftBlock(factor, 44100, frame, samples.data() + static_cast<size_t>(k) * kBlock);
   return qvbench::MsSince(t0);
+}
+
+// The minute at Frame, ahead (median of three) and frame by frame, printed under Stem; false when
+// the two part.
+bool Row(const std::vector<int16_t>& in, int32_t frame, const std::string& stem) {
+  std::vector<double> ahead;
+  std::vector<int16_t> a;
+  for (int r = 0; r < 3; ++r) {
+    a = in;
+    ahead.push_back(Shift(PitchVocoder::Schedule::FramesAhead, frame, a));
+  }
+  std::vector<int16_t> b = in;
+  const double byFrame = Shift(PitchVocoder::Schedule::FrameByFrame, frame, b);
+  if (a != b) {
+    std::cout << "FAIL bench_service5: the frames computed ahead differ from the frame-by-frame samples (frame "
+              << frame << ")\n";
+    return false;
+  }
+  std::sort(ahead.begin(), ahead.end());
+  qvbench::PrintFigure(stem + "_ms", ahead[1], "ms");
+  qvbench::PrintFigure(stem + "_by_frame_ms", byFrame, "ms");
+  return true;
 }
 
 }  // namespace
 
 int main() {
   const std::vector<int16_t> in = Minute();
-  std::vector<double> ahead;
-  std::vector<int16_t> a;
-  for (int r = 0; r < 3; ++r) {
-    a = in;
-    ahead.push_back(Shift(PitchVocoder::Schedule::FramesAhead, a));
-  }
-  std::vector<int16_t> b = in;
-  const double byFrame = Shift(PitchVocoder::Schedule::FrameByFrame, b);
-  if (a != b) {
-    std::cout << "FAIL bench_service5: the frames computed ahead differ from the frame-by-frame samples\n";
-    return 1;
-  }
-  std::sort(ahead.begin(), ahead.end());
-  qvbench::PrintFigure("vocoder_shift_60s_ms", ahead[1], "ms");
-  qvbench::PrintFigure("vocoder_shift_60s_by_frame_ms", byFrame, "ms");
-  return 0;
+  // The frame size the editor's pitch shift and time stretch use, besides the default.
+  return Row(in, 2048, "vocoder_shift_60s") && Row(in, 512, "vocoder_shift_60s_frame512") ? 0 : 1;
 }
