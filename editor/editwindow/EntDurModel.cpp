@@ -53,10 +53,7 @@ void ChangeSizeCommand() {
   model.Rate = rate;
   model.CurSizeDurLbl = editor::core::SecondsToTimeText(duration);
   model.CurSizeSmpLbl = std::to_string(length);
-  model.WaiteForUpdateDur = model.WaiteForUpdateSamp = true;
-  model.SetEnterDurTxt(model.CurSizeDurLbl);
-  model.SetEnterSmpTxt(model.CurSizeSmpLbl);
-  model.WaiteForUpdateDur = model.WaiteForUpdateSamp = false;
+  model.EnterBoth(model.CurSizeDurLbl, model.CurSizeSmpLbl);
   platform::ui::ShowModal(model);
   if (!model.OkClicked) return;
   const int32_t n = editor::core::ToInt32HalfEven(editor::core::LeadingNumber(model.EnterSmpTxt()).value);

@@ -21,8 +21,8 @@ struct DurationSamples {
 
 // The length dialog: a length entered as a duration or as a number of samples, kept in step
 // through the file's sampling rate. The caller sets the caption, the prompt, the present size and
-// both entries (with the two WaiteForUpdate flags held true while it writes), shows it and reads
-// OkClicked and EnterSmpTxt: OK with no edit returns the caller's value exactly.
+// both entries (EnterBoth), shows it and reads OkClicked and EnterSmpTxt: OK with no edit returns
+// the caller's value exactly.
 class EntDurModel {
  public:
   std::string Caption;
@@ -46,6 +46,14 @@ class EntDurModel {
   // seconds for the duration box then.
   std::optional<float> SetEnterSmpTxt(const std::string& text) {
     return value_.SetSmp(text, Rate, WaiteForUpdateDur, WaiteForUpdateSamp);
+  }
+  // Sets both entries to the caller's value, Duration and Samples as they stand: written with the
+  // two flags held, so neither follows the other.
+  void EnterBoth(const std::string& duration, const std::string& samples) {
+    WaiteForUpdateDur = WaiteForUpdateSamp = true;
+    SetEnterDurTxt(duration);
+    SetEnterSmpTxt(samples);
+    WaiteForUpdateDur = WaiteForUpdateSamp = false;
   }
   void Ok() { OkClicked = true; }
   void Cancel() { OkClicked = false; }

@@ -43,10 +43,7 @@ std::optional<double> AskOneValue(const char* caption, int64_t previous, int32_t
   model.Rate = rate;
   model.CurSizeDurLbl = DurationOf(previous, rate);
   model.CurSizeSmpLbl = std::to_string(previous);
-  model.WaiteForUpdateDur = model.WaiteForUpdateSamp = true;
-  model.SetEnterDurTxt(model.CurSizeDurLbl);
-  model.SetEnterSmpTxt(model.CurSizeSmpLbl);
-  model.WaiteForUpdateDur = model.WaiteForUpdateSamp = false;
+  model.EnterBoth(model.CurSizeDurLbl, model.CurSizeSmpLbl);
   platform::ui::ShowModal(model);
   if (!model.OkClicked) return std::nullopt;
   return editor::core::LeadingNumber(model.EnterSmpTxt()).value;

@@ -147,10 +147,8 @@ void MoveForwardBackCommand() {
     model.Rate = rate;
     model.CurSizeDurLbl = editor::core::SecondsToTimeText(rate > 0 ? double(doc->WavWaveINos) / rate : 0.0);
     model.CurSizeSmpLbl = std::to_string(doc->WavWaveINos);
-    model.WaiteForUpdateDur = model.WaiteForUpdateSamp = true;
-    model.SetEnterSmpTxt(std::to_string(last.MoveDistance));
-    model.SetEnterDurTxt(editor::core::SecondsToTimeText(rate > 0 ? double(last.MoveDistance) / rate : 0.0));
-    model.WaiteForUpdateDur = model.WaiteForUpdateSamp = false;
+    model.EnterBoth(editor::core::SecondsToTimeText(rate > 0 ? double(last.MoveDistance) / rate : 0.0),
+                    std::to_string(last.MoveDistance));
     model.OkClicked = false;
     platform::ui::ShowModal(model);
     if (!model.OkClicked) return;

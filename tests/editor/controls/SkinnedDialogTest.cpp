@@ -7,8 +7,8 @@
 #include "editor/controls/skins/SkinFont.h"
 #include "editor/controls/ui/SkinnedDialog.h"
 #include "editor/core/MainWindowState.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
+#include "support/DialogFakes.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -49,14 +49,11 @@ class FrameDialog : public SkinnedDialog {
 
 class SkinnedDialogTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
-  void initTestCase() { ui_ = std::make_unique<qvtest::UiFakes>(); }
-  void cleanupTestCase() {
-    platform::help::HelpFileClear();
-    ui_.reset();
-  }
+  void initTestCase() { ui_ = std::make_unique<qvtest::DialogFakes>(); }
+  void cleanupTestCase() { ui_.reset(); }
 
   void theFrameIsAFramelessToolWindowOnItsBackground() {
     bool ok = true;

@@ -12,39 +12,24 @@
 #include "editor/editwindow/ui/ChosFldrFrm.h"
 #include "editor/editwindow/ui/EntDurFrm.h"
 #include "editor/editwindow/ui/EntStEndFrm.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "support/DialogFakes.h"
+#include "support/DialogTyping.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 using namespace editor::editwindow;
 using namespace editor::editwindow::ui;
+using qvtest::Key;
+using qvtest::Retype;
 
 namespace {
 
-void Retype(QLineEdit* box, const QString& keys) {
-  box->setFocus();
-  box->selectAll();
-  box->del();
-  QTest::keyClicks(box, keys);
-}
-
-void Key(QWidget* w, int key) {
-  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
 // The user types Digit into field Field (1 hours, 2 minutes, 3 seconds) of Box.
-void TypeField(DurationTextBox* box, int field, int digit) {
-  const double w = box->Logic().FieldWidth() / 15.0;
-  const QPointF at(w * (field - 0.5), 10);
-  qvtest::SendMouse(box->Face(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  qvtest::SendMouse(box->Face(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-  Key(box->Face(), Qt::Key_0 + digit);
-}
+void TypeField(DurationTextBox* box, int field, int digit) { qvtest::TypeDurationField(box, field, digit); }
 
 // The length dialog as Change Size fills it: both the file's length.
 void Fill(EntDurModel& m, int64_t samples) {
@@ -68,16 +53,15 @@ void MakeFiles(const std::string& folder, std::initializer_list<const char*> nam
 
 class ValueDialogsTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
   void init() {
-    ui_ = std::make_unique<qvtest::UiFakes>();
+    ui_ = std::make_unique<qvtest::DialogFakes>();
     InstallEntStEndFrm();
   }
   void cleanup() {
     platform::ui::SetModalRunner({});
-    platform::help::HelpFileClear();
     ui_.reset();
   }
 

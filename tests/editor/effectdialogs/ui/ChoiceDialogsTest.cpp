@@ -9,8 +9,8 @@
 #include "editor/effectdialogs/ui/ChnMixFrm.h"
 #include "editor/effectdialogs/ui/CompMonoFrm.h"
 #include "editor/effectdialogs/ui/LapFrm.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
+#include "support/DialogFakes.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -28,14 +28,11 @@ QString Chosen(ComboBox* list) { return Item(list, list->SelectedIndex); }
 
 class ChoiceDialogsTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
-  void init() { ui_ = std::make_unique<qvtest::UiFakes>(); }
-  void cleanup() {
-    platform::help::HelpFileClear();
-    ui_.reset();
-  }
+  void init() { ui_ = std::make_unique<qvtest::DialogFakes>(); }
+  void cleanup() { ui_.reset(); }
 
   void monoIsThePlainDialogInTheSkinsColoursAndAlwaysOpensOnTheFirstOption() {
     platform::help::HelpFileSet();

@@ -13,10 +13,11 @@
 #include "editor/effectdialogs/ui/EntPitchShiftFrm.h"
 #include "editor/effectdialogs/ui/EntTimeStretchFrm.h"
 #include "editor/effectdialogs/ui/ReverbFrm.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
 #include "platform/ui/ModalPresenter.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "support/DialogFakes.h"
+#include "support/DialogTyping.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -24,16 +25,9 @@ using namespace editor::effectdialogs;
 using namespace editor::effectdialogs::ui;
 using editor::core::GetIniValue;
 using editor::core::SetIniValue;
+using qvtest::Retype;
 
 namespace {
-
-// Types Keys into a cleared Box.
-void Retype(QLineEdit* box, const QString& keys) {
-  box->setFocus();
-  box->selectAll();
-  box->del();
-  QTest::keyClicks(box, keys);
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -41,14 +35,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 class EffectDialogWindowsTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
-  void init() { ui_ = std::make_unique<qvtest::UiFakes>(); }
-  void cleanup() {
-    platform::help::HelpFileClear();
-    ui_.reset();
-  }
+  void init() { ui_ = std::make_unique<qvtest::DialogFakes>(); }
+  void cleanup() { ui_.reset(); }
 
   void theFiveDialogsHaveTheirSizesHelpTopicsAndCloseBoxes() {
     ReverbModel r;

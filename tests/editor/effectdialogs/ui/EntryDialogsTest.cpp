@@ -9,9 +9,10 @@
 #include "editor/effectdialogs/ui/EntFrqFrm.h"
 #include "editor/effectdialogs/ui/EntStrchFrm.h"
 #include "editor/effectdialogs/ui/InstSilenFrm.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
 #include "platform/ui/Messages.h"
+#include "support/DialogFakes.h"
+#include "support/DialogTyping.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -19,30 +20,15 @@ using namespace editor::effectdialogs;
 using namespace editor::effectdialogs::ui;
 using editor::core::GetIniValue;
 using editor::core::SetIniValue;
+using qvtest::Key;
+using qvtest::Retype;
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Retype(QLineEdit* box, const QString& keys) {
-  box->setFocus();
-  box->selectAll();
-  box->del();
-  QTest::keyClicks(box, keys);
-}
-
-void Key(QWidget* w, int key) {
-  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
 // The user types Digit into the seconds field of Box.
-void TypeSeconds(DurationTextBox* box, int digit) {
-  const double field = box->Logic().FieldWidth() / 15.0;
-  qvtest::SendMouse(box->Face(), QEvent::MouseButtonPress, {field * 2.5, 10}, Qt::LeftButton, Qt::LeftButton);
-  qvtest::SendMouse(box->Face(), QEvent::MouseButtonRelease, {field * 2.5, 10}, Qt::LeftButton, Qt::NoButton);
-  Key(box->Face(), Qt::Key_0 + digit);
-}
+void TypeSeconds(DurationTextBox* box, int digit) { qvtest::TypeDurationField(box, 3, digit); }
 
 void ShowActive(QWidget& w) {
   w.show();
@@ -66,14 +52,11 @@ struct DelSilen {
 
 class EntryDialogsTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
-  void init() { ui_ = std::make_unique<qvtest::UiFakes>(); }
-  void cleanup() {
-    platform::help::HelpFileClear();
-    ui_.reset();
-  }
+  void init() { ui_ = std::make_unique<qvtest::DialogFakes>(); }
+  void cleanup() { ui_.reset(); }
 
   void theFourDialogsHaveTheirSizesTopicsAndCloseBoxes() {
     InstSilenModel i;

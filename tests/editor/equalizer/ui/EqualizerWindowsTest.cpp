@@ -13,8 +13,8 @@
 #include "editor/equalizer/ui/BandPassFrm.h"
 #include "editor/equalizer/ui/EqualizerFrm.h"
 #include "fakes/QuestionFakes.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
+#include "support/DialogFakes.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -55,14 +55,11 @@ std::vector<int32_t> Shared() {
 
 class EqualizerWindowsTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
-  void init() { ui_ = std::make_unique<qvtest::UiFakes>(); }
-  void cleanup() {
-    platform::help::HelpFileClear();
-    ui_.reset();
-  }
+  void init() { ui_ = std::make_unique<qvtest::DialogFakes>(); }
+  void cleanup() { ui_.reset(); }
 
   void theCurveAndThePanelAreDrawnOnTheirLayers() {
     SetIniValue("Effects", "Equalizer", "8,0,0,0,0,0,0,0,0");

@@ -3,8 +3,8 @@
 
 #include "editor/files/FileNewModel.h"
 #include "editor/files/ui/FileNewFrm.h"
-#include "fakes/UiFakes.h"
 #include "platform/help/Help.h"
+#include "support/DialogFakes.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 #include "support/SkinnedList.h"
@@ -20,14 +20,11 @@ void ClickRow(FileNewFrm& d, int row) { qvtest::ClickListRow(d.SampleRateLst, ro
 
 class FileNewFrmTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<qvtest::UiFakes> ui_;
+  std::unique_ptr<qvtest::DialogFakes> ui_;
 
  private slots:
-  void initTestCase() { ui_ = std::make_unique<qvtest::UiFakes>(); }
-  void cleanupTestCase() {
-    platform::help::HelpFileClear();
-    ui_.reset();
-  }
+  void initTestCase() { ui_ = std::make_unique<qvtest::DialogFakes>(); }
+  void cleanupTestCase() { ui_.reset(); }
 
   void showsThePresetFormatAndTheRows() {
     FileNewModel m;
