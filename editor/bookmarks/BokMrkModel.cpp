@@ -23,6 +23,15 @@ MonkSlot* CurrentSlot() { return CurrentFileSlot(); }
 
 bool Valid(const MonkSlot& s) { return s.CurrentBookmark >= 1 && s.CurrentBookmark <= s.BookmarkCount; }
 
+// The current file's slot when one of its bookmarks is chosen; otherwise the user is told
+// "Select a bookmark to <Verb>" and there is none.
+MonkSlot* ChosenBookmarkSlot(const char* verb) {
+  MonkSlot* s = CurrentSlot();
+  if (s && Valid(*s)) return s;
+  platform::ui::MsgBox(std::string("Select a bookmark to ") + verb);
+  return nullptr;
+}
+
 std::string Seconds(int32_t position, int32_t rate) {
   return editor::core::FormatFixed(rate > 0 ? static_cast<double>(position) / rate : 0.0, 3);
 }
@@ -138,11 +147,8 @@ void BokMrkModel::Add() {
 }
 
 void BokMrkModel::Edit() {
-  MonkSlot* s = CurrentSlot();
-  if (!s || !Valid(*s)) {
-    platform::ui::MsgBox("Select a bookmark to edit");
-    return;
-  }
+  MonkSlot* s = ChosenBookmarkSlot("edit");
+  if (!s) return;
   BookmarkRec copy = s->BookmarkList[static_cast<size_t>(s->CurrentBookmark)];
   if (!EditBookmarkDialog(0, copy)) return;
   s->BookmarkList[static_cast<size_t>(s->CurrentBookmark)] = copy;
@@ -150,11 +156,8 @@ void BokMrkModel::Edit() {
 }
 
 void BokMrkModel::Delete() {
-  MonkSlot* s = CurrentSlot();
-  if (!s || !Valid(*s)) {
-    platform::ui::MsgBox("Select a bookmark to delete");
-    return;
-  }
+  MonkSlot* s = ChosenBookmarkSlot("delete");
+  if (!s) return;
   const int32_t c = s->CurrentBookmark;
   if (!platform::ui::AskYesNo("Delete bookmark " + s->BookmarkList[static_cast<size_t>(c)].Name + " ?")) return;
   RemoveBookmark(*s, c);
