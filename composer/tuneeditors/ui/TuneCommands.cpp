@@ -1,10 +1,12 @@
 #include "composer/tuneeditors/ui/TuneCommands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "composer/engine/Beats.h"
+#include "composer/engine/Busy.h"
 #include "composer/engine/ComposerHost.h"
 #include "composer/engine/Pictures.h"
 #include "composer/engine/PlayDll.h"
@@ -228,6 +230,157 @@ bool DeleteCollectionTune(const eng::TuneRec& tune, const std::string& folder) {
   eng::DeleteFileSafe(eng::ResolveFile(file).empty() ? file : eng::ResolveFile(file));
   eng::DeleteFileSafe(folder + tune.Name + ".bmp");
   return true;
+}
+
+std::optional<int32_t> CachedTuneOrLoad(const std::string& name, const std::string& folder) {
+  if (eng::TuneCacheCount > 0) {
+    for (int32_t i = 1; i <= eng::TuneCacheCount; ++i)
+      if (LowerAscii(eng::TuneCache[size_t(i)].Name) == LowerAscii(name)) return i;
+    return 0;
+  }
+  eng::BusyPointer hourglass;
+  eng::Hosts::Get().ShowProgressPic(true);
+  LoadTuneCache(folder);
+  ShowHelpClue("");
+  eng::Hosts::Get().ShowProgressPic(false);
+  return std::nullopt;
+}
+
+QString NoTunesText(const std::string& folder) {
+  return QString::fromStdString(" No Tune file found to show here.\n Tunes folder: " + folder +
+                                "\n This needs tune '.QvTun' file & 32x32 picture '.bmp' file as pair.\n"
+                                " Please reinstall the software.");
+}
+
+int32_t GridHit(double x, double y, int32_t firstShownRow, GridCell (*cell)(int32_t, int32_t)) {
+  int32_t hit = 0;
+  for (int32_t i = 1; i <= eng::TuneCacheCount; ++i) {
+    const GridCell c = cell(i, firstShownRow);
+    if (c.left <= x && x <= c.left + 32 && c.top <= y && y <= c.top + 32) hit = i;
+  }
+  return hit;
+}
+
+void ShowGridScroll(QScrollBar* bar, bool& updating, const ScrollRange& range, int32_t row) {
+  updating = true;
+  bar->setEnabled(range.enabled);
+  bar->setMaximum(range.maximum);
+  bar->setValue(row);
+  updating = false;
+}
+
+bool DrawTuneGrid(QPainter& p, int32_t count, int32_t firstShownRow, int32_t height, GridCell (*cell)(int32_t, int32_t),
+                  int32_t selected, QLabel* highlight) {
+  bool selectedInView = false;
+  for (int32_t i = 1; i <= count; ++i) {
+    const GridCell c = cell(i, firstShownRow);
+    if (!CellInView(c, height)) continue;
+    if (i != selected) {
+      p.setPen(IsOriginalTune(eng::TuneCache[size_t(i)].CreatedBy, eng::BrandWord) ? QColor(0, 0, 255)
+                                                                                   : QColor(192, 0, 0));
+      p.drawRect(c.left - 1, c.top - 1, 33, 33);
+    } else {
+      highlight->move(c.left - 5, c.top - 5);
+      selectedInView = true;
+    }
+    p.drawImage(QRect(c.left, c.top, 32, 32), PictureImage(eng::TuneCache[size_t(i)].Picture));
+  }
+  return selectedInView;
+}
+
+void AskToSelectTune() {
+  ShowHelpClue("Click on a picture to select a tune");
+  ShowMsgBox("Select a Tune first.");
+  ShowHelpClue("");
+}
+
+void ShowBeatIconClue(QWidget* frame, int32_t step) {
+  const std::string& name = Step(step).Beat.Name;
+  ShowHelpClue("Click on the icon to choose an instrument beat");
+  frame->setToolTip(QString::fromStdString(name.empty() ? "Click here" : name));
+}
+
+void ShowPianoClue(QWidget* frame, std::string_view store) {
+  frame->setCursor(StorePointer(store, "PianoCursorImg"));
+  ShowHelpClue("Click on a piano key to change pitch");
+}
+
+void ShowLevelClue(LevelZone zone) {
+  ShowHelpClue(zone == LevelZone::Volume     ? "Volume Slider, Click on the slider to change Volume"
+               : zone == LevelZone::Duration ? "Duration slider, Click on the slider to change Duration"
+                                             : "");
+}
+
+StepFrameControls::StepFrameControls(QObject* owner, QComboBox* count, QScrollBar* scroll, Layout layout, float leadIn,
+                                     int32_t& stepOffset, bool& changed, std::function<void()> draw,
+                                     std::function<void(float)> play)
+    : count_(count),
+      scroll_(scroll),
+      layout_(layout),
+      leadIn_(leadIn),
+      stepOffset_(stepOffset),
+      changed_(changed),
+      draw_(std::move(draw)),
+      play_(std::move(play)) {
+  for (auto [text, value] :
+       {std::pair{"8 Steps", 8}, {"16 Steps", 16}, {"32 Steps", 32}, {"64 Steps", 64}, {"Other...", -1}})
+    count_->addItem(text, value);
+  QObject::connect(count_, QOverload<int>::of(&QComboBox::activated), owner, [this](int index) {
+    if (countSuppressed_) return;
+    Guarded([&] { CountClick(count_->itemData(index).toInt()); });
+  });
+  QObject::connect(scroll_, &QScrollBar::valueChanged, owner, [this](int v) {
+    if (scrollSuppressed_) return;
+    Guarded([&] {
+      stepOffset_ = kStepRestOffset - v;
+      draw_();
+    });
+  });
+}
+
+void StepFrameControls::SelectCount() {
+  countSuppressed_ = true;
+  int index = count_->findData(eng::EditedTune.StepCount);
+  if (index < 0) index = count_->findData(-1);
+  count_->setCurrentIndex(index);
+  countSuppressed_ = false;
+}
+
+void StepFrameControls::ResetScroll() {
+  stepOffset_ = kStepRestOffset;
+  scrollSuppressed_ = true;
+  const int32_t maximum =
+      std::max(10, int32_t(std::nearbyint(35.0 * eng::EditedTune.StepCount - 0.8 * layout_.frameWidth)));
+  scroll_->setMaximum(maximum);
+  scroll_->setValue(layout_.restValue);
+  scroll_->setPageStep(layout_.pageStep);
+  scrollSuppressed_ = false;
+}
+
+void StepFrameControls::MenuClick(int32_t item, int32_t menuStep) {
+  if (!RunStepMenu(item, menuStep)) return;
+  changed_ = true;
+  draw_();
+}
+
+void StepFrameControls::CountClick(int32_t value) {
+  const auto count = AskStepCount(value);
+  if (!count) {
+    SelectCount();
+    return;
+  }
+  ResizeSteps(eng::EditedTune, *count);
+  changed_ = true;
+  SelectCount();
+  ResetScroll();
+  draw_();
+  play_(leadIn_);
+}
+
+void StepFrameControls::ChangeAllClick() {
+  if (!ChangeAllBeats()) return;
+  changed_ = true;
+  draw_();
 }
 
 StepCursor::StepCursor(QWidget* frame, std::string_view store, const int32_t& stepOffset, StepPressFn stepPress)

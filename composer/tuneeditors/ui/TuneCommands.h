@@ -1,6 +1,9 @@
 #pragma once
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +12,8 @@
 #include <string_view>
 
 #include "composer/engine/Globals.h"
+#include "composer/tuneeditors/BeatChooser.h"
+#include "composer/tuneeditors/StepEditor.h"
 #include "platform/ui/Timers.h"
 
 // The commands the tune window and the older tune editor share, acting on EditedTune (steps
@@ -57,6 +62,69 @@ bool LoadRenderedTune(composer::engine::TuneRec& tune, const std::string& folder
 // The delete of a collection tune: originals refused unless allowed, then the question; on Yes the
 // tune file and its picture are removed from Folder. True when deleted.
 bool DeleteCollectionTune(const composer::engine::TuneRec& tune, const std::string& folder);
+
+// The step count list and the horizontal scroll bar of a step frame, the same in the tune window and
+// the older tune editor, with the commands that rewrite EditedTune's steps from them.
+class StepFrameControls {
+ public:
+  struct Layout {
+    int frameWidth;  // the visible width of the step frame
+    int restValue;   // the scroll bar's value with the steps at rest
+    int pageStep;
+  };
+  // Fills Count with the step counts ("Other..." last) and ties it and Scroll to Owner's frame: a
+  // chosen count runs CountClick, a scroll moves StepOffset and redraws. The commands raise Changed
+  // when the tune changed; Draw redraws the steps and Play plays EditedTune with a lead-in.
+  StepFrameControls(QObject* owner, QComboBox* count, QScrollBar* scroll, Layout layout, float leadIn,
+                    int32_t& stepOffset, bool& changed, std::function<void()> draw, std::function<void(float)> play);
+
+  // EditedTune's step count selected in the list ("Other..." for a count it does not hold).
+  void SelectCount();
+  // StepOffset at rest and the scroll bar's range for EditedTune's steps.
+  void ResetScroll();
+  // Step menu item Item on MenuStep.
+  void MenuClick(int32_t item, int32_t menuStep);
+  // The step count for list value Value: EditedTune resized, the frame reset and the tune played.
+  void CountClick(int32_t value);
+  // Change All.
+  void ChangeAllClick();
+
+ private:
+  QComboBox* count_;
+  QScrollBar* scroll_;
+  Layout layout_;
+  float leadIn_;
+  int32_t& stepOffset_;
+  bool& changed_;
+  std::function<void()> draw_;
+  std::function<void(float)> play_;
+  bool scrollSuppressed_ = false, countSuppressed_ = false;
+};
+
+// The tune collections' windows (the tune window and the older tune chooser):
+// The tune cache, when it holds tunes already: the index of the tune named Name in it (0 for none).
+// Otherwise none, and the tunes of Folder are loaded into it under the hourglass.
+std::optional<int32_t> CachedTuneOrLoad(const std::string& name, const std::string& folder);
+// The grid's note when Folder holds no tunes.
+QString NoTunesText(const std::string& folder);
+// The entry whose picture (of Cell's grid, FirstShownRow at the top) holds (X, Y); the last one
+// when several do, 0 for none.
+int32_t GridHit(double x, double y, int32_t firstShownRow, GridCell (*cell)(int32_t, int32_t));
+// The grid's scroll bar set to Range at Row, its own change notice held back by Updating.
+void ShowGridScroll(QScrollBar* bar, bool& updating, const ScrollRange& range, int32_t row);
+// Draws the pictures in view of the tune cache's first Count entries on P (Cell's grid, FirstShownRow at the top,
+// Height high), each framed blue for an original tune and red for another, but entry Selected (none at 0), which
+// Highlight is moved under instead. True when Selected is in view.
+bool DrawTuneGrid(QPainter& p, int32_t count, int32_t firstShownRow, int32_t height, GridCell (*cell)(int32_t, int32_t),
+                  int32_t selected, QLabel* highlight);
+// The notes for a play of the chosen tune while none is chosen.
+void AskToSelectTune();
+
+// The step frames' hover notes over a step that is on: its beat icon (the beat's name as Frame's
+// tool tip), its piano keys (Store's piano pointer) and its level bars.
+void ShowBeatIconClue(QWidget* frame, int32_t step);
+void ShowPianoClue(QWidget* frame, std::string_view store);
+void ShowLevelClue(LevelZone zone);
 
 // A pointer event as the tune windows' filters see it: a press, a move or a release.
 struct PointerEvent {

@@ -101,12 +101,6 @@ TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
   StepNosCmb = new QComboBox(this);
   StepNosCmb->setObjectName("StepNosCmb");
   StepNosCmb->setGeometry(536, 54, 96, 26);
-  for (auto [text, value] : {std::pair{"8 Steps", 8}, {"16 Steps", 16}, {"32 Steps", 32}, {"64 Steps", 64}, {"Other...", -1}})
-    StepNosCmb->addItem(text, value);
-  connect(StepNosCmb, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    if (countSuppressed_) return;
-    Guarded([&] { StepCountClick(StepNosCmb->itemData(index).toInt()); });
-  });
   // The step frame.
   TunFramPic = new DrawingSurface("TunFramPic", this);
   TunFramPic->setGeometry(4, 96, kFrameW, kFrameH);
@@ -123,13 +117,9 @@ TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
   TunFramHScroll->setObjectName("TunFramHScroll");
   TunFramHScroll->setGeometry(0, kFrameH - 17, kFrameW, 17);
   TunFramHScroll->setSingleStep(15);
-  connect(TunFramHScroll, &QScrollBar::valueChanged, this, [this](int v) {
-    if (scrollSuppressed_) return;
-    Guarded([&] {
-      StepOffset = kStepRestOffset - v;
-      DrawTuneSteps();
-    });
-  });
+  steps_ = std::make_unique<StepFrameControls>(
+      this, StepNosCmb, TunFramHScroll, StepFrameControls::Layout{kFrameW, 0, kFrameW / 2}, kLeadIn, StepOffset,
+      TuneChanged, [this] { DrawTuneSteps(); }, [this](float leadIn) { PlayEditedTune(leadIn); });
   for (int i = 0; i < 2; ++i) {
     TextImg[i] = new QLabel(TunFramPic);
     TextImg[i]->setObjectName(QString("TextImg(%1)").arg(i));
@@ -193,27 +183,9 @@ void TuneEditFrm::ShowHeader() {
 void TuneEditFrm::UpdateThisTune() {
   StepOffset = kStepRestOffset;
   ShowHeader();
-  SelectStepCountItem();
-  ResetStepScroll();
+  steps_->SelectCount();
+  steps_->ResetScroll();
   DrawTuneSteps();
-}
-
-void TuneEditFrm::SelectStepCountItem() {
-  countSuppressed_ = true;
-  int index = StepNosCmb->findData(eng::EditedTune.StepCount);
-  if (index < 0) index = StepNosCmb->findData(-1);
-  StepNosCmb->setCurrentIndex(index);
-  countSuppressed_ = false;
-}
-
-void TuneEditFrm::ResetStepScroll() {
-  StepOffset = kStepRestOffset;
-  scrollSuppressed_ = true;
-  const int32_t maximum = std::max(10, int32_t(std::nearbyint(35.0 * eng::EditedTune.StepCount - 0.8 * kFrameW)));
-  TunFramHScroll->setMaximum(maximum);
-  TunFramHScroll->setValue(0);
-  TunFramHScroll->setPageStep(kFrameW / 2);
-  scrollSuppressed_ = false;
 }
 
 void TuneEditFrm::DrawTuneSteps() {
@@ -380,57 +352,27 @@ void TuneEditFrm::StepMove(double x, double y) {
   switch (zone) {
     case OlderZone::Steps: ShowHelpClue("Click on a step to make in ON/OFF"); break;
     case OlderZone::Instrument:
-      if (on) {
-        const std::string& name = eng::EditedTune.Steps[size_t(i)].Beat.Name;
-        ShowHelpClue("Click on the icon to choose an instrument beat");
-        TunFramPic->setToolTip(QString::fromStdString(name.empty() ? "Click here" : name));
-      }
+      if (on) ShowBeatIconClue(TunFramPic, i);
       break;
     case OlderZone::UpperKeys:
     case OlderZone::LowerKeys:
-      if (on) {
-        TunFramPic->setCursor(StorePointer(kStore, "PianoCursorImg"));
-        ShowHelpClue("Click on a piano key to change pitch");
-      }
+      if (on) ShowPianoClue(TunFramPic, kStore);
       break;
     case OlderZone::Bars:
       if (on) {
-        const LevelZone bar = OlderBarZoneAt(x, StepColumnLeft(i, StepOffset));
         TunFramPic->setCursor(StorePointer(kStore, "SliderCursorImg"));
-        ShowHelpClue(bar == LevelZone::Volume     ? "Volume Slider, Click on the slider to change Volume"
-                     : bar == LevelZone::Duration ? "Duration slider, Click on the slider to change Duration"
-                                                  : "");
+        ShowLevelClue(OlderBarZoneAt(x, StepColumnLeft(i, StepOffset)));
       }
       break;
     default: break;
   }
 }
 
-void TuneEditFrm::StepMenuClick(int32_t item) {
-  if (!RunStepMenu(item, MenuStep)) return;
-  TuneChanged = true;
-  DrawTuneSteps();
-}
+void TuneEditFrm::StepMenuClick(int32_t item) { steps_->MenuClick(item, MenuStep); }
 
-void TuneEditFrm::StepCountClick(int32_t value) {
-  const auto count = AskStepCount(value);
-  if (!count) {
-    SelectStepCountItem();
-    return;
-  }
-  ResizeSteps(eng::EditedTune, *count);
-  TuneChanged = true;
-  SelectStepCountItem();
-  ResetStepScroll();
-  DrawTuneSteps();
-  PlayEditedTune(kLeadIn);
-}
+void TuneEditFrm::StepCountClick(int32_t value) { steps_->CountClick(value); }
 
-void TuneEditFrm::ChangeAllClick() {
-  if (!ChangeAllBeats()) return;
-  TuneChanged = true;
-  DrawTuneSteps();
-}
+void TuneEditFrm::ChangeAllClick() { steps_->ChangeAllClick(); }
 
 void TuneEditFrm::RandomTuneClick() {
   eng::ComposerPlayer().StopPlay();

@@ -78,13 +78,11 @@ class TuneEditFrm : public QDialog {
 
  private:
   void ShowHeader();
-  void SelectStepCountItem();
-  void ResetStepScroll();
   void StepChanged(int32_t step);
   void ShowTestPlayLook(int look);
 
   std::unique_ptr<StepCursor> cursor_;
-  bool scrollSuppressed_ = false, countSuppressed_ = false;
+  std::unique_ptr<StepFrameControls> steps_;
   bool testPlayPressed_ = false, testPlayRaised_ = false;
 };
 

@@ -123,12 +123,6 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
   StepNosCmb = new QComboBox(Picture2);
   StepNosCmb->setObjectName("StepNosCmb");
   StepNosCmb->setGeometry(350, 36, 110, 26);
-  for (auto [text, value] : {std::pair{"8 Steps", 8}, {"16 Steps", 16}, {"32 Steps", 32}, {"64 Steps", 64}, {"Other...", -1}})
-    StepNosCmb->addItem(text, value);
-  connect(StepNosCmb, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    if (countSuppressed_) return;
-    Guarded([&] { StepCountClick(StepNosCmb->itemData(index).toInt()); });
-  });
   // The step editor.
   TunFramPic = new DrawingSurface("TunFramPic", this);
   TunFramPic->setGeometry(12, 272, 733, 321);
@@ -136,13 +130,9 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
   TunFramHScroll->setObjectName("TunFramHScroll");
   TunFramHScroll->setGeometry(0, 301, 733, 20);
   TunFramHScroll->setSingleStep(15);
-  connect(TunFramHScroll, &QScrollBar::valueChanged, this, [this](int v) {
-    if (scrollSuppressed_) return;
-    Guarded([&] {
-      StepOffset = kStepRestOffset - v;
-      DrawTuneSteps();
-    });
-  });
+  steps_ = std::make_unique<StepFrameControls>(
+      this, StepNosCmb, TunFramHScroll, StepFrameControls::Layout{733, 1, 366}, kLeadIn, StepOffset, TuneChanged,
+      [this] { DrawTuneSteps(); }, [this](float leadIn) { PlayEditedTune(leadIn); });
   cursor_ = std::make_unique<StepCursor>(TunFramPic, kStore, StepOffset,
                                          [this](Qt::MouseButton b, double x, double y) { StepPress(b, x, y); });
   DummyDuration = new QWidget(TunFramPic);
@@ -195,11 +185,7 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
   ShowAllPic->onMove = [this](QPointF p) {
     Guarded([&] {
       ShowHelpClue("Click on a picture to choose a tune");
-      int32_t hit = 0;
-      for (int32_t i = 1; i <= eng::TuneCacheCount; ++i) {
-        const GridCell c = TuneCell(i, FirstShownRow);
-        if (c.left <= p.x() && p.x() <= c.left + 32 && c.top <= p.y() && p.y() <= c.top + 32) hit = i;
-      }
+      const int32_t hit = GridHit(p.x(), p.y(), FirstShownRow, TuneCell);
       ShowAllPic->setToolTip(hit ? QString::fromStdString(eng::TuneCache[size_t(hit)].Name) : QString());
     });
   };
@@ -229,19 +215,11 @@ void TuneFrm2::ShowModally() {
 // ---- The collection ----
 
 void TuneFrm2::LoadTuneFiles() {
-  if (eng::TuneCacheCount > 0) {
-    FirstShownRow = VScroll1->value();
-    SelNo = 0;
-    for (int32_t i = 1; i <= eng::TuneCacheCount && SelNo == 0; ++i)
-      if (LowerAscii(eng::TuneCache[size_t(i)].Name) == LowerAscii(CurTuneName)) SelNo = i;
-    RefreshShowAllPic();
-    return;
-  }
-  eng::BusyPointer hourglass;
-  eng::Hosts::Get().ShowProgressPic(true);
-  LoadTuneCache(eng::UserFolders.Tunes);
-  ShowHelpClue("");
-  eng::Hosts::Get().ShowProgressPic(false);
+  const auto selected = CachedTuneOrLoad(CurTuneName, eng::UserFolders.Tunes);
+  if (!selected) return;
+  FirstShownRow = VScroll1->value();
+  SelNo = *selected;
+  RefreshShowAllPic();
 }
 
 void TuneFrm2::HideHighlight() {
@@ -277,10 +255,7 @@ void TuneFrm2::RefreshShowAllPic() {
   if (n == 0) {
     p.setPen(palette().color(QPalette::WindowText) == Qt::black ? QColor(Qt::white) : palette().color(QPalette::WindowText));
     p.setFont(ComicFont(9.75));
-    p.drawText(QRect(0, 0, kGridW - 24, kGridH), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromStdString(" No Tune file found to show here.\n Tunes folder: " + eng::UserFolders.Tunes +
-                                      "\n This needs tune '.QvTun' file & 32x32 picture '.bmp' file as pair.\n"
-                                      " Please reinstall the software."));
+    p.drawText(QRect(0, 0, kGridW - 24, kGridH), Qt::AlignLeft | Qt::AlignTop, NoTunesText(eng::UserFolders.Tunes));
     p.end();
     SetText(TuneNameLbl, "[none]");
     HideHighlight();
@@ -291,19 +266,8 @@ void TuneFrm2::RefreshShowAllPic() {
   // A reload that lowers the scroll range moves the view with it at once.
   const ScrollRange range = GridScrollRange(n, kTuneColumns, kGridH);
   FirstShownRow = std::clamp(FirstShownRow, 1, range.maximum);
-  bool selectedInView = false;
-  for (int32_t i = 1; i <= n; ++i) {
-    const GridCell c = TuneCell(i, FirstShownRow);
-    if (!CellInView(c, kGridH)) continue;
-    if (IsNewTune || i != SelNo) {
-      p.setPen(IsOriginalTune(eng::TuneCache[size_t(i)].CreatedBy, eng::BrandWord) ? QColor(0, 0, 255) : QColor(192, 0, 0));
-      p.drawRect(c.left - 1, c.top - 1, 33, 33);
-    } else {
-      BlinkSelectImg->move(c.left - 5, c.top - 5);
-      selectedInView = true;
-    }
-    p.drawImage(QRect(c.left, c.top, 32, 32), PictureImage(eng::TuneCache[size_t(i)].Picture));
-  }
+  const bool selectedInView =
+      DrawTuneGrid(p, n, FirstShownRow, kGridH, TuneCell, IsNewTune ? 0 : SelNo, BlinkSelectImg);
   p.end();
   if (SelNo < 1 || SelNo > n) {
     SetText(TuneNameLbl, "New");
@@ -322,11 +286,7 @@ void TuneFrm2::RefreshShowAllPic() {
     }
     BlinkSelectImg->setToolTip(QString::fromStdString(t.Name));
   }
-  rangeUpdating_ = true;
-  VScroll1->setEnabled(range.enabled);
-  VScroll1->setMaximum(range.maximum);
-  VScroll1->setValue(FirstShownRow);
-  rangeUpdating_ = false;
+  ShowGridScroll(VScroll1, rangeUpdating_, range, FirstShownRow);
   IsNewTune = false;
   ShowAllPic->update();
 }
@@ -337,11 +297,7 @@ void TuneFrm2::BlinkTick() {
 }
 
 void TuneFrm2::GridPress(Qt::MouseButton button, double x, double y) {
-  int32_t hit = 0;
-  for (int32_t i = 1; i <= eng::TuneCacheCount; ++i) {
-    const GridCell c = TuneCell(i, FirstShownRow);
-    if (c.left <= x && x <= c.left + 32 && c.top <= y && y <= c.top + 32) hit = i;
-  }
+  const int32_t hit = GridHit(x, y, FirstShownRow, TuneCell);
   if (hit) {
     SelNo = hit;
     SelTune = eng::TuneCache[size_t(hit)];
@@ -432,9 +388,7 @@ void TuneFrm2::TunePicClick() {
     PlaySelectedTune();
     return;
   }
-  ShowHelpClue("Click on a picture to select a tune");
-  ShowMsgBox("Select a Tune first.");
-  ShowHelpClue("");
+  AskToSelectTune();
 }
 
 void TuneFrm2::OkClick() {
@@ -476,27 +430,9 @@ eng::StepRec& TuneFrm2::Step(int32_t i) { return eng::EditedTune.Steps[size_t(i)
 void TuneFrm2::UpdateThisTune() {
   StepOffset = kStepRestOffset;
   ShowHeader(eng::EditedTune.Name, eng::EditedTune.CreatedBy, &eng::EditedTune.Picture);
-  SelectStepCountItem();
-  ResetStepScroll();
+  steps_->SelectCount();
+  steps_->ResetScroll();
   DrawTuneSteps();
-}
-
-void TuneFrm2::SelectStepCountItem() {
-  countSuppressed_ = true;
-  int index = StepNosCmb->findData(eng::EditedTune.StepCount);
-  if (index < 0) index = StepNosCmb->findData(-1);
-  StepNosCmb->setCurrentIndex(index);
-  countSuppressed_ = false;
-}
-
-void TuneFrm2::ResetStepScroll() {
-  StepOffset = kStepRestOffset;
-  scrollSuppressed_ = true;
-  const int32_t maximum = std::max(10, int32_t(std::nearbyint(35.0 * eng::EditedTune.StepCount - 0.8 * 733)));
-  TunFramHScroll->setMaximum(maximum);
-  TunFramHScroll->setValue(1);
-  TunFramHScroll->setPageStep(366);
-  scrollSuppressed_ = false;
 }
 
 void TuneFrm2::DrawTuneSteps() {
@@ -649,26 +585,17 @@ void TuneFrm2::StepMove(double x, double y) {
   switch (band) {
     case StepBand::OnOff: ShowHelpClue("Click on a step to make in ON/OFF"); break;
     case StepBand::Picture:
-      if (on) {
-        ShowHelpClue("Click on the icon to choose an instrument beat");
-        TunFramPic->setToolTip(QString::fromStdString(Step(i).Beat.Name.empty() ? "Click here" : Step(i).Beat.Name));
-      }
+      if (on) ShowBeatIconClue(TunFramPic, i);
       break;
     case StepBand::Level:
       if (on) {
-        const LevelZone zone = LevelZoneAt(x, StepColumnLeft(i, StepOffset));
         TunFramPic->setCursor(StorePointer(kStore, "PianoCursorImg"));
-        ShowHelpClue(zone == LevelZone::Volume     ? "Volume Slider, Click on the slider to change Volume"
-                     : zone == LevelZone::Duration ? "Duration slider, Click on the slider to change Duration"
-                                                   : "");
+        ShowLevelClue(LevelZoneAt(x, StepColumnLeft(i, StepOffset)));
       }
       break;
     case StepBand::UpperKeys:
     case StepBand::LowerKeys:
-      if (on) {
-        TunFramPic->setCursor(StorePointer(kStore, "PianoCursorImg"));
-        ShowHelpClue("Click on a piano key to change pitch");
-      }
+      if (on) ShowPianoClue(TunFramPic, kStore);
       break;
     default: break;
   }
@@ -685,31 +612,11 @@ void TuneFrm2::StepMove(double x, double y) {
   }
 }
 
-void TuneFrm2::StepMenuClick(int32_t item) {
-  if (!RunStepMenu(item, MenuStep)) return;
-  TuneChanged = true;
-  DrawTuneSteps();
-}
+void TuneFrm2::StepMenuClick(int32_t item) { steps_->MenuClick(item, MenuStep); }
 
-void TuneFrm2::StepCountClick(int32_t value) {
-  const auto count = AskStepCount(value);
-  if (!count) {
-    SelectStepCountItem();
-    return;
-  }
-  ResizeSteps(eng::EditedTune, *count);
-  TuneChanged = true;
-  SelectStepCountItem();
-  ResetStepScroll();
-  DrawTuneSteps();
-  PlayEditedTune(kLeadIn);
-}
+void TuneFrm2::StepCountClick(int32_t value) { steps_->CountClick(value); }
 
-void TuneFrm2::ChangeAllClick() {
-  if (!ChangeAllBeats()) return;
-  TuneChanged = true;
-  DrawTuneSteps();
-}
+void TuneFrm2::ChangeAllClick() { steps_->ChangeAllClick(); }
 
 // ---- Playing ----
 

@@ -89,16 +89,15 @@ class TuneFrm2 : public composer::songwindow::ui::ComposerMessageFrm,
   void HideHighlight();
   void ShowFrame(int frame);
   void ShowHeader(const std::string& name, const std::string& creator, const composer::engine::PicturePtr* picture);
-  void SelectStepCountItem();
-  void ResetStepScroll();
   void StepChanged(int32_t step);
   static composer::engine::StepRec& Step(int32_t i);
 
   std::unique_ptr<platform::ui::Timer> blinkTimer_;
   std::unique_ptr<StepCursor> cursor_;
+  std::unique_ptr<StepFrameControls> steps_;
   std::vector<DurationBar> bars_;  // 1..n, zero for off steps
   int32_t blinkStep_ = -1;
-  bool rangeUpdating_ = false, scrollSuppressed_ = false, countSuppressed_ = false;
+  bool rangeUpdating_ = false;
   bool durationDragging_ = false;
   double dragStartX_ = 0;
   int32_t dragStep_ = 0;

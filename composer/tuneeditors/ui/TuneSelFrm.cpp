@@ -110,29 +110,14 @@ TuneSelFrm::~TuneSelFrm() { blinkTimer_->SetEnabled(false); }
 // ---- The collection ----
 
 void TuneSelFrm::LoadTuneFiles() {
-  if (eng::TuneCacheCount > 0) {
-    FirstShownRow = VScroll1->value();
-    SelNo = 0;
-    for (int32_t i = 1; i <= eng::TuneCacheCount && SelNo == 0; ++i)
-      if (LowerAscii(eng::TuneCache[size_t(i)].Name) == LowerAscii(CurTuneName)) SelNo = i;
-    RefreshShowAllPic();
-    return;
-  }
-  eng::BusyPointer hourglass;
-  eng::Hosts::Get().ShowProgressPic(true);
-  LoadTuneCache(eng::InstallFolders.Tunes);
-  ShowHelpClue("");
-  eng::Hosts::Get().ShowProgressPic(false);
+  const auto selected = CachedTuneOrLoad(CurTuneName, eng::InstallFolders.Tunes);
+  if (!selected) return;
+  FirstShownRow = VScroll1->value();
+  SelNo = *selected;
+  RefreshShowAllPic();
 }
 
-int32_t TuneSelFrm::HitAt(double x, double y) const {
-  int32_t hit = 0;  // the last cell hit wins
-  for (int32_t i = 1; i <= eng::TuneCacheCount; ++i) {
-    const GridCell c = OlderTuneCell(i, FirstShownRow);
-    if (c.left <= x && x <= c.left + 32 && c.top <= y && y <= c.top + 32) hit = i;
-  }
-  return hit;
-}
+int32_t TuneSelFrm::HitAt(double x, double y) const { return GridHit(x, y, FirstShownRow, OlderTuneCell); }
 
 void TuneSelFrm::HideHighlight() {
   BlinkSelectImg->move(-(BlinkSelectImg->width() + 5), -(BlinkSelectImg->height() + 5));
@@ -156,9 +141,7 @@ void TuneSelFrm::RefreshShowAllPic() {
     p.setPen(QColor(255, 0, 0));
     p.setFont(ComicFont(9.75));
     p.drawText(QRect(0, 0, canvas.width(), canvas.height()), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromStdString(" No Tune file found to show here.\n Tunes folder: " + eng::InstallFolders.Tunes +
-                                      "\n This needs tune '.QvTun' file & 32x32 picture '.bmp' file as pair.\n"
-                                      " Please reinstall the software."));
+               NoTunesText(eng::InstallFolders.Tunes));
     p.end();
     SetText(NoteLbl, "No tune file found");
     clearChosen();
@@ -181,19 +164,7 @@ void TuneSelFrm::RefreshShowAllPic() {
   const int32_t h = canvas.height() - 2;  // inside the border
   const ScrollRange range = GridScrollRange(n, kOlderTuneColumns, h);
   FirstShownRow = std::clamp(FirstShownRow, 1, range.maximum);
-  bool selectedInView = false;
-  for (int32_t i = 1; i <= n; ++i) {
-    const GridCell c = OlderTuneCell(i, FirstShownRow);
-    if (!CellInView(c, h)) continue;
-    if (i != SelNo) {
-      p.setPen(IsOriginalTune(eng::TuneCache[size_t(i)].CreatedBy, eng::BrandWord) ? QColor(0, 0, 255) : QColor(192, 0, 0));
-      p.drawRect(c.left - 1, c.top - 1, 33, 33);
-    } else {
-      BlinkSelectImg->move(c.left - 5, c.top - 5);
-      selectedInView = true;
-    }
-    p.drawImage(QRect(c.left, c.top, 32, 32), PictureImage(eng::TuneCache[size_t(i)].Picture));
-  }
+  const bool selectedInView = DrawTuneGrid(p, n, FirstShownRow, h, OlderTuneCell, SelNo, BlinkSelectImg);
   p.end();
   if (SelNo < 1 || SelNo > n) {
     SetText(NmLbl, "Please select a Tune");
@@ -219,11 +190,7 @@ void TuneSelFrm::RefreshShowAllPic() {
     }
     BlinkSelectImg->setToolTip(QString::fromStdString(t.Name));
   }
-  rangeUpdating_ = true;
-  VScroll1->setEnabled(range.enabled);
-  VScroll1->setMaximum(range.maximum);
-  VScroll1->setValue(FirstShownRow);
-  rangeUpdating_ = false;
+  ShowGridScroll(VScroll1, rangeUpdating_, range, FirstShownRow);
   ShowAllPic->update();
 }
 
@@ -269,9 +236,7 @@ void TuneSelFrm::ChoosenPicClick() {
     PlaySelectedTune();
     return;
   }
-  ShowHelpClue("Click on a picture to select a tune");
-  ShowMsgBox("Select a Tune first.");
-  ShowHelpClue("");
+  AskToSelectTune();
 }
 
 namespace {
