@@ -78,23 +78,14 @@ BeatWindow::BeatWindow(QWidget* parent) : ComposerMessageFrm(kStore, 9405, 6105,
   platform::ui::PlaceTwips(frame, 240, 1200, 7290, 3615);
   ShowAllPic = new DrawingSurface("ShowAllPic", this);
   ShowAllPic->setGeometry(frame->x() + 2, frame->y() + 2, kGridWidth, kGridHeight);
-  BlinkSelectImg = new QLabel(ShowAllPic);
-  BlinkSelectImg->setObjectName("BlinkSelectImg");
-  BlinkSelectImg->resize(42, 42);
-  BlinkSelectImg->setMouseTracking(true);
+  BlinkSelectImg = GridHighlight(ShowAllPic);
   VScroll1 = new QScrollBar(Qt::Vertical, this);
   VScroll1->setObjectName("VScroll1");
   platform::ui::PlaceTwips(VScroll1, 7530, 1200, 300, 3615);
   VScroll1->setRange(1, 1);
   VScroll1->setSingleStep(1);
   VScroll1->setPageStep(10);
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
-    if (rangeUpdating_) return;
-    Guarded([&] {
-      model_.FirstShownRow = value;
-      RefreshShowAllPic();
-    });
-  });
+  FollowGridScroll(this, VScroll1, rangeUpdating_, model_.FirstShownRow, [this] { RefreshShowAllPic(); });
   struct B {
     const char* name;
     int left, top, w, h;

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "composer/songwindow/ui/ComposerPictures.h"
+#include "composer/songwindow/ui/EventGuard.h"
 
 namespace composer::tuneeditors::ui {
 
@@ -47,6 +48,25 @@ void SetUpOlderWindow(QWidget& window, const char* name, const char* caption, in
 void SetText(QLabel* label, const std::string& text) {
   label->setText(QString::fromStdString(text));
   label->adjustSize();
+}
+
+QLabel* GridHighlight(QWidget* grid) {
+  auto* l = new QLabel(grid);
+  l->setObjectName("BlinkSelectImg");
+  l->resize(42, 42);
+  l->setMouseTracking(true);
+  return l;
+}
+
+void FollowGridScroll(QObject* owner, QScrollBar* bar, const bool& updating, int32_t& firstShownRow,
+                      std::function<void()> refresh) {
+  QObject::connect(bar, &QScrollBar::valueChanged, owner, [&updating, &firstShownRow, refresh](int value) {
+    if (updating) return;
+    composer::songwindow::ui::Guarded([&] {
+      firstShownRow = value;
+      refresh();
+    });
+  });
 }
 
 QPixmap HighlightFrame(std::string_view store, int frame) {

@@ -3,6 +3,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,12 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const char* captio
 void SetUpOlderWindow(QWidget& window, const char* name, const char* caption, int w, int h);
 // Sets a label's text and sizes it to it.
 void SetText(QLabel* label, const std::string& text);
+// The blinking selection highlight of a picture grid: a 42 x 42 label on Grid, giving pointer moves.
+QLabel* GridHighlight(QWidget* grid);
+// A picture grid's scroll bar moving FirstShownRow and redrawing the grid with Refresh, but while
+// Updating is raised (the grid setting the bar itself).
+void FollowGridScroll(QObject* owner, QScrollBar* bar, const bool& updating, int32_t& firstShownRow,
+                      std::function<void()> refresh);
 // Frame Frame (0, 1 or 10) of a picture grid's selection highlight from Store, its middle clear so
 // the selected picture shows through.
 QPixmap HighlightFrame(std::string_view store, int frame);

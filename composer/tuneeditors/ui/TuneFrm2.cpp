@@ -93,17 +93,8 @@ TuneFrm2::TuneFrm2(QWidget* parent) : ComposerMessageFrm(kStore, 11400, 9795, pa
   VScroll1->setGeometry(721, 4, 20, 115);
   VScroll1->setRange(1, 1);
   VScroll1->setPageStep(10);
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-    if (rangeUpdating_) return;
-    Guarded([&] {
-      FirstShownRow = v;
-      RefreshShowAllPic();
-    });
-  });
-  BlinkSelectImg = new QLabel(ShowAllPic);
-  BlinkSelectImg->setObjectName("BlinkSelectImg");
-  BlinkSelectImg->resize(42, 42);
-  BlinkSelectImg->setMouseTracking(true);
+  FollowGridScroll(this, VScroll1, rangeUpdating_, FirstShownRow, [this] { RefreshShowAllPic(); });
+  BlinkSelectImg = GridHighlight(ShowAllPic);
   // The header panel.
   Picture2 = new QWidget(this);
   Picture2->setObjectName("Picture2");

@@ -60,23 +60,14 @@ TuneSelFrm::TuneSelFrm(QWidget* parent) : QDialog(parent) {
   ShowAllPic = new DrawingSurface("ShowAllPic", this);
   ShowAllPic->setGeometry(4, 84, 486, 241);
   ShowAllPic->Canvas().fill(kGridBack);
-  BlinkSelectImg = new QLabel(ShowAllPic);
-  BlinkSelectImg->setObjectName("BlinkSelectImg");
-  BlinkSelectImg->resize(42, 42);
-  BlinkSelectImg->setMouseTracking(true);
+  BlinkSelectImg = GridHighlight(ShowAllPic);
   VScroll1 = new QScrollBar(Qt::Vertical, this);
   VScroll1->setObjectName("VScroll1");
   VScroll1->setGeometry(490, 84, 20, 241);
   VScroll1->setRange(1, 100);
   VScroll1->setPageStep(10);
   VScroll1->setValue(1);
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-    if (rangeUpdating_) return;
-    Guarded([&] {
-      FirstShownRow = v;
-      RefreshShowAllPic();
-    });
-  });
+  FollowGridScroll(this, VScroll1, rangeUpdating_, FirstShownRow, [this] { RefreshShowAllPic(); });
   TestPlayBtn = new QLabel(this);
   TestPlayBtn->setObjectName("TestPlayBtn");
   TestPlayBtn->setGeometry(16, 344, 32, 32);
