@@ -11,7 +11,7 @@
 
 #include "composer/songwindow/ui/ComposerPictures.h"
 
-// Pieces the tune window and the beat chooser share.
+// Pieces the tune windows and the beat chooser share.
 namespace composer::tuneeditors::ui {
 
 using composer::songwindow::ui::WhiteLabel;

@@ -19,7 +19,8 @@
 // The commands the tune window and the older tune editor share, acting on EditedTune (steps
 // 1..StepCount): plays, the step menu, the step count, Change All, a step's beat choice, Random
 // Tune from a set of content folders, the picture choice, and a collection tune loaded, rendered and
-// written back. Each shows its own notes; the windows redraw after them.
+// written back. Each shows its own notes; the windows redraw after them. Also the pieces of the
+// collection grid the tune window and the older tune chooser share.
 namespace composer::tuneeditors::ui {
 
 // The step menu's captions (item 2 and 5 are separators).
