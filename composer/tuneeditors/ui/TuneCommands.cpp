@@ -27,6 +27,7 @@
 #include "composer/tuneeditors/TuneCollection.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/CommonDialogs.h"
+#include "platform/ui/Menus.h"
 
 namespace composer::tuneeditors::ui {
 
@@ -292,6 +293,20 @@ void AskToSelectTune() {
   ShowHelpClue("Click on a picture to select a tune");
   ShowMsgBox("Select a Tune first.");
   ShowHelpClue("");
+}
+
+int32_t PopupTuneMenu(int32_t count) {
+  std::vector<platform::ui::MenuItem> items;
+  for (int32_t k = 0; k < count; ++k) items.push_back({kTuneMenuItems[k]});
+  return platform::ui::PopupMenus::Get().Popup(items);
+}
+
+bool MoveCachedTune(int32_t item, int32_t& selected, int32_t columns) {
+  const auto target = MoveTarget(item, selected, eng::TuneCacheCount, columns);
+  if (!target) return false;
+  std::swap(eng::TuneCache[size_t(selected)], eng::TuneCache[size_t(*target)]);
+  selected = *target;
+  return true;
 }
 
 void ShowBeatIconClue(QWidget* frame, int32_t step) {

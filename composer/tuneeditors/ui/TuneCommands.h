@@ -120,6 +120,13 @@ bool DrawTuneGrid(QPainter& p, int32_t count, int32_t firstShownRow, int32_t hei
                   int32_t selected, QLabel* highlight);
 // The notes for a play of the chosen tune while none is chosen.
 void AskToSelectTune();
+// The tune grid's pop-up menu of its first Count items ("Move Up" … "Delete"): the item chosen,
+// from 0, or -1 when none was.
+int32_t PopupTuneMenu(int32_t count);
+// Moves the tune cache's entry Selected one place by Item (0 up, 1 down, 2 left, 3 right) in a
+// grid of Columns, swapping it with the entry there, and follows it with Selected. False when
+// there is no such place.
+bool MoveCachedTune(int32_t item, int32_t& selected, int32_t columns);
 
 // The step frames' hover notes over a step that is on: its beat icon (the beat's name as Frame's
 // tool tip), its piano keys (Store's piano pointer) and its level bars.

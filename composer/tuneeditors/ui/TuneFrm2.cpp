@@ -298,9 +298,7 @@ void TuneFrm2::GridPress(Qt::MouseButton button, double x, double y) {
   if (button == Qt::LeftButton) {
     PlaySelectedTune();
   } else if (button == Qt::RightButton) {
-    std::vector<platform::ui::MenuItem> items;
-    for (const char* caption : kTuneMenuItems) items.push_back({caption});
-    const int chosen = platform::ui::PopupMenus::Get().Popup(items);
+    const int32_t chosen = PopupTuneMenu(static_cast<int32_t>(std::size(kTuneMenuItems)));
     if (chosen >= 0) MenuClick(chosen);
   }
 }
@@ -308,11 +306,7 @@ void TuneFrm2::GridPress(Qt::MouseButton button, double x, double y) {
 void TuneFrm2::MenuClick(int32_t item) {
   const int32_t n = eng::TuneCacheCount;
   if (item >= 0 && item <= 3) {
-    const auto target = MoveTarget(item, SelNo, n, kTuneColumns);
-    if (!target) return;
-    std::swap(eng::TuneCache[size_t(SelNo)], eng::TuneCache[size_t(*target)]);
-    SelNo = *target;
-    RefreshShowAllPic();
+    if (MoveCachedTune(item, SelNo, kTuneColumns)) RefreshShowAllPic();
     return;
   }
   if (item != 4 || SelNo < 1 || SelNo > n) return;

@@ -201,19 +201,13 @@ void TuneSelFrm::GridPress(Qt::MouseButton button, double x, double y) {
   if (button == Qt::LeftButton) {
     PlaySelectedTune();
   } else if (button == Qt::RightButton) {
-    std::vector<platform::ui::MenuItem> items;
-    for (int k = 0; k < 4; ++k) items.push_back({kTuneMenuItems[k]});
-    const int chosen = platform::ui::PopupMenus::Get().Popup(items);
+    const int32_t chosen = PopupTuneMenu(4);  // the moves, no delete
     if (chosen >= 0) MenuClick(chosen);
   }
 }
 
 void TuneSelFrm::MenuClick(int32_t item) {
-  const auto target = MoveTarget(item, SelNo, eng::TuneCacheCount, kOlderTuneColumns);
-  if (!target) return;
-  std::swap(eng::TuneCache[size_t(SelNo)], eng::TuneCache[size_t(*target)]);
-  SelNo = *target;
-  RefreshShowAllPic();
+  if (MoveCachedTune(item, SelNo, kOlderTuneColumns)) RefreshShowAllPic();
 }
 
 void TuneSelFrm::PlaySelectedTune() {
