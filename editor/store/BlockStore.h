@@ -172,8 +172,12 @@ class BlockStore {
   int32_t RegisterSourceFile(const std::string& path, int32_t channels, int32_t bits);
   void RegisterStereoPair(int32_t left, int32_t right);
   void DetachSourceFile(int32_t index);
-  // Detaches every entry naming Path (compared byte-exactly after both are made absolute),
-  // showing progress on the application's progress bar.
+  // Detaches every entry naming Path (compared byte-exactly after both are made absolute), so
+  // that the file can be replaced: afterwards no entry names Path and no descriptor of the store
+  // is opened through it. The blocks of such an entry go on reading the same bytes in place
+  // through a second name the file is given in the instance folder (a new entry, deleted once
+  // no block reads it, as the folder's temp files are); where no such name can be made they are
+  // loaded, showing progress on the application's progress bar.
   void DetachSourceFileByName(const std::string& path);
   void OpenSourceFile(int32_t index);
   void CloseSourceFile(int32_t index);
@@ -255,6 +259,10 @@ class BlockStore {
   void CloseHandle(BlockKind table, int32_t index);
   std::string NextTempName();
   void LoadDetachingBlocks(int32_t index, editor::core::ProgressDisplay* progress);
+  // Moves the blocks of source entry Index, with its open descriptor, to a new entry naming a
+  // hard link to its file in the instance folder; Index is left without references. False (and
+  // nothing changed) when the entry has no blocks or no such link can be made.
+  bool MoveToInstanceName(int32_t index);
   void ForgetSourceFile(int32_t index);
   int32_t TakeFreeSwapEntry(const std::string& keep);
   int32_t FindSwapByPath(const std::string& path) const;

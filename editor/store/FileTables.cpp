@@ -7,6 +7,7 @@
 #include "editor/core/base/Progress.h"
 #include "editor/store/BlockStore.h"
 #include "platform/error/ProjectError.h"
+#include "platform/system/File.h"
 
 namespace editor::store {
 namespace {
@@ -150,15 +151,36 @@ void BlockStore::DetachSourceFile(int32_t index) {
   ForgetSourceFile(index);
 }
 
+bool BlockStore::MoveToInstanceName(int32_t index) {
+  const SourceFileRecord old = sources_[static_cast<size_t>(index)];
+  if (old.References == 0) return false;
+  const std::string name = NextTempName();
+  if (!InsideInstanceFolder(name) || !platform::system::LinkFile(old.Path, name)) return false;
+  // Entered while Index still holds its references, so the new entry is another one.
+  const int32_t moved = RegisterSourceFile(name, old.Channels, old.Bits);
+  for (auto& b : blocks_)
+    if (b.Kind == BlockKind::Source && b.FileIndex == index) b.FileIndex = moved;
+  sources_[static_cast<size_t>(moved)].References = old.References;
+  sources_[static_cast<size_t>(index)].References = 0;
+  // The descriptor already open reads the same file: the new entry keeps it.
+  for (auto& f : openFiles_)
+    if (f.table == BlockKind::Source && f.index == index) f.index = moved;
+  return true;
+}
+
 void BlockStore::DetachSourceFileByName(const std::string& path) {
   if (path.empty()) return;
   const std::string wanted = Absolute(path);
   const int32_t count = SourceFileCount();
   for (int32_t i = 1; i <= count; ++i) {
     if (sources_[static_cast<size_t>(i)].Path != wanted) continue;
-    // Shown for the run (a bar already shown keeps showing, in its own colour again after).
-    auto progress = editor::core::ProgressDisplay::Join(kDetachColor);
-    LoadDetachingBlocks(i, &progress);
+    if (!MoveToInstanceName(i)) {
+      // No second name for the file in the instance folder (another file system, or no folder):
+      // its blocks are loaded instead. Shown for the run (a bar already shown keeps showing, in
+      // its own colour again after).
+      auto progress = editor::core::ProgressDisplay::Join(kDetachColor);
+      LoadDetachingBlocks(i, &progress);
+    }
     ForgetSourceFile(i);
   }
 }

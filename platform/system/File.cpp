@@ -322,4 +322,10 @@ bool RegularFileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool LinkFile(const std::string& existing, const std::string& name) {
+  // Through a symbolic link to the file it names: the link itself would go on naming the path.
+  return !existing.empty() && !name.empty() &&
+         ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 }  // namespace platform::system

@@ -106,4 +106,10 @@ void IgnoreFileSizeSignal();
 // Whether a (possibly relative) path names a file that exists, of any kind but a folder.
 bool RegularFileExists(const std::string& path);
 
+// Gives the file Existing (a symbolic link: the file it names) a second name, Name, on the same
+// file system (a hard link): the bytes stay reachable through Name after Existing is replaced or
+// removed. False when the link cannot be made (another file system, Name taken, no right to
+// it); nothing is changed then.
+bool LinkFile(const std::string& existing, const std::string& name);
+
 }  // namespace platform::system

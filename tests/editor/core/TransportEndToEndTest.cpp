@@ -14,6 +14,7 @@
 #include "editor/core/PlayDllClassProxy.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/Transport.h"
+#include "editor/store/BlockStore.h"
 #include "platform/ui/Timers.h"
 #include "playback/engine/PlayLists.h"
 #include "support/QtApp.h"
@@ -81,6 +82,14 @@ class TransportEndToEnd : public qvtest::TransportTest {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     return done();
   }
+  // Writes Frames as the stereo WAV Wav of this folder and opens it into a new current slot.
+  int32_t OpenTake(const std::string& wav, const std::vector<int16_t>& frames) {
+    qvtest::WriteWav(wav, 2, 16, 44100, frames);
+    const int32_t no = NewSlot(1000);
+    OpenFileIntoSlot(dir, std::filesystem::path(wav).filename().string(), no);
+    CurrentMonkNo = VisibleMonkNo = no;
+    return no;
+  }
   bool Saw(const std::string& status) const {
     return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
   }
@@ -120,10 +129,7 @@ TEST_F(TransportEndToEnd, ASelectionOfAWavReadInPlacePlaysExactlyThoseFrames) {
   Start(out);
   const std::string wav = Path("take.wav");
   const std::vector<int16_t> frames = Frames(44100);
-  qvtest::WriteWav(wav, 2, 16, 44100, frames);
-  const int32_t no = NewSlot(1000);
-  OpenFileIntoSlot(dir, "take.wav", no);
-  CurrentMonkNo = VisibleMonkNo = no;
+  const int32_t no = OpenTake(wav, frames);
   Slot(no).SelectionStart = 11026;
   Slot(no).SelectionEnd = 33075;
   Slot(no).BothChannelsSelected = true;
@@ -144,6 +150,35 @@ TEST_F(TransportEndToEnd, ASelectionOfAWavReadInPlacePlaysExactlyThoseFrames) {
   ASSERT_TRUE(proxy.WaitComponentExit(5000));
   const auto* bytes = reinterpret_cast<const char*>(frames.data());
   ExpectPlayed(out, std::string(bytes + 11025 * 4, 22050 * 4));
+}
+
+// After the opened file is replaced as a save over it replaces it, the component plays the
+// document's old samples, read in place through the old file's name in the instance folder.
+TEST_F(TransportEndToEnd, AfterASaveOverTheOpenedFileItsOldSamplesPlay) {
+  const std::string out = instance + "/device.raw";
+  Start(out);
+  const std::string wav = Path("take.wav");
+  const std::vector<int16_t> frames = Frames(44100);
+  OpenTake(wav, frames);
+  PlaybackHolder->ReleasePlayingFiles(true);
+  auto& store = editor::store::Store();
+  store.DetachSourceFileByName(wav);
+  std::string second;
+  for (int32_t i = 1; i <= store.SourceFileCount(); ++i)
+    if (store.SourceFile(i).References != 0) second = store.SourceFile(i).Path;
+  ASSERT_TRUE(store.InsideInstanceFolder(second)) << second;
+  const std::vector<int16_t> other(frames.size(), 5);
+  qvtest::WriteWav(Path("other.wav"), 2, 16, 44100, other);
+  ASSERT_EQ(::rename(Path("other.wav").c_str(), wav.c_str()), 0);
+
+  PlayCommand(15, 0);
+  ASSERT_TRUE(RunUntil([&] { return Saw("Play Done"); }));
+  EXPECT_FALSE(Holds(Proxy().ComponentPid(), wav));
+  EXPECT_TRUE(Holds(Proxy().ComponentPid(), second));
+  auto& proxy = Proxy();
+  proxy.Release();
+  ASSERT_TRUE(proxy.WaitComponentExit(5000));
+  ExpectPlayed(out, std::string(reinterpret_cast<const char*>(frames.data()), frames.size() * 2));
 }
 
 TEST_F(TransportEndToEnd, PauseContinueUTurnAndDropFollowTheComponentsState) {

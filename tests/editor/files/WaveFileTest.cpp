@@ -1,10 +1,14 @@
 #include <sys/resource.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
 
 #include "FilesFixture.h"
+#include "editor/store/BlkCarrBuffClass.h"
 #include "editor/files/FormatRoutines.h"
 #include "platform/system/File.h"
 #include "support/Unprivileged.h"
@@ -323,9 +327,14 @@ TEST_F(FilesTest, SavingOverItsOwnSourceKeepsTheSamples) {
   const auto left = Samples(doc, 1), right = Samples(doc, 2);
   ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, Path("fresh.wav")));
   ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
-  // The store let go of the file before it was replaced: no block reads it any more.
+  // The store let go of the file's name before it was replaced: no entry names it any more, and
+  // the blocks read the old file in place through its name in the instance folder.
+  for (int32_t i = 1; i <= store.SourceFileCount(); ++i) EXPECT_NE(store.SourceFile(i).Path, path);
   for (int ch : {1, 2}) {
-    for (const auto& b : Blocks(doc, ch)) EXPECT_NE(b.Kind, BlockKind::Source);
+    for (const auto& b : Blocks(doc, ch)) {
+      ASSERT_EQ(b.Kind, BlockKind::Source);
+      EXPECT_TRUE(store.InsideInstanceFolder(store.SourceFile(b.FileIndex).Path));
+    }
   }
   EXPECT_EQ(Samples(doc, 1), left);
   EXPECT_EQ(Samples(doc, 2), right);
@@ -333,6 +342,139 @@ TEST_F(FilesTest, SavingOverItsOwnSourceKeepsTheSamples) {
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     EXPECT_EQ(e.path().filename().string().find(".qvsave"), std::string::npos);
   }
+}
+
+namespace {
+
+// The document's change: Frames frames of both channels from Position replaced by a ramp, as one
+// undoable command.
+void ReplaceWithRamp(editor::store::FileMemoClass& doc, int32_t position, int32_t frames) {
+  editor::store::BlkCarrBuffClass l, r;
+  l.ReDimSize(frames);
+  r.ReDimSize(frames);
+  for (int32_t p = 1; p <= frames; ++p) {
+    l.WaveLR(p, static_cast<int16_t>(p));
+    r.WaveLR(p, static_cast<int16_t>(-p));
+  }
+  doc.WaveDataReplace(position, 0, &l, &r, "Volume", true);
+}
+
+// Regular files of Folder and their bytes; Inode: the one file that shares it, if any.
+int64_t BytesIn(const std::string& folder, ino_t skipInode, int& sharing) {
+  int64_t bytes = 0;
+  sharing = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    struct stat st {};
+    if (::stat(e.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (st.st_ino == skipInode)
+      ++sharing;
+    else
+      bytes += st.st_size;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+// A change saved over the opened file, undone and saved again: the samples stay exact at every
+// step, and the saves write the target alone: the old file is kept by a second name, not copied.
+TEST_F(FilesTest, ASaveOverTheOpenedFileCopiesNothingAndItsChangeUndoesExactly) {
+  const int frames = 1500000;  // 6 MB of samples, several blocks
+  const std::string path = Write("song.wav", Stereo16Wav(frames));
+  const std::string original = ReadFile(path);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
+  const auto left = Samples(doc, 1), right = Samples(doc, 2);
+  ReplaceWithRamp(doc, 700001, 1000);
+  const int64_t resident = store.ResidentBytes();
+
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
+  int sharing = 0;
+  EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536) << "nothing of the audio was copied";
+  EXPECT_EQ(sharing, 1) << "the old file is kept under one name in the instance folder";
+  EXPECT_EQ(store.SwapFileCount(), 0);
+  EXPECT_LE(store.ResidentBytes(), resident) << "nothing of the old file was loaded";
+  const std::string saved = ReadFile(path);
+  ASSERT_EQ(saved.size(), original.size());
+  const std::vector<int16_t> pcm = Pcm16Samples(saved.substr(44));
+  for (int f : {0, 700000, 700999, 701000, frames - 1}) {
+    const bool changed = f >= 700000 && f < 701000;
+    EXPECT_EQ(pcm[2 * f], changed ? f - 699999 : left[f]) << f;
+    EXPECT_EQ(pcm[2 * f + 1], changed ? 699999 - f : right[f]) << f;
+  }
+
+  doc.Undo();
+  EXPECT_EQ(Samples(doc, 1), left);
+  EXPECT_EQ(Samples(doc, 2), right);
+  // The second save writes the old samples back over the file the first one wrote.
+  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(Samples(doc, 1), left);
+  EXPECT_EQ(Samples(doc, 2), right);
+  EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536);
+  EXPECT_EQ(store.SwapFileCount(), 0);
+
+  // Closed, the document lets go of the old file's second name.
+  doc.StorageReset();
+  store.CollectGarbageFiles();
+  EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536);
+  EXPECT_EQ(sharing, 0);
+  EXPECT_EQ(ReadFile(path), original);
+}
+
+// A save over the opened file killed at any moment leaves the old file or the whole new one,
+// and nothing else beside it.
+TEST_F(FilesTest, ASaveOverTheOpenedFileKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  const int frames = 2000000;
+  const std::string path = Write("song.wav", Stereo16Wav(frames));
+  const std::string original = ReadFile(path);
+  std::string replaced;
+  int sawOld = 0, sawNew = 0;
+  // The last save runs to its end.
+  for (int delayUs : {0, 100, 300, 1000, 2000, 4000, 7000, 12000, 20000, 35000, 60000, 100000, -1}) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(ready[0]);
+      bool ok = OpenSaveClass().FileLoadWave(doc, path);
+      if (ok) ReplaceWithRamp(doc, 1000001, 4000);
+      char c = 1;
+      (void)!::write(ready[1], &c, 1);
+      ok = ok && OpenSaveClass().FileWriteWave(doc, path);
+      ::_exit(ok ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    if (delayUs >= 0) {
+      ::usleep(static_cast<useconds_t>(delayUs));
+      ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+    const std::string now = ReadFile(path);
+    if (now == original) {
+      ++sawOld;
+    } else {
+      ++sawNew;
+      if (replaced.empty()) replaced = now;
+      EXPECT_EQ(now, replaced) << "killed after " << delayUs << " us";
+      WriteFile(path, original);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string(), "song.wav") << "killed after " << delayUs << " us";
+  }
+  EXPECT_GT(sawOld, 0);
+  ASSERT_GT(sawNew, 0);
+  EXPECT_EQ(replaced.size(), original.size());
+  const std::vector<int16_t> pcm = Pcm16Samples(replaced.substr(44));
+  EXPECT_EQ(pcm[2 * 1000000], 1);
+  EXPECT_EQ(pcm[2 * 1003999 + 1], -4000);
+  EXPECT_EQ(pcm[2 * 1004000], static_cast<int16_t>(1004000 * 3 - 1000));
 }
 
 TEST_F(FilesTest, AWriteFailingPartWayLeavesTheOldTargetByteIdentical) {

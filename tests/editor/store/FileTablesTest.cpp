@@ -1,6 +1,7 @@
 // Source files, swap files, stereo pairs, their cached handles and their release.
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "StoreFixture.h"
 #include "fakes/RecordingProgressBarClass.h"
@@ -59,7 +60,9 @@ TEST_F(StoreTest, ANewSwapFileTakesTheFirstFreeEntryAndDeletesItsOldFile) {
   EXPECT_TRUE(std::filesystem::exists(s.SwapFile(5).Path));
 }
 
+// Without an instance folder the file gets no second name: its blocks are loaded instead.
 TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
+  s.SetInstanceFolder("");
   qvtest::ScopedAppProgressBar progress;
   auto& bar = progress.bar;
   bar.ProgressBarColor = 123;
@@ -97,6 +100,7 @@ TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
 }
 
 TEST_F(StoreTest, DetachingWithTheBarAlreadyShownRestoresItsColour) {
+  s.SetInstanceFolder("");  // the blocks are loaded
   qvtest::ScopedAppProgressBar progress;
   auto& bar = progress.bar;
   bar.visible = true;
@@ -108,8 +112,76 @@ TEST_F(StoreTest, DetachingWithTheBarAlreadyShownRestoresItsColour) {
   EXPECT_TRUE(bar.visibility.empty());
   EXPECT_TRUE(bar.visible);
   EXPECT_EQ(bar.ProgressBarColor, 4242);
-  EXPECT_FALSE(std::filesystem::exists(Path("tm9.wav"))) << "a temp file with no blocks left goes";
   EXPECT_EQ(s.Block(1).Samples, (std::vector<int16_t>{1, 2, 3}));
+}
+
+// Detaching a file gives it a second name in the instance folder: its blocks go on reading the
+// very same bytes in place through a new entry, with the descriptor already open, after the
+// file under the old name is replaced. Nothing is loaded or copied and no progress is shown.
+TEST_F(StoreTest, DetachingByNameMovesTheBlocksToASecondNameOfTheSameFile) {
+  qvtest::ScopedAppProgressBar progress;
+  std::vector<int16_t> frames;
+  for (int i = 0; i < 8; ++i) frames.insert(frames.end(), {static_cast<int16_t>(i), static_cast<int16_t>(-i)});
+  const std::string userDir = qvtest::MakeTempSubdir("user");
+  const std::string real = userDir + "/Song.wav", user = userDir + "/link.wav";
+  qvtest::WriteFile(real, "RIFF" + storetest::Pcm16(frames));
+  std::filesystem::create_symlink(real, user);  // opened through a symbolic link
+  struct stat before {};
+  ASSERT_EQ(::stat(real.c_str(), &before), 0);
+  const int32_t src = s.RegisterSourceFile(user, 2, 16);
+  StereoPairBlocks(src, 5, 1, 4);
+  StereoPairBlocks(src, 5, 5, 4);
+  s.BlockSample(1, 1);
+  ASSERT_TRUE(s.SourceFileIsOpen(src));
+
+  s.DetachSourceFileByName(user);
+  EXPECT_EQ(s.SourceFile(src).References, 0);
+  EXPECT_EQ(s.SourceFile(src).Path, "");
+  EXPECT_FALSE(s.SourceFileIsOpen(src));
+  const int32_t moved = s.Block(1).FileIndex;
+  ASSERT_NE(moved, src);
+  const SourceFileRecord& e = s.SourceFile(moved);
+  EXPECT_TRUE(s.InsideInstanceFolder(e.Path)) << e.Path;
+  EXPECT_EQ(e.References, 4);
+  EXPECT_EQ(e.Channels, 2);
+  EXPECT_EQ(e.Bits, 16);
+  EXPECT_TRUE(s.SourceFileIsOpen(moved)) << "the open descriptor is kept";
+  struct stat second {};
+  ASSERT_EQ(::stat(e.Path.c_str(), &second), 0);
+  EXPECT_EQ(second.st_ino, before.st_ino) << "the same file, not a copy";
+  for (int32_t id = 1; id <= 4; ++id) {
+    EXPECT_EQ(s.Block(id).Kind, BlockKind::Source);
+    EXPECT_EQ(s.Block(id).FileIndex, moved);
+  }
+  EXPECT_EQ(s.StereoPartner(1), 2);
+  EXPECT_EQ(s.SwapFileCount(), 0);
+  EXPECT_EQ(s.ResidentBytes(), 0);
+  EXPECT_TRUE(progress.bar.visibility.empty());
+
+  // The file is replaced as a save replaces it; with every descriptor closed the blocks still
+  // read the old samples.
+  qvtest::WriteFile(userDir + "/new.wav", "RIFF" + storetest::Pcm16(std::vector<int16_t>(16, 99)));
+  ASSERT_EQ(::rename((userDir + "/new.wav").c_str(), real.c_str()), 0);
+  s.CloseSourceFile(moved);
+  EXPECT_EQ(Samples(4), (std::vector<int16_t>{-4, -5, -6, -7}));
+  EXPECT_EQ(Samples(1), (std::vector<int16_t>{0, 1, 2, 3}));
+
+  // The second name goes with the last block that reads it; the user's file stays.
+  const std::string name = e.Path;
+  for (int32_t id = 1; id <= 4; ++id) s.BlockFree(id);
+  s.CollectGarbageFiles();
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_EQ(qvtest::ReadFile(real).size(), 36u);
+}
+
+// A temp file of the instance folder loses its old name when detached; its blocks keep reading.
+TEST_F(StoreTest, DetachingATempFileDeletesItsNameAndKeepsItsBlocks) {
+  qvtest::WriteFile(Path("tm9.wav"), storetest::Pcm16({1, 2, 3}));
+  const int32_t id = SourceBlock(s.RegisterSourceFile(Path("tm9.wav"), 1, 16), 1, 3);
+  s.DetachSourceFileByName(Path("tm9.wav"));
+  EXPECT_FALSE(std::filesystem::exists(Path("tm9.wav"))) << "a temp file with no blocks left goes";
+  EXPECT_EQ(s.Block(id).Kind, BlockKind::Source);
+  EXPECT_EQ(Samples(id), (std::vector<int16_t>{1, 2, 3}));
 }
 
 TEST_F(StoreTest, GarbageCollectionDeletesUnreferencedSwapAndTempFilesOnly) {
