@@ -271,8 +271,10 @@ void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const fl
 }
 
 void PitchVocoder::AddFrame(int32_t frame, const float* s, float* accumulator) const {
-  // Hann² over 16 overlaps sums to 6, and the one-sided spectrum counts twice: 12 × half in all.
-  const float scale = 1.0f / (12.0f * static_cast<float>(frame / 2));
+  // 2 × window / (half × 16): a power of two, so the product is the one of that order exactly.
+  // Hann² over 16 overlaps sums to 6 and the one-sided spectrum counts twice, so at factor 1 a
+  // steady tone comes out at 1.5 times its level here (1.2 after the block's 0.8).
+  const float scale = 2.0f / (static_cast<float>(frame / 2) * static_cast<float>(kOversampling));
   for (int32_t k = 0; k < frame; ++k) accumulator[k] += window_[k] * s[2 * k] * scale;
 }
 

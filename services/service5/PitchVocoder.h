@@ -26,7 +26,7 @@ class PitchVocoder {
 
   // Shifts Samples[0..8191] in place by Factor (0.1..4) and answers 1. A frame size or factor
   // that is not accepted, or no samples, answers 0 and leaves the samples untouched. At factor 1
-  // a steady signal comes back at 0.8 of its level.
+  // a steady signal comes back at 1.2 times its level (the frames' gain 1.5, the block's 0.8).
   int32_t ShiftBlock(float factor, int32_t rate, int32_t frameSize, int16_t* samples);
 
   // The in-place complex transform over N interleaved (real, imaginary) points, N a power of two:

@@ -16,6 +16,7 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "fakes/ScriptedPresenter.h"
 #include "support/Listening.h"
+#include "support/ReferenceVocoder.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class PitchShiftLibraryTest : public qvtest::EffectsTest {
 };
 
 // Position p holds in(p); the stream starts from the odd reflection of the input about a zero at
-// position 0, and the first outputs carry it 512 samples late at 0.8 of its level.
+// position 0, and the first outputs carry it 512 samples late at 1.2 times its level.
 TEST_F(PitchShiftLibraryTest, TheStartJoinsTheReflectedInputWithoutAJump) {
   const int32_t n = 3 * 8192;
   auto in = [](int64_t k) { return std::lround(16384 * std::sin(2 * M_PI * 1000 * static_cast<double>(k) / 44100)); };
@@ -47,7 +48,7 @@ TEST_F(PitchShiftLibraryTest, TheStartJoinsTheReflectedInputWithoutAJump) {
   shifter.Apply(out.data(), n, 0);
   for (int32_t i = 0; i < 1024; ++i) {
     const int64_t m = i + 1 - 512;  // position i + 1 carries the input 512 positions earlier
-    const double expected = 0.8 * (m >= 0 ? in(m) : -in(-m));
+    const double expected = 1.2 * (m >= 0 ? in(m) : -in(-m));
     ASSERT_NEAR(out[static_cast<size_t>(i)], expected, 328) << i;
   }
 }
@@ -100,6 +101,37 @@ TEST_F(PitchShiftLibraryTest, ASequenceOfTonesStretchedTo150PercentForListening)
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   EXPECT_EQ(Doc().LeftLength(), 132299);
   EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("time-stretch-150")));
+}
+
+double Rms(const Vec& v, size_t from, size_t to) {
+  double s = 0;
+  for (size_t i = from; i < to; ++i) s += static_cast<double>(v[i]) * v[i];
+  return std::sqrt(s / static_cast<double>(to - from));
+}
+
+// A steady tone stretched to 150 %, that is resampled to two thirds of its frequency and shifted
+// back up by 1.5: its level is the one the vocoder's arithmetic gives the slower tone, within 2 %.
+TEST_F(PitchShiftLibraryTest, AStretchedToneComesOutAtTheLevelOfTheVocodersArithmetic) {
+  qvtest::ScriptedPresenter<editor::effectdialogs::EntTimeStretchModel> stretch;
+  const size_t n = 88200;
+  Vec l(n);
+  for (size_t i = 0; i < n; ++i) l[i] = static_cast<int16_t>(std::lround(10000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100)));
+  FileOf(l);
+  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
+    m.StretchTypeOpn = 1;
+    m.EnterPerValTxt = "150";
+    m.MoveAudioChk = 1;
+    m.Ok();
+  }};
+  ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
+  const Vec out = Read(1);
+  ASSERT_NEAR(static_cast<double>(out.size()), n * 1.5, 1);
+  qvtest::ReferenceVocoder reference(1.5, 44100, 512);
+  Vec expected(out.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    expected[i] = static_cast<int16_t>(std::lround(reference.Next(10000 * std::sin(2 * M_PI * 440 / 1.5 * static_cast<double>(i) / 44100))));
+  const size_t from = 16384, to = out.size() - 8192;
+  EXPECT_NEAR(Rms(out, from, to) / Rms(expected, from, to), 1, 0.02);
 }
 
 // The stream is one for the process, so a stereo file goes through it a whole channel at a time:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/service5/PitchVocoder.h"
+#include "support/ReferenceVocoder.h"
 
 namespace {
 
@@ -139,13 +140,36 @@ TEST(PitchVocoder, TheFirstHopOfAFreshVocoderIsSilentAndTheOutputLagsOneFrame) {
   EXPECT_EQ(best, 512);
 }
 
-TEST(PitchVocoder, AtFactorOneASteadyToneComesBackAtFourFifthsOfItsLevel) {
+// The frames' overlap-add gain 2 × window / (half × 16) sums a steady tone to 1.5 times its
+// level, and the block's output gain takes 0.8 of that.
+TEST(PitchVocoder, AtFactorOneASteadyToneComesBackAtSixFifthsOfItsLevel) {
   const auto in = Sine(1000, 16384, 8 * kBlock);
   PitchVocoder v;
   const auto out = Stream(v, 1, in);
   const double ratio = Rms(out, 2 * kBlock, out.size()) / Rms(in, 2 * kBlock, in.size());
-  EXPECT_NEAR(ratio, 0.8, 0.008);
+  EXPECT_NEAR(ratio, 1.2, 0.012);
   EXPECT_NEAR(ToneFrequency(out, 2 * kBlock, out.size()), 1000, 1);
+}
+
+// Steady tones shifted two keys up (the pitch shift) and by 1.5 from two thirds of their frequency
+// (what a stretch to 150 % shifts): the level the vocoder's arithmetic written out plainly gives.
+TEST(PitchVocoder, ShiftedTonesComeOutAtTheLevelOfTheVocodersArithmetic) {
+  struct Case {
+    float factor;
+    double freq;
+  };
+  const Case cases[] = {{std::pow(2.0f, 2.0f / 12.0f), 440}, {1.5f, 440 / 1.5}, {1.5f, 1000}, {0.75f, 660}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.factor << " " << c.freq);
+    const auto in = Sine(c.freq, 12000, 8 * kBlock);
+    PitchVocoder v;
+    const auto out = Stream(v, c.factor, in);
+    qvtest::ReferenceVocoder reference(c.factor, kRate, 512);
+    std::vector<int16_t> expected(in.size());
+    for (size_t i = 0; i < in.size(); ++i) expected[i] = static_cast<int16_t>(std::lrint(reference.Next(in[i])));
+    const double level = Rms(out, 2 * kBlock, out.size()), referenceLevel = Rms(expected, 2 * kBlock, expected.size());
+    EXPECT_NEAR(level / referenceLevel, 1, 0.01) << level << " against " << referenceLevel;
+  }
 }
 
 TEST(PitchVocoder, FactorTwoDoublesTheFrequency) {
@@ -161,7 +185,7 @@ TEST(PitchVocoder, TwentySecondsOfAHighToneKeepTheirFrequencyAndLevel) {
   PitchVocoder v;
   const auto out = Stream(v, 1, in);
   const size_t from = n - 66150;  // the last 1.5 s
-  EXPECT_NEAR(Rms(out, from, n) / Rms(in, from, n), 0.8, 0.004);
+  EXPECT_NEAR(Rms(out, from, n) / Rms(in, from, n), 1.2, 0.006);
   // 20 kHz sits near the top: follow its phase against a 20 kHz reference over 50 ms pieces
   // (unambiguous within ±10 Hz); the phase drifts by 2π × the frequency's offset × time.
   const size_t piece = 2205;
@@ -184,6 +208,9 @@ TEST(PitchVocoder, TwentySecondsOfAHighToneKeepTheirFrequencyAndLevel) {
 
 }  // namespace
 
+// The hashes below pin samples of the frame-by-frame arithmetic; they were taken anew when the
+// overlap-add gain went from 1 / (12 × half) to 2 × window / (half × 16), which changed nothing else.
+
 // A minute of a gliding tone, a steady one and noise, shifted 7 keys up in 8192-sample blocks (the
 // frame size halved after 200 blocks): the frames computed ahead on the effect threads give the
 // samples of the frame-by-frame path exactly, and both the samples this vocoder gave before it
@@ -204,7 +231,7 @@ TEST(PitchVocoder, FramesComputedAheadGiveTheFrameByFrameSamplesBitForBit) {
   size_t first = 0;
   while (first < a.size() && a[first] == b[first]) ++first;
   EXPECT_EQ(first, a.size()) << "the two paths part at sample " << first;
-  EXPECT_EQ(Fnv1a(a), 0x86b45d5e09b5eae8ull);
+  EXPECT_EQ(Fnv1a(a), 0x5f7c0212e30a7f83ull);
 }
 
 // Two minutes and a half of silence, then a tone, a glide and noise, through fresh vocoders at the
@@ -223,10 +250,10 @@ TEST(PitchVocoder, TheVectorArithmeticGivesTheSamplesOfBeforeBitForBit) {
     int32_t frame;
     uint64_t hash;
   };
-  const Case cases[] = {{1.5f, 512, 0xa67f42f3e1a65bb2ull},
-                        {std::pow(2.0f, 7.0f / 12.0f), 512, 0xb7fc0ebce1a6fae4ull},
-                        {0.75f, 256, 0x11c4f28432e3bc2bull},
-                        {3.0f, 4096, 0x3724cb84fc95bc95ull}};
+  const Case cases[] = {{1.5f, 512, 0x931740cecb55bbb9ull},
+                        {std::pow(2.0f, 7.0f / 12.0f), 512, 0x0797365df56a8dc7ull},
+                        {0.75f, 256, 0x4310c1594116c151ull},
+                        {3.0f, 4096, 0x5d257d17844050e5ull}};
   for (const auto& c : cases)
     for (const auto schedule : {PitchVocoder::Schedule::FramesAhead, PitchVocoder::Schedule::FrameByFrame}) {
       SCOPED_TRACE(::testing::Message() << c.factor << " " << c.frame << " " << static_cast<int>(schedule));
@@ -252,6 +279,6 @@ TEST(PitchVocoder, FrameSizesChangingUpAndDownGiveTheSamplesOfBefore) {
     std::vector<int16_t> a = in;
     for (int k = 0; k < kBlocks; ++k)
       ASSERT_EQ(v.ShiftBlock(k < 60 ? 1.5f : 0.7f, 44100, frames[(k / 13) % 7], a.data() + static_cast<size_t>(k) * kBlock), 1);
-    EXPECT_EQ(Fnv1a(a), 0x3f0ed9c23a3c37fbull);
+    EXPECT_EQ(Fnv1a(a), 0xbc074c85b5bf174eull);
   }
 }
