@@ -1,10 +1,11 @@
-// The tab menu's pictures: each group's dark panel background, every item as an icon over its
-// caption in three looks (normal, hover lit, pressed inset), the state pictures (dimmed or
-// switched off), the 240 × 160 tip pictures with the icon large and the caption, the caption row,
-// the item panel's base and the selected-tab picture.
+// The tab menu's pictures: each group's dark panel background, every item as its pictogram over
+// its caption in three looks (normal, hover lit, pressed inset), the state pictures (dimmed or
+// switched off), the 240 × 160 tip pictures with the pictogram large and the caption, the caption
+// row, the item panel's base and the selected-tab picture.
 #include <QFont>
 #include <QFontMetricsF>
 
+#include "Pictograms.h"
 #include "Recipes.h"
 #include "editor/controls/TabMenuDesign.h"
 
@@ -16,36 +17,11 @@ using editor::controls::GroupPictures;
 using editor::controls::TabMenuDesign;
 
 const QColor kPanelTop(46, 48, 54), kPanelBottom(30, 31, 35);
-// One accent per group, the tab menu's colour key.
-const QColor kGroupColour[11] = {{236, 186, 92},  {120, 180, 250}, {112, 204, 116}, {180, 150, 240},
-                                 {255, 153, 51},  {240, 110, 110}, {90, 200, 200},  {250, 210, 90},
-                                 {200, 160, 120}, {160, 200, 120}, {150, 190, 255}};
 
-// Up to three initials of a caption ("Paste Cross Fade" → "PCF"), its icon's letters.
-QString Initials(const std::string& caption) {
-  QString out;
-  bool start = true;
-  for (char c : caption) {
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (letter && start && out.size() < 3) out += QChar(c).toUpper();
-    start = !letter;
-  }
-  return out;
-}
-
-// The item's icon: a rounded tile in the group's colour with the caption's initials.
-void Icon(QPainter& p, const QRectF& r, int group, const std::string& caption, Look look) {
-  Smooth(p);
-  const QColor base = Tint(kGroupColour[group], look);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, base.lighter(look == Look::Down ? 100 : 125));
-  g.setColorAt(1, base.darker(look == Look::Down ? 150 : 120));
-  p.setPen(QPen(kEdge, 1));
-  p.setBrush(g);
-  p.drawRoundedRect(r.translated(GlyphShift(look)), r.width() * 0.18, r.width() * 0.18);
-  p.setPen(Qt::NoPen);
-  p.setBrush(look == Look::Dis ? QColor(90, 90, 90) : QColor(24, 24, 28));
-  p.drawPath(TextPath(Initials(caption), r.translated(GlyphShift(look)), r.height() * 0.42));
+// The item's pictogram in its group's colour and in Look (pressed ones sit a pixel lower), over
+// the dark panel or the tip's band Back.
+void Icon(QPainter& p, const QRectF& r, int group, Pictogram id, Look look, QColor back) {
+  DrawPictogram(p, r.translated(GlyphShift(look)), id, DarkInk(TabMenuGroupColour(group), back, look));
 }
 
 // Lines of the caption that fit Width pixels at Size pixels, at most three.
@@ -67,7 +43,7 @@ QStringList Wrap(const QString& text, double width, const QFont& f) {
   return lines;
 }
 
-QImage ItemPicture(int w, int h, int group, const std::string& caption, Look look) {
+QImage ItemPicture(int w, int h, int group, int item, const std::string& caption, Look look) {
   QImage img = Canvas(w, h, kPanelBottom);
   QPainter p(&img);
   Smooth(p);
@@ -88,7 +64,7 @@ QImage ItemPicture(int w, int h, int group, const std::string& caption, Look loo
   const double iconSide = wide ? std::min(h - 6.0, 22.0) : std::min(w - 8.0, 34.0);
   const QRectF icon = wide ? QRectF(4, (h - iconSide) / 2, iconSide, iconSide)
                            : QRectF((w - iconSide) / 2, 8, iconSide, iconSide);
-  Icon(p, icon, group, caption, look);
+  Icon(p, icon, group, TabMenuPictogram(group, item), look, lit ? QColor(64, 67, 76) : down ? QColor(28, 29, 32) : kPanelTop);
   const QRectF textBox = wide ? QRectF(icon.right() + 4, 2, w - icon.right() - 6, h - 4)
                               : QRectF(2, icon.bottom() + 6, w - 4, h - icon.bottom() - 8);
   // The caption at 9 pixels, smaller when a word does not fit the item.
@@ -112,8 +88,8 @@ QImage ItemPicture(int w, int h, int group, const std::string& caption, Look loo
 }
 
 // A state picture: the item dimmed, or switched off (its picture with a red bar across the icon).
-QImage StatePicture(int w, int h, int group, const std::string& caption, Look look, bool off) {
-  QImage img = ItemPicture(w, h, group, caption, off ? look : Look::Dis);
+QImage StatePicture(int w, int h, int group, int item, const std::string& caption, Look look, bool off) {
+  QImage img = ItemPicture(w, h, group, item, caption, off ? look : Look::Dis);
   if (off) {
     QPainter p(&img);
     Smooth(p);
@@ -126,13 +102,13 @@ QImage StatePicture(int w, int h, int group, const std::string& caption, Look lo
   return img;
 }
 
-QImage TipPicture(int w, int h, int group, const std::string& caption) {
+QImage TipPicture(int w, int h, int group, Pictogram id, const std::string& caption) {
   QImage img = Canvas(w, h, kGuideBand);
   QPainter p(&img);
   Smooth(p);
   p.setPen(QPen(kAccent, 1));
   p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  Icon(p, QRectF((w - 88) / 2.0, 16, 88, 88), group, caption, Look::Normal);
+  Icon(p, QRectF((w - 88) / 2.0, 16, 88, 88), group, id, Look::Normal, kGuideBand);
   QFont f;
   f.setFamilies({"DejaVu Sans", "Liberation Sans"});
   f.setPixelSize(13);
@@ -166,15 +142,16 @@ void AddTabMenuRecipes(RecipeBook& book) {
       const std::string caption = design[static_cast<size_t>(g)].Items[static_cast<size_t>(k)].Caption;
       for (const auto& [suffix, look] : {std::pair<const char*, Look>{"", Look::Normal}, {"O", Look::Up}, {"D", Look::Down}})
         book.Add("Menuresfrm", Element(array + suffix, k),
-                 [g, caption, look = look](int w, int h) { return ItemPicture(w, h, g, caption, look); });
+                 [g, k, caption, look = look](int w, int h) { return ItemPicture(w, h, g, k, caption, look); });
       book.Add("Menuresfrm", Element(editor::controls::TipImageList(g), k + 1),
-               [g, caption](int w, int h) { return TipPicture(w, h, g, caption); });
+               [g, k, caption](int w, int h) { return TipPicture(w, h, g, TabMenuPictogram(g, k), caption); });
     }
   }
   static const char* const kQuickView[] = {"View Previous", "Zoom In", "Zoom Out", "View All", "View Selection", "Pan"};
   for (int k = 0; k < 6; ++k) {
     const std::string caption = kQuickView[k];
-    book.Add("Menuresfrm", Element("ChannelSelImgList", k + 1), [caption](int w, int h) { return TipPicture(w, h, 3, caption); });
+    book.Add("Menuresfrm", Element("ChannelSelImgList", k + 1),
+             [k, caption](int w, int h) { return TipPicture(w, h, 3, QuickViewPictogram(k), caption); });
   }
   for (const auto& s : editor::controls::TabMenuStatePictures()) {
     const std::string name = s.name;
@@ -183,8 +160,10 @@ void AddTabMenuRecipes(RecipeBook& book) {
     const bool hover = name.back() == 'O' || name.find("OffUp") != std::string::npos;
     const bool pressed = name.back() == 'D' || name.find("Down") != std::string::npos;
     const Look look = hover ? Look::Up : pressed ? Look::Down : Look::Normal;
-    const int group = s.group;
-    book.Add("Menuresfrm", name, [group, caption, look, off](int w, int h) { return StatePicture(w, h, group, caption, look, off); });
+    const int group = s.group, item = s.item;
+    book.Add("Menuresfrm", name, [group, item, caption, look, off](int w, int h) {
+      return StatePicture(w, h, group, item, caption, look, off);
+    });
   }
   book.Add("MotherFrm", "picMenu", [](int w, int h) {
     QImage img = Canvas(w, h, QColor(22, 23, 26));

@@ -1,10 +1,12 @@
 // The tool buttons of the two bars, small (24 × 18) and big (32 × 24): a flat neutral grey tile
-// (149 grey small, 158 grey big, to the corner pixel) with a dark, clear glyph and one colour
-// accent per kind of command. The glyphs are drawn on a 24 × 18 grid and scaled to the big size.
+// (149 grey small, 158 grey big, to the corner pixel). The commands the tab menu also runs show
+// its pictogram in a deep shade of their group's colour; the others a dark, clear glyph with one
+// colour accent per kind of command, drawn on a 24 × 18 grid and scaled to the big size.
 // Also the groups' fold arrows and the tempo panel's scales and pointers.
 #include <QPolygonF>
 #include <cmath>
 
+#include "Pictograms.h"
 #include "Recipes.h"
 #include "editor/controls/SkinCatalog.h"
 
@@ -299,6 +301,14 @@ QImage ToolPicture(int w, int h, std::string_view key) {
   Smooth(p);
   // The glyph stays off the tile's edge row and column, so the corner pixels keep the tile grey.
   p.setClipRect(QRect(1, 1, w - 2, h - 2));
+  // The commands the tab menu (or the quick-view panel) also runs show its pictogram.
+  int group = 0;
+  const Pictogram id = ToolButtonPictogram(key, &group);
+  if (id != Pictogram::None) {
+    const double side = h - 2;
+    DrawPictogram(p, QRectF((w - side) / 2, 1, side, side), id, TileInk(TabMenuGroupColour(group), TileGrey(w)));
+    return img;
+  }
   p.scale(w / 24.0, h / 18.0);
   Pen pen{p};
   DrawGlyph(pen, key);

@@ -149,7 +149,7 @@ TEST_F(TabMenuWindow, AClickRunsItsCommandAndTheItemEndsInItsHoverLook) {
   const QImage pressed = Menu().picMenuItem()->Image();
   const QImage& down = editor::controls::skins::Menuresfrm().Picture("picEditD 3");
   EXPECT_EQ(pressed.pixel(Item(1, 3).Left / 15 + 5, Item(1, 3).Top / 15 + 5), down.pixel(5, 5));
-  qvtest::SaveScreenshot(frame, "MotherFrm-TabMenu-Edit");
+  qvtest::SaveScreenshot(frame, "MotherFrm-TabMenu-EditPressed");
   Release(1, 3);
   // Select All, then Cut from the menu: the real document loses the selection.
   Caption(2);
@@ -180,6 +180,29 @@ TEST_F(TabMenuWindow, AClickRunsItsCommandAndTheItemEndsInItsHoverLook) {
   Click(3, 5);
   EXPECT_EQ(Settings().GridShowOnScreen, grid);
   EXPECT_EQ(frame->Model().Item("View_ShowGrid_Mnu").Checked, grid);
+}
+
+TEST_F(TabMenuWindow, EveryGroupShowsEachItemsPictureAtItsPlace) {
+  // Home shows from the start (its screenshot is taken above); the others one after another.
+  for (int g = 1; g < 11; ++g) {
+    Caption(g);
+    QCoreApplication::processEvents();
+    const QImage panel = Menu().picMenuItem()->Image();
+    const auto& group = Menu().Model().TabMenu[static_cast<size_t>(g)];
+    for (int k = 0; k < group.ItemCount; ++k) {
+      bool state = false;  // items that show a state picture of their own
+      for (const auto& s : editor::controls::TabMenuStatePictures()) state = state || (s.group == g && s.item == k);
+      if (state) continue;
+      const auto& it = Item(g, k);
+      const QImage& picture =
+          editor::controls::skins::Menuresfrm().Picture(editor::controls::Element(editor::controls::GroupPictures(g), k));
+      ASSERT_FALSE(picture.isNull()) << group.Caption << " " << k;
+      const int x = picture.width() / 2, y = picture.height() / 3;
+      const int left = static_cast<int>(std::lround(it.Left / 15.0)), top = static_cast<int>(std::lround(it.Top / 15.0));
+      EXPECT_EQ(panel.pixel(left + x, top + y), picture.pixel(x, y)) << group.Caption << " " << k;
+    }
+    qvtest::SaveScreenshot(frame, "MotherFrm-TabMenu-" + group.Caption);
+  }
 }
 
 TEST_F(TabMenuWindow, SaveSelectedOpensTheSaveDialogAndEveryRowsActionIsBound) {
