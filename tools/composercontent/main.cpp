@@ -10,13 +10,14 @@
 // Fails (exit 1) with a message naming the file, the beat, the tune or the store at fault.
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include "Content.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  namespace fs = std::filesystem;
   std::string resources, out, stamp;
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string a = argv[i];
@@ -28,12 +29,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: composercontent --resources DIR --out DIR [--stamp FILE]\n");
     return 1;
   }
+  // Qt looks into the session's runtime folder as it starts and, when XDG_RUNTIME_DIR is not set,
+  // makes one in the system's temporary folder. The tool brings its own, beside its output, so it
+  // writes nothing outside the folders it makes.
+  const fs::path runtime = fs::absolute(out).lexically_normal().string() + ".runtime";
+  int status = 0;
   try {
+    fs::remove_all(runtime);
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     composercontent::MakeContent(resources, out);
     if (!stamp.empty()) composercontent::WriteStamp(stamp);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "composercontent: %s\n", e.what());
-    return 1;
+    status = 1;
   }
-  return 0;
+  std::error_code ignored;
+  fs::remove_all(runtime, ignored);
+  return status;
 }

@@ -25,6 +25,7 @@
 #include "platform/system/System.h"
 #include "support/Listening.h"
 #include "tests/composer/engine/EngineFixture.h"
+#include "tools/composercontent/Narration.h"
 
 namespace qvtest {
 namespace {
@@ -248,6 +249,63 @@ TEST(ComposerContent, TwoRunsMakeTheSameBytes) {
   ASSERT_GT(runs[0].size(), 100u);
   EXPECT_TRUE(runs[0] == runs[1]);
   EXPECT_TRUE(runs[0] == Tree(kPimb));
+}
+
+// The tool's output depends neither on the machine nor on what ran before it: started with a home
+// folder and a temporary folder that are new and empty (and no session folders), it makes the
+// build's tree byte for byte and leaves both folders empty.
+TEST(ComposerContent, AFreshHomeGetsTheBuildsBytesAndStaysEmpty) {
+  const std::string home = MakeTempSubdir("fresh home"), tmp = MakeTempSubdir("fresh tmp");
+  const std::string out = MakeTempSubdir("fresh run") + "/Pimb";
+  QProcess tool;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(home));
+  env.insert("TMPDIR", QString::fromStdString(tmp));
+  for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                           "PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH", "TMP", "TEMP"})
+    env.remove(name);
+  tool.setProcessEnvironment(env);
+  tool.start(QV_CONTENT_TOOL, {"--resources", QV_CONTENT_SOURCES, "--out", QString::fromStdString(out)});
+  ASSERT_TRUE(tool.waitForFinished(120000));
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  EXPECT_TRUE(Tree(out) == Tree(kPimb));
+  EXPECT_TRUE(fs::is_empty(home));
+  EXPECT_TRUE(fs::is_empty(tmp));
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(fs::path(out).parent_path()), {}),
+            std::vector<fs::path>{out});  // its work folders are gone
+}
+
+// Narration texts with quotes, a leading dash and letters beyond ASCII are spoken whole, to the
+// same bytes each time, without writing into the home or temporary folder.
+TEST(ComposerContent, NarrationOfAnyTextGivesTheSameBytesEachTime) {
+  const std::string home = MakeTempSubdir("narration home"), tmp = MakeTempSubdir("narration tmp");
+  const std::string saved[2] = {std::getenv("HOME") ? std::getenv("HOME") : "",
+                                std::getenv("TMPDIR") ? std::getenv("TMPDIR") : ""};
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  const char* texts[] = {
+      "Click the brush, then paint.",
+      "She said \"paint it\" and 'play it'; it's `done`.",
+      "-v en -w /dev/null",
+      "Zo\u00eb's caf\u00e9 tune: \u00abna\u00efve\u00bb \u2014 \u00dcber 5 \u20ac, \u00e5 \u00df \u00f1!",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    std::string paths[2];
+    for (std::string& path : paths) {
+      const std::string work = MakeTempSubdir("narration work");
+      path = work + "/said.wav";
+      composercontent::WriteNarration(text, path, work);
+      EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(work), {}), std::vector<fs::path>{path});
+    }
+    EXPECT_TRUE(ReadFile(paths[0]) == ReadFile(paths[1]));
+    const WaveRec said = LoadWaveFile(paths[0]);
+    EXPECT_GT(said.Count, said.Rate / 2);
+  }
+  ::setenv("HOME", saved[0].c_str(), 1);
+  ::setenv("TMPDIR", saved[1].c_str(), 1);
+  EXPECT_TRUE(fs::is_empty(home));
+  EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 // Faults in the sources stop the build with a message naming them.
