@@ -119,8 +119,12 @@ void SwapWriter::WriteOne(SwapWrite& write) {
   // the whole block (the system's cache takes the small pieces without gathering large pages).
   constexpr size_t kPiece = 32 * 1024;  // samples
   const size_t count = write.Samples.size();
-  for (size_t at = 0; at < count; at += kPiece)
-    WriteInt16At(out, 1 + 2 * static_cast<int64_t>(at), write.Samples.data() + at, std::min(kPiece, count - at));
+  for (size_t at = 0; at < count; at += kPiece) {
+    const size_t n = std::min(kPiece, count - at);
+    WriteInt16At(out, 1 + 2 * static_cast<int64_t>(at), write.Samples.data() + at, n);
+    pacer_.Written(out, 2 * static_cast<int64_t>(at), 2 * static_cast<int64_t>(n));
+  }
+  pacer_.Finish(out);
   if (!out.Close()) throw qv::ProjectError("Device I/O error: " + write.Path + " (closing)", 57);
 }
 

@@ -56,7 +56,7 @@ class SwapWriter {
 
  private:
   void Run();
-  static void WriteOne(SwapWrite& write);
+  void WriteOne(SwapWrite& write);
 
   mutable std::mutex mutex_;
   std::condition_variable work_;     // the writer: a write is queued or the writer must stop
@@ -67,6 +67,9 @@ class SwapWriter {
   double waitedMs_ = 0;
   bool stop_ = false;
   std::function<void(const std::string&)> beforeWrite_;
+  // The writer thread's: the files it wrote go on to the disk as they are written, and it waits
+  // for the disk before it leaves more than a bounded amount of them unwritten behind it.
+  platform::system::WritebackPacer pacer_;
   std::thread thread_;
 };
 

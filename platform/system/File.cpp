@@ -278,14 +278,53 @@ ReplacingWriter::~ReplacingWriter() {
 void ReplacingWriter::WriteAt(int64_t offset, const void* data, size_t size) {
   CheckRange(target_, offset, size);
   if (const int err = WriteFully(fd_, offset, data, size)) Fail("Cannot write", target_, err);
-  // A file written front to back starts going to the disk every few MiB, so Commit's flush
-  // finds little left to write. Only a hint: a failure shows at Commit.
-  constexpr int64_t kWritebackStep = int64_t{8} << 20;
-  const int64_t end = offset + static_cast<int64_t>(size);
-  if (offset < writtenBackTo_) writtenBackTo_ = offset;
-  if (end - writtenBackTo_ >= kWritebackStep) {
-    ::sync_file_range(fd_, writtenBackTo_, end - writtenBackTo_, SYNC_FILE_RANGE_WRITE);
-    writtenBackTo_ = end;
+  // The file goes to the disk as it is written, so Commit's flush finds little left to write.
+  pacer_.Written(fd_, offset, static_cast<int64_t>(size));
+}
+
+WritebackPacer::~WritebackPacer() {
+  for (const Range& r : started_) ::close(r.fd);
+}
+
+void WritebackPacer::Written(const File& file, int64_t offset, int64_t size) { Written(file.fd_, offset, size); }
+
+void WritebackPacer::Finish(const File& file) { Finish(file.fd_); }
+
+void WritebackPacer::Written(int fd, int64_t offset, int64_t size) {
+  if (fd < 0 || size <= 0) return;
+  if (fd != pendingFd_ || offset < pendingFrom_ || offset > pendingTo_) {
+    // Another file, or a jump within this one: what waits starts now, the new range waits.
+    if (pendingFd_ >= 0) Finish(pendingFd_);
+    pendingFd_ = fd;
+    pendingFrom_ = pendingTo_ = offset;
+  }
+  pendingTo_ = std::max(pendingTo_, offset + size);
+  if (pendingTo_ - pendingFrom_ >= kStep) {
+    Start(fd, pendingFrom_, pendingTo_ - pendingFrom_);
+    pendingFrom_ = pendingTo_;
+  }
+}
+
+void WritebackPacer::Finish(int fd) {
+  if (fd < 0 || fd != pendingFd_) return;
+  if (pendingTo_ > pendingFrom_) Start(fd, pendingFrom_, pendingTo_ - pendingFrom_);
+  pendingFd_ = -1;
+  pendingFrom_ = pendingTo_ = 0;
+}
+
+void WritebackPacer::Start(int fd, int64_t offset, int64_t size) {
+  ::sync_file_range(fd, offset, size, SYNC_FILE_RANGE_WRITE);
+  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (kept < 0) return;  // no descriptor left to wait with: the range goes its own way
+  started_.push_back({kept, offset, size});
+  startedBytes_ += size;
+  while (startedBytes_ > kLimit) {
+    const Range oldest = started_.front();
+    started_.pop_front();
+    startedBytes_ -= oldest.size;
+    ::sync_file_range(oldest.fd, oldest.offset, oldest.size,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    ::close(oldest.fd);
   }
 }
 

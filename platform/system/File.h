@@ -5,6 +5,7 @@
 // beyond the 64-bit range, is refused the same way before the file is touched.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 namespace platform::system {
@@ -65,9 +66,48 @@ class File {
   void Flush();
 
  private:
+  friend class WritebackPacer;
   File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   int fd_ = -1;
   std::string path_;
+};
+
+// Keeps what a writer writes streaming to the disk: the writeback of every Step bytes written to
+// a file starts as soon as they are written, and once more than Limit bytes are on their way to
+// the disk the writer waits for the oldest of them. However many files it writes, no more than
+// Limit + Step of its bytes are ever left dirty or in writeback behind it, so the system never
+// throttles it for the dirty pages it left. Only hints: a write error still shows when the file
+// is flushed or closed. One thread at a time.
+class WritebackPacer {
+ public:
+  static constexpr int64_t kStep = int64_t{8} << 20;
+  static constexpr int64_t kLimit = int64_t{32} << 20;
+
+  WritebackPacer() = default;
+  ~WritebackPacer();  // lets go of the files without waiting for them
+  WritebackPacer(const WritebackPacer&) = delete;
+  WritebackPacer& operator=(const WritebackPacer&) = delete;
+
+  // Bytes Offset .. Offset + Size − 1 of File were just written.
+  void Written(const File& file, int64_t offset, int64_t size);
+  // File is about to be closed: the writeback of what it has not yet started starts now.
+  void Finish(const File& file);
+
+ private:
+  friend class ReplacingWriter;
+  void Written(int fd, int64_t offset, int64_t size);
+  void Finish(int fd);
+  // Starts the writeback of the range and keeps a descriptor of the file until it is waited for.
+  void Start(int fd, int64_t offset, int64_t size);
+
+  struct Range {
+    int fd;  // a duplicate the pacer owns
+    int64_t offset, size;
+  };
+  int pendingFd_ = -1;  // the file whose bytes pendingFrom_ .. pendingTo_ wait for their start
+  int64_t pendingFrom_ = 0, pendingTo_ = 0;
+  std::deque<Range> started_;
+  int64_t startedBytes_ = 0;
 };
 
 // Writes a file in Target's folder and puts it in Target's place only when complete and flushed:
@@ -94,7 +134,7 @@ class ReplacingWriter {
  private:
   std::string target_, temp_;  // temp_ is blank while the new file has no name
   int fd_ = -1;
-  int64_t writtenBackTo_ = 0;  // bytes before this offset were handed to the disk's writeback
+  WritebackPacer pacer_;
   bool committed_ = false;
 };
 

@@ -235,4 +235,51 @@ TEST(ReplacingWriter, AReadOnlyTargetIsNotReplaced) {
   EXPECT_EQ(Others(dir, {"ro.wav"}), std::vector<std::string>{});
 }
 
+int OpenDescriptors() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Files written through a pacer, one after another as the swap writer writes them and one long
+// file in small pieces as a save writes it: each holds its bytes, and the pacer keeps a file only
+// while its writeback is on the way, never more than its limit of them, so the writer never
+// leaves more than that behind.
+TEST(WritebackPacer, KeepsNoMoreThanItsLimitOnTheWayToTheDisk) {
+  const std::string dir = qvtest::MakeTempSubdir("pacer");
+  const int before = OpenDescriptors();
+  constexpr int64_t kMiB = int64_t{1} << 20;
+  const int most = static_cast<int>(platform::system::WritebackPacer::kLimit / kMiB);
+  int peak = 0;
+  {
+    platform::system::WritebackPacer pacer;
+    std::vector<char> piece(64 * 1024);
+    for (int f = 0; f < 3 * most; ++f) {
+      File out = File::OpenWrite(dir + "/swap" + std::to_string(f));
+      for (int64_t at = 0; at < kMiB; at += static_cast<int64_t>(piece.size())) {
+        std::fill(piece.begin(), piece.end(), static_cast<char>('a' + f % 26));
+        out.WriteAt(at, piece.data(), piece.size());
+        pacer.Written(out, at, static_cast<int64_t>(piece.size()));
+      }
+      pacer.Finish(out);
+      ASSERT_TRUE(out.Close());
+      peak = std::max(peak, OpenDescriptors() - before);
+    }
+    File big = File::OpenWrite(dir + "/big");
+    for (int64_t at = 0; at < 3 * platform::system::WritebackPacer::kLimit; at += static_cast<int64_t>(piece.size())) {
+      std::fill(piece.begin(), piece.end(), static_cast<char>(at / kMiB));
+      big.WriteAt(at, piece.data(), piece.size());
+      pacer.Written(big, at, static_cast<int64_t>(piece.size()));
+      peak = std::max(peak, OpenDescriptors() - before);
+    }
+    pacer.Finish(big);
+    EXPECT_TRUE(big.Close());
+  }
+  EXPECT_GT(peak, 0);
+  EXPECT_LE(peak, most + 1);
+  EXPECT_EQ(OpenDescriptors(), before) << "the pacer lets go of every file";
+  EXPECT_EQ(ReadFile(dir + "/swap7"), std::string(kMiB, 'h'));
+  const std::string big = ReadFile(dir + "/big");
+  ASSERT_EQ(static_cast<int64_t>(big.size()), 3 * platform::system::WritebackPacer::kLimit);
+  for (int64_t m : {int64_t{0}, int64_t{40}, int64_t{95}}) EXPECT_EQ(big[static_cast<size_t>(m * kMiB + 5)], static_cast<char>(m));
+}
+
 }  // namespace
