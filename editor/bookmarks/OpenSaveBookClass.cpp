@@ -198,7 +198,7 @@ std::vector<char> BookmarkFileBytes(const std::vector<BookmarkRec>& bookmarks, i
   head += "File Description=Quilvatone Audio Bookmark file\r\n";
   head += "Saved By=Quilvatone Wave Editor\r\n";
   head += "Version=May2011\r\n";
-  head += "Web Site=" + editor::core::WebPageAddress(editor::core::WebPage::Home) + "\r\n";
+  head += std::string("Web Site=") + editor::core::WebSiteAddress + "\r\n";
   head += "File Version=1\r\n";
   head += "Time=" + editor::core::DateTimeStampText(when) + "\r\n";
   head += "Data=";

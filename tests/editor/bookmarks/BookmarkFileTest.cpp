@@ -96,7 +96,7 @@ TEST_F(BookmarkFileTest, OnePointIsWrittenExactly) {
   EXPECT_EQ(lines[1], "File Description=Quilvatone Audio Bookmark file");
   EXPECT_EQ(lines[2], "Saved By=Quilvatone Wave Editor");
   EXPECT_EQ(lines[3], "Version=May2011");
-  EXPECT_EQ(lines[4].rfind("Web Site=", 0), 0u);
+  EXPECT_EQ(lines[4], "Web Site=https://www.quilvatone.com");
   EXPECT_EQ(lines[5], "File Version=1");
   EXPECT_EQ(lines[6], "Time=16-Dec-2026/09:08:31");
 }
