@@ -66,6 +66,7 @@ class WavOutput {
     if (made_ && !finished_) ::unlink(path_.c_str());
   }
   bool started() const { return fd_ >= 0; }
+  bool empty() const { return dataBytes_ == 0; }
   int channels() const { return channels_; }
   unsigned rate() const { return rate_; }
 
@@ -235,7 +236,8 @@ struct Trim {
 };
 
 // The trim an Info frame's delay and padding ask for, for frames of Samples samples each. A header
-// whose numbers leave nothing (more delay and padding than its frames hold) is not followed.
+// whose numbers leave nothing (more delay and padding than its frames hold) is not followed; nor
+// is a skip longer than the audio the stream really holds (see Decode).
 Trim TrimOf(const InfoFrame& info, int64_t samplesPerFrame) {
   if (info.delay < 0) return {};
   if (info.frames < 0) return Trim{info.delay + kDecoderDelay, -1};
@@ -298,6 +300,9 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
   int32_t frames = 0;
   bool atEnd = false, failed = false, firstSeen = false;
   Trim trim;
+  // The decoded start while it is not longer than the skip: a skip that would leave nothing of
+  // what the stream really holds (a damaged or cut file) is not followed, and this goes out whole.
+  std::vector<int16_t> held;
 
   auto consumed = [&] {
     const int64_t at = stream.next_frame ? bufferPos + (stream.next_frame - buffer.data()) : readPos;
@@ -358,10 +363,17 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
     }
     mad_synth_frame(&synth, &frame);
     Interleave(synth.pcm, out.channels(), samples);
+    ++frames;
     // Only the encoded audio goes out: the delay before it and the padding after it are cut.
     const auto channels = static_cast<size_t>(out.channels());
-    int64_t first = std::min<int64_t>(trim.skip, static_cast<int64_t>(samples.size() / channels));
-    trim.skip -= first;
+    if (trim.skip > 0) {
+      held.insert(held.end(), samples.begin(), samples.end());
+      if (static_cast<int64_t>(held.size() / channels) <= trim.skip) continue;
+      samples.swap(held);
+      held.clear();
+    }
+    const int64_t first = trim.skip;
+    trim.skip = 0;
     int64_t count = static_cast<int64_t>(samples.size() / channels) - first;
     if (trim.keep >= 0) {
       count = std::min(count, trim.keep);
@@ -376,14 +388,15 @@ bool Decode(const char* inputPath, const char* outputPath, DecodeProgressFn prog
       failed = true;
       break;
     }
-    ++frames;
     if (progress && consumed() >= nextReport) {
       progress(frames, consumed(), fileSize);
       nextReport = consumed() + static_cast<int64_t>(kReadSize);
     }
   }
   if (progress) progress(frames, static_cast<int32_t>(std::min<int64_t>(in.size(), INT32_MAX)), fileSize);
-  if (failed || frames == 0 || !out.started()) return false;
+  if (!failed && !held.empty() && !out.Full(held)) failed = !out.Add(held);
+  // A stream that yields no samples is a failed decoding, not an empty file.
+  if (failed || !out.started() || out.empty()) return false;
   return out.Finish();
 }
 

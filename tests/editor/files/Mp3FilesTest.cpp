@@ -168,6 +168,30 @@ TEST_F(Mp3Files, DamagedFilesLeaveTheDocumentAndNoIntermediate) {
   }
 }
 
+// A damaged file whose Info frame asks to skip more than all its audio opens with that audio, and
+// an MP3 whose only frame is the Info frame fails as a decoding: no message names the temp file.
+TEST_F(Mp3Files, InfoFramesAskingTooMuchNeverLeaveAnEmptyIntermediate) {
+  auto damaged = NewDoc();
+  ASSERT_TRUE(OpenSaveClass().FileLoadMp3(
+      *damaged, std::string(QV_MP3_REPRODUCERS) + "/mp3-info-frame-trims-everything.mp3"));
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_GT(damaged->WavWaveINos, 0);
+
+  Write("in.wav", SineWav(44100, 2, 16, 20000, {440}, 0.3));
+  ASSERT_TRUE(RunLame({"--quiet", "-b", "128", Path("in.wav"), Path("good.mp3")}));
+  const std::string good = ReadFile(Path("good.mp3"));
+  const size_t info = good.find("Info");
+  ASSERT_NE(info, std::string::npos);
+  Write("info-only.mp3", good.substr(0, good.find("\xFF\xFB", info)));
+  FillSine(doc, 8000, 1, 16, 100, {440}, 0.3);
+  const auto kept = Intermediates();  // the damaged file's, which its document reads in place
+  ui.messages.Allow();
+  EXPECT_FALSE(OpenSaveClass().FileLoadMp3(doc, Path("info-only.mp3")));
+  EXPECT_EQ(Shown(), (std::vector<P>{{"Failed in decoding to intermediate wave file", ""}}));
+  EXPECT_EQ(Intermediates(), kept);
+  EXPECT_EQ(doc.WavWaveINos, 100);
+}
+
 TEST_F(Mp3Files, MissingDecoderLibraryShowsItsDescription) {
   fs::remove(programFolder + "/madlldlib.so");
   ui.messages.Allow();

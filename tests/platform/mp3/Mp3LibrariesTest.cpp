@@ -161,6 +161,10 @@ TEST_F(Mp3LibrariesTest, DamagedInputLeavesNoFile) {
   WriteFile(Path("in.wav"), SineWav(44100, 2, 16, 20000, {440}, 0.3));
   EncodeWithLibrary(Path("in.wav"), Path("good.mp3"), 128, 44100);
   const std::string good = ReadFile(Path("good.mp3"));
+  ASSERT_TRUE(RunLame({"--quiet", "-b", "128", Path("in.wav"), Path("lame.mp3")}));
+  const std::string lame = ReadFile(Path("lame.mp3"));
+  const size_t info = lame.find("Info");
+  ASSERT_NE(info, std::string::npos);
   struct Case {
     const char* name;
     std::string bytes;
@@ -169,6 +173,7 @@ TEST_F(Mp3LibrariesTest, DamagedInputLeavesNoFile) {
       {"cut to 100 bytes", good.substr(0, 100)},
       {"zero-filled", std::string(good.size(), '\0')},
       {"text", std::string(5000, 'a')},
+      {"Info frame only", lame.substr(0, lame.find("\xFF\xFB", info))},
   };
   for (const Case& c : cases) {
     WriteFile(Path("bad.mp3"), c.bytes);
@@ -280,6 +285,8 @@ TEST_F(Mp3LibrariesTest, InfoFramesThatDoNotFitTheFileCutNothingTheyCannot) {
   badCrc[4] = static_cast<char>(~badCrc[4]);
   std::string hugePadding = crc;  // delay and padding of 4,095 each: more than three frames hold
   hugePadding.replace(lame + 21, 3, "\xFF\xFF\xFF");
+  std::string longDelay = crc;
+  longDelay.replace(lame + 21, 3, std::string("\xFF\xF0\x00", 3));
   const size_t firstAudio = crc.find("\xFF\xFA", info);
   const std::string cut = crc.substr(0, firstAudio + 2 * 417);  // the header counts frames not there
 
@@ -293,6 +300,9 @@ TEST_F(Mp3LibrariesTest, InfoFramesThatDoNotFitTheFileCutNothingTheyCannot) {
       {"huge-padding", hugePadding, stated * 1152},
       {"cut", cut, -1},
       {"no-info-frame", ReadFile(Path("bare.mp3")), -1},
+      // A delay of 4,095 that the stated frames hold but the one whole frame left does not: the
+      // trim would leave nothing of it, so it is not followed.
+      {"cut-under-long-delay", longDelay.substr(0, firstAudio + 2 * 417), 1152},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,6 +316,16 @@ TEST_F(Mp3LibrariesTest, InfoFramesThatDoNotFitTheFileCutNothingTheyCannot) {
     }
     if (std::string(c.name) == "no-info-frame") EXPECT_EQ(w.frames() % 1152, 0);  // decoded whole
   }
+}
+
+// A damaged file whose Info frame states no frame count and a delay longer than all its audio:
+// the skip is bounded by what the stream holds, so its frames come out whole.
+TEST_F(Mp3LibrariesTest, ASkipLongerThanTheStreamCutsNothing) {
+  const std::string file = std::string(QV_MP3_REPRODUCERS) + "/mp3-info-frame-trims-everything.mp3";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_EQ(Decode(file, Path("out.wav")), 1);
+  const PcmWav w = ReadPcmWav(Path("out.wav"));
+  EXPECT_GT(w.frames(), 0);
 }
 
 }  // namespace
