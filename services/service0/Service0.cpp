@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,7 +55,42 @@ bool EmptyFolder(int fd, const UnlinkAt& unlink) {
   return true;
 }
 
+// Path with links, ".", ".." and trailing "/" resolved; empty when it cannot be resolved.
+std::string Resolved(const char* path) {
+  if (!path || !*path) return {};
+  char* real = ::realpath(path, nullptr);
+  if (!real) return {};
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+// The user's home folders, resolved: $HOME and the account's own (they may differ).
+std::vector<std::string> HomeFolders() {
+  std::vector<std::string> homes{Resolved(std::getenv("HOME"))};
+  const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+    homes.push_back(Resolved(found->pw_dir));
+  return homes;
+}
+
 }  // namespace
+
+bool ProtectedFolder(const std::string& folder, const std::vector<std::string>& homes) {
+  if (folder.empty() || folder[0] != '/') return true;
+  if (folder.find('/', 1) == std::string::npos) return true;  // the root or directly under it
+  for (const std::string& home : homes) {
+    if (home.empty()) continue;
+    if (home == folder) return true;
+    if (home.size() > folder.size() && home.compare(0, folder.size(), folder) == 0 &&
+        home[folder.size()] == '/')
+      return true;
+  }
+  return false;
+}
 
 int32_t RemoveFolderTree(const char* path, int32_t length, const UnlinkAt& unlink) {
   if (!path || length <= 0) return 0;
@@ -61,6 +98,15 @@ int32_t RemoveFolderTree(const char* path, int32_t length, const UnlinkAt& unlin
   if (folder.empty()) return 0;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return 0;
+  // Judged by what the path names after resolving; the folder opened must be that one.
+  const std::string resolved = Resolved(folder.c_str());
+  struct stat opened {}, named {};
+  if (ProtectedFolder(resolved, HomeFolders()) || ::fstat(fd, &opened) != 0 ||
+      ::stat(resolved.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
+    ::close(fd);
+    return 0;
+  }
   const bool emptied = EmptyFolder(fd, unlink);
   ::close(fd);
   if (!emptied) return 0;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 // QuilvatoneService0: removing a folder tree, and handing a file to the user's mail program. The
 // same interface as the library's exports, in C++ for tests that run it in-process. No state is
@@ -12,8 +14,14 @@ namespace services::service0 {
 // or less, a null Path). The walk works inside each opened folder, so no entry's path is limited in
 // length; a symbolic link is removed as a link and never followed, and a Path that is itself a link
 // is not a folder. The first entry that cannot be removed stops the walk: it and everything not yet
-// reached stay, and so do the folders above it.
+// reached stay, and so do the folders above it. A folder that ProtectedFolder refuses, judged by
+// its resolved path, is left whole and answers 0.
 int32_t Qv0Service01(const char* path, int32_t length);
+
+// Whether Folder must never be removed: the file system's root, a folder directly under it, one
+// of Homes, or a folder holding one of Homes. Folder and Homes are resolved absolute paths (no
+// ".", "..", links or trailing "/"); empty Homes are skipped. Pure: nothing on disk is read.
+bool ProtectedFolder(const std::string& folder, const std::vector<std::string>& homes);
 
 // The same with the removal of one entry replaced (tests): Unlink(folder fd, name, flags) as
 // unlinkat answers it, 0 on success.

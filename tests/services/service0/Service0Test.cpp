@@ -121,6 +121,73 @@ TEST(FolderRemoval, TheFirstFailingRemovalStopsTheWalk) {
   EXPECT_EQ(left, 2);
 }
 
+// Which resolved folders are never removed: judged on paths alone, nothing is removed here.
+TEST(FolderRemoval, TheRootTopFoldersTheHomeAndWhatHoldsItAreProtected) {
+  const std::vector<std::string> homes{"/data/users/me", "", "/home/me"};
+  struct Case {
+    const char* folder;
+    bool refused;
+  } cases[] = {
+      {"/", true},
+      {"/usr", true},
+      {"/home", true},
+      {"/tmp", true},
+      {"/home/me", true},
+      {"/data/users/me", true},
+      {"/data/users", true},      // holds a home
+      {"/data/users/me/music", false},
+      {"/data/users/m", false},   // a name that only begins like the home's
+      {"/data/users/me2", false},
+      {"/tmp/qv-0/QvTemp", false},
+      {"", true},
+      {"relative/folder", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProtectedFolder(c.folder, homes), c.refused) << c.folder;
+  EXPECT_FALSE(ProtectedFolder("/tmp/qv-0", {}));
+}
+
+// With HOME set to a folder the test made, every spelling of it and of the folders holding it is
+// refused and left whole; folders inside it and beside it are removed as before.
+TEST(FolderRemoval, TheHomeFolderUnderAnySpellingStays) {
+  const fs::path dir = qvtest::MakeTempSubdir("removal-home");
+  const fs::path home = dir / "users/me";
+  fs::create_directories(home / "sub");
+  fs::create_directories(dir / "beside");
+  Touch(home / "precious.wav");
+  fs::create_directory_symlink(home, dir / "home-link");
+  fs::create_directory_symlink(dir / "users", dir / "users-link");
+  struct HomeSet {
+    std::string old;
+    bool had;
+    explicit HomeSet(const std::string& value) : had(std::getenv("HOME") != nullptr) {
+      if (had) old = std::getenv("HOME");
+      ::setenv("HOME", value.c_str(), 1);
+    }
+    ~HomeSet() {
+      if (had) ::setenv("HOME", old.c_str(), 1);
+      else ::unsetenv("HOME");
+    }
+  };
+  for (const fs::path& homeAs : {home, dir / "home-link"}) {
+    HomeSet set(homeAs.string());
+    for (const std::string& spelling :
+         {home.string(), home.string() + "/", home.string() + "//", home.string() + "/.",
+          home.string() + "/sub/..", (dir / "users/./me").string(), (dir / "home-link/").string(),
+          (dir / "home-link/.").string(), (dir / "users-link/me").string(), (dir / "users").string(),
+          (dir / "users/").string(), (dir / "users-link/").string(), dir.string(), dir.string() + "/"}) {
+      EXPECT_EQ(Remove(spelling), 0) << spelling << " with HOME " << homeAs;
+      ASSERT_TRUE(fs::exists(home / "precious.wav")) << spelling;
+      ASSERT_TRUE(fs::exists(home / "sub")) << spelling;
+    }
+  }
+  HomeSet set(home.string());
+  EXPECT_EQ(Remove(home / "sub"), 1);
+  EXPECT_FALSE(fs::exists(home / "sub"));
+  EXPECT_EQ(Remove(dir / "beside/"), 1);
+  EXPECT_FALSE(fs::exists(dir / "beside"));
+  EXPECT_TRUE(fs::exists(home / "precious.wav"));
+}
+
 // --- Mail -----------------------------------------------------------------------------------------
 
 // A stand-in for xdg-email first on PATH: it writes its arguments, each ended by a NUL, to a file
