@@ -32,7 +32,7 @@ class BuildFolderSystem final : public platform::system::System {
   platform::system::WaitResult WaitProgram(int pid, int ms) override {
     return real_->WaitProgram(pid, ms);
   }
-  bool OpenWithDefault(const std::string& t) override { return real_->OpenWithDefault(t); }
+  std::optional<int> StartOpener(const std::string& t) override { return real_->StartOpener(t); }
 
  private:
   std::unique_ptr<platform::system::System> real_;

@@ -160,7 +160,7 @@ void ReplaceInvalidFileChars(std::string& text) {
 
 void ShellOpen(const std::string& target) {
   try {
-    platform::system::Current().OpenWithDefault(target);
+    platform::system::OpenWithDefault(target);
   } catch (const std::exception& e) {
     if (ErrorTrapsOn)
       platform::ui::MsgBox(e.what(), platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None,

@@ -31,8 +31,8 @@ std::string AboutModel::AuthorText() {
 }
 
 void AboutModel::WebSiteLblClick(int32_t index) {
-  if (index == 0) OpenWebPage(0);
-  if (index == 1) OpenWebPage(1);
+  if (index == 0) OpenWebPage(0, PageFailure::Unsaid);
+  if (index == 1) OpenWebPage(1, PageFailure::Unsaid);
   if (index == 3) MailSupport();
 }
 

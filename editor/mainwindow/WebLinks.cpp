@@ -7,6 +7,7 @@
 
 #include "editor/core/base/FileRoutines.h"
 #include "editor/core/base/WebPages.h"
+#include "platform/help/Help.h"
 #include "platform/ui/Messages.h"
 
 namespace editor::mainwindow {
@@ -42,17 +43,18 @@ std::string PercentEncoded(const std::string& text) {
 
 }  // namespace
 
-void OpenWebPage(int16_t page) {
+void OpenWebPage(int16_t page, PageFailure failure) {
   Guarded([&] {
+    const auto open = failure == PageFailure::Said ? platform::help::OpenPageOrSay : editor::core::ShellOpen;
     switch (page) {
       case 0:
-        editor::core::ShellOpen(WebPageAddress(WebPage::Home));
+        open(WebPageAddress(WebPage::Home));
         break;
       case 1:
-        editor::core::ShellOpen(WebPageAddress(WebPage::Support));
+        open(WebPageAddress(WebPage::Support));
         break;
       case 3:
-        editor::core::ShellOpen(WebPageAddress(WebPage::WhatsNew));
+        open(WebPageAddress(WebPage::WhatsNew));
         break;
       default:
         break;
@@ -66,7 +68,7 @@ void ShowCdRipperLink() {
         "This will take you to our web site to view free CD Ripper/Extractor\r\n"
         "This is to copy audio tracks from CD to PC",
         platform::ui::MsgButtons::OkCancel);
-    if (a == platform::ui::MsgAnswer::Ok) editor::core::ShellOpen(WebPageAddress(WebPage::CdRipper));
+    if (a == platform::ui::MsgAnswer::Ok) platform::help::OpenPageOrSay(WebPageAddress(WebPage::CdRipper));
   });
 }
 

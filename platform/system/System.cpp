@@ -33,6 +33,37 @@ std::optional<KernelVersionNumbers> ParseKernelRelease(const std::string& releas
 
 namespace {
 
+// Waits up to TimeoutMs (negative: for ever) for the child Pid.
+WaitResult WaitChild(int pid, int timeoutMs) {
+  WaitResult r;
+  auto done = [&](int status) {
+    r.exited = true;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  int status = 0;
+  if (timeoutMs < 0) {
+    if (::waitpid(pid, &status, 0) == pid) done(status);
+    return r;
+  }
+  for (int waited = 0;; waited += 10) {
+    pid_t w = ::waitpid(pid, &status, WNOHANG);
+    if (w == pid) {
+      done(status);
+      return r;
+    }
+    if (w < 0 || waited >= timeoutMs) return r;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// Reaps the child Pid on a thread of its own when it ends, so no zombie is left.
+void ReapInBackground(int pid) {
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
+}
+
 std::string StripSlash(std::string s) {
   while (s.size() > 1 && s.back() == '/') s.pop_back();
   return s;
@@ -111,38 +142,11 @@ class RealSystem final : public System {
     return static_cast<int>(pid);
   }
 
-  WaitResult WaitProgram(int pid, int timeoutMs) override {
-    WaitResult r;
-    auto done = [&](int status) {
-      r.exited = true;
-      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    int status = 0;
-    if (timeoutMs < 0) {
-      if (::waitpid(pid, &status, 0) == pid) done(status);
-      return r;
-    }
-    for (int waited = 0;; waited += 10) {
-      pid_t w = ::waitpid(pid, &status, WNOHANG);
-      if (w == pid) {
-        done(status);
-        return r;
-      }
-      if (w < 0 || waited >= timeoutMs) return r;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
+  WaitResult WaitProgram(int pid, int timeoutMs) override { return WaitChild(pid, timeoutMs); }
 
-  bool OpenWithDefault(const std::string& target) override {
+  std::optional<int> StartOpener(const std::string& target) override {
     // A name beginning with "-" would be read as an option; "./" keeps it a file name.
-    auto pid = StartProgram("xdg-open", {target.rfind('-', 0) == 0 ? "./" + target : target});
-    if (!pid) return false;
-    // Reap it in the background so no zombie is left.
-    std::thread([p = *pid] {
-      int st;
-      ::waitpid(p, &st, 0);
-    }).detach();
-    return true;
+    return StartProgram("xdg-open", {target.rfind('-', 0) == 0 ? "./" + target : target});
   }
 
  private:
@@ -155,6 +159,21 @@ class RealSystem final : public System {
 };
 
 }  // namespace
+
+bool AwaitHandOver(int pid, int waitMs) {
+  if (pid == 0) return true;
+  const WaitResult r = WaitChild(pid, waitMs < 0 ? 0 : waitMs);
+  if (r.exited) return r.exitCode == 0;
+  ReapInBackground(pid);  // still busy with what it was handed
+  return true;
+}
+
+bool OpenWithDefault(const std::string& target) {
+  const auto pid = Current().StartOpener(target);
+  if (!pid) return false;
+  if (*pid != 0) ReapInBackground(*pid);
+  return true;
+}
 
 std::unique_ptr<System> MakeRealSystem() { return std::make_unique<RealSystem>(); }
 

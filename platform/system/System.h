@@ -54,8 +54,14 @@ class System {
                                           const std::vector<std::string>& args) = 0;
   // Waits up to TimeoutMs (negative: for ever) for a started program.
   virtual WaitResult WaitProgram(int pid, int timeoutMs) = 0;
-  // Opens a file, folder or web address with the desktop's default handler (xdg-open).
-  virtual bool OpenWithDefault(const std::string& target) = 0;
+  // Starts the desktop's default handler (the opener, xdg-open) for a file, folder or web address
+  // and returns at once: the opener's process id, for AwaitHandOver; 0 when the hand-over is
+  // complete already; nothing when the opener could not be started. Whoever gets a process id
+  // must await it (OpenWithDefault does so for callers that want no verdict).
+  virtual std::optional<int> StartOpener(const std::string& target) = 0;
+  // How long a verdict on an opener is waited for, in milliseconds.
+  virtual int OpenerWaitMs() { return kOpenerWaitMs; }
+  static constexpr int kOpenerWaitMs = 5000;
 };
 
 // The holder of the current service; its default is the real one.
@@ -71,6 +77,16 @@ std::optional<KernelVersionNumbers> ParseKernelRelease(const std::string& releas
 
 // The real implementation, usable directly by fakes that pass some calls through.
 std::unique_ptr<System> MakeRealSystem();
+
+// Waits up to WaitMs for a program this process started (a process id from StartProgram or
+// StartOpener) to take what it was handed: true when it ended with exit code 0 or still runs when
+// the wait ends (it is then reaped in the background), false when it ended otherwise. Process id
+// 0 is true at once. Blocks; uses no service, so any thread may call it.
+bool AwaitHandOver(int pid, int waitMs);
+
+// Opens Target with the current service's opener without waiting for a verdict (the opener is
+// reaped in the background). False when the opener could not be started.
+bool OpenWithDefault(const std::string& target);
 
 // Convenience forwarding to Current().
 inline std::string ProgramFolder() { return Current().ProgramFolder(); }

@@ -19,4 +19,10 @@ platform::system::WaitResult FakeSystem::WaitProgram(int pid, int timeoutMs) {
   return {true, 0};
 }
 
+std::optional<int> FakeSystem::StartOpener(const std::string& target) {
+  opened.push_back(target);
+  if (opener.empty()) return 0;
+  return platform::system::MakeRealSystem()->StartProgram(opener, {target});
+}
+
 }  // namespace qvtest

@@ -8,7 +8,8 @@
 namespace qvtest {
 
 // A System whose folders, free space and memory are fixed by the test. Program starts are
-// recorded, not run (unless passThroughPrograms is set).
+// recorded, not run (unless passThroughPrograms is set). Openings are recorded and complete at
+// once, unless the test names an opener program: then it is really started with the target.
 class FakeSystem : public platform::system::System {
  public:
   std::string programFolder;
@@ -27,6 +28,8 @@ class FakeSystem : public platform::system::System {
   std::vector<Started> started;
   std::vector<std::string> opened;
   bool passThroughPrograms = false;
+  std::string opener;  // a program of the test's own; empty: none is started
+  int openerWaitMs = kOpenerWaitMs;
 
   std::string ProgramFolder() override { return programFolder; }
   std::string ProgramName() override { return programName; }
@@ -38,10 +41,8 @@ class FakeSystem : public platform::system::System {
   std::optional<int> StartProgram(const std::string& program,
                                   const std::vector<std::string>& args) override;
   platform::system::WaitResult WaitProgram(int pid, int timeoutMs) override;
-  bool OpenWithDefault(const std::string& target) override {
-    opened.push_back(target);
-    return true;
-  }
+  std::optional<int> StartOpener(const std::string& target) override;
+  int OpenerWaitMs() override { return openerWaitMs; }
 };
 
 }  // namespace qvtest

@@ -80,7 +80,7 @@ std::string GetWindowsDrive() { return "C"; }
 
 void ShellOpen(const std::string& target) {
   try {
-    platform::system::Current().OpenWithDefault(target);
+    platform::system::OpenWithDefault(target);
   } catch (const std::exception& e) {
     platform::ui::MsgBox(e.what());
   }

@@ -20,7 +20,8 @@ std::string GetFileExtension(const std::string& path);
 std::string MakeValidFileName(const std::string& name);
 // Always "C": kept for callers that build drive-relative texts.
 std::string GetWindowsDrive();
-// Opens a file, folder or web address with the desktop's default handler; an error is shown.
+// Opens a file, folder or web address with the desktop's default handler; an error is shown. The
+// handler's own verdict is not awaited: a target it cannot open shows nothing.
 void ShellOpen(const std::string& target);
 
 }  // namespace editor::core

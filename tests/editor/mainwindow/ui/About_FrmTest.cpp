@@ -1,13 +1,19 @@
 // The About box clicked for real (offscreen): its links reach the fake system, its strip drags it.
 #include <QtTest>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "editor/core/Guides.h"
 #include "editor/core/MainWindowState.h"
 #include "editor/core/base/Settings.h"
 #include "editor/mainwindow/AboutModel.h"
+#include "editor/mainwindow/DisplayOptions.h"
 #include "editor/mainwindow/WebLinks.h"
 #include "editor/mainwindow/ui/About_Frm.h"
 #include "fakes/UiFakes.h"
+#include "platform/help/Help.h"
 #include "support/QtTestApp.h"
 #include "support/Screenshot.h"
 
@@ -27,7 +33,19 @@ class About_FrmTest : public QObject {
     editor::core::SetIniValue("General", "SupportMail", "help@quilvatone.example");
   }
   void cleanupTestCase() { ui_.reset(); }
-  void init() { ui_->system.opened.clear(); }
+  void init() {
+    ui_->system.opened.clear();
+    ui_->system.opener.clear();
+  }
+  void cleanup() { ui_->system.opener.clear(); }
+
+  // An executable shell script of Body in the test's temp folder.
+  std::string Opener(const std::string& name, const std::string& body) {
+    const std::string path = ui_->system.tempPath + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+  }
 
   void linksOpenTheirAddresses() {
     AboutModel m;
@@ -54,6 +72,37 @@ class About_FrmTest : public QObject {
     QCOMPARE(ui_->messages.shown.back().text,
              std::string("This will take you to our web site to view free CD Ripper/Extractor\r\n"
                          "This is to copy audio tracks from CD to PC"));
+  }
+
+  // Without a browser the opener fails (it exits 4, or is missing): the Help menu's and the tab
+  // menu's pages say which page could not be opened, once the opener's verdict is in; the About
+  // box's links show nothing.
+  void pagesThatCannotOpenSayWhichButTheAboutLinksDoNot() {
+    ui_->messages.shown.clear();
+    const std::string failing = Opener("no-browser", "exit 4");
+    ui_->system.opener = ui_->system.tempPath + "/no-such-opener";
+    AboutModel m;
+    About_Frm box(m);
+    box.show();
+    for (int i : {0, 1, 3}) QTest::mouseClick(box.WebSiteLbl[static_cast<size_t>(i)], Qt::LeftButton);
+    ui_->system.opener = failing;
+    for (int i : {0, 1, 3}) QTest::mouseClick(box.WebSiteLbl[static_cast<size_t>(i)], Qt::LeftButton);
+    QVERIFY(box.isVisible());
+
+    ui_->messages.Allow(3);
+    editor::mainwindow::OpenWebPage(3);
+    platform::help::HelpFileSet();
+    editor::mainwindow::HelpMnuClick(1);
+    ui_->system.opener = ui_->system.tempPath + "/no-such-opener";
+    editor::mainwindow::OpenWebPage(0);
+    QTRY_COMPARE_WITH_TIMEOUT(ui_->messages.shown.size(), size_t{3}, 60000);
+    auto texts = ui_->messages.Texts();
+    std::sort(texts.begin(), texts.end());
+    QCOMPARE(texts, (std::vector<std::string>{"Could not open the page\r\n" + platform::help::HelpTopicPage(250),
+                                              "Could not open the page\r\nhttps://quilvatone.example/",
+                                              "Could not open the page\r\nhttps://quilvatone.example/new"}));
+    platform::help::HelpFileClear();
+    ui_->messages.shown.clear();
   }
 
   void draggingTheStripMovesTheBox() {
