@@ -106,7 +106,14 @@ void UndoCommand(int32_t code, editor::core::MenuItems& menu) {
       if (MonkSlot* s = Current()) {
         s->ViewFitsFile = false;
         s->FileMemo->Undo();
-        if (s->WavBox) s->WavBox->RefreshView();
+        // An undone change may have been one of format: the menus and the status bar show the
+        // file as it now is (Mono/Stereo, bits, rate, the stereo-only items, the channel choice).
+        editor::core::SetFormatMenus(menu, *s->FileMemo);
+        if (s->WavBox) {
+          s->WavBox->ShowFormatOnStatusBar();
+          s->WavBox->MainMenuSetForSelSingleOrBothChan();
+          s->WavBox->RefreshView();
+        }
       }
       return;
     case 2: {

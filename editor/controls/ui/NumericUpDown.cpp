@@ -1,6 +1,7 @@
 #include "editor/controls/ui/NumericUpDown.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "editor/controls/skins/SkinFont.h"
@@ -58,7 +59,6 @@ NumericUpDown::NumericUpDown(QWidget* parent)
                         " padding: 0px; }");
   txtNo_->setMouseTracking(true);
   txtNo_->installEventFilter(this);
-  connect(txtNo_, &QLineEdit::returnPressed, this, [this] { logic_->TextEnter(txtNo_->text().toStdString()); });
 
   logic_->ShowText = [this](const std::string& text) { txtNo_->setText(QString::fromStdString(text)); };
   logic_->FocusPanel = [this] { setFocus(Qt::OtherFocusReason); };
@@ -77,6 +77,14 @@ void NumericUpDown::showEvent(QShowEvent* event) {
 
 bool NumericUpDown::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtNo_ && event->type() == QEvent::MouseMove) logic_->TextMouseMove();
+  // Enter sets the value and ends there: it never reaches the dialog, whose Enter answers OK.
+  if (watched == txtNo_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      logic_->TextEnter(txtNo_->text().toStdString());
+      return true;
+    }
+  }
   return SkinnedWidget::eventFilter(watched, event);
 }
 

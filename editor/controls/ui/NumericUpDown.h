@@ -10,10 +10,11 @@ namespace editor::controls::ui {
 class NumericArrow;
 
 // The skinned number box of the equalizer dialogs: a 75 × 22 pixel panel with a left arrow
-// (−1), a right arrow (+1) and a centred text box where Enter sets the value. Set `min`, `max`
-// and `val` before the control is shown: showing clamps and shows the value and raises
-// ValueChanged; a later change of `val` is shown with Update. MouseHover follows moves over the
-// text box and over an arrow that holds the capture.
+// (−1), a right arrow (+1) and a centred text box where Enter sets the value (the key goes no
+// further, so the dialog's Enter does not answer OK from the box). Set `min`, `max` and `val`
+// before the control is shown: showing clamps and shows the value and raises ValueChanged; a
+// later change of `val` is shown with Update. MouseHover follows moves over the text box and over
+// an arrow that holds the capture.
 class NumericUpDown : public SkinnedWidget {
   Q_OBJECT
  public:

@@ -96,6 +96,11 @@ bool TimeBoxWidget::eventFilter(QObject* watched, QEvent* event) {
       const int code = KeyCode(static_cast<QKeyEvent*>(event)->key());
       if (code == 0) return false;
       logic_->KeyDown(code);
+      // Escape goes on to the window after the box's own repaint: a dialog cancels on it.
+      if (code == 27) {
+        event->ignore();
+        return false;
+      }
       return true;
     }
     case QEvent::FocusIn:

@@ -9,7 +9,8 @@ namespace editor::controls::ui {
 
 // The common widget of the two time boxes: the face ("picTimer" / "picTime") and the spin
 // picture ("picScroll") as two windows of their own, either of which can hold the focus; keys of
-// either go to the one key handler. ValueChanged follows every repaint of the face.
+// either go to the one key handler, which keeps them, except Escape: after the box's repaint it
+// goes on to the window (a dialog cancels). ValueChanged follows every repaint of the face.
 class TimeBoxWidget : public QWidget {
   Q_OBJECT
  public:

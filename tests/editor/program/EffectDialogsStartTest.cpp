@@ -8,18 +8,22 @@
 #include "editor/core/base/Settings.h"
 #include "editor/effectdialogs/ui/CompMonoFrm.h"
 #include "editor/effectdialogs/ui/EntStrchFrm.h"
+#include "editor/effectdialogs/ui/EntTimeStretchFrm.h"
 #include <filesystem>
 
 #include "editor/editwindow/ChosFldrModel.h"
 #include "editor/editwindow/ui/ChosFldrFrm.h"
 #include "editor/editwindow/ui/EntDurFrm.h"
+#include "editor/editwindow/ui/EntStEndFrm.h"
 #include "editor/files/commands/ui/BatchForms.h"
+#include "editor/mainwindow/ui/MotherFrm.h"
 #include "editor/program/ui/EditorMain.h"
 #include "editor/program/EditorStartup.h"
 #include "editor/program/ui/EditorWindows.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
 #include "platform/ui/widgets/ModalDialog.h"
+#include "support/DialogTyping.h"
 #include "support/QtTestApp.h"
 #include "support/TempDir.h"
 
@@ -59,6 +63,15 @@ class EffectDialogsStart : public qvtest::EditorStartTest {
     slot.SelectionEnd = end;
     slot.BothChannelsSelected = true;
   }
+  // A stereo 16-bit WAV of FrameCount frames at Rate, written to Name and opened as a dropped file.
+  void OpenStereo(const std::string& name, int32_t rate, size_t frameCount) {
+    std::vector<int16_t> frames(2 * frameCount);
+    for (size_t i = 0; i < frames.size(); ++i) frames[i] = static_cast<int16_t>((i * 37) % 16000 - 8000);
+    wav = Path(name);
+    qvtest::WriteFile(wav, qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(2, rate, 16)},
+                                             {"data", qvtest::Pcm16Bytes(frames)}}));
+    ASSERT_TRUE(editor::program::OpenDroppedFiles(wav));
+  }
   editor::store::FileMemoClass& Doc() { return *MonkSlots[static_cast<size_t>(CurrentMonkNo)].FileMemo; }
 
   std::string wav;
@@ -68,12 +81,7 @@ class EffectDialogsStart : public qvtest::EditorStartTest {
 
 TEST_F(EffectDialogsStart, EachDialogOpensThroughItsActionAndAnswersOkAndCancel) {
   ASSERT_TRUE(Start());
-  std::vector<int16_t> frames(2 * 3 * 44100);
-  for (size_t i = 0; i < frames.size(); ++i) frames[i] = static_cast<int16_t>((i * 37) % 16000 - 8000);
-  wav = Path("three.wav");
-  qvtest::WriteFile(wav, qvtest::RiffFile({{"fmt ", qvtest::PcmFormatBytes(2, 44100, 16)},
-                                           {"data", qvtest::Pcm16Bytes(frames)}}));
-  ASSERT_TRUE(editor::program::OpenDroppedFiles(wav));
+  OpenStereo("three.wav", 44100, 3 * 44100);
   ASSERT_EQ(Doc().WavWaveINos, 3 * 44100);
   struct Case {
     const char* action;
@@ -164,6 +172,109 @@ TEST_F(EffectDialogsStart, ChangeSizeAndAddFolderOpenTheRealValueDialogs) {
   ASSERT_TRUE(RunAction("BatchStretchShrink"));
   EXPECT_EQ(shown, (std::vector<std::string>{"BatchFileListFrm", "ChosFldrFrm"}));
   EXPECT_EQ(rows, std::vector<int>{1});
+  platform::ui::SetModalRunner({});
+}
+
+// Escape in a duration box repaints the box and then cancels its window, in the four value
+// windows that hold one, also while the box holds a value the window refuses.
+TEST_F(EffectDialogsStart, EscapeInADurationBoxCancelsTheValueWindow) {
+  ASSERT_TRUE(Start());
+  // 96000 Hz: twelve hours overflow the sample count.
+  OpenStereo("fast.wav", 96000, 96000);
+  using editor::controls::ui::DurationTextBox;
+  struct Case {
+    const char* action;
+    const char* caption;
+    bool overflow;  // twelve hours typed: the box's value is refused with "Overflow"
+  } cases[] = {{"Pop_ChangeSize_Mnu", " Change Size (Duration)", true},
+               {"Pop_ChangeSize_Mnu", " Change Size (Duration)", false},
+               {"EnterSelectionValues(3)", " Enter Start/End Positions", false},
+               {"EffectTimeStretchMnu", " Choose the Time Stretch value", false},
+               {"Wave_MoveFoBk_Mnu", " Enter distance to move", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + (c.overflow ? " overflow" : ""));
+    SelectAll(1000, 20000);
+    const int32_t undos = Doc().UnDoListNo();
+    shown.clear();
+    platform::ui::SetModalRunner([&](QDialog& dialog) {
+      shown.push_back(dialog.windowTitle().toStdString());
+      auto* box = dialog.findChild<DurationTextBox*>("DurationTextBox1");
+      ASSERT_NE(box, nullptr);
+      box->Face()->setFocus();
+      if (c.overflow) {
+        ui.messages.Allow();
+        qvtest::TypeDurationField(box, 1, 1);
+        qvtest::Key(box->Face(), Qt::Key_2);
+        EXPECT_EQ(ui.messages.Texts().back(), "Overflow");
+      } else {
+        // Nine minutes: past the end of the file, beyond the stretch's limits.
+        qvtest::TypeDurationField(box, 2, 9);
+        if (auto* samples = dialog.findChild<QLineEdit*>("EnterSmpTxt")) samples->setText("12x");
+        box->Face()->setFocus();
+      }
+      const QImage typed = box->Face()->grab().toImage();
+      qvtest::Key(box->Face(), Qt::Key_Escape);
+      // The box's own reaction: the plain look without the field's highlight.
+      EXPECT_NE(box->Face()->grab().toImage(), typed);
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(RunAction(c.action));
+    EXPECT_EQ(shown, std::vector<std::string>{c.caption});
+    EXPECT_EQ(Doc().UnDoListNo(), undos);
+    EXPECT_EQ(Doc().WavWaveINos, 96000);
+    const MonkSlot& slot = MonkSlots[static_cast<size_t>(CurrentMonkNo)];
+    EXPECT_EQ(slot.SelectionStart, 1000);
+    EXPECT_EQ(slot.SelectionEnd, 20000);
+  }
+  platform::ui::SetModalRunner({});
+}
+
+// Every undo leaves the Format menu, the stereo-only items, the channel choice and the status
+// bar's format as the file now is; Mono works again after its conversion was undone.
+TEST_F(EffectDialogsStart, UndoOfAFormatChangeShowsTheFilesFormat) {
+  ASSERT_TRUE(Start());
+  OpenStereo("short.wav", 44100, 4410);
+  auto& frame = Frame().Model();
+  auto item = [&](const std::string& name) { return frame.Item(name); };
+  // The menus and the status bar agree with the document.
+  auto expectShown = [&](int channels, int bits, int rate) {
+    EXPECT_EQ(Doc().WavFmtChannel, channels);
+    EXPECT_EQ(Doc().WavFmtBits, bits);
+    EXPECT_EQ(Doc().WavFmtFreq, rate);
+    EXPECT_EQ(item("Format_Channel_Mono_Menu").Checked, channels == 1);
+    EXPECT_EQ(item("Format_Channel_Stereo_Menu").Checked, channels == 2);
+    EXPECT_EQ(item("Interchange_Mnu").Enabled, channels == 2);
+    EXPECT_EQ(item("ChannelMixMnu").Enabled, channels == 2);
+    EXPECT_EQ(item("Edit_SelectChannel_Mnu 1").Enabled, channels == 2);
+    EXPECT_EQ(item("Format_Bit_Menu 0").Checked, bits == 8);
+    EXPECT_EQ(item("Format_Bit_Menu 1").Checked, bits == 16);
+    EXPECT_EQ(item("Format_FrQ_Menu 1").Checked, rate == 22050);
+    EXPECT_EQ(item("Format_FrQ_Menu 2").Checked, rate == 44100);
+    EXPECT_EQ(frame.FormatChannels, channels == 2 ? "Stereo" : "Mono");
+    EXPECT_EQ(frame.FormatBits, std::to_string(bits) + "bits");
+    EXPECT_EQ(frame.FormatRate, std::to_string(rate) + "Hz");
+  };
+  expectShown(2, 16, 44100);
+  struct Change {
+    const char* action;
+    bool asked;  // a Yes/No question (else the mono dialog)
+    int channels, bits, rate;
+  } changes[] = {{"Format_Channel_Mono_Menu", false, 1, 16, 44100},
+                 {"Format_Bit_Menu(0)", true, 2, 8, 44100},
+                 {"Format_FrQ_Menu(1)", true, 2, 16, 22050}};
+  for (const Change& c : changes) {
+    // Twice: after its undo the change runs again.
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(std::string(c.action) + " round " + std::to_string(round));
+      Answer(true);
+      if (c.asked) ui.messages.Answer(platform::ui::MsgAnswer::Yes);
+      ASSERT_TRUE(RunAction(c.action));
+      EXPECT_EQ(shown, c.asked ? std::vector<std::string>{} : std::vector<std::string>{"CompMonoFrm"});
+      expectShown(c.channels, c.bits, c.rate);
+      ASSERT_TRUE(RunAction("UndoCommand(1)"));
+      expectShown(2, 16, 44100);
+    }
+  }
   platform::ui::SetModalRunner({});
 }
 

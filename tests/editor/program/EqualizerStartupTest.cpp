@@ -2,6 +2,7 @@
 // band pass windows, whose OK changes the audio and whose Cancel changes nothing.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <filesystem>
 
 #include "EditorStart.h"
@@ -105,6 +106,54 @@ TEST_F(EqualizerStartup, TheEqualizeActionsAnswerThroughTheSkinnedWindows) {
   EXPECT_EQ(shown.back(), "editor::equalizer::ui::EqualizerFrm");
   ASSERT_TRUE(fs::exists(Path("batch_eq.wav")));
   EXPECT_NE(fs::file_size(Path("batch_eq.wav")), 0u);
+}
+
+// Enter in the band count box applies the count only: the box keeps 0..50, a count below 2 is
+// refused silently, and the dialog stays open; the equalizer runs on OK alone.
+TEST_F(EqualizerStartup, EnterInTheBandCountBoxSetsTheCountAndLeavesTheDialogOpen) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(editor::program::OpenDroppedFiles(ThreeSeconds("three.wav")));
+  MonkSlot& slot = MonkSlots[static_cast<size_t>(CurrentMonkNo)];
+  auto& doc = *slot.FileMemo;
+  slot.SelectionStart = 1;
+  slot.SelectionEnd = 44100;
+  slot.BothChannelsSelected = true;
+  struct Typed {
+    const char* text;
+    const char* shown;  // the box afterwards
+  };
+  const Typed typed[] = {{"0", "8"}, {"1", "8"}, {"ab", "8"}, {"51", "50"}, {"12", "12"}, {"60", "50"}};
+  for (const char* action : {"Equalize_Mnu(0)", "Equalize_Mnu(1)"}) {
+    const int32_t undos = doc.UnDoListNo();
+    Answer([&](editor::controls::ui::SkinnedDialog& frame) {
+      auto* eq = qobject_cast<editor::equalizer::ui::EqualizerFrm*>(&frame);
+      auto* bands = qobject_cast<editor::equalizer::ui::BandPassFrm*>(&frame);
+      ASSERT_TRUE(eq || bands);
+      editor::controls::ui::NumericUpDown* count = eq ? eq->NumericUpDown1 : bands->NumericUpDown1;
+      QLineEdit* box = count->TextBox();
+      box->setFocus();
+      for (const Typed& t : typed) {
+        SCOPED_TRACE(std::string(action) + " typed " + t.text);
+        box->setText(t.text);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+          QCoreApplication::sendEvent(box, &press);
+          EXPECT_TRUE(frame.isVisible());
+        }
+        if (eq) {
+          EXPECT_EQ(box->text(), QString(t.shown));
+        }
+      }
+      EXPECT_EQ(doc.UnDoListNo(), undos);
+      qvtest::ClickSkinned(frame.btnOk);
+    });
+    ASSERT_TRUE(RunAction(action)) << action;
+    // OK applied it.
+    EXPECT_GT(doc.UnDoListNo(), undos) << action;
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  // The equalizer's last count was 50.
+  EXPECT_EQ(GetIniValue("Effects", "Equalizer", "<missing>").substr(0, 3), "50,");
 }
 
 }  // namespace
