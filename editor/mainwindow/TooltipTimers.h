@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform::ui {
 class Timer;
@@ -18,6 +19,11 @@ class TipWindows {
   // `ToolTipFrm` with Text at Left, Top, Width × Height.
   virtual void ShowToolTip(const std::string& text, int left, int top, int width, int height) = 0;
   virtual void HideToolTip() = 0;
+  // The size (width, height; twips) of `ToolTipLbl` holding Text.
+  virtual std::pair<double, double> ToolTipLabelTwips(const std::string& text) const {
+    (void)text;
+    return {0, 0};
+  }
   // `HelpTooltipFrm` at (Left, Top), as large as its picture `pic`.
   virtual void ShowHelpTooltip(int left, int top) = 0;
   virtual void HideHelpTooltip() = 0;

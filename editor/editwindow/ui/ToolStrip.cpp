@@ -84,8 +84,21 @@ int ToolStrip::IndexAt(QPointF pos) const {
   return b ? b->Index + offset_ : -1;
 }
 
-editor::bookmarks::ToolTipScreen ToolStrip::TipScreen() const {
+void ToolStrip::ShareTipTimers(editor::mainwindow::TooltipTimers* timers) {
+  timers_ = timers ? timers : &tips_;
+  lit_ = nullptr;
+}
+
+editor::bookmarks::ToolTipScreen ToolStrip::TipScreen(const ButtonPicture& picture) const {
   editor::bookmarks::ToolTipScreen s;
+  // The label is measured when the pointer enters a button, the only move that places the tip.
+  if (const editor::mainwindow::TipWindows* windows = timers_->Tips; windows && !timers_->ToolPicHovered) {
+    s.TwipsPerPixelX = windows->TwipsPerPixelX();
+    s.TwipsPerPixelY = windows->TwipsPerPixelY();
+    const auto [width, height] = windows->ToolTipLabelTwips(picture.ToolTipText() + " ");
+    s.LabelWidth = width;
+    s.LabelHeight = height;
+  }
   const QPoint at = QCursor::pos();
   s.PointerX = at.x();
   s.PointerY = at.y();
@@ -101,15 +114,15 @@ void ToolStrip::MoveOver(ButtonPicture* picture, QPointF pos) {
     const int index = p.Button().Index + offset_;
     const QPointF own = pos - QPointF(p.Button().Left, 0);
     editor::bookmarks::ToolPicMouseMove(p, index, 0, static_cast<float>(own.x()), static_cast<float>(own.y()),
-                                        TipScreen(), tips_);
+                                        TipScreen(p), *timers_);
   };
   if (lit_ && lit_ != picture) {
     move(*lit_);  // outside it: its own look again
-    if (!tips_.ToolPicHovered) lit_ = nullptr;
+    if (!timers_->ToolPicHovered) lit_ = nullptr;
   }
   if (!picture) return;
   move(*picture);
-  if (tips_.ToolPicHovered) lit_ = picture;
+  if (timers_->ToolPicHovered) lit_ = picture;
 }
 
 void ToolStrip::paintEvent(QPaintEvent*) {
@@ -120,10 +133,7 @@ void ToolStrip::paintEvent(QPaintEvent*) {
 void ToolStrip::mouseMoveEvent(QMouseEvent* e) {
   const StripButton* b = ButtonAt(e->position());
   const int index = b ? b->Index + offset_ : -1;
-  if (index != hover_) {
-    hover_ = index;
-    setToolTip(b ? QString::fromUtf8(b->Tip) + " " : QString());
-  }
+  hover_ = index;
   MoveOver(PictureAt(e->position()), e->position());
   if (b) editor::core::ShowStatusGuide(b->Guide);
 }
@@ -138,7 +148,7 @@ void ToolStrip::mouseReleaseEvent(QMouseEvent* e) {
   pressed_ = -1;
   if (pressed >= 0) {
     for (const auto& picture : pictures_)
-      if (picture->Button().Index + offset_ == pressed) editor::bookmarks::ToolPicMouseUp(*picture, pressed, tips_);
+      if (picture->Button().Index + offset_ == pressed) editor::bookmarks::ToolPicMouseUp(*picture, pressed, *timers_);
     lit_ = nullptr;
     // Still over a button: it lights again as the next move would light it.
     MoveOver(PictureAt(e->position()), e->position());

@@ -14,10 +14,11 @@ namespace editor::editwindow::ui {
 
 // One unfolded tool strip of a channel picture: a row of 30 × 30 picture buttons ("picBmTool<i>"
 // or "picFlagTool<i>" of the "ToolStrips" pictures) at their lefts. A button's index is its left
-// strip index, plus 10 in the right channel's strip. Hover shows its status guide text and its tip
-// as the widget's tool tip, a release over the pressed button runs Clicked. The buttons' hover,
-// press and release go through the tool-picture procedures (ToolPicMouseMove, ToolPicMouseDown,
-// ToolPicMouseUp), whose picture manager draws the highlighted and dimmed looks over them.
+// strip index, plus 10 in the right channel's strip. Hover shows its status guide text, a release
+// over the pressed button runs Clicked. The buttons' hover, press and release go through the
+// tool-picture procedures (ToolPicMouseMove, ToolPicMouseDown, ToolPicMouseUp), whose picture
+// manager draws the highlighted and dimmed looks over them and whose tip timers show the button's
+// tip in the frame's tip window; the strip shows no tool tip of its own.
 class ToolStrip : public QWidget {
   Q_OBJECT
  public:
@@ -28,6 +29,9 @@ class ToolStrip : public QWidget {
   // The button index under Pos, or -1.
   int IndexAt(QPointF pos) const;
   int HoverIndex() const { return hover_; }
+  // The tip timers (and through them the tip window) the buttons use: the frame's, shared by
+  // every tool picture; null: the strip's own, bound to no window, so no tip shows.
+  void ShareTipTimers(editor::mainwindow::TooltipTimers* timers);
   int PressedIndex() const { return pressed_; }
 
  protected:
@@ -44,13 +48,14 @@ class ToolStrip : public QWidget {
   // The procedures' move over Picture at Pos (strip pixels); a picture the pointer left is told
   // first, so the next one lights at once.
   void MoveOver(ButtonPicture* picture, QPointF pos);
-  editor::bookmarks::ToolTipScreen TipScreen() const;
+  // The pointer, the screen and the tip's label sized for Picture's tip.
+  editor::bookmarks::ToolTipScreen TipScreen(const ButtonPicture& picture) const;
 
   std::vector<StripButton> buttons_;
   std::vector<std::unique_ptr<ButtonPicture>> pictures_;  // one a button, in the same order
   ButtonPicture* lit_ = nullptr;                           // the picture the procedures hover
-  // The procedures' tip timers; the strip's tip is the widget's tool tip, so no tip window is bound.
-  editor::mainwindow::TooltipTimers tips_;
+  editor::mainwindow::TooltipTimers tips_;  // its own, until the frame's are shared
+  editor::mainwindow::TooltipTimers* timers_ = &tips_;
   int offset_;  // 0 or 10
   int hover_ = -1, pressed_ = -1;
 };

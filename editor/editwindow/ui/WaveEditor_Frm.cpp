@@ -336,6 +336,7 @@ WaveEditor_Frm::WaveEditor_Frm(editor::mainwindow::MotherModel* frame, QWidget* 
   BindEditKeyTable();
   BindEnterValueActions();
   if (frame_) {
+    strips_->ShareTipTimers(frame_);  // the tool strips' tips come from the frame's timers
     keys_.UndoEnabled = [this] { return frame_->Item("Undo_Mnu 1").Enabled; };
     ruler_.OnPopupState = [this] {
       frame_->Item("playscaleplay").Enabled = true;

@@ -40,6 +40,13 @@ WaveToolStrips::WaveToolStrips(WaveEditor_Frm& window) : window_(window) {
   };
 }
 
+void WaveToolStrips::ShareTipTimers(editor::mainwindow::TooltipTimers* timers) {
+  for (int k = 1; k <= 2; ++k) {
+    BmToolBarPic[k]->ShareTipTimers(timers);
+    FlagToolBarPic[k]->ShareTipTimers(timers);
+  }
+}
+
 bool WaveToolStrips::PointerAt(int k, QPointF pos) {
   auto& d = window_.Display();
   const size_t c = static_cast<size_t>(k);

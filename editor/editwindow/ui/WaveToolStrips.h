@@ -23,6 +23,8 @@ class WaveToolStrips {
   void UnfoldBookmark(int k);
   // The strip widgets follow the display's markers: shown where a strip is unfolded, else hidden.
   void Sync();
+  // Every strip's buttons use Timers (the frame's tip timers), or their own again when null.
+  void ShareTipTimers(editor::mainwindow::TooltipTimers* timers);
 
   BookmarkStripModel Bookmarks;
   FlagStripModel Flags;

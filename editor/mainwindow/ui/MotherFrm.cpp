@@ -28,6 +28,7 @@
 #include "editor/store/document/QvWavBoxClass.h"
 #include "editor/display/DisplayMod.h"
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
+#include "editor/editwindow/ui/WaveToolStrips.h"
 #include "editor/mainwindow/PlayPosition.h"
 #include "editor/mainwindow/TransportButtons.h"
 #include "editor/core/base/Settings.h"
@@ -174,6 +175,8 @@ MotherFrm::~MotherFrm() {
     if (editor::core::IsActionBound(item)) editor::core::BindAction(item, nullptr);
   if (editor::mainwindow::FrameToolBars() == &model_.Bars) editor::mainwindow::SetFrameToolBars(nullptr);
   model_.Tips = nullptr;
+  // The editing window (a child) outlives the model: its tool strips let go of its timers.
+  editor_->Strips().ShareTipTimers(nullptr);
   if (menuHookInstalled_) editor::core::MainMenuHooks::Install(std::move(previousMenuHook_));
   editor::core::MainWindow().OnChange = {};
   editor::controls::ui::BindWheelZoom({});

@@ -59,6 +59,17 @@ void FrameTipWindows::ShowToolTip(const std::string& text, int left, int top, in
 
 void FrameTipWindows::HideToolTip() { toolTip_->hide(); }
 
+std::pair<double, double> FrameTipWindows::ToolTipLabelTwips(const std::string& text) const {
+  // A label like ToolTipLbl measures the text; the shown label keeps its text until the tip shows.
+  QLabel probe;
+  probe.setFont(toolTip_->ToolTipLbl()->font());
+  probe.setStyleSheet(toolTip_->ToolTipLbl()->styleSheet());
+  probe.setText(QString::fromStdString(text));
+  probe.ensurePolished();
+  const QSize size = probe.sizeHint();
+  return {size.width() * twipsPerPixel_(), size.height() * twipsPerPixel_()};
+}
+
 void FrameTipWindows::ShowHelpTooltip(int left, int top) {
   helpTooltip_->setGeometry(left, top, helpTooltip_->pic()->width(), helpTooltip_->pic()->height());
   helpTooltip_->show();

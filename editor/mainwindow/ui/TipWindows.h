@@ -43,6 +43,7 @@ class FrameTipWindows : public TipWindows {
 
   void ShowToolTip(const std::string& text, int left, int top, int width, int height) override;
   void HideToolTip() override;
+  std::pair<double, double> ToolTipLabelTwips(const std::string& text) const override;
   void ShowHelpTooltip(int left, int top) override;
   void HideHelpTooltip() override;
   int MainLeftPixels() const override;

@@ -2,6 +2,10 @@
 // over the display's squares at the window's edges and the buttons clicked as a user clicks them.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "EditorStart.h"
 #include "editor/bookmarks/ToolPictures.h"
 #include "editor/core/CommandActions.h"
@@ -11,6 +15,8 @@
 #include "editor/editwindow/ui/WaveEditor_Frm.h"
 #include "editor/editwindow/ui/WaveToolStrips.h"
 #include "editor/mainwindow/ui/MotherFrm.h"
+#include "editor/mainwindow/ui/TipWindows.h"
+#include "fakes/FakeTimers.h"
 #include "editor/program/ui/EditorWindows.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/acm/fixtures/WavFixtures.h"
@@ -77,7 +83,21 @@ TEST_F(ToolStripsStart, TheBookmarkSquareUnfoldsInsideTheWindowAndItsButtonsAct)
   ToolStrip* strip = w.Strips().BmToolBarPic[1];
   qvtest::SendMouse(strip, QEvent::MouseMove, QPointF(45, 15));
   EXPECT_EQ(strip->HoverIndex(), 3);
-  EXPECT_EQ(strip->toolTip(), QString("Edit Bookmark "));
+  // Only the frame's timed tip shows the button's text; the strip has no tool tip of Qt's own.
+  EXPECT_TRUE(strip->toolTip().isEmpty());
+  QHelpEvent help(QEvent::ToolTip, QPoint(45, 15), strip->mapToGlobal(QPoint(45, 15)));
+  QCoreApplication::sendEvent(strip, &help);
+  EXPECT_FALSE(QToolTip::isVisible());
+  auto& frame = Frame().Model();
+  EXPECT_TRUE(frame.ToolPicHovered);
+  EXPECT_FALSE(Frame().ToolTip().isVisible());
+  EXPECT_TRUE(static_cast<qvtest::FakeTimer&>(frame.BtnToolTipShowTimer()).Fire());
+  ASSERT_TRUE(Frame().ToolTip().isVisible());
+  EXPECT_EQ(Frame().ToolTip().ToolTipLbl()->text(), QString("Edit Bookmark "));
+  // Sized to its label, 25 pixels under the pointer.
+  EXPECT_EQ(Frame().ToolTip().size(), Frame().ToolTip().ToolTipLbl()->sizeHint());
+  EXPECT_EQ(Frame().ToolTip().y(), QCursor::pos().y() + 25);
+  EXPECT_FALSE(qvtest::SaveScreenshot(&Frame().ToolTip(), "BookmarkStripTip").isEmpty());
   EXPECT_EQ(MainWindow().StatusGuidsLbl, "Use this button to edit the current bookmark.");
   EXPECT_FALSE(qvtest::SaveScreenshot(strip, "BookmarkStrip").isEmpty());
 
