@@ -138,7 +138,7 @@ void BokMrkEdtModel::ChooseType(int32_t index) {
 void BokMrkEdtModel::ChooseColor() {
   try {
     const auto chosen =
-        platform::ui::CommonDialogs::Get().ChooseColor(static_cast<uint32_t>(Color));
+        platform::ui::CommonDialogs::Get().ChooseColor(static_cast<uint32_t>(Color), editor::core::kBookmarkColorTitle);
     if (!chosen) return;
     Color = static_cast<int32_t>(*chosen);
     Notify();

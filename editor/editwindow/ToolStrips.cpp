@@ -129,7 +129,8 @@ void BookmarkStripModel::Act(MonkSlot& slot, int32_t button, int32_t channel) {
       return;
     }
     case 4: {  // colour; a cancelled chooser changes nothing
-      const auto colour = platform::ui::CommonDialogs::Get().ChooseColor(static_cast<uint32_t>(mark.Color));
+      const auto colour = platform::ui::CommonDialogs::Get().ChooseColor(static_cast<uint32_t>(mark.Color),
+                                                                         editor::core::kBookmarkColorTitle);
       if (!colour) return;
       mark.Color = static_cast<int32_t>(*colour);
       slot.BookmarksChanged = true;

@@ -36,7 +36,9 @@ class CommonDialogService {
     (void)options;
     return std::nullopt;
   }
-  virtual std::optional<uint32_t> ChooseColor(uint32_t initial) = 0;
+  // The colour chooser titled Title, starting at Initial (red + 256 × green + 65536 × blue): the
+  // chosen colour in the same form, or nothing on Cancel.
+  virtual std::optional<uint32_t> ChooseColor(uint32_t initial, const std::string& title) = 0;
   // Without a window system every dialog is cancelled.
   static std::unique_ptr<CommonDialogService> MakeDefault();
 };

@@ -13,7 +13,7 @@ class NoDialogs final : public CommonDialogService {
  public:
   std::optional<std::string> OpenFile(const FileDialogOptions&, int*) override { return std::nullopt; }
   std::optional<std::string> SaveFile(const FileDialogOptions&, int*) override { return std::nullopt; }
-  std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+  std::optional<uint32_t> ChooseColor(uint32_t, const std::string&) override { return std::nullopt; }
 };
 
 }  // namespace

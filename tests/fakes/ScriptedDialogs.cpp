@@ -44,7 +44,8 @@ std::optional<std::vector<std::string>> ScriptedCommonDialogs::OpenFiles(const p
   return Next<std::optional<std::vector<std::string>>>(openFilesAnswers, std::nullopt);
 }
 
-std::optional<uint32_t> ScriptedCommonDialogs::ChooseColor(uint32_t) {
+std::optional<uint32_t> ScriptedCommonDialogs::ChooseColor(uint32_t, const std::string& title) {
+  colorTitles.push_back(title);
   return Next<std::optional<uint32_t>>(colorAnswers, std::nullopt);
 }
 

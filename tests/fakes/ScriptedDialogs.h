@@ -41,7 +41,9 @@ class ScriptedCommonDialogs : public platform::ui::CommonDialogService {
   std::optional<std::string> SaveFile(const platform::ui::FileDialogOptions& o,
                                       int* chosenFilter = nullptr) override;
   std::optional<std::vector<std::string>> OpenFiles(const platform::ui::FileDialogOptions& o) override;
-  std::optional<uint32_t> ChooseColor(uint32_t initial) override;
+  // The title of each colour chooser shown.
+  std::vector<std::string> colorTitles;
+  std::optional<uint32_t> ChooseColor(uint32_t initial, const std::string& title) override;
 };
 
 // Pointer that records every shape set.

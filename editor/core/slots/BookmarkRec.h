@@ -19,6 +19,9 @@ struct BookmarkRec {
   bool operator==(const BookmarkRec&) const = default;
 };
 
+// The title of the colour chooser of a bookmark (the tool strip's colour button, the bookmark editor).
+inline constexpr const char* kBookmarkColorTitle = "Select Color for Bookmark";
+
 // The bookmarks of one file as a slot holds them: elements 1 to the count are in use, element 0
 // is present and never used, so the array holds count + 1 elements.
 using BookmarkArray = std::vector<BookmarkRec>;

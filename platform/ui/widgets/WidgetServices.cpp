@@ -217,9 +217,9 @@ class QtDialogs final : public CommonDialogService {
       path += "." + QString::fromStdString(o.defaultExt);
     return path.toStdString();
   }
-  std::optional<uint32_t> ChooseColor(uint32_t initial) override {
+  std::optional<uint32_t> ChooseColor(uint32_t initial, const std::string& title) override {
     QColor c(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    QColor r = QColorDialog::getColor(c, Owner());
+    QColor r = QColorDialog::getColor(c, Owner(), QString::fromStdString(title));
     if (!r.isValid()) return std::nullopt;
     return static_cast<uint32_t>(r.red() | (r.green() << 8) | (r.blue() << 16));
   }

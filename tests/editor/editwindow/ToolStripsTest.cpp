@@ -146,6 +146,7 @@ TEST_F(ToolStripsTest, EditAndColourChangeTheBookmarkOnlyWhenConfirmed) {
   strip.Click(4);
   EXPECT_EQ(Shown().BookmarkList[1].Color, 0x00ff00);
   EXPECT_TRUE(Shown().BookmarksChanged);
+  EXPECT_EQ(ui.dialogs.colorTitles, std::vector<std::string>(2, "Select Color for Bookmark"));
 }
 
 TEST_F(ToolStripsTest, AStaleBookmarkOrAnEmptyFileOnlyHidesTheSquares) {

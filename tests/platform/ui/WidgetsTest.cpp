@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -85,6 +86,27 @@ class WidgetsTest : public QObject {
     QVERIFY(!yes);
     QCOMPARE(title, QString("Quilvatone Audio Editor"));
     QCOMPARE(text, QString("First line\nSecond line"));
+  }
+
+  // The colour chooser carries its caller's title and answers in the red + 256 × green + 65536 ×
+  // blue form; Cancel answers nothing.
+  void theColourChooserShowsItsTitle() {
+    for (bool ok : {true, false}) {
+      QString title;
+      QColor initial;
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        title = d->windowTitle();
+        initial = d->currentColor();
+        d->setCurrentColor(QColor(1, 2, 3));
+        ok ? d->accept() : d->reject();
+      });
+      const auto chosen = CommonDialogs::Get().ChooseColor(0x306090u, "Select Color for Bookmark");
+      QCOMPARE(title, QString("Select Color for Bookmark"));
+      QCOMPARE(initial, QColor(0x90, 0x60, 0x30));
+      QCOMPARE(chosen, ok ? std::optional<uint32_t>(0x030201u) : std::nullopt);
+    }
   }
 
   void twipsAtTheWidgetsDpi() {

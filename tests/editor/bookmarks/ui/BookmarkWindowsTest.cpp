@@ -100,8 +100,12 @@ TEST_F(BookmarkWindows, TheBookmarkKeysOpenTheEditorAndTheManagerAndTheyActOnThe
   StartWithSong();
   Current().SelectionStart = 4410;
   Current().SelectionEnd = 8820;
+  ui.dialogs.colorAnswers = {0xff0000u};
   onEdt = [](BokMrkEdtFrm& e) {
     EXPECT_EQ(Caption(e), " Add New Bookmark");
+    // The colour picture opens the titled chooser.
+    qvtest::SendMouse(e.picColor, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+    qvtest::SendMouse(e.picColor, QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(e.NameTxt->text(), "New-1");
     EXPECT_EQ(e.EnterSamplesTxt[1]->text(), "4410");
     EXPECT_EQ(e.EnterTimeTxt[2]->text(), "0.200");
@@ -117,6 +121,8 @@ TEST_F(BookmarkWindows, TheBookmarkKeysOpenTheEditorAndTheManagerAndTheyActOnThe
   ASSERT_EQ(Current().BookmarkCount, 1);
   EXPECT_EQ(Current().BookmarkList[1].Name, "New-1 verse");
   EXPECT_EQ(Current().BookmarkList[1].PositionTo, 8820);
+  EXPECT_EQ(Current().BookmarkList[1].Color, 0xff0000);
+  EXPECT_EQ(ui.dialogs.colorTitles, std::vector<std::string>{"Select Color for Bookmark"});
   EXPECT_TRUE(Current().BookmarksChanged);
 
   // M: the manager; Add opens the editor with typed values, Cancel undoes the add.
