@@ -418,7 +418,7 @@ void Gear(Sketch& s, QPointF c, double outer, double inner, int teeth) {
 QPainterPath Pluck(const QRectF& r, bool growing) {
   return Curve(r, [growing](double t) {
     const double u = growing ? 1 - t : t;
-    return std::sin(u * 3.5 * 2 * kPi) * std::exp(-u * 3.2) * (u < 0.04 ? u / 0.04 : 1);
+    return std::sin(u * 2.25 * 2 * kPi) * std::exp(-u * 2.2);
   });
 }
 
@@ -474,13 +474,20 @@ void PasteWith(Sketch& s, Pictogram id) {
   }
 }
 
-void UndoArrow(Sketch& s, const QRectF& circle, double width) {
+// The hooked arrow of Undo on the circle Circle, turning back to the left.
+void UndoArrow(Sketch& s, const QRectF& circle, double width, bool mark = false) {
   QPainterPath arc;
   arc.arcMoveTo(circle, -50);
   arc.arcTo(circle, -50, 220);
-  s.Line(arc, width);
   const QPointF end(circle.left(), circle.center().y());
-  s.Solid(Arrowhead(end + QPointF(0, 3), QPointF(0, 1), width * 2.6), s.Ink().line);
+  const QPainterPath head = Arrowhead(end + QPointF(0, width * 1.1), QPointF(0, 1), width * 2.6);
+  if (mark) {
+    s.MarkLine(arc, width);
+    s.MarkSolid(head);
+  } else {
+    s.Line(arc, width);
+    s.Solid(head, s.Ink().line);
+  }
 }
 
 void SelectWith(Sketch& s, Pictogram id) {
@@ -493,12 +500,7 @@ void SelectWith(Sketch& s, Pictogram id) {
     case Pictogram::SelectEndMouse: Brackets(s, box, false, true); Pointer(s, QPointF(16, 11), 0.9); break;
     case Pictogram::SelectPrevious: {
       Brackets(s, box);
-      QPainterPath arc;
-      const QRectF c(10, 10, 12, 12);
-      arc.arcMoveTo(c, -40);
-      arc.arcTo(c, -40, 200);
-      s.MarkLine(arc, 2.2);
-      s.MarkSolid(Arrowhead(QPointF(10, 19), QPointF(0, 1), 5));
+      UndoArrow(s, QRectF(10, 9.5, 13, 13), 2.6, true);
       break;
     }
     case Pictogram::SelectAll:
@@ -626,11 +628,12 @@ void Draw(Sketch& s, Pictogram id) {
       break;
     }
     case P::Format:
-      s.Line(QPointF(3, 17), QPointF(29, 17), 1.4);
-      for (int k = 0; k < 9; ++k) {
-        const double x = 4 + k * 3, y = 17 - 11 * std::sin(k * 2 * kPi / 8.0);
-        s.Line(QPointF(x, 17), QPointF(x, y), 1.6);
-        s.Solid(Circle(QPointF(x, y), 1.8), s.Ink().mark);
+      // A wave taken as samples: stems from the axis to a dot each.
+      s.Line(QPointF(2, 16), QPointF(30, 16), 1.4);
+      for (int k = 0; k < 6; ++k) {
+        const double x = 4.5 + k * 4.6, y = 16 - 11 * std::sin((k + 0.5) * 2 * kPi / 6.0);
+        s.Line(QPointF(x, 16), QPointF(x, y), 2.0);
+        s.Solid(Circle(QPointF(x, y), 2.2), s.Ink().mark);
       }
       break;
     case P::ChangeSize:
@@ -644,31 +647,28 @@ void Draw(Sketch& s, Pictogram id) {
       s.MarkLine(QPointF(30, 7), QPointF(30, 25), 1.4);
       break;
     case P::ConvertFileType: {
+      // One file turned into another: a page, a bent arrow, a second page.
       Page(s, QRectF(2, 2, 13, 17), 4);
-      Page(s, QRectF(17, 13, 13, 17), 4);
-      QPainterPath down(QPointF(8.5, 22));
-      down.quadTo(8.5, 27.5, 13, 27.5);
-      s.MarkLine(down, 2.2);
-      s.MarkSolid(Arrowhead(QPointF(16, 27.5), QPointF(1, 0), 5));
-      QPainterPath up(QPointF(23.5, 10));
-      up.quadTo(23.5, 4.5, 19, 4.5);
-      s.MarkLine(up, 2.2);
-      s.MarkSolid(Arrowhead(QPointF(16, 4.5), QPointF(-1, 0), 5));
+      Page(s, QRectF(18, 12, 12, 17), 4);
+      QPainterPath bend(QPointF(8, 21.5));
+      bend.quadTo(8, 27, 13, 27);
+      s.MarkLine(bend, 2.6);
+      s.MarkSolid(Arrowhead(QPointF(18, 27), QPointF(1, 0), 6));
       break;
     }
     case P::StretchShrink: {
       QPainterPath coil;
-      const int loops = 4;
-      const double k = 13.0 / (2 * kPi * loops), b = 2.4;
-      for (int i = 0; i <= 160; ++i) {
-        const double t = i * 2 * kPi * loops / 160;
-        const QPointF pt(9.5 + k * t - b * std::sin(t) + b * 0, 16 - 7.5 * std::cos(t));
+      const int loops = 3;
+      const double k = 11.0 / (2 * kPi * loops), b = 2.6;
+      for (int i = 0; i <= 120; ++i) {
+        const double t = i * 2 * kPi * loops / 120;
+        const QPointF pt(10.5 + k * t - b * std::sin(t), 16 - 10 * std::cos(t));
         if (i == 0) coil.moveTo(pt);
         else coil.lineTo(pt);
       }
-      s.Line(coil, 1.8);
-      Arrow(s, QPointF(8, 16), QPointF(1.5, 16), true, 2.2, 5);
-      Arrow(s, QPointF(24, 16), QPointF(30.5, 16), true, 2.2, 5);
+      s.Line(coil, 2.2);
+      Arrow(s, QPointF(6.5, 16), QPointF(0.5, 16), true, 2.4, 5);
+      Arrow(s, QPointF(25.5, 16), QPointF(31.5, 16), true, 2.4, 5);
       break;
     }
     case P::Equalizer: {
@@ -681,18 +681,21 @@ void Draw(Sketch& s, Pictogram id) {
       break;
     }
     case P::BandFilter: {
-      QPainterPath area(QPointF(3, 27));
-      area.lineTo(3, 23);
-      area.lineTo(9, 23);
-      area.cubicTo(12, 23, 11, 7, 14, 7);
-      area.lineTo(18, 7);
-      area.cubicTo(21, 7, 20, 23, 23, 23);
-      area.lineTo(29, 23);
-      area.lineTo(29, 27);
+      // The response of a band filter: low outside, high across the band.
+      QPainterPath curve(QPointF(2, 24));
+      curve.lineTo(7, 24);
+      curve.cubicTo(11, 24, 10, 6, 14, 6);
+      curve.lineTo(18, 6);
+      curve.cubicTo(22, 6, 21, 24, 25, 24);
+      curve.lineTo(30, 24);
+      QPainterPath area = curve;
+      area.lineTo(30, 28);
+      area.lineTo(2, 28);
       area.closeSubpath();
-      s.Face(area);
-      s.Stroke(Sketch::Segment(QPointF(11, 3), QPointF(11, 29)), 1.6, s.Ink().mark, Qt::DashLine);
-      s.Stroke(Sketch::Segment(QPointF(21, 3), QPointF(21, 29)), 1.6, s.Ink().mark, Qt::DashLine);
+      s.Solid(area, s.Ink().face);
+      s.Line(curve, 2.4);
+      s.MarkLine(QPointF(2, 28.5), QPointF(30, 28.5), 1.6);
+      for (double x : {11.0, 21.0}) s.MarkLine(QPointF(x, 26), QPointF(x, 31), 1.6);
       break;
     }
     // Edit
@@ -738,12 +741,10 @@ void Draw(Sketch& s, Pictogram id) {
       for (double x : {12.5, 16.0, 19.5}) s.MarkLine(QPointF(x, 14.5), QPointF(x, 25.5), 1.6);
       break;
     case P::Trim:
-      s.Stroke(Sine(QRectF(2, 8, 28, 16), 2.5), 1.6, s.Ink().face);
-      s.Save();
-      s.Clip(QRectF(10, 0, 12, 32));
-      s.Line(Sine(QRectF(2, 8, 28, 16), 2.5), 2.4);
-      s.Restore();
+      s.Line(Sine(QRectF(11.5, 9, 9, 14), 1.5), 2.2);
       Brackets(s, QRectF(9, 4, 14, 24), true, true, 1.8);
+      Arrow(s, QPointF(0.5, 16), QPointF(7.5, 16), true, 2.4, 5.5);
+      Arrow(s, QPointF(31.5, 16), QPointF(24.5, 16), true, 2.4, 5.5);
       break;
     case P::Overlap:
       s.Face(Rounded(QRectF(2, 6, 18, 13), 2));
@@ -882,13 +883,15 @@ void Draw(Sketch& s, Pictogram id) {
     case P::Noise: s.Line(NoiseLine(QRectF(2, 5, 28, 22)), 1.8); break;
     // Effects
     case P::Echo:
-      s.Line(Curve(QRectF(2, 4, 28, 24), [](double t) {
-               const int k = std::min(2, static_cast<int>(t * 3));
-               const double u = t * 3 - k;
-               const double env = std::sin(u * kPi) * (k == 0 ? 1.0 : k == 1 ? 0.6 : 0.32);
-               return std::sin(u * 2.5 * 2 * kPi) * env * env / (k == 0 ? 1.0 : k == 1 ? 0.6 : 0.32);
-             }, 144),
-             1.8);
+      // The sound and two fainter repeats of it, apart in time.
+      for (int k = 0; k < 3; ++k) {
+        const double height = 26.0 * (k == 0 ? 1.0 : k == 1 ? 0.62 : 0.36);
+        const QPainterPath burst = Curve(QRectF(1.5 + k * 10.5, 16 - height / 2, 8, height), [](double t) {
+          return std::sin(t * 1.5 * 2 * kPi) * std::sin(t * kPi);
+        });
+        if (k == 0) s.Line(burst, 2.4);
+        else s.MarkLine(burst, k == 1 ? 2.2 : 2.0);
+      }
       break;
     case P::Reverb:
       s.Face(Poly({QPointF(3, 11), QPointF(16, 3.5), QPointF(29, 11)}));
@@ -898,10 +901,9 @@ void Draw(Sketch& s, Pictogram id) {
       s.Line(QPointF(2.5, 29.5), QPointF(29.5, 29.5), 2.0);
       break;
     case P::Modulate:
-      s.Line(Curve(QRectF(2, 4, 28, 24), [](double t) { return std::sin(t * 9 * 2 * kPi) * std::sin(t * kPi * 2); }, 160),
-             1.6);
-      s.Stroke(Curve(QRectF(2, 4, 28, 24), [](double t) { return std::sin(t * kPi * 2); }), 1.4, s.Ink().mark,
-               Qt::DashLine);
+      s.Line(Curve(QRectF(2, 4, 28, 24), [](double t) { return std::sin(t * 6 * 2 * kPi) * std::sin(t * kPi * 2); }, 160),
+             1.7);
+      s.Stroke(Curve(QRectF(2, 3, 28, 26), [](double t) { return std::sin(t * kPi * 2); }), 1.3, s.Ink().mark);
       break;
     case P::DeleteSilence:
       WaveGapWave(s, QRectF(2, 16, 28, 13), 11, 21, true);
@@ -910,8 +912,7 @@ void Draw(Sketch& s, Pictogram id) {
       break;
     case P::PitchShift:
       Note(s, QPointF(9, 23), 8, false);
-      Arrow(s, QPointF(25, 14), QPointF(25, 2.5), true, 2.4, 5.5);
-      Arrow(s, QPointF(25, 18), QPointF(25, 29.5), true, 2.4, 5.5);
+      DoubleArrow(s, QPointF(25, 2.5), QPointF(25, 29.5), true, 2.4, 6);
       break;
     case P::TimeStretch:
       s.Face(Circle(QPointF(16, 12), 9.5));
@@ -936,10 +937,10 @@ void Draw(Sketch& s, Pictogram id) {
     }
     case P::ChooseNoise:
       Brackets(s, QRectF(3, 5, 26, 22));
-      s.MarkLine(NoiseLine(QRectF(7, 9, 18, 14)), 1.6);
+      s.MarkLine(NoiseLine(QRectF(7, 9, 18, 14)), 1.3);
       break;
     case P::NoiseFilter:
-      s.Stroke(NoiseLine(QRectF(5, 2, 22, 7)), 1.4, s.Ink().mark);
+      s.Stroke(NoiseLine(QRectF(4, 1, 24, 9)), 1.5, s.Ink().mark);
       s.Face(Poly({QPointF(4, 12), QPointF(28, 12), QPointF(19, 21), QPointF(19, 29), QPointF(13, 29), QPointF(13, 21)}));
       break;
     case P::NoiseSampleSize:
@@ -950,8 +951,8 @@ void Draw(Sketch& s, Pictogram id) {
       break;
     // Transform
     case P::Reverse:
-      s.Line(Pluck(QRectF(2, 5, 13, 22), false), 1.8);
-      s.MarkLine(Pluck(QRectF(17, 5, 13, 22), true), 1.8);
+      s.Line(Pluck(QRectF(2, 4, 13, 24), false), 2.2);
+      s.MarkLine(Pluck(QRectF(17, 4, 13, 24), true), 2.0);
       s.Stroke(Sketch::Segment(QPointF(16, 2), QPointF(16, 30)), 1.4, s.Ink().line, Qt::DashLine);
       break;
     case P::Invert: {
@@ -985,9 +986,11 @@ void Draw(Sketch& s, Pictogram id) {
     // Tools
     case P::ForwardTempo:
     case P::ReverseTempo: {
-      s.Face(Poly({QPointF(3, 29), QPointF(18, 29), QPointF(13.5, 3), QPointF(7.5, 3)}));
-      s.Line(QPointF(10.5, 25), QPointF(16.5, 7), 2.0);
-      s.Solid(Rounded(QRectF(12.5, 12, 4, 3), 0.8), s.Ink().line);
+      // A metronome: its body, its scale, its rod swung to the right with the weight on it.
+      s.Face(Poly({QPointF(2, 29), QPointF(19, 29), QPointF(14, 3), QPointF(7, 3)}));
+      s.Line(QPointF(5.5, 22), QPointF(15.5, 22), 1.6);
+      s.Line(QPointF(10.5, 26), QPointF(19, 5), 2.2);
+      s.Body(Rounded(QRectF(13.2, 10.5, 5, 4), 1));
       const bool forward = id == P::ForwardTempo;
       s.MarkSolid(forward ? PlayTriangle(QRectF(21, 10, 9, 13))
                           : Poly({QPointF(30, 10), QPointF(21, 16.5), QPointF(30, 23)}));
