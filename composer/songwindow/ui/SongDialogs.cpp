@@ -76,6 +76,15 @@ std::string Described(const std::exception& e) {
   return pe ? pe->Description() : std::string(e.what());
 }
 
+// The folder the export dialogs open in: the folder of the last export while it still exists,
+// else the user's Songs folder (never the program's working folder).
+std::string ExportFolder() {
+  const std::string last = eng::GetIniValue("General", "WavFileSelPath", "");
+  std::error_code ec;
+  if (!last.empty() && std::filesystem::is_directory(last, ec)) return last;
+  return eng::UserFolders.Songs;
+}
+
 void ErrorBox(const std::string& text) {
   platform::ui::MsgBox(text, platform::ui::MsgButtons::Ok, platform::ui::MsgIcon::None, eng::ProductName);
 }
@@ -280,7 +289,7 @@ void SongSelFrm::ExportClick(bool wma) {
   try {
     ShowHelpClue("Select " + std::string(wma ? "wma" : "wav") + " file name to save the song as audio " + kind + " file");
     platform::ui::FileDialogOptions o;
-    o.initialDir = eng::GetIniValue("General", "WavFileSelPath", "");
+    o.initialDir = ExportFolder();
     o.fileName = eng::OpenSong.Title + ext;
     o.overwritePrompt = true;
     o.title = wma ? "Please select a WMA file name to save" : "Please select a .wav file to save";

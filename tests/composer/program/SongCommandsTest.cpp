@@ -296,6 +296,32 @@ TEST_F(SongCommandsTest, ExportsWriteTheMixedSongAndJudgeByTheWritersAnswer) {
   });
 }
 
+// The export dialogs open in the folder of the last export; before the first export, and once that
+// folder is gone, in the user's Songs folder. A cancelled dialog stores nothing.
+TEST_F(SongCommandsTest, ExportDialogsOpenInTheLastExportFolderElseInTheSongsFolder) {
+  const std::string kept = qvtest::MakeTempSubdir("kept exports") + "/";
+  const std::string gone = qvtest::MakeTempSubdir("gone exports") + "/";
+  fs::remove(gone);
+  SaveSongAs("Tolvi");
+  struct Case {
+    std::string stored, opened;
+  };
+  const Case cases[] = {{"", songs}, {kept, kept}, {gone, songs}};
+  for (const Case& c : cases)
+    for (const bool wma : {false, true}) {
+      SCOPED_TRACE(c.stored + (wma ? " wma" : " wav"));
+      SetIniValue("General", "WavFileSelPath", c.stored);
+      InSaveList([wma](SongSelFrm& f) {
+        f.ExportClick(wma);
+        f.CancelClick();
+      });
+      ASSERT_FALSE(ui.dialogs.saved.empty());
+      EXPECT_EQ(ui.dialogs.saved.back().initialDir, c.opened);
+      EXPECT_EQ(GetIniValue("General", "WavFileSelPath", ""), c.stored);
+    }
+  EXPECT_TRUE(notes.empty());
+}
+
 TEST_F(SongCommandsTest, MailSendsTheWmaWithSubjectAndBodyAndReportsAFailure) {
   OpenSong.Title = "Rain";
   OpenSong.CreatedBy = "Me";
