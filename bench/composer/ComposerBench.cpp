@@ -71,7 +71,7 @@ double PitchJobsMs() {
   for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * i / 44100.0));
   double total = 0;
   for (auto [pitch, tempo] : {std::pair{1.0f, 2.0f}, std::pair{2.0f, 0.5f}}) {
-    total += MedianMs(3, [&] {
+    total += MedianMs(3, [&, pitch = pitch, tempo = tempo] {
       int32_t handle = 0, count = 0;
       if (services::service5::Service02(&handle, pitch, tempo, 44100, static_cast<int32_t>(in.size()), in.data(), &count) == 1) {
         std::vector<int16_t> out(static_cast<size_t>(count));

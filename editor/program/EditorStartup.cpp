@@ -68,7 +68,7 @@ void PrepareEditorProcess() {
   editor::bookmarks::ui::InstallBookmarkWindows();
   // The tool buttons are painted from now on, in place of the state-only manager; a manager
   // installed before start-up (a test's) stays.
-  if (typeid(ToolImg()) == typeid(ToolImgState))
+  if (const auto& installed = ToolImg(); typeid(installed) == typeid(ToolImgState))
     ToolImages::Install(std::make_unique<editor::tabmenu::ui::ToolImgPainter>());
   editor::recording::ui::InstallRecorderWindows();
   editor::recording::ui::InstallMixerVolWindow();

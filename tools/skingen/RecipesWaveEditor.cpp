@@ -242,12 +242,12 @@ void AddWaveEditorRecipes(RecipeBook& book) {
   };
   for (const auto& [name, draw] : pointers) {
     // The picture shows the pointer on the channel pictures' background.
-    book.Add(kWave, name, [draw](int w, int h) {
+    book.Add(kWave, name, [draw = draw](int w, int h) {
       QImage img = Canvas(w, h, QColor(52, 52, 52));
       QPainter(&img).drawImage(0, 0, draw());
       return img;
     });
-    book.AddPointer(kWave, name, [draw](int, int) { return draw(); });
+    book.AddPointer(kWave, name, [draw = draw](int, int) { return draw(); });
   }
   const char* caps[] = {"Left", "Middle", "Right"};
   for (int piece = 0; piece < 3; ++piece) {

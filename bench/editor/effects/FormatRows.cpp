@@ -183,7 +183,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
       return 0;
     }
   }
-  const int64_t lapN = (158'715'900 - 44'101 + 1) / 2;
+  constexpr int64_t lapN = (158'715'900 - 44'101 + 1) / 2;
   const double rateStep = 1.0 / (48000.0 * 100.0 / kRate / 100.0);
   const double speedStep = 1.0 / ((10000.0 / 120.0) / 100.0);
   const std::vector<Row> rows = {
@@ -197,7 +197,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
          });
        },
        2, 16, kHour - lapN, 0, 0,
-       [lapN](std::ifstream& f, const WavLayout& from, int64_t, int64_t i, double& l, double& r) {
+       [](std::ifstream& f, const WavLayout& from, int64_t, int64_t i, double& l, double& r) {
          constexpr int64_t kBefore = 44'100;
          if (i < kBefore || i >= kBefore + lapN) return Same(f, from, i < kBefore ? i : i + lapN, l, r);
          int16_t a[2], b[2], o[2];

@@ -31,7 +31,6 @@ namespace rec = editor::recording;
 
 namespace {
 
-constexpr int kTw = 15;
 constexpr const char* kStore = "Recd_Frm";
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255);
 
@@ -99,7 +98,7 @@ Recd_Frm::Recd_Frm(QWidget* parent) : ComposerMessageFrm(kStore, 8910, 3945, par
   HelpBtn = AddButton("HelpBtn", 6480, 2760, 1200, 510, -1);
   RecFinishBtn->onClick = [this] { Guarded([this] { FinishClick(); }); };
   Cancel_Btn->onClick = [this] { Guarded([this] { CancelClick(); }); };
-  HelpBtn->onClick = [this] {
+  HelpBtn->onClick = [] {
     Guarded([] {
       ShowHelpClue("");
       platform::help::ShowHelpTopic(platform::help::kTopicComposerRecdFrm);

@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kStore = "TuneEditFrm";
 constexpr float kLeadIn = 0.75f;
 constexpr int kFrameW = 632, kFrameH = 372;
-const QColor kFrameBack(223, 236, 244), kFrameText(0, 0, 192), kNoteBack(157, 198, 224);
+const QColor kFrameBack(223, 236, 244), kFrameText(0, 0, 192);
 
 const QImage& Piece(const char* key) { return StorePicture(kStore, key); }
 
@@ -143,7 +143,7 @@ TuneEditFrm::TuneEditFrm(QWidget* parent) : QDialog(parent) {
       {ChangeAllBtn, &TuneEditFrm::ChangeAllClick}, {OkBtn, &TuneEditFrm::OkClick},
       {CancelBtn, &TuneEditFrm::CancelClick},      {HelpBtn, &TuneEditFrm::HelpClick}};
   for (auto [button, click] : clicks)
-    connect(button, &QPushButton::clicked, this, [this, click] { Guarded([&] { (this->*click)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, click = click] { Guarded([&] { (this->*click)(); }); });
   TunFramPic->onPress = [this](Qt::MouseButton b, QPointF p) { Guarded([&] { StepPress(b, p.x(), p.y()); }); };
   TunFramPic->onMove = [this](QPointF p) { Guarded([&] { StepMove(p.x(), p.y()); }); };
   for (QWidget* w : std::initializer_list<QWidget*>{OkBtn, CancelBtn, HelpBtn, ChangePicBtn, TunePic, StepNosLbl,

@@ -19,7 +19,6 @@ namespace {
 
 const QColor kText(192, 192, 192);
 const QColor kHint(150, 150, 150);
-const QColor kWhite(255, 255, 255);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

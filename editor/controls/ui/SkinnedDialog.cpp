@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kCloseWidthTwips = 405;
 const QColor kBody(65, 65, 65);
-const QColor kValueBack(97, 97, 97);
-const QColor kValueText(204, 204, 204);
 
 QFont Arial(double points, bool bold) { return SkinFont(FontSpec{"Arial", points, bold}); }
 

@@ -95,7 +95,7 @@ inline void SmallStage(Real* __restrict__ re, float* __restrict__ im, int32_t n,
 // The butterfly stages over the bit-reversed Re and Im with the turning factors of one direction.
 // Integer real parts are rounded after every butterfly.
 template <typename Real>
-__attribute__((target_clones("avx2", "default"))) void Stages(Real* re, float* im, int32_t n, const Turns& turns) {
+__attribute__((always_inline)) inline void StagesOf(Real* re, float* im, int32_t n, const Turns& turns) {
   for (int32_t s = 2; s <= n; s *= 2) {
     const int32_t h = s / 2;
     const float* wrs = turns.wr.data() + (h - 1);
@@ -109,6 +109,15 @@ __attribute__((target_clones("avx2", "default"))) void Stages(Real* re, float* i
     else
       for (int32_t b = 0; b < n; b += s) Butterflies(re + b, re + b + h, im + b, im + b + h, wrs, wis, h);
   }
+}
+
+// One copy per real part type, each built for AVX2 and for any x86-64 (the function templates
+// themselves cannot be multiversioned by every compiler).
+__attribute__((target_clones("avx2", "default"))) void Stages(float* re, float* im, int32_t n, const Turns& turns) {
+  StagesOf(re, im, n, turns);
+}
+__attribute__((target_clones("avx2", "default"))) void Stages(int32_t* re, float* im, int32_t n, const Turns& turns) {
+  StagesOf(re, im, n, turns);
 }
 
 bool Prepared(int32_t n) { return n == T().n || FftInit(n); }

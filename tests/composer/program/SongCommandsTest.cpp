@@ -167,7 +167,7 @@ TEST_F(SongCommandsTest, TheListShowsItsPlaceholderAndRefusesCommandsWithoutASon
   });
   Click("OpenBtn");
   notes.clear();
-  InSaveList([this](SongSelFrm& f) {
+  InSaveList([](SongSelFrm& f) {
     EXPECT_EQ(f.SngNmLst->item(0)->text().toStdString(), " ");
     f.RenameClick();
     f.DeleteClick();
@@ -256,7 +256,7 @@ TEST_F(SongCommandsTest, ExportsWriteTheMixedSongAndJudgeByTheWritersAnswer) {
   const std::string out = qvtest::MakeTempSubdir("out");
   for (const char* n : {"Birthday", "Rain", "Tolvi"}) SaveSongAs(n);
   ui.dialogs.saveAnswers.push_back(out + "/x.mp3");
-  InSaveList([this](SongSelFrm& f) {
+  InSaveList([](SongSelFrm& f) {
     qvtest::SaveScreenshot(&f, "SongSelFrm-save");
     f.ExportClick(false);
   });
@@ -437,7 +437,7 @@ TEST_F(SongCommandsTest, TheTitleDialogFiltersRefusesAnotherSongAndTakesACaseCha
   });
   Click("SongTitleChgBtn");
   EXPECT_FALSE(SongChanged);
-  Then([this](QDialog& d) {
+  Then([](QDialog& d) {
     auto& f = As<SongTitleFrm>(d);
     f.NameTxt->setText("a|b.c");
     EXPECT_EQ(f.NameTxt->text().toStdString(), "a_b_c");

@@ -74,7 +74,7 @@ void ScriptWithoutADriver(FakePlayDll& f) {
       {"ReleaseFiles", {"Driver is Off"}},
   };
   for (const auto& [member, texts] : statuses)
-    f.On(member, [&f, texts](std::vector<Value>&) {
+    f.On(member, [&f, texts = texts](std::vector<Value>&) {
       for (const char* t : texts) f.RaiseStatus(t);
     });
 }

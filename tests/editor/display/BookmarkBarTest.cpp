@@ -8,8 +8,6 @@ namespace {
 
 using editor::core::BookmarkRec;
 
-constexpr QRgb kBlack = Rgb(0, 0, 0);
-
 class BookmarkBar : public DisplayTest {
  protected:
   // A 400 × 301 mono picture in black, view from sample 1 at one pixel per sample, the band's

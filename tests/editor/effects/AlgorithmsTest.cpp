@@ -373,7 +373,7 @@ TEST(FormatRunsTest, RunsFollowTheirPerSampleRules) {
         LapRun(a.data(), b.data(), out.data(), count, index0, n, smooth, bits);
         for (int32_t k = 0; k < count; ++k) {
           const double w = static_cast<double>(index0 + k + 1) / static_cast<double>(n);
-          const double r = smooth ? std::nearbyint(b[k] * w + std::nearbyint(a[k] * (1.0 - w))) : double{a[k]} + b[k];
+          const double r = smooth ? std::nearbyint(b[k] * w + std::nearbyint(a[k] * (1.0 - w))) : static_cast<double>(a[k]) + b[k];
           ASSERT_EQ(out[static_cast<size_t>(k)], static_cast<int16_t>(std::clamp(r, -c, c)))
               << bits << " " << smooth << " " << index0 << " " << k;
         }

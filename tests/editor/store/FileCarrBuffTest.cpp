@@ -200,7 +200,7 @@ TEST_F(StoreTest, AFileRemovedBehindTheBufferIsNeverMadeAgain) {
 
 TEST_F(StoreTest, AReleasedBufferNeverDeletesOrWritesAFileItDidNotMake) {
   std::string next;  // the name the store gives its next swap file
-  BlockStore store(folder, 10000000, {{}, [&] { return next; }, {}});
+  BlockStore store(folder, 10000000, {{}, [&] { return next; }, {}, {}});
   ui.clock.secondsSinceMidnight = 100;
   int32_t swap = 0;
   std::string name;

@@ -220,7 +220,7 @@ TEST_F(StoreTest, AFailedEvictionKeepsTheBlockAndLeavesTheFileToBeCollected) {
   std::vector<std::string> deleted;
   const std::string bad = folder + "/missing/tm1.tmp";
   BlockStore store(folder, 10000000,
-                   {[&](const std::string& p) { deleted.push_back(p); return true; }, [&] { return bad; }, {}});
+                   {[&](const std::string& p) { deleted.push_back(p); return true; }, [&] { return bad; }, {}, {}});
   const int16_t samples[] = {1, 2, 3, 4};
   const int32_t id = store.BlockNewFrom(samples, 4, 0);
   EXPECT_THROW(store.BlockEvict(id), qv::ProjectError);
@@ -242,7 +242,7 @@ TEST_F(StoreTest, AFailedEvictionKeepsTheBlockAndLeavesTheFileToBeCollected) {
 
 TEST_F(StoreTest, AFailedTrimInsideBlockNewLeavesNoBlock) {
   const std::string bad = folder + "/missing/tm1.tmp";
-  BlockStore store(folder, 10, {{}, [&] { return bad; }, {}});
+  BlockStore store(folder, 10, {{}, [&] { return bad; }, {}, {}});
   for (int i = 0; i < 4; ++i) store.BlockNew(4, BlockKind::Resident);
   EXPECT_THROW(store.BlockNew(4, BlockKind::Resident), qv::ProjectError);
   EXPECT_EQ(store.Block(5).Kind, BlockKind::Free);

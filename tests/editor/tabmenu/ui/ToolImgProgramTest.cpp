@@ -45,7 +45,8 @@ class ToolImgProgram : public qvtest::EditorStartTest {
 TEST_F(ToolImgProgram, TheStartUpPaintsTheButtonsAndTheLoopButtonSwitchesItsToolPicture) {
   SetIniValue("Setting", "LoopOn", "0");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(typeid(ToolImg()), typeid(editor::tabmenu::ui::ToolImgPainter));
+  const auto& installed = ToolImg();
+  EXPECT_EQ(typeid(installed), typeid(editor::tabmenu::ui::ToolImgPainter));
   EXPECT_EQ(Shown("Play Loop"), Switch("Play Loop Off"));
   QWidget* loop = Frame().PlayCtrl(8);
   qvtest::ClickSkinned(loop);
