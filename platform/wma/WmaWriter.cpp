@@ -109,6 +109,21 @@ struct WmaWriter::Impl {
     frame = av_frame_alloc();
     packet = av_packet_alloc();
     if (!fifo || !frame || !packet) throw std::bad_alloc();
+    LeadIn();
+  }
+
+  // A decoder gives out nothing for the encoder's first frame of samples (its start-up delay), so
+  // that much silence goes in ahead of the audio: a decoded file then starts with the audio's
+  // first sample and, the last frame being padded, holds all of it.
+  void LeadIn() {
+    const int delay = enc->initial_padding;
+    if (delay <= 0) return;
+    std::vector<float> silence(static_cast<size_t>(delay) * static_cast<size_t>(outChannels), 0.0f);
+    void* planes[2] = {silence.data(), silence.data() + delay};
+    if (av_audio_fifo_write(fifo, planes, delay) != delay) Fail("sample queue");
+    // The encoder stamps its packets that much early, so the silence's packet comes before time 0
+    // and the audio's first sample at 0; kept so, the header's duration is that of the audio.
+    fmt->avoid_negative_ts = AVFMT_AVOID_NEG_TS_DISABLED;
   }
 
   void CheckIo() {

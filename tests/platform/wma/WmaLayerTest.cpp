@@ -109,6 +109,112 @@ TEST(WmaWriter, AttributesAndOddBlocksReadBack) {
   EXPECT_NEAR(qvtest::MainFrequency(out, 2, 0, 44100, 400, 600), 500, 2);
 }
 
+// Interleaved channels of band-limited noise (no period a shifted copy could match), each channel
+// its own.
+std::vector<int16_t> Noise(size_t frames, int channels, uint32_t seed) {
+  std::vector<int16_t> v(frames * static_cast<size_t>(channels));
+  std::vector<double> last(static_cast<size_t>(channels), 0.0);
+  for (size_t i = 0; i < v.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    double& y = last[i % static_cast<size_t>(channels)];
+    y = 0.7 * y + 0.3 * (static_cast<double>(seed >> 8) / 16777216.0 - 0.5) * 30000;
+    v[i] = static_cast<int16_t>(std::lrint(y));
+  }
+  return v;
+}
+
+// The place (−4096 .. 4096) where channel C of Source fits Decoded best: 0 when the decoded audio
+// starts with the source's first frame.
+int BestLag(const std::vector<int16_t>& source, const std::vector<int16_t>& decoded, int channels, int c) {
+  const size_t n = source.size() / static_cast<size_t>(channels), m = decoded.size() / static_cast<size_t>(channels);
+  int best = 0;
+  double bestSum = -1e300;
+  for (int lag = -4096; lag <= 4096; ++lag) {
+    double sum = 0;
+    for (size_t i = 0; i < std::min<size_t>(n, 8192); ++i) {
+      const auto j = static_cast<int64_t>(i) + lag;
+      if (j >= 0 && static_cast<size_t>(j) < m)
+        sum += static_cast<double>(source[i * static_cast<size_t>(channels) + static_cast<size_t>(c)]) *
+               decoded[static_cast<size_t>(j) * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+    }
+    if (sum > bestSum) {
+      bestSum = sum;
+      best = lag;
+    }
+  }
+  return best;
+}
+
+// A WMA export decoded by FFmpeg (its command-line tool, and this layer's reader) starts with the
+// audio's first frame and holds all of it: the encoder's start-up delay goes in as silence ahead.
+TEST(WmaWriter, ADecodedFileStartsWithTheFirstFrameAndHoldsEveryFrame) {
+  if (!qvtest::ProgramAvailable("ffmpeg")) GTEST_SKIP() << "no ffmpeg";
+  const std::string dir = qvtest::MakeTempSubdir("delay");
+  struct Case {
+    const char* encoder;
+    int rate, channels;
+    size_t frames;
+  };
+  const Case cases[] = {{"wmav2", 44100, 2, 44100}, {"wmav2", 22050, 1, 30000}, {"wmav1", 48000, 2, 2048},
+                        {"wmav2", 16000, 2, 10001}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.encoder) + " " + std::to_string(c.rate) + " " + std::to_string(c.frames));
+    const std::string path = dir + "/d.wma";
+    const auto source = Noise(c.frames, c.channels, static_cast<uint32_t>(c.rate));
+    {
+      File file = File::OpenWrite(path);
+      wma::WmaWriter w(c.encoder, 128000, c.rate, c.channels, {c.rate, c.channels, 16},
+                       [&](int64_t at, const void* d, size_t n) { file.WriteAt(at, d, n); });
+      w.Write(source.data(), source.size() * 2);
+      w.Finish();
+      file.Close();
+    }
+    std::vector<int16_t> read;
+    wma::AudioReader(path).Decode([&](const int16_t* s, size_t n) { read.insert(read.end(), s, s + n * static_cast<size_t>(c.channels)); });
+    for (const auto& decoded : {qvtest::FfmpegDecode(path), read}) {
+      EXPECT_GE(decoded.size(), source.size());
+      // Past the audio only the last frame's padding.
+      EXPECT_LT(decoded.size(), source.size() + 2048 * static_cast<size_t>(c.channels));
+      for (int ch = 0; ch < c.channels; ++ch) EXPECT_EQ(BestLag(source, decoded, c.channels, ch), 0) << ch;
+    }
+  }
+  // A song's export converted to a format of another rate, read back at the song's rate.
+  for (const int format : {2, 51}) {
+    SCOPED_TRACE(format);
+    const std::string path = dir + "/f.wma";
+    const auto source = Noise(30000, 2, 7);
+    WriteWma(path, 0, format, {44100, 2, 16}, qvtest::Pcm16Bytes(source), 65536);
+    std::vector<int16_t> decoded;
+    wma::AudioReader(path).Decode([&](const int16_t* s, size_t n) { decoded.insert(decoded.end(), s, s + n * 2); }, 44100, 2);
+    EXPECT_GE(decoded.size(), source.size());
+    for (int ch = 0; ch < 2; ++ch) EXPECT_EQ(BestLag(source, decoded, 2, ch), 0) << ch;
+  }
+}
+
+// A one-sample export decodes to its sample first, then only the padding of its one frame.
+TEST(WmaWriter, AOneSampleExportDecodesToThatSampleFirst) {
+  if (!qvtest::ProgramAvailable("ffmpeg")) GTEST_SKIP() << "no ffmpeg";
+  const std::string dir = qvtest::MakeTempSubdir("one");
+  const std::string path = dir + "/one.wma";
+  const int16_t sample[2] = {24000, -24000};
+  {
+    File file = File::OpenWrite(path);
+    wma::WmaWriter w("wmav2", 128000, 44100, 2, {44100, 2, 16}, [&](int64_t at, const void* d, size_t n) { file.WriteAt(at, d, n); });
+    w.Write(sample, sizeof sample);
+    w.Finish();
+    file.Close();
+  }
+  const auto decoded = qvtest::FfmpegDecode(path);
+  ASSERT_GE(decoded.size(), 2u);
+  EXPECT_LE(decoded.size(), 2u * 2048);
+  size_t loudest = 0;
+  for (size_t i = 0; i < decoded.size(); i += 2)
+    if (std::abs(decoded[i]) > std::abs(decoded[loudest])) loudest = i;
+  EXPECT_EQ(loudest, 0u) << decoded[0] << " " << decoded[loudest];
+  EXPECT_GT(decoded[0], 0);
+  EXPECT_LT(decoded[1], 0);
+}
+
 TEST(WmaWriter, RefusesInputItCannotConvert) {
   const auto sink = [](int64_t, const void*, size_t) {};
   for (wma::PcmFormat f : {wma::PcmFormat{44100, 3, 16}, wma::PcmFormat{44100, 2, 24}, wma::PcmFormat{0, 2, 16}})
