@@ -21,6 +21,8 @@
 
 namespace qvbench::effects {
 
+bool MessageBoxFailed = false;
+
 bool RowWanted(const std::string& name) {
   const char* rows = std::getenv("QV_BENCH_ONLY");
   if (rows == nullptr || *rows == 0) return true;
@@ -119,17 +121,20 @@ Span EditorSpan(const std::string& folder, const std::string& operation, const s
     std::cout << "stages open " << Mib(opened.rchar - before.rchar) << "/" << Mib(opened.wchar - before.wchar)
               << " effect " << Mib(computed.rchar - opened.rchar) << "/" << Mib(computed.wchar - opened.wchar)
               << " at " << effectMs << " ms, " << effectWait << " ms of it waiting on swap writes\n";
+  const auto saveT0 = std::chrono::steady_clock::now();
   const bool saved = editor::files::OpenSaveClass().FileWriteWave(*slot.FileMemo, out);
   Span span;
   span.ms = MsSince(t0);
+  span.saveMs = MsSince(saveT0);
   span.effectMs = effectMs;
   span.swapWaitMs = effectWait;
   const IoCount after = ReadIo();
   span.io = {after.rchar - before.rchar, after.wchar - before.wchar};
+  span.saveWrite = after.wchar - computed.wchar;
   int32_t answered = 0;
   auto box = slot.WavBox;
   if (box) box->QueryCanUnload(3, answered);
-  if (!saved) span.ms = -1;
+  if (!saved || MessageBoxFailed) span.ms = -1;
   return span;
 }
 

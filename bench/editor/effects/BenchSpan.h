@@ -39,9 +39,14 @@ double SoxSideBySide(const std::string& sox, const std::string& source, const st
 // The frame at Index (from 0) of a canonical 44-byte-header stereo 16-bit WAV.
 void Frame(std::ifstream& f, int64_t index, int16_t& l, int16_t& r);
 
+// Set by the run's message presenter when a message box ended a row: every span after it fails.
+extern bool MessageBoxFailed;
+
 struct Span {
-  double ms = 0;  // −1 when the save failed
+  double ms = 0;  // −1 when the save failed or a message box appeared
   IoCount io;
+  double saveMs = 0;      // the save alone, to its flush
+  int64_t saveWrite = 0;  // bytes the save alone wrote
   double effectMs = 0;    // from the start to the end of the command
   double swapWaitMs = 0;  // of it, the time the command waited on swap writes
 };

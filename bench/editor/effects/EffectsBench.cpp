@@ -34,6 +34,7 @@
 #include "common/BuildFolderSystem.h"
 #include "BenchSpan.h"
 #include "FormatRows.h"
+#include "SaveOverRows.h"
 #include "SpectralRows.h"
 #include "ReverbWorst.h"
 #include "FilterRows.h"
@@ -70,8 +71,9 @@ using namespace qvbench::effects;
 constexpr int64_t kFrames = 158'760'000;
 constexpr int64_t kRoom = int64_t{4} << 30;
 
-// Any message box ends the run, except the one box titled ExpectedTitle when a row sets it;
-// questions are answered Yes.
+// Any message box fails its row and so ends the run, except the one box titled ExpectedTitle
+// when a row sets it; questions are answered Yes. The box is answered OK, so the command or save
+// that showed it ends on its own error path and the row ends cleanly.
 class FailingMessages : public platform::ui::MessagePresenter {
  public:
   platform::ui::MsgAnswer Show(const std::string& text, const std::string& title, platform::ui::MsgButtons buttons,
@@ -82,8 +84,9 @@ class FailingMessages : public platform::ui::MessagePresenter {
       qvbench::ExpectedTitle.clear();
       return platform::ui::MsgAnswer::Ok;
     }
-    std::cout << "FAIL bench_effects: a message box appeared: " << title << ": " << text << "\n";
-    std::exit(1);
+    std::cout << "FAIL bench_effects: a message box appeared: " << title << ": " << text << std::endl;
+    MessageBoxFailed = true;
+    return platform::ui::MsgAnswer::Ok;
   }
 };
 
@@ -289,6 +292,7 @@ FrameRule DynamicsRule() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::cout << std::unitbuf;  // every line, a FAIL line above all, is out as soon as it is printed
   qvbench::PrintReverbWorst();
   const std::string sox = FindProgram("sox");
   if (sox.empty()) {
@@ -332,6 +336,13 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   editor::controls::ui::CreateAppProgressBar(items);
+  // However the run ends, the documents and the store go before the program's statics do.
+  struct Teardown {
+    ~Teardown() {
+      editor::core::ResetMonkSlots();
+      editor::store::InstallStore(nullptr);
+    }
+  } teardown;
 
   const std::string in = work + "/in.wav";
   fs::rename(qvbench::HourSineWav(), in);
@@ -446,8 +457,7 @@ int main(int argc, char** argv) {
   fs::remove(out);
   if (RunFormatRows(sox, work, in) != 0) return 1;
   if (RunSpectralRows(sox, work, in, program) != 0) return 1;
+  if (RunSaveOverRows(work, in) != 0) return 1;
   fs::remove(in);
-  editor::core::ResetMonkSlots();
-  editor::store::InstallStore(nullptr);
   return 0;
 }

@@ -85,13 +85,6 @@ void ReadFrame(std::ifstream& f, const WavLayout& w, int64_t i, int16_t& l, int1
   r = w.channels == 2 ? sample(1) : l;
 }
 
-// The hour sine (440 Hz left, 660 Hz right, peak 16000) at input position P (from 1).
-void IdealSine(double p, double& l, double& r) {
-  const double t = (p - 1.0) / kRate;
-  l = 16000.0 * std::sin(2 * M_PI * 440.0 * t);
-  r = 16000.0 * std::sin(2 * M_PI * 660.0 * t);
-}
-
 // Checks Out's layout and its 1000 spread frames. Expect gives frame I's two samples from the
 // input (Src) and Tolerance the allowed difference.
 using Expect =
@@ -152,19 +145,44 @@ void Same(std::ifstream& f, const WavLayout& from, int64_t i, double& l, double&
   r = b;
 }
 
-// Frames of a resampling by Step input samples per output sample: the hour sine at the read
-// position of each, accumulated step by step from 1 as the resampler moves it (frames are asked
-// for in rising order).
-Expect Resampled(double step) {
+// Frames of a resampling by Step input samples per output sample of an input of N frames, by the
+// resampler's rule: the read position p moves from 1 by Step, accumulated in double precision
+// (frames are asked for in rising order). The output at p lies on the cubic Bézier segment
+// between input samples i and i + 1 that holds p (i = ⌈p⌉ − 1, at least 1; p = i + 1 belongs to
+// segment i) at t = D / 100, D = nearest((p − i) × 100): the weights (1 − t)³, 3 (1 − t)² t,
+// 3 (1 − t) t², t³ on P1, C1 = P1 + (P2 − P0) / 5, C2 = P2 − (P3 − P1) / 5 and P2, where P0..P3
+// are the samples i − 1 .. i + 2 (an index below 1 reads sample 1, one above N sample N); the sum
+// rounded, halves to even, and clipped to 16 bits.
+Expect Resampled(double step, int64_t n) {
   struct Walk {
     int64_t index = 0;
     double p = 1.0;
   };
   auto walk = std::make_shared<Walk>();
-  return [walk, step](std::ifstream&, const WavLayout&, int64_t, int64_t i, double& l, double& r) {
-    if (i < walk->index) *walk = Walk{};
-    for (; walk->index < i; ++walk->index) walk->p += step;
-    IdealSine(walk->p, l, r);
+  return [walk, step, n](std::ifstream& f, const WavLayout& from, int64_t, int64_t k, double& l, double& r) {
+    if (k < walk->index) *walk = Walk{};
+    for (; walk->index < k; ++walk->index) walk->p += step;
+    const double p = walk->p;
+    const auto i = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(p)) - 1);
+    double points[4][2];
+    for (int64_t j = 0; j < 4; ++j) {
+      const int64_t at = std::clamp<int64_t>(i - 1 + j, 1, n);  // from 1
+      int16_t a = 0, b = 0;
+      ReadFrame(f, from, at - 1, a, b);
+      points[j][0] = a;
+      points[j][1] = b;
+    }
+    const double d = std::clamp(std::nearbyint((p - static_cast<double>(i)) * 100.0), 0.0, 100.0);
+    const double t = d / 100.0, u = 1.0 - t;
+    double out[2];
+    for (int c = 0; c < 2; ++c) {
+      const double p0 = points[0][c], p1 = points[1][c], p2 = points[2][c], p3 = points[3][c];
+      const double c1 = p1 + (p2 - p0) / 5.0, c2 = p2 - (p3 - p1) / 5.0;
+      const double v = p1 * u * u * u + c1 * 3.0 * u * u * t + c2 * 3.0 * u * t * t + p2 * t * t * t;
+      out[c] = std::clamp(std::nearbyint(v), -32768.0, 32767.0);
+    }
+    l = out[0];
+    r = out[1];
   };
 }
 
@@ -228,7 +246,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
        },
        0},
       {"ChangeSampleRateCommand", -1, "Format_FrQ_Menu(8)", "rate48k", "rate", {"{in}", "{out}", "rate", "-q", "48000"},
-       {}, [] {}, 2, 16, 172'799'999, 2, 327.67, Resampled(rateStep), 0},
+       {}, [] {}, 2, 16, 172'799'999, 2, 2, Resampled(rateStep, kHour), 0},
       {"StretchCommand", 1, "EffectChangeSpeedMnu", "speed120", "speed",
        {"{in}", "{out}", "speed", "1.2", "rate", "-q", "44100"}, {},
        [] {
@@ -239,7 +257,7 @@ int RunFormatRows(const std::string& sox, const std::string& work, const std::st
            m.Ok();
          });
        },
-       2, 16, 132'300'000, 2, 327.67, Resampled(speedStep), 0},
+       2, 16, 132'300'000, 2, 2, Resampled(speedStep, kHour), 0},
       {"ChangeBitsCommand", -1, "Format_Bit_Menu(0)", "bits8", "bits8", {"-D", "{in}", "-b", "8", "{out}"}, {}, [] {}, 2,
        8, kHour, 0, 0,
        [](std::ifstream& f, const WavLayout&, int64_t, int64_t i, double& l, double& r) {
