@@ -176,12 +176,16 @@ TEST(ReplacingWriter, AProgramKilledInTheMiddleOfASaveLeavesNoPartialFile) {
     (void)!::read(hold[0], &c, 1);  // mid-save until killed
     ::_exit(0);
   }
+  // Only the child writes "started": a child that ends before it (a full disk) gives end of file
+  // here instead of a read that never returns.
+  ::close(started[1]);
   char c = 0;
-  ASSERT_EQ(::read(started[0], &c, 1), 1);
+  const ssize_t got = ::read(started[0], &c, 1);
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  for (int fd : {started[0], started[1], hold[0], hold[1]}) ::close(fd);
+  for (int fd : {started[0], hold[0], hold[1]}) ::close(fd);
+  ASSERT_EQ(got, 1) << "the saving child ended before it was killed";
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ReadFile(target), "the old file");
   EXPECT_EQ(Others(dir, {"big.wav"}), std::vector<std::string>{});
