@@ -75,6 +75,17 @@ class Sketch {
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Solid(path, ink_.mark);
   }
+  // A mark of strokes Lines (Width wide) and filled shapes Shapes, cleared around as one.
+  void MarkShape(const QPainterPath& lines, double width, const QPainterPath& shapes) {
+    p_.setCompositionMode(QPainter::CompositionMode_Clear);
+    Stroke(lines, width + kCut, Qt::black);
+    p_.setPen(QPen(Qt::black, kCut, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.setBrush(Qt::black);
+    p_.drawPath(shapes);
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Stroke(lines, width, ink_.mark);
+    Solid(shapes, ink_.mark);
+  }
   // Clears a region to what the pictogram stands on (a hole in a shape).
   void Clear(const QPainterPath& path) {
     p_.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -164,8 +175,7 @@ void Arrow(Sketch& s, QPointF a, QPointF b, bool mark, double width = kMark, dou
   const double len = std::hypot(d.x(), d.y());
   const QPointF end = b - d / len * head * 0.7;
   if (mark) {
-    s.MarkLine(a, end, width);
-    s.MarkSolid(Arrowhead(b, d, head));
+    s.MarkShape(Sketch::Segment(a, end), width, Arrowhead(b, d, head));
   } else {
     s.Line(a, end, width);
     s.Solid(Arrowhead(b, d, head), s.Ink().line);
@@ -178,9 +188,9 @@ void DoubleArrow(Sketch& s, QPointF a, QPointF b, bool mark, double width = kMar
   const double len = std::hypot(d.x(), d.y());
   const QPointF u = d / len;
   if (mark) {
-    s.MarkLine(a + u * head * 0.7, b - u * head * 0.7, width);
-    s.MarkSolid(Arrowhead(b, d, head));
-    s.MarkSolid(Arrowhead(a, -d, head));
+    QPainterPath heads = Arrowhead(b, d, head);
+    heads.addPath(Arrowhead(a, -d, head));
+    s.MarkShape(Sketch::Segment(a + u * head * 0.7, b - u * head * 0.7), width, heads);
   } else {
     s.Line(a + u * head * 0.7, b - u * head * 0.7, width);
     s.Solid(Arrowhead(b, d, head), s.Ink().line);
@@ -341,8 +351,7 @@ void Flag(Sketch& s, double x, double top, double bottom, double width, double h
   cloth.cubicTo(x + width * 0.65, top + height + 2.2, x + width * 0.35, top + height - 2.2, x, top + height);
   cloth.closeSubpath();
   if (mark) {
-    s.MarkLine(Sketch::Segment(QPointF(x, top), QPointF(x, bottom)), 1.8);
-    s.MarkSolid(cloth);
+    s.MarkShape(Sketch::Segment(QPointF(x, top), QPointF(x, bottom)), 1.8, cloth);
   } else {
     s.Line(QPointF(x, top), QPointF(x, bottom), 2.4);
     s.Body(cloth);
@@ -379,8 +388,7 @@ void Note(Sketch& s, QPointF c, double a, bool mark) {
   stem.lineTo(c.x() + a * 0.5, c.y() - a * 2);
   stem.quadTo(c.x() + a * 0.7, c.y() - a * 1.2, c.x() + a * 1.3, c.y() - a * 1.1);
   if (mark) {
-    s.MarkLine(stem, 1.8);
-    s.MarkSolid(head);
+    s.MarkShape(stem, 1.8, head);
   } else {
     s.Line(stem, 2.0);
     s.Body(head);
@@ -418,7 +426,7 @@ void Gear(Sketch& s, QPointF c, double outer, double inner, int teeth) {
 QPainterPath Pluck(const QRectF& r, bool growing) {
   return Curve(r, [growing](double t) {
     const double u = growing ? 1 - t : t;
-    return std::sin(u * 2.25 * 2 * kPi) * std::exp(-u * 2.2);
+    return std::sin(u * 1.75 * 2 * kPi) * std::exp(-u * 1.8);
   });
 }
 
@@ -482,8 +490,7 @@ void UndoArrow(Sketch& s, const QRectF& circle, double width, bool mark = false)
   const QPointF end(circle.left(), circle.center().y());
   const QPainterPath head = Arrowhead(end + QPointF(0, width * 1.1), QPointF(0, 1), width * 2.6);
   if (mark) {
-    s.MarkLine(arc, width);
-    s.MarkSolid(head);
+    s.MarkShape(arc, width, head);
   } else {
     s.Line(arc, width);
     s.Solid(head, s.Ink().line);
@@ -652,8 +659,7 @@ void Draw(Sketch& s, Pictogram id) {
       Page(s, QRectF(18, 12, 12, 17), 4);
       QPainterPath bend(QPointF(8, 21.5));
       bend.quadTo(8, 27, 13, 27);
-      s.MarkLine(bend, 2.6);
-      s.MarkSolid(Arrowhead(QPointF(18, 27), QPointF(1, 0), 6));
+      s.MarkShape(bend, 2.6, Arrowhead(QPointF(18, 27), QPointF(1, 0), 6));
       break;
     }
     case P::StretchShrink: {
@@ -854,7 +860,6 @@ void Draw(Sketch& s, Pictogram id) {
       }
       break;
     case P::DynamicCompress:
-      s.Stroke(Sketch::Segment(QPointF(4, 28), QPointF(28, 4)), 1.4, s.Ink().face, Qt::DashLine);
       s.Line(Poly({QPointF(4, 3), QPointF(4, 28), QPointF(29, 28)}, false), 2.2);
       s.MarkLine(Poly({QPointF(4, 28), QPointF(15, 17)}, false), 2.6);
       {
@@ -1310,7 +1315,7 @@ PictogramInk DarkInk(QColor colour, QColor back, Look look) {
 }
 
 PictogramInk TileInk(QColor colour, QColor back) {
-  const QColor line = colour.darker(260);
+  const QColor line = colour.darker(340);
   return {line, Mix(back, colour, 0.75).lighter(112), QColor(24, 24, 28), back};
 }
 
