@@ -426,7 +426,7 @@ void Gear(Sketch& s, QPointF c, double outer, double inner, int teeth) {
 QPainterPath Pluck(const QRectF& r, bool growing) {
   return Curve(r, [growing](double t) {
     const double u = growing ? 1 - t : t;
-    return std::sin(u * 1.75 * 2 * kPi) * std::exp(-u * 1.8);
+    return std::sin(u * 1.5 * 2 * kPi) * std::exp(-u * 1.6);
   });
 }
 
@@ -956,9 +956,10 @@ void Draw(Sketch& s, Pictogram id) {
       break;
     // Transform
     case P::Reverse:
-      s.Line(Pluck(QRectF(2, 4, 13, 24), false), 2.2);
-      s.MarkLine(Pluck(QRectF(17, 4, 13, 24), true), 2.0);
-      s.Stroke(Sketch::Segment(QPointF(16, 2), QPointF(16, 30)), 1.4, s.Ink().line, Qt::DashLine);
+      // A plucked sound and, mirrored across the middle, the same sound played backwards.
+      s.Line(Pluck(QRectF(1.5, 4, 13, 24), false), 2.4);
+      s.MarkLine(Pluck(QRectF(17.5, 4, 13, 24), true), 2.2);
+      s.Line(QPointF(16, 3), QPointF(16, 29), 1.2);
       break;
     case P::Invert: {
       auto shape = [](double t) { return std::sin(t * 2 * kPi) * (t < 0.5 ? 1.0 : 0.45); };
