@@ -64,6 +64,8 @@ class LoopBuffer final : public MixSource {
   void Play();  // looping play from the cursor; nothing when already playing
   void Stop();  // the cursor stays where it is; fires the kNotifyOnStop events when it was playing
   bool Playing() const { return playing_.load(std::memory_order_acquire); }
+  // When the mixer stops the buffer it clears Playing before it stores the cursor, so Playing read
+  // after Position is false whenever Position already shows the cursor of the stop.
   BufferPosition Position() const;
 
   // Stops play when the cursor next reaches the frame of AtByte or of OrAtByte, whichever comes

@@ -99,8 +99,11 @@ bool StreamSlots::Position(int32_t slot, int32_t& frames, bool& playing) {
   playing = false;
   Slot* s = Find(slot);
   if (!s) return false;
-  playing = s->buffer->Playing();
+  // The cursor first: the mixer clears the playing flag before it stores the cursor of a stop, so
+  // a cursor read back at the start of a finished play comes with the flag already clear. The
+  // other order could pair the old "playing" with the new cursor.
   frames = static_cast<int32_t>(s->buffer->Position().cursor / s->buffer->BlockAlign());
+  playing = s->buffer->Playing();
   return true;
 }
 

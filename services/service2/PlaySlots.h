@@ -33,6 +33,9 @@ class PlaySlot {
   void Fill(const void* data, uint32_t count, uint32_t offset, int32_t stopHalf, uint32_t stopChunk);
   void Start(bool restart, int32_t frequency);
   uint32_t WrapCount() const;
+  // The wrap count that goes with a position read from the buffer: a cursor and a wrap count read
+  // one after the other could straddle a wrap of the mixer.
+  uint32_t WrapCount(const platform::audio::BufferPosition& at) const { return wrapBase_.load() + at.wraps; }
 
   bool HasBuffer() const { return buffer_ != nullptr; }
   platform::audio::LoopBuffer& Buffer() { return *buffer_; }

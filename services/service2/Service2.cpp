@@ -80,7 +80,7 @@ int32_t Service07(int32_t slot, int32_t* wrapCount, int32_t* writeCursor) {
   PlaySlot* s = InUse(slot);
   if (!s || !wrapCount || !writeCursor) return 0;
   const platform::audio::BufferPosition pos = s->Buffer().Position();
-  *wrapCount = static_cast<int32_t>(s->WrapCount());
+  *wrapCount = static_cast<int32_t>(s->WrapCount(pos));
   *writeCursor = static_cast<int32_t>(pos.cursor);
   return 1;
 }

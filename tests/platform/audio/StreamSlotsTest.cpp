@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/ManualOutput.h"
@@ -136,6 +138,35 @@ TEST_F(StreamSlotsTest, TenSlotsRemakesAndRefusals) {
   EXPECT_FALSE(slots.Position(9, frames, playing));
   EXPECT_EQ(frames, 0);
   EXPECT_FALSE(playing);
+}
+
+// The mixer runs on its own thread: a poll that finds a single play still playing never finds
+// its cursor already back at the start, so the position a caller sees only grows until the end.
+TEST_F(StreamSlotsTest, APollWhileTheMixerEndsAPlayNeverSeesTheStartStillPlaying) {
+  constexpr int32_t kFrames = 32;
+  const int32_t slot = slots.Make(0, 2, 44100, 16, kFrames * 4);
+  const std::vector<int16_t> data(2 * kFrames, 1000);
+  ASSERT_TRUE(slots.Fill(slot, data.data(), kFrames * 4, 0));
+  std::atomic<bool> done{false};
+  std::thread mixer([&] {
+    while (!done.load()) {
+      out->Advance(1);
+      out->ClearPlayed();
+    }
+  });
+  int backwards = 0;
+  for (int play = 0; play < 3000 && backwards == 0; ++play) {
+    ASSERT_TRUE(slots.Start(slot, true, false));
+    int32_t last = 0;
+    for (bool playing = true; playing;) {
+      const int32_t frames = Position(slot, playing);
+      if (playing && frames < last) ++backwards;
+      if (playing) last = frames;
+    }
+  }
+  done.store(true);
+  mixer.join();
+  EXPECT_EQ(backwards, 0);
 }
 
 }  // namespace

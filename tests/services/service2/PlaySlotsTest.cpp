@@ -1,7 +1,9 @@
 // The playback service run in-process on the deterministic output device.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/ManualOutput.h"
@@ -195,6 +197,32 @@ TEST_F(PlaySlots, FrequencyRestartAndResume) {
   ASSERT_EQ(Service04(slot, 0, 44100), 1);  // resume keeps the wrap count
   out_->Advance(1);
   EXPECT_EQ(Position(slot).first, 1);
+}
+
+// The mixer runs on its own thread: the wrap count and the cursor are read as one, so the play
+// position they make (wraps × bytes + cursor) only grows while the buffer loops.
+TEST_F(PlaySlots, WrapCountAndCursorAreReadAsOneWhileTheMixerWraps) {
+  const int32_t slot = Service02(0, 1, 1, 44100, 64, 8);
+  ASSERT_NE(slot, 0);
+  ASSERT_EQ(Service04(slot, 1, 0), 1);
+  std::atomic<bool> done{false};
+  std::thread mixer([&] {
+    while (!done.load()) {
+      out_->Advance(1);
+      out_->ClearPlayed();
+    }
+  });
+  int backwards = 0;
+  int64_t last = 0;
+  for (int64_t poll = 0; last < 64 * 200 && backwards == 0 && poll < 100000000; ++poll) {
+    const auto [wraps, cursor] = Position(slot);
+    const int64_t at = int64_t{wraps} * 64 + cursor;
+    if (at < last) ++backwards;
+    last = at;
+  }
+  done.store(true);
+  mixer.join();
+  EXPECT_EQ(backwards, 0);
 }
 
 TEST_F(PlaySlots, AFillReachingPastTheBufferCopiesNothing) {
