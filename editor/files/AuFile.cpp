@@ -106,6 +106,8 @@ bool OpenSaveClass::FileLoadAuSnd(FileMemoClass& doc, const std::string& fileNam
         frames = headerFrames;
       }
     }
+    // A data size below one frame leaves nothing to load: a file without audio, not an empty one.
+    if (frames < 1) RefuseLoad("No audio Data found in file", titled);
     AuSaveEncoding = encoding;
     const auto& mu = BuildMuLawTable();
     CopyBlocksIntoDocument(

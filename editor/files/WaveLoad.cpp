@@ -134,16 +134,16 @@ SamplePlan PlanSamples(const InFile& file, const RiffPlan& riff, const std::stri
   if (plan.rate < 1000 || plan.rate > 200000) {
     RefuseLoad("Sampling rate " + std::to_string(plan.rate) + " Hz is not supported", "");
   }
-  const std::string readTitle = LoadErrorTitle(path);
+  // Titled with the opened file even when a decoded temp file is read: the user never opened that.
   uint8_t channelByte = 0;
   file.ReadExactly(riff.fmt.dataPos + 1, &channelByte, 1);
   plan.channels = channelByte;
-  if (plan.channels != 1 && plan.channels != 2) RefuseLoad("Channel info invalid at byte location 23", readTitle);
+  if (plan.channels != 1 && plan.channels != 2) RefuseLoad("Channel info invalid at byte location 23", titled);
   plan.bits = ReadI16(file, riff.fmt.dataPos + 14);
   if (plan.bits != 8 && plan.bits != 16) {
     RefuseLoad("Bits per sample " + std::to_string(plan.bits) +
                    " is invalid or not supported (at byte location 35)",
-               readTitle);
+               titled);
   }
   const int32_t align = plan.bits / 8 * plan.channels;
   if (data.dataLength < align) RefuseLoad("Data chunk is too small in this file", titled);

@@ -1,33 +1,16 @@
 // Each input is an MP3 file: its version 2 tag is read, every property is read back, a setter
 // changes the tag, the tag is written and the file read again. A damaged file may raise the
 // project error; anything else (a crash, a sanitizer report, an unexpected exception) is a finding.
-#include <unistd.h>
-
+// A file is accepted when its tag has frames and the edit and second read go through.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "editor/tags/MP3ID3v2.h"
+#include "fuzz/FuzzInput.h"
 #include "platform/error/ProjectError.h"
 
 namespace {
-
-const std::string& WorkFile() {
-  static const std::string path = [] {
-    const char* shm = "/dev/shm";
-    const std::string folder = ::access(shm, W_OK) == 0 ? shm : "/tmp";
-    return folder + "/qv-fuzz-id3v2-" + std::to_string(::getpid()) + ".mp3";
-  }();
-  return path;
-}
-
-void WriteInput(const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(WorkFile().c_str(), "wb");
-  if (!f) std::abort();
-  if (size && std::fwrite(data, 1, size, f) != size) std::abort();
-  std::fclose(f);
-}
 
 // Touches every property so a bad decode shows up under the sanitizers.
 size_t ReadAll(const editor::tags::cMP3ID3v2& tag) {
@@ -46,12 +29,14 @@ size_t ReadAll(const editor::tags::cMP3ID3v2& tag) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  WriteInput(data, size);
+  const std::string path = qvfuzz::InputFile(data, size, "input.mp3");
   editor::tags::cMP3ID3v2 tag;
+  qvfuzz::LastAccepted = false;
   try {
-    tag.MP3File(WorkFile());
+    tag.MP3File(path);
     volatile size_t sink = ReadAll(tag);
     (void)sink;
+    const bool tagged = tag.FrameCount() > 0;
     // The first input byte chooses the edit, so the fuzzer reaches each writing path.
     switch (size ? data[0] % 4 : 0) {
       case 0: tag.Title("fuzzed title"); break;
@@ -62,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     tag.Update();
-    tag.MP3File(WorkFile());
+    tag.MP3File(path);
     sink = ReadAll(tag);
+    qvfuzz::LastAccepted = tagged;
   } catch (const qv::ProjectError&) {
   }
   return 0;

@@ -113,3 +113,21 @@ TEST_F(FilesTest, AcmClientReportsTheLibrarysFailure) {
   EXPECT_FALSE(acm.AcmDecodeFile(Path("none.wav"), Path("out.tmp"), 0.8f));
   EXPECT_EQ(acm.GetLastError(), "Decoding failed.\nUnable to open " + Path("none.wav") + " for reading.");
 }
+
+// A compressed file whose decoding holds a format the editor cannot keep (three channels of
+// extensible PCM) is refused under the opened file's name, never the decoder's temp file's, and
+// the temp file goes.
+TEST_F(FilesTest, ARefusedDecodingIsTitledWithTheOpenedFile) {
+  const std::string pcmGuid("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16);
+  const std::string path = Write(
+      "three.wav", RiffFile({{"fmt ", FormatBytes(0xFFFE, 3, 8000, 48000, 6, 16, Le16(16) + Le32(7) + pcmGuid)},
+                             {"data", std::string(60, '\0')}}));
+  ui.messages.Allow(2);
+  Fill(doc, 1, 44100, 16, {4});
+  EXPECT_FALSE(OpenSaveClass().FileLoadWave(doc, path));
+  EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{
+                         {"Channel info invalid at byte location 23", "Error Loading " + path},
+                         {"Wave file loading failed", ""}}));
+  EXPECT_EQ(Samples(doc, 1), (std::vector<int16_t>{4}));
+  EXPECT_TRUE(std::filesystem::is_empty(editor::core::InstanceTempFolder));
+}

@@ -126,6 +126,8 @@ TEST_F(FilesTest, AuRefusals) {
        "Could not open this format .au file\r\n8-bit ISDN u-law compressed (CCITT)", false},
       {"enc9.au", AuHeader(24, 40, 9, 8000, 1) + pad, "Could not open this format .au file", false},
       {"offset.au", AuHeader(5000, 40, 3, 8000, 2) + pad, "No audio Data found in file", true},
+      // A data size below one frame of 16-bit stereo: nothing to load, though the file holds more.
+      {"size.au", AuHeader(24, 3, 3, 8000, 2) + pad, "No audio Data found in file", true},
   };
   for (const auto& c : cases) {
     ui.messages.shown.clear();
