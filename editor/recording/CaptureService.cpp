@@ -36,6 +36,7 @@ class LibraryCapture final : public CaptureService {
   int32_t Service10() override { return Bind<int32_t (*)()>("Service10")(); }
   int32_t Service10a() override { return Bind<int32_t (*)()>("Service10a")(); }
   int32_t Service11(int32_t threshold) override { return Bind<int32_t (*)(int32_t)>("Service11")(threshold); }
+  int32_t Service12(int32_t* reason) override { return Bind<int32_t (*)(int32_t*)>("Service12")(reason); }
 };
 
 }  // namespace

@@ -35,12 +35,17 @@ class CaptureService {
   virtual int32_t Service10a() = 0;
   // The level trigger while paused (0 off).
   virtual int32_t Service11(int32_t threshold) = 0;
+  // Why the last take ended by itself: kTakeNotFailed (also after Service10), kTakeDiskFull, or
+  // kTakeWriteFailed for another write error; the take's files keep what was written before.
+  virtual int32_t Service12(int32_t* reason) = 0;
 
   // The library's binding, looked up export by export on first use.
   static std::unique_ptr<CaptureService> MakeDefault();
 };
 using CaptureServices = platform::ui::Service<CaptureService>;
 inline CaptureService& Capture() { return CaptureServices::Get(); }
+
+inline constexpr int32_t kTakeNotFailed = 0, kTakeDiskFull = 1, kTakeWriteFailed = 2;
 
 // The name the library is bound by.
 inline constexpr const char* kCaptureLibrary = "QuilvatoneService3";

@@ -143,6 +143,7 @@ bool RecdDx9Model::StartTake() {
     platform::ui::MsgBox("Recording Failed");
     return false;
   }
+  TakeUnseen = true;
   WrittenHalves = 0;
   SwitchDone = false;
   ElapsedSeconds = 0;

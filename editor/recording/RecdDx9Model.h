@@ -135,6 +135,7 @@ class RecdDx9Model {
   int32_t LevelState = 0;               // the state the levels were measured in
   int32_t LastCapturedHalves = 0, LastCaptureState = 0;
   bool ForceStateRefresh = false;
+  bool TakeUnseen = false;  // a take was started that no poll has seen yet
   bool PollStopped = true;
   int16_t CloseBoxUsed = 0;
   bool RecordLocked = false, PauseLocked = true, StopLocked = true, DoneLocked = true, CancelLocked = false;
@@ -215,7 +216,9 @@ class RecdDx9Model {
  private:
   void Changed();
   bool StartTake();
-  void EnterState(int32_t state);
+  // The look of State; FromTake: a take was running (or started) before it.
+  void EnterState(int32_t state, bool fromTake);
+  bool TellWhyTakeEnded();
   void DrawLevels(int16_t left, int16_t right);
   int64_t KeyPosition() const { return HalvesToSamples(WrittenHalves); }
   bool SilenceRules(float level);

@@ -6,8 +6,10 @@
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/recording/CaptureService.h"
 #include "editor/recording/RecdDx9Model.h"
+#include "editor/recording/TakeStopped.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Timers.h"
 
 namespace editor::recording {
@@ -39,8 +41,13 @@ void RecdDx9Model::PollCapture() {
   int16_t left = 0, right = 0;
   capture.Service07(&left, &right);
   DrawLevels(left, right);
-  if (state != LastCaptureState) EnterState(state);
+  // A take may end (its first half failing) before any poll saw it run.
+  const bool fromTake = LastCaptureState == 2 || LastCaptureState == 3 || TakeUnseen;
+  const bool takeEnded = state == 1 && fromTake;
+  TakeUnseen = false;
+  if (state != LastCaptureState || takeEnded) EnterState(state, fromTake);
   LastCaptureState = state;
+  if (takeEnded && TellWhyTakeEnded()) return;
   Changed();
   if (state == 2 && ((Options.StopAfterRecfor && RecordedSeconds >= Options.RecordTime) || WouldOverflow())) {
     StopRecording();
@@ -51,6 +58,23 @@ void RecdDx9Model::PollCapture() {
     const auto clock = static_cast<float>(platform::ui::SecondsSinceMidnight());
     if (Options.StartRecAtTime <= clock && clock <= Options.StartRecAtTime + 1) StartRecording();
   }
+}
+
+// A take the service ended by itself (a write failed) stays ready for Done; the user learns why.
+// True when it was so.
+bool RecdDx9Model::TellWhyTakeEnded() {
+  int32_t reason = kTakeNotFailed;
+  try {
+    Capture().Service12(&reason);
+  } catch (const std::exception&) {
+    // A library without the export ends takes only when asked to.
+  }
+  if (reason == kTakeNotFailed) return false;
+  const bool full = reason == kTakeDiskFull;
+  Rec_Stat_Lbl = {full ? kTakeStoppedStatus : kTakeStoppedStatusOther, Rgb(221, 0, 0)};
+  Changed();
+  platform::ui::MsgBox(TakeStoppedText(FolderOfFile(RawFileLeft), full));
+  return true;
 }
 
 // The document would pass the largest sample number before the next half is noted.
@@ -98,8 +122,7 @@ bool RecdDx9Model::SilenceRules(float level) {
   return false;
 }
 
-void RecdDx9Model::EnterState(int32_t state) {
-  const bool fromTake = LastCaptureState == 2 || LastCaptureState == 3;
+void RecdDx9Model::EnterState(int32_t state, bool fromTake) {
   if (state == 2 || state == 3) {
     if (state == 2) {
       Start_Btn[1].Caption = "Pause";

@@ -1,6 +1,7 @@
 #include "editor/recording/RecdModel.h"
 
 #include "editor/recording/RecdOpnModel.h"
+#include "editor/recording/TakeStopped.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +12,7 @@
 #include "editor/core/base/TimeText.h"
 #include "editor/core/slots/MonkSlot.h"
 #include "editor/mainwindow/FileTabs.h"
+#include "editor/store/BlockStore.h"
 #include "editor/store/FileCarrBuffClass.h"
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
@@ -190,8 +192,13 @@ void RecdModel::StartRecording() {
   RecordedFrames = ElapsedFrames = 0;
   CapturedL.clear();
   CapturedR.clear();
-  if (CarrierL) CarrierL->ReDimSize(1, false);
-  if (CarrierR) CarrierR->ReDimSize(1, false);
+  // The cut leaves the window as long as the last take's; reloaded, it holds the one sample, so
+  // no sample of the discarded take is written back into the new one.
+  for (auto* carrier : {CarrierL.get(), CarrierR.get()}) {
+    if (!carrier) continue;
+    carrier->ReDimSize(1, false);
+    carrier->MovePointer(0, 0);
+  }
   SplitPositions.clear();
   SilenceInserts.clear();
   SilenceInsFrames = 0;
@@ -288,17 +295,50 @@ void RecdModel::ProcessCapturedBuffer() {
     }
   }
   if (CaptureState == 2 && n > 0) {
+    // A chunk counts once both carriers took it; the first failed write ends the take.
     const auto p = static_cast<int32_t>(RecordedFrames + 1);
-    RecordedFrames += n;
-    Dur_Lbl[0] = Seconds(RecordedFrames, TakeRate);
-    if (CarrierL) CarrierL->BuffPut(p, CapturedL);
-    if (CaptureChannels == 2 && CarrierR) CarrierR->BuffPut(p, CapturedR);
+    try {
+      if (CarrierL) CarrierL->BuffPut(p, CapturedL);
+      if (CaptureChannels == 2 && CarrierR) CarrierR->BuffPut(p, CapturedR);
+      RecordedFrames += n;
+      Dur_Lbl[0] = Seconds(RecordedFrames, TakeRate);
+    } catch (const qv::ProjectError& e) {
+      StopAfterFailedWrite(e);
+      return;
+    }
   }
   if (CaptureState == 1 && StartAtOn) {
     const auto t = static_cast<float>(platform::ui::SecondsSinceMidnight());
     if (StartAtSecs <= t && t <= StartAtSecs + 1) StartRecording();
   }
   Changed();
+}
+
+int64_t RecdModel::KeepWrittenFrames() {
+  int64_t kept = RecordedFrames;
+  if (CarrierL) kept = CarrierL->KeepWrittenSamples(static_cast<int32_t>(std::min<int64_t>(kept, INT32_MAX)));
+  if (TakeChannels == 2 && CarrierR) {
+    const int32_t right = CarrierR->KeepWrittenSamples(static_cast<int32_t>(kept));
+    // Both channels end together: the left one is cut to the right one when that holds less.
+    if (right < kept && CarrierL) kept = CarrierL->KeepWrittenSamples(right);
+  }
+  // The carriers never hold fewer than one sample; a take that wrote none counts none.
+  RecordedFrames = std::min(RecordedFrames, kept);
+  Dur_Lbl[0] = Seconds(RecordedFrames, TakeRate);
+  return RecordedFrames;
+}
+
+std::string RecdModel::FailedWriteText(const qv::ProjectError& e, bool atDone) const {
+  const std::string folder = CarrierL ? CarrierL->Store().InstanceFolder() : std::string();
+  return (atDone ? TakeCutText : TakeStoppedText)(folder, e.Number() == 61, e.Description());
+}
+
+void RecdModel::StopAfterFailedWrite(const qv::ProjectError& e) {
+  KeepWrittenFrames();
+  StopRecording();
+  Rec_Stat_Lbl = e.Number() == 61 ? kTakeStoppedStatus : kTakeStoppedStatusOther;
+  Changed();
+  platform::ui::MsgBox(FailedWriteText(e, false));
 }
 
 void RecdModel::Form_KeyDown(int32_t keyCode) {
@@ -326,6 +366,14 @@ Take RecdModel::CurrentTake() {
   t.RecordRate = TakeRate;
   t.RecordBits = TakeBits;
   t.SamplesInDocumentScale = true;
+  // The last chunks reach the files now; a disk that is full keeps what it holds.
+  try {
+    if (CarrierL) CarrierL->FileName1();
+    if (TakeChannels == 2 && CarrierR) CarrierR->FileName1();
+  } catch (const qv::ProjectError& e) {
+    KeepWrittenFrames();
+    platform::ui::MsgBox(FailedWriteText(e, true));
+  }
   // The carriers give their files up: the store adopts them.
   t.RawFileLeft = CarrierL ? CarrierL->FileName1() : std::string();
   if (CarrierL) CarrierL->FileRelease();

@@ -12,6 +12,9 @@
 namespace editor::store {
 class FileCarrBuffClass;
 }
+namespace qv {
+class ProjectError;
+}
 
 // The older recording window (below DirectX version 9) without its widgets: the take's format,
 // the record-control states, the processing of every captured chunk (level, meters, elapsed and
@@ -125,6 +128,12 @@ class RecdModel {
 
  private:
   bool WouldOverflow() const;
+  // A write of the take failed: the take stops with what its files hold, and the user is told.
+  void StopAfterFailedWrite(const qv::ProjectError& e);
+  // Cuts both carriers to the frames their files hold whole; RecordedFrames follows.
+  int64_t KeepWrittenFrames();
+  // The message for a failed write while recording, or at Done.
+  std::string FailedWriteText(const qv::ProjectError& e, bool atDone) const;
   static float RecdModel::*TimeField(int box);
   void SetMoreOptionsCaption();
   Take CurrentTake();

@@ -10,6 +10,7 @@
 #include "editor/effects/algorithms/FormatConversions.h"
 #include "editor/mainwindow/FileTabs.h"
 #include "editor/store/BlkCarrBuffClass.h"
+#include "editor/store/BlockStore.h"
 #include "editor/store/FileCarrBuffClass.h"
 #include "editor/store/RecordingAdopter.h"
 #include "editor/store/document/FileMemoClass.h"
@@ -32,8 +33,8 @@ editor::core::MonkSlot& CurrentSlot() {
 
 // The channel lists of one take file: one list, or one per piece when split.
 std::vector<List> Adopt(const std::string& path, const Take& take) {
-  editor::store::FileCarrBuffClass carrier;
-  carrier.FileNameUseItNotCopy = true;
+  // The carrier makes no file of its own: nothing is written, so a full disk keeps no take out.
+  editor::store::FileCarrBuffClass carrier(editor::store::Store(), editor::store::FileCarrBuffClass::Adopting{});
   carrier.FileName1(path);
   std::vector<List> lists;
   if (take.SwitchIfSilentfor) {

@@ -18,10 +18,14 @@ std::string Shown(int64_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 FileCarrBuffClass::FileCarrBuffClass() : FileCarrBuffClass(editor::store::Store()) {}
 
-FileCarrBuffClass::FileCarrBuffClass(BlockStore& store) : store_(store) {
+FileCarrBuffClass::FileCarrBuffClass(BlockStore& store) : FileCarrBuffClass(store, Adopting{}) {
+  FileNameUseItNotCopy = false;
+  CreateTempFile();
+}
+
+FileCarrBuffClass::FileCarrBuffClass(BlockStore& store, Adopting) : FileNameUseItNotCopy(true), store_(store) {
   const double r = std::nearbyint(static_cast<double>(store.MemoryBudget()) / 20.0);
   buffLength_ = std::max(262144, static_cast<int32_t>(4.0 * std::floor(r / 4.0)));
-  CreateTempFile();
 }
 
 FileCarrBuffClass::~FileCarrBuffClass() {
@@ -80,9 +84,18 @@ bool FileCarrBuffClass::Covers(int64_t first, int64_t last) const {
 void FileCarrBuffClass::FlushWindow() {
   if (!windowDirty_) return;
   File f = OpenOwnFile();
-  WriteInt16At(f, 2 * static_cast<int64_t>(windowStart_) + 1, windowSamples_.data() + 1,
-               static_cast<size_t>(windowLength_));
+  // The samples a failed write-back already put in the file are not written again.
+  size_t written = 0;
+  try {
+    WriteInt16At(f, 2 * (static_cast<int64_t>(windowStart_) + windowWritten_) + 1,
+                 windowSamples_.data() + 1 + windowWritten_, static_cast<size_t>(windowLength_ - windowWritten_),
+                 &written);
+  } catch (const qv::ProjectError&) {
+    windowWritten_ += static_cast<int32_t>(written);
+    throw;
+  }
   windowDirty_ = false;
+  windowWritten_ = 0;
 }
 
 void FileCarrBuffClass::MovePointer(int32_t NewZeroPtr, int32_t NewRange) {
@@ -105,6 +118,7 @@ void FileCarrBuffClass::MovePointer(int32_t NewZeroPtr, int32_t NewRange) {
   windowSamples_ = std::move(window);
   windowLength_ = length;
   windowDirty_ = false;
+  windowWritten_ = 0;
 }
 
 int16_t FileCarrBuffClass::WaveLR(int32_t WavPos) {
@@ -135,6 +149,7 @@ void FileCarrBuffClass::WaveLR(int32_t WavPos, int16_t NewVal) {
   }
   windowSamples_[static_cast<size_t>(WavPos - windowStart_)] = NewVal;
   windowDirty_ = true;
+  windowWritten_ = 0;
 }
 
 void FileCarrBuffClass::BuffPut(int32_t WavPos, const std::vector<int16_t>& PutData) {
@@ -153,6 +168,27 @@ void FileCarrBuffClass::BuffPut(int32_t WavPos, const std::vector<int16_t>& PutD
   }
   std::copy(PutData.begin() + 1, PutData.end(), windowSamples_.begin() + (WavPos - windowStart_));
   windowDirty_ = true;
+  windowWritten_ = 0;
+}
+
+int32_t FileCarrBuffClass::KeepWrittenSamples(int32_t Limit) {
+  if (WaveINos < 1) return WaveINos;
+  int64_t kept = WaveINos;
+  if (windowDirty_) {
+    kept = static_cast<int64_t>(windowStart_) + windowWritten_;
+    try {
+      File f = OpenOwnFile();
+      kept += static_cast<int64_t>(WriteInt16AtMost(f, 2 * kept + 1, windowSamples_.data() + 1 + windowWritten_,
+                                                    static_cast<size_t>(windowLength_ - windowWritten_)));
+    } catch (const qv::ProjectError&) {
+      // The file cannot be opened: it holds what was written before.
+    }
+    windowDirty_ = false;
+    windowWritten_ = 0;
+  }
+  const auto size = static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(kept, Limit), 1, WaveINos));
+  ReDimSize(size, false);
+  return size;
 }
 
 void FileCarrBuffClass::BuffGet(int32_t WavPos, std::vector<int16_t>& GetData) {
@@ -218,6 +254,7 @@ void FileCarrBuffClass::FileName1(const std::string& NewName) {
   windowLength_ = 0;
   windowSamples_.assign(1, 0);
   windowDirty_ = false;
+  windowWritten_ = 0;
   const bool exists = editor::core::FileExists(NewName);
   if (FileNameUseItNotCopy) {
     if (!exists) return;

@@ -24,6 +24,10 @@ class FileCarrBuffClass {
   // Over the process-wide store's instance folder and memory budget.
   FileCarrBuffClass();
   explicit FileCarrBuffClass(BlockStore& store);
+  // A buffer that makes no file of its own (length 0, no name) and only adopts one with
+  // FileNameUseItNotCopy: a take is then handed over without writing a byte, also on a full disk.
+  struct Adopting {};
+  FileCarrBuffClass(BlockStore& store, Adopting);
   ~FileCarrBuffClass();
   FileCarrBuffClass(const FileCarrBuffClass&) = delete;
   FileCarrBuffClass& operator=(const FileCarrBuffClass&) = delete;
@@ -46,6 +50,11 @@ class FileCarrBuffClass {
   // Deletes the own file, then adopts (FileNameUseItNotCopy) or copies NewName.
   void FileName1(const std::string& NewName);
   void BuffPut(int32_t WavPos, const std::vector<int16_t>& PutData);
+  // After a failed write of a buffer written front to back (a recording take on a full disk):
+  // keeps the samples its file holds, at most Limit and never fewer than one (as a fresh take):
+  // those before the window, and as many of an unwritten window's as one more write gets onto
+  // the disk. The buffer and its file are cut to them (a cut needs no room). The new size.
+  int32_t KeepWrittenSamples(int32_t Limit);
   void BuffGet(int32_t WavPos, std::vector<int16_t>& GetData);
   // Writes the window back and loads it with the samples after NewZeroPtr (NewRange, when not
   // 0, becomes the window size).
@@ -73,6 +82,9 @@ class FileCarrBuffClass {
 
   BlockStore& store_;
   bool windowDirty_ = false;
+  // Samples at the window's start that reached the file in a write-back that then failed (a
+  // full disk); 0 once the window is written back whole, moved or changed.
+  int32_t windowWritten_ = 0;
   int32_t windowStart_ = 0;
   int32_t windowLength_ = 0;
   std::vector<int16_t> windowSamples_{0};  // elements 1..windowLength_

@@ -17,8 +17,12 @@ void ReadBytesAt(const File& file, int64_t position, void* dest, size_t bytes);
 void ReadInt16At(const File& file, int64_t position, int16_t* dest, size_t count);
 // Values read as little-endian bytes, in the machine's order.
 void FromLittleEndian(int16_t* values, size_t count);
-// Writes Count values as signed 16-bit little-endian from Position.
-void WriteInt16At(File& file, int64_t position, const int16_t* src, size_t count);
+// Writes Count values as signed 16-bit little-endian from Position; Written, when given, counts
+// the values that reached the file whole, also when it throws.
+void WriteInt16At(File& file, int64_t position, const int16_t* src, size_t count, size_t* written = nullptr);
+// Writes as many of Count values as the file takes (a full disk stops it without throwing); the
+// number of values written whole.
+size_t WriteInt16AtMost(File& file, int64_t position, const int16_t* src, size_t count);
 // Writes Count zero bytes from Position.
 void WriteZerosAt(File& file, int64_t position, int64_t count);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/error/ProjectError.h"
+#include "platform/system/WriteFaults.h"
 
 namespace platform::system {
 namespace {
@@ -53,21 +54,6 @@ int64_t ReadFully(int fd, int64_t offset, void* buffer, size_t size) {
     done += static_cast<size_t>(n);
   }
   return static_cast<int64_t>(done);
-}
-
-// Writes all of Size at Offset; 0 on success, else the error number.
-int WriteFully(int fd, int64_t offset, const void* data, size_t size) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t n = ::pwrite(fd, p, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return ENOSPC;
-    p += n;
-    size -= static_cast<size_t>(n);
-    offset += n;
-  }
-  return 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -172,9 +158,16 @@ void File::ReadAt(int64_t offset, void* dest, size_t bytes) const {
   if (got < static_cast<int64_t>(bytes)) throw qv::ProjectError("Input past end of file: " + path_, 62);
 }
 
-void File::WriteAt(int64_t offset, const void* src, size_t bytes) {
+void File::WriteAt(int64_t offset, const void* src, size_t bytes, size_t* written) {
+  if (written) *written = 0;
   CheckRange(path_, offset, bytes);
-  if (const int err = WriteFully(fd_, offset, src, bytes)) ThrowIo(path_, err);
+  if (const int err = WriteAll(fd_, path_, offset, src, bytes, written)) ThrowIo(path_, err);
+}
+
+int File::TryWriteAt(int64_t offset, const void* src, size_t bytes, size_t& written) {
+  written = 0;
+  if (offset < 0 || bytes > static_cast<uint64_t>(kMaxOffset - offset)) return EINVAL;
+  return WriteAll(fd_, path_, offset, src, bytes, &written);
 }
 
 void File::WriteZerosAt(int64_t offset, int64_t count) {
@@ -277,7 +270,7 @@ ReplacingWriter::~ReplacingWriter() {
 
 void ReplacingWriter::WriteAt(int64_t offset, const void* data, size_t size) {
   CheckRange(target_, offset, size);
-  if (const int err = WriteFully(fd_, offset, data, size)) Fail("Cannot write", target_, err);
+  if (const int err = WriteAll(fd_, target_, offset, data, size)) Fail("Cannot write", target_, err);
   // The file goes to the disk as it is written, so Commit's flush finds little left to write.
   pacer_.Written(fd_, offset, static_cast<int64_t>(size));
 }
@@ -345,6 +338,28 @@ void ReplacingWriter::Commit() {
   if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail("Cannot replace", target_, errno);
   committed_ = true;
   FlushFolder(FolderOf(target_));
+}
+
+int WriteAll(int fd, const std::string& path, int64_t offset, const void* data, size_t size, size_t* written) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  int fault = 0;
+  const size_t left = WriteFaultsSet() ? WriteAllowance(path, size, fault) : size;
+  size_t done = 0;
+  int err = 0;
+  while (done < left) {
+    const ssize_t n = offset == kAtEnd ? ::write(fd, p + done, left - done)
+                                       : ::pwrite(fd, p + done, left - done, static_cast<off_t>(offset) +
+                                                                                 static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (written) *written = done;
+  if (err) return err;
+  return done < size ? fault : 0;
 }
 
 void IgnoreFileSizeSignal() {

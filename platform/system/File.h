@@ -57,8 +57,12 @@ class File {
 
   // Reads exactly Bytes at Offset; a file that ends before throws "Input past end of file".
   void ReadAt(int64_t offset, void* dest, size_t bytes) const;
-  // Writes all Bytes at Offset (a full disk or the size limit throws "Disk full").
-  void WriteAt(int64_t offset, const void* src, size_t bytes);
+  // Writes all Bytes at Offset (a full disk or the size limit throws "Disk full"); Written, when
+  // given, counts the bytes that reached the file, also when it throws.
+  void WriteAt(int64_t offset, const void* src, size_t bytes, size_t* written = nullptr);
+  // Like WriteAt, but a failed write does not throw: 0, or the error number; Written counts the
+  // bytes that reached the file.
+  int TryWriteAt(int64_t offset, const void* src, size_t bytes, size_t& written);
   // Writes Count zero bytes from Offset.
   void WriteZerosAt(int64_t offset, int64_t count);
   int64_t Size() const;
@@ -142,6 +146,15 @@ class ReplacingWriter {
 // the process with SIGXFSZ. The programs call it at start-up; the replacing writer calls it too.
 // A handler the program installed itself is kept.
 void IgnoreFileSizeSignal();
+
+// The offset that makes WriteAll append at the file's end.
+inline constexpr int64_t kAtEnd = -1;
+// Writes all of Size bytes of Data to the open file Fd (named Path) at Offset, or at its end
+// (kAtEnd). 0 when all were written, else the error number of the write that failed (ENOSPC for
+// a full disk, also a write that took nothing); Written, when given, counts the bytes that
+// reached the file. The one raw write of the suite: a test's full disk (WriteFaults) applies.
+int WriteAll(int fd, const std::string& path, int64_t offset, const void* data, size_t size,
+             size_t* written = nullptr);
 
 // Whether a (possibly relative) path names a file that exists, of any kind but a folder.
 bool RegularFileExists(const std::string& path);

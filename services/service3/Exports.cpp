@@ -34,6 +34,7 @@ QV_EXPORT int32_t Service09a() { return s3::Service09a(); }
 QV_EXPORT int32_t Service10() { return s3::Service10(); }
 QV_EXPORT int32_t Service10a() { return s3::Service10a(); }
 QV_EXPORT int32_t Service11(int32_t threshold) { return s3::Service11(threshold); }
+QV_EXPORT int32_t Service12(int32_t* reason) { return s3::Service12(reason); }
 QV_EXPORT int32_t Service21(int32_t* count, int32_t* selected, void* reserved, char* names) {
   return s3::Service21(count, selected, reserved, names);
 }

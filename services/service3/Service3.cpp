@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,7 @@ class Capture {
   std::atomic<int32_t> captured{0}, armedHalves{0}, written{0};
   std::atomic<int32_t> leftPeak{0}, rightPeak{0}, threshold{0};
   std::atomic<int32_t> stopped{0}, secondHalfDone{0}, firstHalfDone{0}, endReached{0};
+  std::atomic<int32_t> failure{kTakeNotFailed};  // why the last take ended by itself
 
   std::mutex files;  // guards take_; held by the thread while it appends a half
   TakeFiles take;
@@ -188,11 +190,14 @@ void Capture::ProcessHalf(uint32_t offset) {
   std::lock_guard<std::mutex> lock(files);
   if (!writing || !take.IsOpen()) return;
   const uint32_t quarter = half / 2;
-  if (take.Append(left_.data(), right_.data(), quarter)) {
+  const int err = take.Append(left_.data(), right_.data(), quarter);
+  if (err == 0) {
     ++written;
     return;
   }
-  // A failed write ends the take as Service10 does, keeping the halves both files hold whole.
+  // A failed write ends the take as Service10 does, keeping the halves both files hold whole;
+  // Service12 tells why.
+  failure = err == ENOSPC || err == EDQUOT || err == EFBIG ? kTakeDiskFull : kTakeWriteFailed;
   writing = false;
   armed = false;
   take.Truncate(int64_t{written} * quarter);
@@ -226,6 +231,7 @@ int32_t Service04() {
   c.armedHalves = 0;
   c.written = 0;
   c.writing = false;
+  c.failure = kTakeNotFailed;
   if (c.capturing) {
     c.buffer->Stop();
     c.capturing = false;
@@ -282,6 +288,7 @@ int32_t Service09(const char* leftPath, const char* rightPath) {
   }
   c.armedHalves = 0;
   c.written = 0;
+  c.failure = kTakeNotFailed;
   c.armed = true;
   c.writing = true;
   return 1;
@@ -325,6 +332,12 @@ int32_t Service01(int32_t* state, int32_t* captured, int32_t* armed, int32_t* wr
   *armed = c.armedHalves;
   *written = c.written;
   *state = c.armed ? (c.writing ? 2 : 3) : 1;
+  return 1;
+}
+
+int32_t Service12(int32_t* reason) {
+  if (!reason) return 0;
+  *reason = State().failure;
   return 1;
 }
 

@@ -4,8 +4,9 @@
 // The capture service: one looping capture buffer of B bytes of 16-bit stereo, processed a half
 // (B / 2 bytes) at a time on a capture thread: each half is counted, split into its two channels,
 // measured (peak of each channel) and, while a take is being written, appended to the take's two
-// headerless channel files. The caller polls counters, peaks, state and event flags. Results: 1
-// success, 0 failure. No export shows a message or logs.
+// headerless channel files. The caller polls counters, peaks, state and event flags, and asks
+// Service12 why a take ended by itself (a full disk). Results: 1 success, 0 failure. No export
+// shows a message or logs.
 namespace services::service3 {
 
 // Opens capture: releases an earlier capture's thread, events and device (an open take stays
@@ -43,6 +44,12 @@ int32_t Service11(int32_t threshold);
 // State (1 capturing, 2 armed and writing, 3 armed and paused), halves captured since Service04,
 // halves armed and halves written since Service04 or Service09.
 int32_t Service01(int32_t* state, int32_t* captured, int32_t* armed, int32_t* written);
+// Why the last take ended by itself (Service01's states stay 0 to 3): kTakeNotFailed while it
+// runs or after a call ended it, kTakeDiskFull when a write found the disk full, kTakeWriteFailed
+// for another write error. The take's files then hold the halves written before, whole. Cleared
+// by Service04 and Service09.
+inline constexpr int32_t kTakeNotFailed = 0, kTakeDiskFull = 1, kTakeWriteFailed = 2;
+int32_t Service12(int32_t* reason);
 
 // The recording sources: their number, the selected one (-1 none) and their names, NUL after
 // each, in at most 3200 bytes. The reserved argument is not read.

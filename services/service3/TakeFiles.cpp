@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/system/File.h"
+
 namespace services::service3 {
 namespace {
 
@@ -18,18 +20,6 @@ int OpenForWriting(const std::string& path, bool& created) {
   }
   if (errno != EEXIST) return -1;
   return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-}
-
-bool WriteAll(int fd, const void* data, uint32_t bytes) {
-  const auto* p = static_cast<const char*>(data);
-  while (bytes > 0) {
-    const ssize_t n = ::write(fd, p, bytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    bytes -= static_cast<uint32_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -49,15 +39,18 @@ bool TakeFiles::Open(const std::string& leftPath, const std::string& rightPath) 
   Close();
   left_ = left;
   right_ = right;
+  leftPath_ = leftPath;
+  rightPath_ = rightPath;
   return true;
 }
 
-bool TakeFiles::Append(const void* left, const void* right, uint32_t bytes) {
-  if (!IsOpen()) return false;
+int TakeFiles::Append(const void* left, const void* right, uint32_t bytes) {
+  if (!IsOpen()) return EBADF;
+  using platform::system::kAtEnd;
   // Both appends are tried, so the files stay within one half of each other.
-  const bool l = WriteAll(left_, left, bytes);
-  const bool r = WriteAll(right_, right, bytes);
-  return l && r;
+  const int l = platform::system::WriteAll(left_, leftPath_, kAtEnd, left, bytes);
+  const int r = platform::system::WriteAll(right_, rightPath_, kAtEnd, right, bytes);
+  return l ? l : r;
 }
 
 void TakeFiles::Truncate(int64_t bytes) {

@@ -4,7 +4,8 @@
 
 namespace services::service3 {
 
-// The two headerless channel files of a take, written with plain appends.
+// The two headerless channel files of a take, written with plain appends through the file
+// layer's WriteAll.
 class TakeFiles {
  public:
   TakeFiles() = default;
@@ -17,8 +18,9 @@ class TakeFiles {
   // created is removed. Files already open stay as they were on failure, else are closed first.
   bool Open(const std::string& leftPath, const std::string& rightPath);
   bool IsOpen() const { return left_ >= 0; }
-  // Appends Bytes bytes to each file. False on a write error.
-  bool Append(const void* left, const void* right, uint32_t bytes);
+  // Appends Bytes bytes to each file: 0, or the error number of a failed write (ENOSPC: the disk
+  // is full).
+  int Append(const void* left, const void* right, uint32_t bytes);
   // Cuts both files to Bytes bytes (errors ignored).
   void Truncate(int64_t bytes);
   void Close();
@@ -26,6 +28,7 @@ class TakeFiles {
  private:
   int left_ = -1;
   int right_ = -1;
+  std::string leftPath_, rightPath_;
 };
 
 }  // namespace services::service3

@@ -22,6 +22,14 @@ class FakeCapture : public editor::recording::CaptureService {
   bool missing = false;  // every call throws as a library that cannot be found
   std::string left, right;  // the take's files
   int32_t threshold = 0;    // the last level trigger
+  int32_t failure = 0;      // Service12's reason
+
+  // The take ends by itself as a failed write ends it (Reason: kTakeDiskFull or
+  // kTakeWriteFailed): the files keep the halves written so far.
+  void FailWrite(int32_t reason = editor::recording::kTakeDiskFull) {
+    if (state == 2 || state == 3) state = 1;
+    failure = reason;
+  }
 
   // One processed half of Frames stereo frames of (Left, Right): counted, measured and, while
   // writing, appended to the take files.
@@ -56,7 +64,7 @@ class FakeCapture : public editor::recording::CaptureService {
   }
   int32_t Service04() override {
     Call("Service04");
-    if (answer04 == 1) state = 1, captured = armed = written = 0;
+    if (answer04 == 1) state = 1, captured = armed = written = failure = 0;
     return answer04;
   }
   int32_t Service05() override {
@@ -75,6 +83,7 @@ class FakeCapture : public editor::recording::CaptureService {
     std::ofstream(left, std::ios::binary | std::ios::trunc);
     std::ofstream(right, std::ios::binary | std::ios::trunc);
     armed = written = 0;
+    failure = 0;
     state = 2;
     return 1;
   }
@@ -99,6 +108,11 @@ class FakeCapture : public editor::recording::CaptureService {
   int32_t Service11(int32_t t) override {
     Call("Service11(" + std::to_string(t) + ")");
     threshold = t;
+    return 1;
+  }
+  int32_t Service12(int32_t* reason) override {
+    Call("Service12");
+    *reason = failure;
     return 1;
   }
 

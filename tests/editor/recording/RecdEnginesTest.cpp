@@ -11,6 +11,8 @@
 #include "editor/recording/RecdModel.h"
 #include "platform/audio/AutoResetEvent.h"
 #include "platform/audio/ManualCapture.h"
+#include "platform/system/WriteFaults.h"
+#include "editor/store/BlockStore.h"
 #include "support/QtApp.h"
 
 namespace qvtest {
@@ -305,6 +307,51 @@ TEST_F(OldEngines, TheDx7EngineHandsOnEachHalfInTurn) {
     EXPECT_EQ(recd.CapturedR[half], -(100 + 2000 * k + half - 1)) << k;
   }
   EXPECT_EQ(recd.RecordedFrames, 5 * half);
+}
+
+// A full disk under either engine: the chunk whose write fails stops the take with the message,
+// capture goes on, and Done inserts exactly the frames both take files hold.
+TEST_F(OldEngines, EitherEngineStopsTheTakeAtAFullDiskAndDoneInsertsWhatWasWritten) {
+  for (int32_t which : {1, 2}) {
+    Open(which);
+    ASSERT_EQ(recd.ActiveEngine, which);
+    recd.StartRecording();
+    auto* timer = static_cast<FakeTimer*>(engines->RecDx7Timer.get());
+    platform::audio::SettleWorkers();
+    QCoreApplication::processEvents();
+    timer->Fire();  // the start's notification hands on nothing
+    const int32_t frames = 4410;
+    auto chunk = [&](int k) {
+      ASSERT_TRUE(manual->Feed(Stereo(frames, 1000 * k)));
+      if (which == 1) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(timer->Fire());
+      } else {
+        engines->RecApiTimerTick();
+      }
+    };
+    // Room for chunks 1 and 2 (a 2-byte end mark each, then the chunk before written back) and
+    // 600 bytes more: the third chunk's left write-back takes 300 samples of the second.
+    const std::string folder = editor::store::Store().InstanceFolder();
+    platform::system::ScopedWriteFault full(folder, 4 + 2 * (2 + 2 * frames) + 2 + 600);
+    ui.messages.Allow();
+    const size_t before = Texts().size();
+    for (int k = 1; k <= 4; ++k) chunk(k);
+    ASSERT_EQ(Texts().size(), before + 1) << which;
+    EXPECT_EQ(Texts().back(),
+              "Recording stopped: the disk is full (" + folder + ").\r\nDone inserts what was recorded.");
+    EXPECT_EQ(recd.CaptureState, 1);
+    EXPECT_EQ(recd.RecordedFrames, frames) << which;
+    EXPECT_EQ(recd.ChunkFrames, frames);  // capture goes on
+    recd.Done_Btn_Click();
+    ASSERT_EQ(Doc().WavWaveINos, 1000 + frames) << which;
+    const auto l = Read(1), r = Read(2);
+    EXPECT_EQ(l[0], 1000);
+    EXPECT_EQ(l[frames - 1], 1000 + frames - 1);
+    EXPECT_EQ(r[frames - 1], -(1000 + frames - 1));
+    EXPECT_EQ(l[frames], 0);  // the document's own samples follow
+    engines.reset();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "RecordingFixture.h"
 #include "editor/recording/OldCaptureSizes.h"
 #include "editor/recording/RecdModel.h"
+#include "editor/store/BlockStore.h"
 #include "editor/store/FileCarrBuffClass.h"
+#include "platform/system/WriteFaults.h"
 
 namespace qvtest {
 namespace {
@@ -224,6 +226,118 @@ TEST_F(OldRecorder, ATakeIsQuestionedByTheUsersCloseOnly) {
   EXPECT_EQ(ui.messages.Texts().back(),
             "You have recorded for a duration of 0:00:05.\r\n\r\nTo insert recording to file use 'Done' button,\r\nOr\r\n"
             "To ignore the recording use 'Cancel' button.");
+}
+
+// A full disk while the older recorder writes its take: the take stops at the first failed write
+// with the user told, counts only the frames both files hold, and Done inserts exactly those.
+class OldRecorderFullDisk : public OldRecorder {
+ protected:
+  static constexpr int32_t kChunk = 4410;  // frames; each chunk costs its carrier 2 + 8820 bytes
+  ~OldRecorderFullDisk() override { platform::system::ClearWriteFaults(); }
+  // Chunks 1..Count, chunk k all 100 k (right −100 k).
+  void Numbered(int count, int first = 1) {
+    for (int k = first; k < first + count; ++k) Chunks(1, kChunk, static_cast<int16_t>(100 * k));
+  }
+  // The left channel a take of Frames frames of numbered chunks holds.
+  static std::vector<int16_t> Expected(int32_t frames, int first = 1) {
+    std::vector<int16_t> v;
+    for (int32_t i = 0; i < frames; ++i) v.push_back(static_cast<int16_t>(100 * (first + i / kChunk)));
+    return v;
+  }
+  static std::vector<int16_t> Negated(std::vector<int16_t> v) {
+    for (auto& x : v) x = static_cast<int16_t>(-x);
+    return v;
+  }
+  std::string Folder() const { return editor::store::Store().InstanceFolder(); }
+  std::string StoppedText() const {
+    return "Recording stopped: the disk is full (" + Folder() + ").\r\nDone inserts what was recorded.";
+  }
+  // Done, then the document holds Frames frames of the take at 501.
+  void ExpectInserted(int32_t frames, int first = 1) {
+    recd.Done_Btn_Click();
+    EXPECT_TRUE(recd.Unloaded);
+    ASSERT_EQ(Doc().WavWaveINos, 1000 + std::max(frames, 1));
+    const auto l = Read(1), r = Read(2);
+    const std::vector<int16_t> gotL(l.begin() + 500, l.begin() + 500 + frames);
+    const std::vector<int16_t> gotR(r.begin() + 500, r.begin() + 500 + frames);
+    EXPECT_EQ(gotL, Expected(frames, first));
+    EXPECT_EQ(gotR, Negated(Expected(frames, first)));
+  }
+};
+
+TEST_F(OldRecorderFullDisk, TheTakeStopsAtTheFirstFailedWriteWithEveryFrameBothFilesHold) {
+  // Room for the writes of chunks 1 and 2 (4 + 17644 bytes), then: none; the third chunk's left
+  // write-back cut after 500 samples; the left one whole and the right one cut after 300.
+  struct Case {
+    int64_t roomAfterTwo;
+    int32_t kept;  // frames both files hold
+    int failing;   // the chunk whose write failed
+  } cases[] = {{-17648, 0, 1}, {2 + 1000, kChunk, 3}, {2 + 8820 + 2 + 600, kChunk + 300, 3}};
+  for (const Case& c : cases) {
+    Open(44100, 501);
+    recd.StartRecording();
+    platform::system::FailWritesUnder(Folder(), 4 + 17644 + c.roomAfterTwo);
+    ui.messages.Allow();
+    const size_t before = Texts().size();
+    Numbered(4);
+    ASSERT_EQ(Texts().size(), before + 1) << c.kept;
+    EXPECT_EQ(Texts().back(), StoppedText());
+    EXPECT_EQ(recd.CaptureState, 1);
+    EXPECT_EQ(recd.Rec_Stat_Lbl, "Stopped: disk full");
+    EXPECT_TRUE(recd.Done_Btn_Enabled && recd.Cancel_Btn_Enabled && recd.Start_Btn_Enabled[0]);
+    EXPECT_EQ(recd.RecordedFrames, c.kept);
+    EXPECT_EQ(recd.ElapsedFrames, c.failing * kChunk);
+    Numbered(2, 5);  // capture goes on; nothing more is written or said
+    EXPECT_EQ(Texts().size(), before + 1);
+    ExpectInserted(c.kept);
+    recd.Unloaded = false;
+    platform::system::ClearWriteFaults();
+  }
+}
+
+TEST_F(OldRecorderFullDisk, AFullDiskAtDoneInsertsWhatTheFilesHoldAndSaysSo) {
+  Open(44100, 501);
+  recd.StartRecording();
+  Numbered(5);
+  recd.StopRecording();
+  // The fifth chunk is still in memory: at Done the left one is written whole, the right one
+  // after 300 samples only.
+  platform::system::FailWritesUnder(Folder(), 8820 + 600);
+  ui.messages.Allow();
+  recd.Done_Btn_Click();
+  EXPECT_EQ(Texts().back(),
+            "Recording cut short: the disk is full (" + Folder() + ").\r\nWhat was written is inserted.");
+  recd.Unloaded = false;
+  ASSERT_EQ(Doc().WavWaveINos, 1000 + 4 * kChunk + 300);
+  const auto right = Read(2);
+  EXPECT_EQ(std::vector<int16_t>(right.begin() + 500, right.begin() + 500 + 4 * kChunk + 300),
+            Negated(Expected(4 * kChunk + 300)));
+}
+
+TEST_F(OldRecorderFullDisk, RoomAgainAfterAFailureGivesAWholeShorterTakeAndCancelDiscardsAFailedOne) {
+  Open(44100, 501);
+  recd.StartRecording();
+  platform::system::FailWritesUnder(Folder(), 4 + 17644 + 1000);
+  ui.messages.Allow();
+  Numbered(4);
+  ASSERT_EQ(recd.CaptureState, 1);
+  // Cancel while the disk is still full: nothing is written, the document stays.
+  recd.Cancel_Btn_Click();
+  EXPECT_TRUE(recd.Unloaded);
+  EXPECT_EQ(Doc().WavWaveINos, 1000);
+  recd.Unloaded = false;
+
+  // Room again: Restart records a take shorter than the failed one; only the new take goes in.
+  platform::system::ClearWriteFaults();
+  Open(44100, 501);
+  recd.StartRecording();
+  Numbered(12);
+  recd.StopRecording();
+  recd.StartRecording();
+  Numbered(1, 20);
+  recd.StopRecording();
+  EXPECT_EQ(Texts().size(), 1u);
+  ExpectInserted(kChunk, 20);
 }
 
 }  // namespace

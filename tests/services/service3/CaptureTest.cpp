@@ -9,6 +9,7 @@
 
 #include "platform/audio/AutoResetEvent.h"
 #include "platform/audio/ManualCapture.h"
+#include "platform/system/WriteFaults.h"
 #include "services/service3/Service3.h"
 #include "support/TempDir.h"
 
@@ -203,6 +204,57 @@ TEST_F(Service3Test, AFailedWriteEndsTheTakeWithTheWholeHalves) {
   EXPECT_EQ(std::filesystem::file_size(left), 2 * kChannelHalf);
   EXPECT_EQ(std::filesystem::file_size(right), 2 * kChannelHalf);
   EXPECT_EQ(s3::Service09a(), 0);  // the take is over
+}
+
+TEST_F(Service3Test, AFullDiskEndsTheTakeWithWhatReachedItAndSaysWhy) {
+  // The room the take's folder has left, in bytes for both files: none at the first half, a
+  // part of the second half's left channel, the third half's left channel whole.
+  struct Case {
+    int64_t room;
+    int errorNumber;
+    int32_t halvesKept, reason;
+  };
+  const int64_t half = 2 * kChannelHalf;
+  for (const Case& c : {Case{0, ENOSPC, 0, s3::kTakeDiskFull}, Case{half + 100, ENOSPC, 1, s3::kTakeDiskFull},
+                        Case{2 * half + kChannelHalf, ENOSPC, 2, s3::kTakeDiskFull},
+                        Case{half, EIO, 1, s3::kTakeWriteFailed}}) {
+    Open();
+    ASSERT_EQ(s3::Service09(left.c_str(), right.c_str()), 1);
+    int32_t reason = -1;
+    ASSERT_EQ(s3::Service12(&reason), 1);
+    EXPECT_EQ(reason, s3::kTakeNotFailed);
+    platform::system::ScopedWriteFault full(dir, c.room, c.errorNumber);
+    std::vector<int16_t> wantLeft, wantRight;
+    for (int h = 0; h < 4; ++h) {
+      const auto feed = Half(h * 11);
+      ASSERT_TRUE(manual->Feed(feed));
+      if (h >= c.halvesKept) continue;
+      for (int16_t v : Channel(feed, 0)) wantLeft.push_back(v);
+      for (int16_t v : Channel(feed, 1)) wantRight.push_back(v);
+    }
+    const Poll p = Status();
+    EXPECT_EQ(p.state, 1) << c.room;  // the states the composer's recorder knows
+    EXPECT_EQ(p.written, c.halvesKept);
+    EXPECT_EQ(Samples(left), wantLeft) << c.room;
+    EXPECT_EQ(Samples(right), wantRight) << c.room;
+    ASSERT_EQ(s3::Service12(&reason), 1);
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(s3::Service10(), 1);  // Stop after the end changes nothing
+    ASSERT_EQ(s3::Service12(&reason), 1);
+    EXPECT_EQ(reason, c.reason);
+  }
+  EXPECT_EQ(s3::Service12(nullptr), 0);
+  // Room again: the next take is written whole and nothing failed.
+  Open();
+  ASSERT_EQ(s3::Service09(left.c_str(), right.c_str()), 1);
+  ASSERT_TRUE(manual->Feed(Half(3)));
+  ASSERT_TRUE(manual->Feed(Half(4)));
+  EXPECT_EQ(Status().state, 2);
+  ASSERT_EQ(s3::Service10(), 1);
+  EXPECT_EQ(std::filesystem::file_size(left), 2 * kChannelHalf);
+  int32_t reason = -1;
+  ASSERT_EQ(s3::Service12(&reason), 1);
+  EXPECT_EQ(reason, s3::kTakeNotFailed);
 }
 
 TEST_F(Service3Test, HalvesHoldWholeFramesWhateverTheBufferSize) {

@@ -123,7 +123,7 @@ TEST(Service3Library, ExportsEveryFunctionByName) {
   fakes.system.programFolder = QV_BIN_DIR;
   for (const char* name : {"Service01", "Service02", "Service03", "Service04", "Service05",
                            "Service06", "Service07", "Service08", "Service09", "Service09a",
-                           "Service10", "Service10a", "Service11"})
+                           "Service10", "Service10a", "Service11", "Service12"})
     EXPECT_NO_THROW(platform::dynlib::Lookup(kLib, name)) << name;
 }
 
