@@ -325,6 +325,13 @@ int64_t RecdModel::KeepWrittenFrames() {
   // The carriers never hold fewer than one sample; a take that wrote none counts none.
   RecordedFrames = std::min(RecordedFrames, kept);
   Dur_Lbl[0] = Seconds(RecordedFrames, TakeRate);
+  // Requests made in the frames lost go to the take's end.
+  std::erase_if(SplitPositions, [this](int32_t p) { return p > RecordedFrames; });
+  for (SilenceInsert& s : SilenceInserts) s.Position = std::min(s.Position, RecordedFrames);
+  for (HotBookmark& b : Bookmarks) {
+    b.From = std::min(b.From, RecordedFrames + SilenceInsFrames);
+    b.To = std::min(b.To, RecordedFrames + SilenceInsFrames);
+  }
   return RecordedFrames;
 }
 

@@ -8,6 +8,7 @@
 #include "editor/recording/ui/RecdOpnFrm.h"
 #include "editor/recording/ui/Recd_Frm.h"
 #include "platform/ui/widgets/WidgetServices.h"
+#include "platform/ui/widgets/WindowPlace.h"
 
 namespace editor::recording::ui {
 
@@ -36,10 +37,14 @@ class OnDemandRecorder : public editor::core::RecorderWindow {
     if (frm_) delete frm_.data();
   }
   bool Visible() override { return Loaded() && frm_->isVisible(); }
+  // A window that is not showing opens centred over the main window, on the screen; placed again
+  // once shown, when its frame is known.
   void Show() override {
     Frm& f = Load();
-    Place(f);
+    const bool opening = !f.isVisible();
+    if (opening) platform::ui::CentreOver(f, platform::ui::OwnerWindow());
     f.show();
+    if (opening) platform::ui::CentreOver(f, platform::ui::OwnerWindow());
     f.raise();
     f.activateWindow();
   }
@@ -54,7 +59,6 @@ class OnDemandRecorder : public editor::core::RecorderWindow {
 
  protected:
   virtual void Made(Frm&) {}
-  virtual void Place(Frm&) {}
   virtual void EndSession(Frm& f) = 0;
   bool Loaded() const { return frm_ && !frm_->Model().Unloaded; }
   Frm& Load() {
@@ -83,8 +87,7 @@ class CurrentRecorder final : public OnDemandRecorder<RecdDx9_Frm> {
   void EndSession(RecdDx9_Frm& f) override { f.Model().QueryUnload(2); }
 };
 
-// The older recorder; after a cancelled set-up it stays loaded and hidden. A new window opens
-// centred on the main window.
+// The older recorder; after a cancelled set-up it stays loaded and hidden.
 class OlderRecorder final : public OnDemandRecorder<ui::Recd_Frm> {
  public:
   // The program ends with the window loaded (the main window closed without a take in it):
@@ -104,11 +107,6 @@ class OlderRecorder final : public OnDemandRecorder<ui::Recd_Frm> {
   }
 
  private:
-  void Place(ui::Recd_Frm& f) override {
-    if (f.isVisible()) return;
-    if (QWidget* owner = platform::ui::OwnerWindow(); owner && owner->isVisible())
-      f.move(owner->geometry().center() - QPoint(f.width() / 2, f.height() / 2));
-  }
   void EndSession(ui::Recd_Frm& f) override { f.EndSession(); }
 };
 

@@ -1,6 +1,7 @@
 // The child recorder opened from the song window's add-audio-track question: the capture service
 // scripted (or the real library on SDL's disk capture), the mixer faked through its state file.
 #include <QApplication>
+#include <algorithm>
 #include <QThread>
 #include <filesystem>
 #include <string>
@@ -143,6 +144,28 @@ TEST_F(RecorderTest, ATakeStopsItselfAtThreeMinutesAndCancelAddsNothing) {
     EXPECT_EQ(fake.calls.back(), "Service03");
   });
   EXPECT_EQ(OpenSong.TrackCount, count);
+}
+
+// A take the capture service ends by itself (the disk full) reads as state 1, as after a stop: the
+// composer's recorder shows it done and Finish brings the halves written.
+TEST_F(RecorderTest, ATakeEndedByAFullDiskReadsAsDoneAndFinishBringsWhatWasWritten) {
+  qvtest::ScopedFakeMixer mixer(TwoSources());
+  qvtest::ScopedFakeCapture capture;
+  auto& fake = *capture.fake;
+  const int32_t count = OpenSong.TrackCount;
+  Record([&](Recd_Frm& f) {
+    fake.Half(300, -300, 4);
+    f.CaptureTimerTick();
+    fake.FailWrite();
+    fake.Half(500, -500, 4);  // captured, no longer written
+    f.CaptureTimerTick();
+    EXPECT_EQ(fake.state, 1);
+    EXPECT_EQ(f.Rec_Stat_Lbl->text(), "Recording Done");
+    EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "Service12"), 0);
+    qvtest::ClickSkinned(f.RecFinishBtn);
+  });
+  ASSERT_EQ(OpenSong.TrackCount, count + 1);
+  EXPECT_EQ(OpenSong.Tracks[static_cast<size_t>(count + 1)].AudioWave.Left, (std::vector<int16_t>(4, 300)));
 }
 
 TEST_F(RecorderTest, AMissingTakeFileOrAFailedStartAddsNoTrack) {

@@ -297,8 +297,11 @@ TEST_F(OldRecorderFullDisk, TheTakeStopsAtTheFirstFailedWriteWithEveryFrameBothF
 
 TEST_F(OldRecorderFullDisk, AFullDiskAtDoneInsertsWhatTheFilesHoldAndSaysSo) {
   Open(44100, 501);
+  recd.HotSilenceOn[0] = true;
+  recd.HotSilenceSecs[0] = 0.1f;
   recd.StartRecording();
   Numbered(5);
+  recd.Form_KeyDown(49);  // a silence at the take's end, 5 chunks in
   recd.StopRecording();
   // The fifth chunk is still in memory: at Done the left one is written whole, the right one
   // after 300 samples only.
@@ -308,7 +311,10 @@ TEST_F(OldRecorderFullDisk, AFullDiskAtDoneInsertsWhatTheFilesHoldAndSaysSo) {
   EXPECT_EQ(Texts().back(),
             "Recording cut short: the disk is full (" + Folder() + ").\r\nWhat was written is inserted.");
   recd.Unloaded = false;
-  ASSERT_EQ(Doc().WavWaveINos, 1000 + 4 * kChunk + 300);
+  // The silence follows the frames kept.
+  ASSERT_EQ(recd.SilenceInserts.size(), 1u);
+  EXPECT_EQ(recd.SilenceInserts[0].Position, 4 * kChunk + 300);
+  ASSERT_EQ(Doc().WavWaveINos, 1000 + 4 * kChunk + 300 + kChunk);
   const auto right = Read(2);
   EXPECT_EQ(std::vector<int16_t>(right.begin() + 500, right.begin() + 500 + 4 * kChunk + 300),
             Negated(Expected(4 * kChunk + 300)));

@@ -133,6 +133,15 @@ TEST_F(RecordingWindow, ATakeFromTheDiskDriverGoesInAtThePointWithoutACopyAndOne
   for (int32_t i = 1; i <= 44100; i += 441) ASSERT_EQ(doc.WaveL(i), 0);
 }
 
+// The window opens over the main window, not at the screen's corner, and never off the screen.
+class RecordingWindowPlace : private WideOffscreenScreen, public RecordingWindow {};
+
+TEST_F(RecordingWindowPlace, TheWindowOpensCentredOverTheMainWindowAndStaysOnTheScreen) {
+  UseDriver("disk");
+  ASSERT_TRUE(Start({"QuilvatoneAudioEditor", Path("silence.wav")}));
+  OpenAtEachPlace<RecdDx9_Frm>("RecdDx9_Frm-place", [](RecdDx9_Frm& f) { f.picCancel->OnClick(); });
+}
+
 TEST_F(RecordingWindow, ADriverThatDoesNotExistFailsTheSetUpAndLeavesTheFrameUnlocked) {
   UseDriver("nosuchdriver");
   ASSERT_TRUE(Start({"QuilvatoneAudioEditor", Path("silence.wav")}));

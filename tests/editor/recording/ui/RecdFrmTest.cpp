@@ -169,6 +169,15 @@ TEST_F(OlderRecordingWindow, CancelDropsTheTakeAndGivesTheMainWindowBack) {
   for (int32_t i = 1; i <= 44100; i += 441) ASSERT_EQ(Doc().WaveL(i), 0);
 }
 
+// The window opens over the main window and never off the screen.
+class OlderRecordingWindowPlace : private WideOffscreenScreen, public OlderRecordingWindow {};
+
+TEST_F(OlderRecordingWindowPlace, TheWindowOpensCentredOverTheMainWindowAndStaysOnTheScreen) {
+  UseDriver("disk");
+  StartWith("8");
+  OpenAtEachPlace<Recd_Frm>("Recd_Frm-place", [](Recd_Frm& f) { f.Cancel_Btn->click(); });
+}
+
 TEST_F(OlderRecordingWindow, ADriverThatDoesNotExistListsNoDevice) {
   UseDriver("nosuchdriver");
   StartWith("8");
