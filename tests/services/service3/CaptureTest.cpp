@@ -67,7 +67,7 @@ class Service3Test : public ::testing::Test {
   static std::vector<int16_t> Samples(const std::string& path) {
     const std::string bytes = qvtest::ReadFile(path);
     std::vector<int16_t> v(bytes.size() / 2);
-    std::memcpy(v.data(), bytes.data(), v.size() * 2);
+    if (!v.empty()) std::memcpy(v.data(), bytes.data(), v.size() * 2);
     return v;
   }
   struct Poll { int32_t state = -9, captured = -9, armed = -9, written = -9; };
