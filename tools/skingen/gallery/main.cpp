@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/controls/SkinCatalog.h"
 #include "editor/controls/StatusProgressBar.h"
 #include "editor/controls/ui/BottomPanelItems.h"
 #include "editor/controls/ui/ComboBox.h"
@@ -357,6 +358,25 @@ int main(int argc, char** argv) {
   }
   EndRow(rec);
   page->addWidget(rec);
+  // The tool buttons' pictures, small and big: hidden in the program, shown here.
+  page->addWidget(Caption("Tool buttons (MainImageList, small and big)", &window));
+  for (int size : {1, 2}) {
+    auto* grid = new QWidget(&window);
+    auto* cells = new QGridLayout(grid);
+    cells->setContentsMargins(0, 0, 0, 0);
+    cells->setSpacing(3);
+    const int perRow = size == 1 ? 34 : 26;
+    int k = 0;
+    for (const ToolPictureKey& key : ToolButtonMainImages()) {
+      auto* l = new QLabel(grid);
+      l->setPixmap(QPixmap::fromImage(StoreNamed(ToolButtonStoreName(size)).Picture(ToolListRowName("MainImageList", key.key))));
+      l->setToolTip(QString::fromUtf8(key.key.data(), static_cast<qsizetype>(key.key.size())));
+      cells->addWidget(l, k / perRow, k % perRow);
+      ++k;
+    }
+    cells->setColumnStretch(perRow, 1);
+    page->addWidget(grid);
+  }
   const Drive drives[] = {AddListSection(page, &window), AddFileListSection(page, &window),
                           AddTimeBoxSection(page, &window)};
   page->addStretch(1);
