@@ -120,12 +120,21 @@ int RunSaveOverRows(const std::string& work, const std::string& in) {
     std::cout << "FAIL bench_effects: save_over_open_3h_growth: the three-hour file could not be written" << std::endl;
     return 1;
   }
+  // The disk's own growth beside it: cp and a flush of the three hours against the same of the hour.
+  ::sync();
+  ReadOnce(hours);
+  const double cp3Ms = RunFlushedMs(cp, {hours, copy}, copy);
+  fs::remove(copy);
   const Span span3 = OverOpened(folder, "hours3.wav", in, 3, "save_over_open_3h_growth");
   fs::remove_all(folder);
   if (span3.ms < 0) return 1;
   PrintComparison("save_over_open_3h_growth", "save_over_open_3h_ms", span3.ms, "save_over_open_1h_ms", span1.ms,
                   "ms");
   PrintFigure("save_over_open_3h_save_ms", span3.saveMs, "ms");
+  if (cp3Ms > 0) {
+    PrintFigure("cp_sync_3h_ms", cp3Ms, "ms");
+    PrintFigure("cp_sync_3h_growth", cp3Ms / cpMs, "x");
+  }
   return 0;
 }
 
