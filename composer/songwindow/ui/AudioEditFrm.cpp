@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kStore = "AudioEditFrm";
 constexpr int kTw = 15;  // twips per pixel of the window's design
+constexpr int kHintEdge = 10;  // pixels the hint's text keeps clear of the window's right edge
 AudioEditFrm* live = nullptr;
 
 QColor ColorOf(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
@@ -63,6 +64,9 @@ AudioEditFrm::AudioEditFrm(QWidget* parent) : ComposerMessageFrm(kStore, 8535, 3
   SelectOkLbl->setWordWrap(true);
   SelectOkLbl->setGeometry(400, 124, 169, 54);
   SelectOkLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The box ends at the window's right edge: the text wraps short of it, so no glyph runs into
+  // the edge (the stand-in font is narrower than the design's, and would fill the box's width).
+  SelectOkLbl->setContentsMargins(0, 0, kHintEdge, 0);
 
   // Registered in this order.
   OkBtn = AddButton("OkBtn", 104 * kTw, 184 * kTw, 80 * kTw, 34 * kTw, -1);

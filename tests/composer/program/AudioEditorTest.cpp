@@ -2,6 +2,7 @@
 // program: selecting with the mouse, zoom, scroll, volume, delete, playing with the pointer, OK,
 // Cancel and the close box, messages, hover clues and help.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
@@ -172,6 +173,37 @@ TEST_F(AudioEditorTest, ADraggedRangeIsLoudenedAndPlayedWithThePointerAndOkWrite
   EXPECT_TRUE(SongChanged);
   EXPECT_EQ(Window().StatusLbl->text(), "");
   EXPECT_EQ(composer::songwindow::ui::AudioEditFrm::Live(), nullptr);  // unloaded
+}
+
+// The hint keeps its place and size (400, 124, 169 × 54, word wrap); the box ends at the window's
+// right edge, and the text wraps so that every glyph lies inside the box, clear of that edge: no
+// text pixel in the box's last columns, none right of or below it.
+TEST_F(AudioEditorTest, TheSelectionHintWrapsInsideItsBoxClearOfTheWindowsEdge) {
+  Edit([](AudioEditFrm& f) {
+    ASSERT_TRUE(f.SelectOkLbl->isVisibleTo(&f));
+    const QRect box = f.SelectOkLbl->geometry();
+    EXPECT_EQ(box, QRect(400, 124, 169, 54));
+    EXPECT_EQ(box.right(), f.width() - 1);
+    EXPECT_TRUE(f.SelectOkLbl->wordWrap());
+    qvtest::SaveScreenshot(&f, "AudioEditFrm-hint");
+    // Text pixels: the window drawn with the hint against the window drawn without it.
+    const QImage with = f.grab().toImage();
+    f.SelectOkLbl->hide();
+    const QImage without = f.grab().toImage();
+    f.SelectOkLbl->show();
+    ASSERT_EQ(with.size(), without.size());
+    QRect text;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x)
+        if (with.pixel(x, y) != without.pixel(x, y)) text |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(box.contains(text)) << text.x() << "," << text.y() << " " << text.width() << "x" << text.height();
+    constexpr int kEdgeClearance = 8;  // the window's right edge, where the box ends
+    EXPECT_LE(text.right(), box.right() - kEdgeClearance);
+    EXPECT_LT(text.bottom(), box.bottom());  // no line cut at the foot of the box
+    EXPECT_GE(text.height(), 3 * QFontMetrics(f.SelectOkLbl->font()).ascent());  // three lines
+    qvtest::ClickSkinned(f.CancelBtn);
+  });
 }
 
 TEST_F(AudioEditorTest, CancelAndTheCloseBoxAfterEditsAndOkWithoutEditsLeaveTrackAndSong) {
