@@ -24,6 +24,7 @@
 #include "editor/store/document/FileMemoClass.h"
 #include "editor/store/document/QvWavBoxClass.h"
 #include "platform/ui/ModalPresenter.h"
+#include "tests/support/ReferenceVocoder.h"
 
 namespace qvbench::effects {
 
@@ -32,15 +33,19 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int64_t kHour = 158'760'000, kTen = 26'460'000;
 
-// The pitch dialog answered with 7 keys to the right.
-class SevenKeysUp final : public platform::ui::ModalPresenter<editor::effectdialogs::EntPitchShiftModel> {
+// The pitch dialog answered with Keys keys to the right.
+class KeysUp final : public platform::ui::ModalPresenter<editor::effectdialogs::EntPitchShiftModel> {
  public:
+  explicit KeysUp(int32_t keys) : keys_(keys) {}
   void Show(editor::effectdialogs::EntPitchShiftModel& m) override {
     m.ShiftTypeOpn = 0;
-    m.KeyNosCmb = 6;
+    m.KeyNosCmb = keys_ - 1;
     m.KeySideCmb = 0;
     m.Ok();
   }
+
+ private:
+  int32_t keys_;
 };
 
 // The time stretch dialog answered with 150 % by percentage, moving the following audio.
@@ -105,6 +110,93 @@ std::string CheckFrequencies(const std::string& out, int64_t from, double left, 
   if (std::abs(l - left) <= 0.01 * left && std::abs(r - right) <= 0.01 * right) return "";
   return "main frequencies " + std::to_string(l) + " Hz and " + std::to_string(r) + " Hz from frame " +
          std::to_string(from) + ", not " + std::to_string(left) + " and " + std::to_string(right);
+}
+
+// The level (RMS) of a steady tone of Freq at 16000 once it has gone through the pitch blocks'
+// arithmetic at Factor (frames of 512), written out apart from the editor's code.
+double ShiftedToneLevel(double freq, double factor) {
+  qvtest::ReferenceVocoder vocoder(factor, 44100, 512);
+  double sum = 0;
+  for (int64_t i = 0; i < 3 * 44100; ++i) {
+    const double y = vocoder.Next(static_cast<double>(std::lrint(16000.0 * std::sin(2 * M_PI * freq * static_cast<double>(i) / 44100.0))));
+    if (i >= 2 * 44100) sum += y * y;
+  }
+  return std::sqrt(sum / 44100.0);
+}
+
+// Empty when each channel of Out holds a tone at a level the vocoder's arithmetic can give tones
+// of In (left, right) shifted by Factor, without a click; else why not. The level is measured over
+// the middle second against a fresh vocoder's. The bins a shifted tone is spread over add up with
+// the phase sums the stream carries over from what it shifted before (the other channel, the rows
+// before), which puts the level anywhere from about 11 dB below a fresh vocoder's to 3 dB above
+// it; outside −12 .. +3 dB it is wrong. No click: no step between neighbouring samples past the
+// first 4096 frames (where the stream's start settles) above 1.1 times the largest step of a
+// clean sine at the shifted frequency and the level around the step (the peak within a period
+// each side).
+std::string CheckLevelAndClicks(const std::string& out, const double (&in)[2], double factor) {
+  const int64_t frames = DataFrames(out);
+  if (frames <= 2 * 44100) return "out.wav holds " + std::to_string(frames) + " frames";
+  const auto middle = FramesAt(out, frames / 2 - 22050, 44100);
+  const char* sides[2] = {"left", "right"};
+  int64_t periods[2] = {0, 0};
+  double slopes[2] = {0, 0};  // a clean sine's largest step per unit of its peak
+  for (size_t c = 0; c < 2; ++c) {
+    double sum = 0;
+    for (size_t i = 0; i < 44100; ++i) sum += static_cast<double>(middle[2 * i + c]) * middle[2 * i + c];
+    const double level = std::sqrt(sum / 44100.0), expected = ShiftedToneLevel(in[c], factor);
+    const double db = 20 * std::log10(level / expected);
+    if (!(db >= -12 && db <= 3))
+      return std::string("the ") + sides[c] + " channel's level is " + std::to_string(level) + ", " +
+             std::to_string(db) + " dB from a fresh vocoder's " + std::to_string(expected);
+    periods[c] = static_cast<int64_t>(std::ceil(44100.0 / (in[c] * factor)));
+    slopes[c] = 2 * std::sin(M_PI * in[c] * factor / 44100.0);
+  }
+  // Each channel's peaks over pieces of a period, then every step against the peaks of its piece
+  // and the pieces either side.
+  constexpr int64_t kChunk = 1 << 20, kSettled = 4096;
+  std::vector<int16_t> chunk;
+  const auto eachChunk = [&](const std::function<bool(int64_t at, int64_t n)>& use) {
+    std::ifstream f(out, std::ios::binary);
+    f.seekg(44);
+    for (int64_t at = 0; at < frames; at += kChunk) {
+      const int64_t n = std::min(kChunk, frames - at);
+      chunk.resize(static_cast<size_t>(2 * n));
+      f.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size() * 2));
+      if (!use(at, n)) return;
+    }
+  };
+  std::vector<int> peaks[2];
+  for (size_t c = 0; c < 2; ++c) peaks[c].assign(static_cast<size_t>(frames / periods[c] + 1), 0);
+  eachChunk([&](int64_t at, int64_t n) {
+    for (int64_t i = 0; i < n; ++i)
+      for (size_t c = 0; c < 2; ++c) {
+        int& peak = peaks[c][static_cast<size_t>((at + i) / periods[c])];
+        peak = std::max(peak, std::abs(static_cast<int>(chunk[static_cast<size_t>(2 * i) + c])));
+      }
+    return true;
+  });
+  std::string why;
+  int16_t last[2] = {0, 0};
+  eachChunk([&](int64_t at, int64_t n) {
+    for (int64_t i = 0; i < n; ++i)
+      for (size_t c = 0; c < 2; ++c) {
+        const int16_t v = chunk[static_cast<size_t>(2 * i) + c];
+        const int step = std::abs(v - last[c]);
+        last[c] = v;
+        if (at + i < kSettled) continue;
+        const auto piece = static_cast<size_t>((at + i) / periods[c]);
+        const int peak = std::max({peaks[c][piece], peaks[c][piece > 0 ? piece - 1 : 0],
+                                   peaks[c][std::min(piece + 1, peaks[c].size() - 1)]});
+        const double clean = peak * slopes[c];
+        if (step > 1.1 * clean) {
+          why = std::string("a click in the ") + sides[c] + " channel at frame " + std::to_string(at + i) +
+                ": a step of " + std::to_string(step) + " where a clean sine steps at most " + std::to_string(clean);
+          return false;
+        }
+      }
+    return true;
+  });
+  return why;
 }
 
 // A new canonical 44-byte-header WAV of Frames 44.1 kHz 16-bit stereo frames at Path, its header
@@ -257,7 +349,7 @@ struct Row {
 int RunSpectralRows(const std::string& sox, const std::string& work, const std::string& in,
                     const std::string& program) {
   editor::effects::BindEffectCommands();
-  platform::ui::ModalPresenters<editor::effectdialogs::EntPitchShiftModel>::Install(std::make_unique<SevenKeysUp>());
+  platform::ui::ModalPresenters<editor::effectdialogs::EntPitchShiftModel>::Install(std::make_unique<KeysUp>(7));
   platform::ui::ModalPresenters<editor::effectdialogs::EntTimeStretchModel>::Install(std::make_unique<StretchBy150>());
   const std::string ten = work + "/ten.wav", profile = work + "/noise.prof", noisy = work + "/noisy.wav";
   const std::vector<Row> rows = {
@@ -267,7 +359,8 @@ int RunSpectralRows(const std::string& sox, const std::string& work, const std::
       {"pitch_shift", "pitch", "PitchShiftCommand", -1, "EffectPitchMnu", true, {"pitch", "700"},
        [](const std::string& out) -> std::string {
          if (DataFrames(out) != kTen) return "out.wav does not hold " + std::to_string(kTen) + " frames";
-         return CheckFrequencies(out, 300 * 44100, 659.3, 988.9);
+         const std::string why = CheckFrequencies(out, 300 * 44100, 659.3, 988.9);
+         return why.empty() ? CheckLevelAndClicks(out, {440, 660}, std::pow(2.0f, 7.0f / 12.0f)) : why;
        },
        659.3},
       {"time_stretch", "tempo", "TimeStretchCommand", -1, "EffectTimeStretchMnu", true, {"tempo", "0.6666667"},
@@ -275,7 +368,9 @@ int RunSpectralRows(const std::string& sox, const std::string& work, const std::
          const int64_t frames = DataFrames(out), expected = kTen * 3 / 2;
          if (std::abs(static_cast<double>(frames - expected)) > 1e-4 * static_cast<double>(expected))
            return "out.wav holds " + std::to_string(frames) + " frames, not about " + std::to_string(expected);
-         return CheckFrequencies(out, frames / 2 - 22050, 440, 660);
+         const std::string why = CheckFrequencies(out, frames / 2 - 22050, 440, 660);
+         // Resampled to two thirds of their frequencies, the tones are shifted back up by 1.5.
+         return why.empty() ? CheckLevelAndClicks(out, {440 / 1.5, 660 / 1.5}, 1.5) : why;
        },
        440},
   };
@@ -329,6 +424,30 @@ int RunSpectralRows(const std::string& sox, const std::string& work, const std::
     }
     const std::string stem = row.name, length = row.ten ? "_10min" : "_1h";
     PrintRow(stem, length, span, row.soxName, soxMs);
+  }
+  if (RowWanted("pitch_shift_1h")) {
+    // One key up on the hour through the command the tab menu runs, against sox's pitch 100.
+    const double soxMs = SoxSideBySide(sox, in, {"pitch", "100"}, soxOut);
+    if (soxMs < 0) {
+      std::cout << "SKIP bench_effects: sox failed on the pitch_shift_1h row\n";
+      return 0;
+    }
+    // The library may be open already (from a row before): never written over while it is.
+    fs::copy_file(std::string(QV_BIN_DIR) + "/QuilvatoneService5.so", program + "/QuilvatoneService5.so",
+                  fs::copy_options::skip_existing);
+    platform::ui::ModalPresenters<editor::effectdialogs::EntPitchShiftModel>::Install(std::make_unique<KeysUp>(1));
+    const Span span = EditorSpan(work, "", out, "EffectPitchMnu");
+    platform::ui::ModalPresenters<editor::effectdialogs::EntPitchShiftModel>::Install(std::make_unique<KeysUp>(7));
+    std::string why = span.ms < 0 ? "the save failed" : DataFrames(out) != kHour ? "out.wav does not hold an hour" : "";
+    if (why.empty()) why = CheckFrequencies(out, 1800 * 44100, 466.16, 699.25);
+    if (why.empty()) why = CheckLevelAndClicks(out, {440, 660}, std::pow(2.0f, 1.0f / 12.0f));
+    if (!why.empty()) {
+      std::cout << "FAIL bench_effects: pitch_shift_1h: " << why << std::endl;
+      return 1;
+    }
+    PrintComparison("pitch_shift_1h_ratio", "pitch_shift_1h_ms", span.ms, "sox_pitch_1h_ms", soxMs, "ms");
+    PrintFigure("pitch_shift_1h_effect_ms", span.effectMs, "ms");
+    PrintFigure("pitch_shift_1h_write_mb", Mib(span.io.wchar), "MiB");
   }
   fs::remove(ten);
   fs::remove(noisy);
