@@ -171,8 +171,15 @@ void PitchVocoder::EmitAll(int32_t frame, int32_t latency, int32_t frames, float
   std::copy_n(accumulator_.begin(), frame, along_.begin());
   for (int32_t h = 0; h < frames; ++h)
     std::copy_n(accumulator_.begin() + frame, step, along_.begin() + frame + h * step);
-  for (int32_t h = 0; h < frames; ++h)
-    AddFrame(frame, spectra_.data() + spectrumSize * static_cast<size_t>(h), along_.data() + h * step);
+  // Each piece of a hop's places gets the frames that reach it, in frame order (as one frame after
+  // another would add them), so the pieces go on the effect threads.
+  const int32_t overlap = frame / step;
+  crew_->ForEachPart(frames + overlap - 1, [&](int32_t from, int32_t to) {
+    for (int32_t q = from; q < to; ++q)
+      for (int32_t h = std::max(0, q - overlap + 1); h <= std::min(frames - 1, q); ++h)
+        AddFrame(frame, spectra_.data() + spectrumSize * static_cast<size_t>(h), along_.data() + h * step,
+                 (q - h) * step, step);
+  });
   // Each sample gives the output of the last frame completed before it (the queue's before the
   // first), at the queue position it comes to.
   const float* pending = outQueue_.data();
@@ -259,8 +266,11 @@ void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const fl
       s[at + 1] = ZeroTimesSin(sums[k]);
       continue;
     }
-    s[at] = synMagnitude[k] * std::cos(sums[k]);
-    s[at + 1] = synMagnitude[k] * std::sin(sums[k]);
+    // One call for both: the C library's sincosf gives its sinf's and cosf's results bit for bit.
+    float sine = 0, cosine = 0;
+    ::sincosf(sums[k], &sine, &cosine);
+    s[at] = synMagnitude[k] * cosine;
+    s[at + 1] = synMagnitude[k] * sine;
   }
   for (int32_t k = frame / 2 + 1; k < frame; ++k) {
     const auto at = 2 * static_cast<size_t>(reversed[k]);
@@ -270,17 +280,17 @@ void PitchVocoder::Synthesize(int32_t frame, const float* synMagnitude, const fl
   TransformReordered(s, frame, 1);
 }
 
-void PitchVocoder::AddFrame(int32_t frame, const float* s, float* accumulator) const {
+void PitchVocoder::AddFrame(int32_t frame, const float* s, float* accumulator, int32_t first, int32_t count) const {
   // 2 × window / (half × 16): a power of two, so the product is the one of that order exactly.
   // Hann² over 16 overlaps sums to 6 and the one-sided spectrum counts twice, so at factor 1 a
   // steady tone comes out at 1.5 times its level here (1.2 after the block's 0.8).
   const float scale = 2.0f / (static_cast<float>(frame / 2) * static_cast<float>(kOversampling));
-  for (int32_t k = 0; k < frame; ++k) accumulator[k] += window_[k] * s[2 * k] * scale;
+  for (int32_t k = first; k < first + count; ++k) accumulator[k] += window_[k] * s[2 * k] * scale;
 }
 
 void PitchVocoder::Emit(int32_t frame, const float* s) {
   const int32_t step = frame / kOversampling;
-  AddFrame(frame, s, accumulator_.data());
+  AddFrame(frame, s, accumulator_.data(), 0, frame);
   std::copy_n(accumulator_.begin(), step, outQueue_.begin());
   std::copy(accumulator_.begin() + step, accumulator_.begin() + step + frame, accumulator_.begin());
   std::copy(inQueue_.begin() + step, inQueue_.begin() + frame, inQueue_.begin());

@@ -61,8 +61,8 @@ class PitchVocoder {
   // The block's Frames frames (computed ahead) emitted at their places while Values' Count samples
   // go through the queues, as Emit would one after another.
   void EmitAll(int32_t frame, int32_t latency, int32_t frames, float* values, int32_t count);
-  // The frame's windowed, scaled real parts added into Accumulator[0 .. Frame − 1].
-  void AddFrame(int32_t frame, const float* spectrum, float* accumulator) const;
+  // The frame's windowed, scaled real parts added into Accumulator[First .. First + Count − 1].
+  void AddFrame(int32_t frame, const float* spectrum, float* accumulator, int32_t first, int32_t count) const;
 
   Schedule schedule_;
   std::vector<float> inQueue_, outQueue_, spectrum_, lastPhase_, phaseSum_, accumulator_;

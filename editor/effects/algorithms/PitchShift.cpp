@@ -43,11 +43,17 @@ void PitchShiftBuffer::NextBlock(int64_t from) {
 
 void PitchShiftBuffer::Apply(int16_t* run, int32_t count, int64_t index0) {
   if (n_ < 3) return;
-  for (int32_t k = 0; k < count; ++k) {
+  // A piece of the run at a time: the rest of it, or of the block it is in.
+  for (int32_t k = 0; k < count;) {
     const int64_t pos = index0 + 1 + k;
     const int64_t from = (pos - 1) / kBlock * kBlock + 1;
     if (!stopped_ && from != blockFrom_) NextBlock(from);
-    run[k] = stopped_ ? 0 : block_[static_cast<size_t>(pos - from)];
+    const auto take = static_cast<int32_t>(std::min<int64_t>(count - k, from + kBlock - pos));
+    if (stopped_)
+      std::fill_n(run + k, take, int16_t{0});
+    else
+      std::copy_n(block_.begin() + (pos - from), take, run + k);
+    k += take;
   }
 }
 

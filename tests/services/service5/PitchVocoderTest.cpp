@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -281,4 +282,23 @@ TEST(PitchVocoder, FrameSizesChangingUpAndDownGiveTheSamplesOfBefore) {
       ASSERT_EQ(v.ShiftBlock(k < 60 ? 1.5f : 0.7f, 44100, frames[(k / 13) % 7], a.data() + static_cast<size_t>(k) * kBlock), 1);
     EXPECT_EQ(Fnv1a(a), 0xbc074c85b5bf174eull);
   }
+}
+
+// The synthesis takes each bin's sine and cosine from one sincosf call: the C library gives its
+// sinf's and cosf's results bit for bit over the phase sums' range (within ±π; here ±4).
+TEST(PitchVocoder, TheLibrarysSincosfGivesItsSinfAndCosfBitForBit) {
+  uint32_t four = 0;
+  const float f4 = 4.0f;
+  std::memcpy(&four, &f4, 4);
+  int32_t differing = 0;
+  for (uint32_t u = 0; u <= four; u += 997)
+    for (const uint32_t sign : {0u, 0x80000000u}) {
+      const uint32_t bits = u | sign;
+      float x = 0, s = 0, c = 0;
+      std::memcpy(&x, &bits, 4);
+      ::sincosf(x, &s, &c);
+      const float s1 = ::sinf(x), c1 = ::cosf(x);
+      differing += std::memcmp(&s, &s1, 4) != 0 || std::memcmp(&c, &c1, 4) != 0;
+    }
+  EXPECT_EQ(differing, 0);
 }
