@@ -175,12 +175,19 @@ bool CopyToClipboard(int32_t ChannelCode, int32_t Bits, int32_t Rate, BlkCarrBuf
     std::vector<std::string> fields(7);
     fields[0] = kClipTag;
     // Every block of Source goes to a swap file, the clip buffer takes duplicates, and the list of
-    // Source's blocks goes to the list file.
+    // Source's blocks goes to the list file. A block read in place through a descriptor the store
+    // keeps for a replaced file goes to a swap file too: another editor may read the list after
+    // this process, and the descriptor's name with it, are gone.
     auto put = [&](BlkCarrBuffClass* source, Buffer& clip, const char* file) {
       if (!source) throw ProjectError("There is no audio to copy", 91);
       std::vector<int32_t> ids;
       source->BuffBlocksGet(ids);
-      for (size_t i = 1; i < ids.size(); ++i) store.BlockWriteToSwap(ids[i]);
+      for (size_t i = 1; i < ids.size(); ++i) {
+        const auto& b = store.Block(ids[i]);
+        if (b.Kind == editor::store::BlockKind::Source && store.SourceFileKeptOpen(b.FileIndex))
+          store.BlockLoad(ids[i]);
+        store.BlockWriteToSwap(ids[i]);
+      }
       std::vector<int32_t> copies;
       source->BuffBlocksGetCopy(copies);
       clip->BuffBlocksPutFresh(copies);

@@ -68,6 +68,9 @@ class BlockStore {
   int64_t SwapWriteLimit() const { return 2 * static_cast<int64_t>(BlockSize()); }
   int32_t BlockSize() const { return BlockSizeFor(memoryBudget_); }
   const std::string& InstanceFolder() const { return instanceFolder_; }
+  // The steps the store takes outside itself; tests change them between steps (the swap writer
+  // keeps the beforeSwapWrite it was made with).
+  StoreHooks& Hooks() { return hooks_; }
   void SetInstanceFolder(std::string folder) { instanceFolder_ = std::move(folder); }
   // True when Path (made absolute) lies inside the instance folder: a prefix test on
   // InstanceFolder + "/". Nothing lies inside an empty instance folder.
@@ -175,10 +178,17 @@ class BlockStore {
   // Detaches every entry naming Path (compared byte-exactly after both are made absolute), so
   // that the file can be replaced: afterwards no entry names Path and no descriptor of the store
   // is opened through it. The blocks of such an entry go on reading the same bytes in place
-  // through a second name the file is given in the instance folder (a new entry, deleted once
-  // no block reads it, as the folder's temp files are); where no such name can be made they are
-  // loaded, showing progress on the application's progress bar.
+  // through a new entry: one naming a second name the file is given in the instance folder
+  // (deleted once no block reads it, as the folder's temp files are), or, where no such name can
+  // be made (another file system, no right to link), one naming a descriptor of the file the
+  // store keeps open (see SourceFileKeptOpen). Only where neither can be had are they loaded,
+  // showing progress on the application's progress bar.
   void DetachSourceFileByName(const std::string& path);
+  // True when source entry Index reads a file the store keeps open for it and names through
+  // that descriptor ("/proc/<pid>/fd/<n>"): the name lasts as long as the entry and this
+  // process, so it may go to the playback component but never into a list that may outlive
+  // them. The descriptor is closed when the entry is let go, as swap files are deleted.
+  bool SourceFileKeptOpen(int32_t index) const;
   void OpenSourceFile(int32_t index);
   void CloseSourceFile(int32_t index);
   void OpenSwapFile(int32_t index);
@@ -260,9 +270,15 @@ class BlockStore {
   std::string NextTempName();
   void LoadDetachingBlocks(int32_t index, editor::core::ProgressDisplay* progress);
   // Moves the blocks of source entry Index, with its open descriptor, to a new entry naming a
-  // hard link to its file in the instance folder; Index is left without references. False (and
-  // nothing changed) when the entry has no blocks or no such link can be made.
-  bool MoveToInstanceName(int32_t index);
+  // hard link to its file in the instance folder, else one naming a descriptor of the file kept
+  // open; Index is left without references. False (and nothing changed) when the entry has no
+  // blocks or neither name can be had.
+  bool MoveToSecondName(int32_t index);
+  // Opens Path into Kept and returns the name of that descriptor (nameDescriptor) once it is
+  // checked to open the same file; empty (Kept closed) when the file cannot be opened or named.
+  std::string KeepDescriptor(const std::string& path, File& kept) const;
+  // Closes the descriptor kept for source entry Index, if any.
+  void DropKeptDescriptor(int32_t index) { keptFiles_.erase(index); }
   void ForgetSourceFile(int32_t index);
   int32_t TakeFreeSwapEntry(const std::string& keep);
   int32_t FindSwapByPath(const std::string& path) const;
@@ -294,6 +310,8 @@ class BlockStore {
     int64_t lastAt = -1;     // offset of the last small read
   };
   std::vector<OpenFile> openFiles_;
+  // Descriptors kept for source entries that name them (SourceFileKeptOpen), by entry.
+  std::map<int32_t, File> keptFiles_;
   int32_t openFileLimit_;
   uint64_t openUseCounter_ = 0;
   std::vector<uint8_t> scratch_;

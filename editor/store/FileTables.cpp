@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/core/base/Progress.h"
 #include "editor/store/BlockStore.h"
@@ -32,6 +34,7 @@ int32_t BlockStore::RegisterSourceFile(const std::string& path, int32_t channels
     if (e.References != 0) continue;
     taken = i;
     CloseSourceFile(i);
+    DropKeptDescriptor(i);
     if (e.Path.empty()) continue;
     if (e.Path == absolute || PathInUse(e.Path)) {
       // A stale entry may name the very file being entered, or one a live entry holds: the
@@ -138,6 +141,7 @@ void BlockStore::LoadDetachingBlocks(int32_t index, editor::core::ProgressDispla
 void BlockStore::ForgetSourceFile(int32_t index) {
   CloseSourceFile(index);
   auto& e = sources_[static_cast<size_t>(index)];
+  if (e.References == 0) DropKeptDescriptor(index);
   if (e.References == 0 && !e.Path.empty()) {
     if (InsideInstanceFolder(e.Path) && !PathInUse(e.Path)) DeleteFile(e.Path);
     e.Path.clear();
@@ -151,13 +155,41 @@ void BlockStore::DetachSourceFile(int32_t index) {
   ForgetSourceFile(index);
 }
 
-bool BlockStore::MoveToInstanceName(int32_t index) {
+std::string BlockStore::KeepDescriptor(const std::string& path, File& kept) const {
+  try {
+    kept = File::OpenRead(path);
+  } catch (const std::exception&) {
+    return {};
+  }
+  const int fd = kept.Descriptor();
+  std::string name = hooks_.nameDescriptor ? hooks_.nameDescriptor(fd)
+                                           : "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd);
+  // The name must lead to this very file (no /proc mounted, or a name that leads elsewhere,
+  // would have the blocks read something else).
+  struct stat held {}, named {};
+  if (name.empty() || ::fstat(fd, &held) != 0 || ::stat(name.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
+      held.st_ino != named.st_ino) {
+    kept = File();
+    return {};
+  }
+  return name;
+}
+
+bool BlockStore::MoveToSecondName(int32_t index) {
   const SourceFileRecord old = sources_[static_cast<size_t>(index)];
   if (old.References == 0) return false;
-  const std::string name = NextTempName();
-  if (!InsideInstanceFolder(name) || !platform::system::LinkFile(old.Path, name)) return false;
+  std::string name = NextTempName();
+  const bool linked = InsideInstanceFolder(name) && (hooks_.linkFile ? hooks_.linkFile(old.Path, name)
+                                                                     : platform::system::LinkFile(old.Path, name));
+  File kept;
+  if (!linked) name = KeepDescriptor(old.Path, kept);
+  if (name.empty()) return false;
   // Entered while Index still holds its references, so the new entry is another one.
   const int32_t moved = RegisterSourceFile(name, old.Channels, old.Bits);
+  if (kept.IsOpen()) {
+    sources_[static_cast<size_t>(moved)].Path = name;  // byte for byte: the component opens it
+    keptFiles_[moved] = std::move(kept);
+  }
   for (auto& b : blocks_)
     if (b.Kind == BlockKind::Source && b.FileIndex == index) b.FileIndex = moved;
   sources_[static_cast<size_t>(moved)].References = old.References;
@@ -168,16 +200,19 @@ bool BlockStore::MoveToInstanceName(int32_t index) {
   return true;
 }
 
+bool BlockStore::SourceFileKeptOpen(int32_t index) const { return keptFiles_.contains(index); }
+
 void BlockStore::DetachSourceFileByName(const std::string& path) {
   if (path.empty()) return;
   const std::string wanted = Absolute(path);
   const int32_t count = SourceFileCount();
   for (int32_t i = 1; i <= count; ++i) {
     if (sources_[static_cast<size_t>(i)].Path != wanted) continue;
-    if (!MoveToInstanceName(i)) {
-      // No second name for the file in the instance folder (another file system, or no folder):
-      // its blocks are loaded instead. Shown for the run (a bar already shown keeps showing, in
-      // its own colour again after).
+    if (!MoveToSecondName(i)) {
+      // Neither a second name for the file in the instance folder nor a descriptor of it to
+      // keep (it can no longer be opened, or no name leads to a descriptor): its blocks are
+      // loaded instead. Shown for the run (a bar already shown keeps showing, in its own colour
+      // again after).
       auto progress = editor::core::ProgressDisplay::Join(kDetachColor);
       LoadDetachingBlocks(i, &progress);
     }
@@ -326,6 +361,7 @@ void BlockStore::CollectGarbageFiles() {
     auto& e = sources_[static_cast<size_t>(i)];
     if (e.References != 0 || e.Path.empty()) continue;
     CloseSourceFile(i);
+    DropKeptDescriptor(i);
     if (InsideInstanceFolder(e.Path) && !PathInUse(e.Path)) DeleteFile(e.Path);
     e.Path.clear();
   }
@@ -340,6 +376,7 @@ void BlockStore::BlockStoreShutdown() {
     e.Path.clear();
   }
   openFiles_.clear();
+  keptFiles_.clear();
 }
 
 }  // namespace editor::store

@@ -17,6 +17,13 @@ struct StoreHooks {
   // Called on the swap writer thread before it writes the swap file Path (tests hold the writer
   // here). Default: nothing.
   std::function<void(const std::string&)> beforeSwapWrite;
+  // Gives the file Existing a second name, Name, on the same file system; returns whether it
+  // did. Default: platform::system::LinkFile.
+  std::function<bool(const std::string& existing, const std::string& name)> linkFile = nullptr;
+  // A name by which this process and the others of its user open the file this process holds
+  // open as descriptor Fd, also once the file has no other name; empty when there is none.
+  // Default: "/proc/<this process's id>/fd/<Fd>".
+  std::function<std::string(int fd)> nameDescriptor = nullptr;
 };
 
 // The editor's steps: DeleteFileSafe, MakeTempFileName (shared temp counter), MsgBox.

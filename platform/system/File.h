@@ -52,6 +52,8 @@ class File {
 
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
+  // The open descriptor's number (-1 when closed); the file still owns it.
+  int Descriptor() const { return fd_; }
   // Closes the descriptor; false when the close reported an error (a delayed write failure).
   bool Close();
 

@@ -317,6 +317,38 @@ TEST_F(ClipboardTest, TwoEditorProcessesCopyAndPasteThroughTheListFiles) {
   EXPECT_EQ(Samples(left), Pattern(1500, 40, -1));
 }
 
+// Blocks read in place through the descriptor the store keeps for a replaced file (no second
+// name could be made for it) go to swap files when copied: the lists another editor reads name
+// those, never the descriptor's name, which ends with this process.
+TEST_F(ClipboardTest, ACopyOfAReplacedFilesBlocksListsSwapFilesOnly) {
+  qvtest::QtApp();
+  auto& store = editor::store::Store();
+  store.Hooks().linkFile = [](const std::string&, const std::string&) { return false; };
+  const auto values = Pattern(3000, 7);
+  const std::string take = dir + "/take.raw";
+  std::ofstream(take, std::ios::binary)
+      << "HEAD" << std::string(reinterpret_cast<const char*>(values.data()), values.size() * 2);
+  const int32_t src = store.RegisterSourceFile(take, 1, 16);
+  const std::vector<int32_t> ids{0, store.BlockNewInSource(src, 5, 1000, 1),
+                                 store.BlockNewInSource(src, 2005, 2000, 1001)};
+  auto carrier = std::make_unique<BlkCarrBuffClass>();
+  carrier->BuffBlocksPutFresh(ids);
+  store.DetachSourceFileByName(take);
+  ASSERT_TRUE(store.SourceFileKeptOpen(store.Block(ids[1]).FileIndex));
+  ASSERT_TRUE(fs::remove(take));
+
+  ASSERT_TRUE(CopyToClipboard(1, 16, 44100, carrier.get(), nullptr));
+  const std::string list = Bytes(ui.system.programFolder + "/InfoLeft.dat");
+  EXPECT_EQ(list.find("/proc/"), std::string::npos);
+  EXPECT_NE(list.find(instance + "/"), std::string::npos);
+  const std::string peerFolder = qvtest::MakeTempSubdir("peerprog");
+  qvtest::ClipPeerProcess b(peerFolder, clipFile);
+  const Strings reply = b.Ask("paste 1 44100 16");
+  ASSERT_GE(reply.size(), 2u) << (reply.empty() ? "no reply" : reply[0]);
+  EXPECT_EQ(reply[0], "paste 1");
+  EXPECT_EQ(reply[1], Line(values, "left"));
+}
+
 TEST_F(ClipboardTest, AClipOfAnEditorThatEndedFailsWithTheReason) {
   qvtest::QtApp();
   const std::string peerFolder = qvtest::MakeTempSubdir("peerprog");

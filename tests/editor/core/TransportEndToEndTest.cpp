@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "TransportFixture.h"
 #include "editor/core/PlayDllClassProxy.h"
 #include "editor/core/SlotProcedures.h"
 #include "editor/core/Transport.h"
 #include "editor/store/BlockStore.h"
+#include "platform/system/File.h"
 #include "platform/ui/Timers.h"
 #include "playback/engine/PlayLists.h"
 #include "support/QtApp.h"
@@ -90,6 +92,7 @@ class TransportEndToEnd : public qvtest::TransportTest {
     CurrentMonkNo = VisibleMonkNo = no;
     return no;
   }
+  void PlaysTheOldSamplesAfterASaveOver(bool linkable);
   bool Saw(const std::string& status) const {
     return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
   }
@@ -153,32 +156,54 @@ TEST_F(TransportEndToEnd, ASelectionOfAWavReadInPlacePlaysExactlyThoseFrames) {
 }
 
 // After the opened file is replaced as a save over it replaces it, the component plays the
-// document's old samples, read in place through the old file's name in the instance folder.
-TEST_F(TransportEndToEnd, AfterASaveOverTheOpenedFileItsOldSamplesPlay) {
+// document's old samples, read in place through the old file's second name in the instance
+// folder or, where no such name can be made (Linkable false), through the name of the
+// descriptor the editor keeps open.
+void TransportEndToEnd::PlaysTheOldSamplesAfterASaveOver(bool linkable) {
   const std::string out = instance + "/device.raw";
   Start(out);
   const std::string wav = Path("take.wav");
   const std::vector<int16_t> frames = Frames(44100);
+  auto& store = editor::store::Store();
+  int links = 0;
+  store.Hooks().linkFile = [&](const std::string& existing, const std::string& name) {
+    ++links;
+    return linkable && platform::system::LinkFile(existing, name);
+  };
   OpenTake(wav, frames);
   PlaybackHolder->ReleasePlayingFiles(true);
-  auto& store = editor::store::Store();
   store.DetachSourceFileByName(wav);
+  EXPECT_EQ(links, 1);
   std::string second;
   for (int32_t i = 1; i <= store.SourceFileCount(); ++i)
-    if (store.SourceFile(i).References != 0) second = store.SourceFile(i).Path;
-  ASSERT_TRUE(store.InsideInstanceFolder(second)) << second;
+    if (store.SourceFile(i).References != 0) {
+      second = store.SourceFile(i).Path;
+      EXPECT_EQ(store.SourceFileKeptOpen(i), !linkable);
+    }
+  if (linkable)
+    ASSERT_TRUE(store.InsideInstanceFolder(second)) << second;
+  else
+    ASSERT_EQ(second.rfind("/proc/" + std::to_string(::getpid()) + "/fd/", 0), 0u) << second;
+  EXPECT_EQ(store.SwapFileCount(), 0);
   const std::vector<int16_t> other(frames.size(), 5);
   qvtest::WriteWav(Path("other.wav"), 2, 16, 44100, other);
   ASSERT_EQ(::rename(Path("other.wav").c_str(), wav.c_str()), 0);
 
   PlayCommand(15, 0);
   ASSERT_TRUE(RunUntil([&] { return Saw("Play Done"); }));
-  EXPECT_FALSE(Holds(Proxy().ComponentPid(), wav));
-  EXPECT_TRUE(Holds(Proxy().ComponentPid(), second));
   auto& proxy = Proxy();
+  EXPECT_FALSE(Holds(proxy.ComponentPid(), wav));
+  // The component holds the old file itself: by its second name, or as the replaced file.
+  EXPECT_TRUE(Holds(proxy.ComponentPid(), linkable ? second : wav + " (deleted)"));
   proxy.Release();
   ASSERT_TRUE(proxy.WaitComponentExit(5000));
   ExpectPlayed(out, std::string(reinterpret_cast<const char*>(frames.data()), frames.size() * 2));
+}
+
+TEST_F(TransportEndToEnd, AfterASaveOverTheOpenedFileItsOldSamplesPlay) { PlaysTheOldSamplesAfterASaveOver(true); }
+
+TEST_F(TransportEndToEnd, AfterASaveOverTheOpenedFileItsOldSamplesPlayThroughTheKeptDescriptor) {
+  PlaysTheOldSamplesAfterASaveOver(false);
 }
 
 TEST_F(TransportEndToEnd, PauseContinueUTurnAndDropFollowTheComponentsState) {

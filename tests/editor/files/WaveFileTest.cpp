@@ -377,62 +377,86 @@ int64_t BytesIn(const std::string& folder, ino_t skipInode, int& sharing) {
 }  // namespace
 
 // A change saved over the opened file, undone and saved again: the samples stay exact at every
-// step, and the saves write the target alone: the old file is kept by a second name, not copied.
+// step, and the saves write the target alone: the old file is kept by a second name in the
+// instance folder or, where no such name can be made, by a descriptor the store keeps open;
+// either way it is not copied.
 TEST_F(FilesTest, ASaveOverTheOpenedFileCopiesNothingAndItsChangeUndoesExactly) {
-  const int frames = 1500000;  // 6 MB of samples, several blocks
-  const std::string path = Write("song.wav", Stereo16Wav(frames));
-  const std::string original = ReadFile(path);
-  struct stat before {};
-  ASSERT_EQ(::stat(path.c_str(), &before), 0);
-  ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
-  const auto left = Samples(doc, 1), right = Samples(doc, 2);
-  ReplaceWithRamp(doc, 700001, 1000);
-  const int64_t resident = store.ResidentBytes();
+  for (const bool linkable : {true, false}) {
+    SCOPED_TRACE(linkable ? "second name" : "kept descriptor");
+    store.Hooks().linkFile = [linkable](const std::string& existing, const std::string& name) {
+      return linkable && platform::system::LinkFile(existing, name);
+    };
+    const int frames = 1500000;  // 6 MB of samples, several blocks
+    const std::string path = Write(linkable ? "song.wav" : "tune.wav", Stereo16Wav(frames));
+    const std::string original = ReadFile(path);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(OpenSaveClass().FileLoadWave(doc, path));
+    const auto left = Samples(doc, 1), right = Samples(doc, 2);
+    ReplaceWithRamp(doc, 700001, 1000);
+    const int64_t resident = store.ResidentBytes();
 
-  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
-  int sharing = 0;
-  EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536) << "nothing of the audio was copied";
-  EXPECT_EQ(sharing, 1) << "the old file is kept under one name in the instance folder";
-  EXPECT_EQ(store.SwapFileCount(), 0);
-  EXPECT_LE(store.ResidentBytes(), resident) << "nothing of the old file was loaded";
-  const std::string saved = ReadFile(path);
-  ASSERT_EQ(saved.size(), original.size());
-  const std::vector<int16_t> pcm = Pcm16Samples(saved.substr(44));
-  for (int f : {0, 700000, 700999, 701000, frames - 1}) {
-    const bool changed = f >= 700000 && f < 701000;
-    EXPECT_EQ(pcm[2 * f], changed ? f - 699999 : left[f]) << f;
-    EXPECT_EQ(pcm[2 * f + 1], changed ? 699999 - f : right[f]) << f;
+    ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
+    int sharing = 0;
+    EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536) << "nothing of the audio was copied";
+    EXPECT_EQ(sharing, linkable ? 1 : 0) << "the old file is kept under one name in the instance folder";
+    EXPECT_EQ(store.SwapFileCount(), 0);
+    EXPECT_LE(store.ResidentBytes(), resident) << "nothing of the old file was loaded";
+    std::string kept;  // the name of the descriptor kept open
+    for (int32_t i = 1; i <= store.SourceFileCount(); ++i)
+      if (store.SourceFileKeptOpen(i)) kept = store.SourceFile(i).Path;
+    struct stat held {};
+    EXPECT_EQ(!kept.empty(), !linkable) << kept;
+    if (!linkable) {
+      ASSERT_EQ(::stat(kept.c_str(), &held), 0);
+      EXPECT_EQ(held.st_ino, before.st_ino) << "the replaced file itself";
+    }
+    const std::string saved = ReadFile(path);
+    ASSERT_EQ(saved.size(), original.size());
+    const std::vector<int16_t> pcm = Pcm16Samples(saved.substr(44));
+    for (int f : {0, 700000, 700999, 701000, frames - 1}) {
+      const bool changed = f >= 700000 && f < 701000;
+      EXPECT_EQ(pcm[2 * f], changed ? f - 699999 : left[f]) << f;
+      EXPECT_EQ(pcm[2 * f + 1], changed ? 699999 - f : right[f]) << f;
+    }
+
+    doc.Undo();
+    EXPECT_EQ(Samples(doc, 1), left);
+    EXPECT_EQ(Samples(doc, 2), right);
+    // The second save writes the old samples back over the file the first one wrote.
+    ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(Samples(doc, 1), left);
+    EXPECT_EQ(Samples(doc, 2), right);
+    EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536);
+    EXPECT_EQ(store.SwapFileCount(), 0);
+
+    // Closed, the document lets go of the old file's second name or descriptor.
+    doc.StorageReset();
+    store.CollectGarbageFiles();
+    EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536);
+    EXPECT_EQ(sharing, 0);
+    for (int32_t i = 1; i <= store.SourceFileCount(); ++i) EXPECT_FALSE(store.SourceFileKeptOpen(i)) << i;
+    if (!linkable) {
+      EXPECT_TRUE(::stat(kept.c_str(), &held) != 0 || held.st_ino != before.st_ino) << "the descriptor is closed";
+    }
+    EXPECT_EQ(ReadFile(path), original);
   }
-
-  doc.Undo();
-  EXPECT_EQ(Samples(doc, 1), left);
-  EXPECT_EQ(Samples(doc, 2), right);
-  // The second save writes the old samples back over the file the first one wrote.
-  ASSERT_TRUE(OpenSaveClass().FileWriteWave(doc, path));
-  EXPECT_EQ(ReadFile(path), original);
-  EXPECT_EQ(Samples(doc, 1), left);
-  EXPECT_EQ(Samples(doc, 2), right);
-  EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536);
-  EXPECT_EQ(store.SwapFileCount(), 0);
-
-  // Closed, the document lets go of the old file's second name.
-  doc.StorageReset();
-  store.CollectGarbageFiles();
-  EXPECT_LT(BytesIn(files.instance, before.st_ino, sharing), 65536);
-  EXPECT_EQ(sharing, 0);
-  EXPECT_EQ(ReadFile(path), original);
 }
 
 // A save over the opened file killed at any moment leaves the old file or the whole new one,
-// and nothing else beside it.
+// and nothing else beside it; every other save keeps the old file by a descriptor (no second
+// name can be made for it).
 TEST_F(FilesTest, ASaveOverTheOpenedFileKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   const int frames = 2000000;
   const std::string path = Write("song.wav", Stereo16Wav(frames));
   const std::string original = ReadFile(path);
   std::string replaced;
-  int sawOld = 0, sawNew = 0;
+  int sawOld = 0, sawNew = 0, run = 0;
   // The last save runs to its end.
   for (int delayUs : {0, 100, 300, 1000, 2000, 4000, 7000, 12000, 20000, 35000, 60000, 100000, -1}) {
+    store.Hooks().linkFile = nullptr;
+    if (++run % 2 == 0) store.Hooks().linkFile = [](const std::string&, const std::string&) { return false; };
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();

@@ -60,9 +60,11 @@ TEST_F(StoreTest, ANewSwapFileTakesTheFirstFreeEntryAndDeletesItsOldFile) {
   EXPECT_TRUE(std::filesystem::exists(s.SwapFile(5).Path));
 }
 
-// Without an instance folder the file gets no second name: its blocks are loaded instead.
+// Without an instance folder the file gets no second name, and with no name for a descriptor
+// none is kept: its blocks are loaded instead.
 TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
   s.SetInstanceFolder("");
+  s.Hooks().nameDescriptor = [](int) { return std::string(); };
   qvtest::ScopedAppProgressBar progress;
   auto& bar = progress.bar;
   bar.ProgressBarColor = 123;
@@ -101,6 +103,7 @@ TEST_F(StoreTest, DetachingByNameLoadsEveryBlockWithProgress) {
 
 TEST_F(StoreTest, DetachingWithTheBarAlreadyShownRestoresItsColour) {
   s.SetInstanceFolder("");  // the blocks are loaded
+  s.Hooks().nameDescriptor = [](int) { return std::string(); };
   qvtest::ScopedAppProgressBar progress;
   auto& bar = progress.bar;
   bar.visible = true;
@@ -182,6 +185,83 @@ TEST_F(StoreTest, DetachingATempFileDeletesItsNameAndKeepsItsBlocks) {
   EXPECT_FALSE(std::filesystem::exists(Path("tm9.wav"))) << "a temp file with no blocks left goes";
   EXPECT_EQ(s.Block(id).Kind, BlockKind::Source);
   EXPECT_EQ(Samples(id), (std::vector<int16_t>{1, 2, 3}));
+}
+
+namespace {
+// Device and inode of the file Path leads to; {0, 0} when it leads nowhere.
+std::pair<dev_t, ino_t> Identity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {0, 0};
+  return {st.st_dev, st.st_ino};
+}
+}  // namespace
+
+// Where the file can get no second name (the instance folder on another file system, no right
+// to link), the store keeps a descriptor of it and the blocks read the same bytes in place
+// through that descriptor's name after the file under the old name is replaced: nothing is
+// loaded or copied. The descriptor is closed when the entry is let go, or at shutdown.
+TEST_F(StoreTest, DetachingWhereNoSecondNameCanBeMadeKeepsTheFileOpen) {
+  for (const bool shutdown : {false, true}) {
+    SCOPED_TRACE(shutdown ? "shutdown" : "garbage collection");
+    BlockStore t(qvtest::MakeTempSubdir("inst"), 10000000);
+    int links = 0;
+    t.Hooks().linkFile = [&](const std::string&, const std::string&) { return ++links, false; };
+    std::vector<int16_t> frames;
+    for (int i = 0; i < 8; ++i) frames.insert(frames.end(), {static_cast<int16_t>(i), static_cast<int16_t>(-i)});
+    const std::string userDir = qvtest::MakeTempSubdir("user");
+    const std::string user = userDir + "/Song.wav";
+    qvtest::WriteFile(user, "RIFF" + storetest::Pcm16(frames));
+    const auto before = Identity(user);
+    const int32_t src = t.RegisterSourceFile(user, 2, 16);
+    for (int32_t first : {1, 5}) {
+      const int32_t l = t.BlockNewInSource(src, 5 + 4 * (first - 1), 4, 1);
+      const int32_t r = t.BlockNewInSource(src, 7 + 4 * (first - 1), 4, 1);
+      t.RegisterStereoPair(l, r);
+    }
+    t.BlockSample(1, 1);
+
+    t.DetachSourceFileByName(user);
+    EXPECT_EQ(links, 1);
+    EXPECT_EQ(t.SourceFile(src).References, 0);
+    EXPECT_EQ(t.SourceFile(src).Path, "");
+    const int32_t moved = t.Block(1).FileIndex;
+    ASSERT_NE(moved, src);
+    const std::string name = t.SourceFile(moved).Path;
+    EXPECT_EQ(name.rfind("/proc/" + std::to_string(::getpid()) + "/fd/", 0), 0u) << name;
+    EXPECT_TRUE(t.SourceFileKeptOpen(moved));
+    EXPECT_FALSE(t.SourceFileKeptOpen(src));
+    EXPECT_EQ(t.SourceFile(moved).References, 4);
+    // The file is replaced under its old name, as a save replaces it.
+    qvtest::WriteFile(userDir + "/new.wav", "RIFF" + storetest::Pcm16(std::vector<int16_t>(16, 99)));
+    ASSERT_EQ(::rename((userDir + "/new.wav").c_str(), user.c_str()), 0);
+    t.SetOpenFileLimit(1);  // closes nothing kept; reopening goes through the name
+    t.CloseSourceFile(moved);
+    EXPECT_EQ(Identity(name), before);
+    for (int32_t id = 1; id <= 4; ++id) {
+      EXPECT_EQ(t.Block(id).Kind, BlockKind::Source);
+      std::vector<int16_t> got;
+      t.BlockReadRange(id, 1, 4, got);
+      const int16_t sign = id % 2 == 1 ? 1 : -1;
+      const int16_t from = id <= 2 ? 0 : 4;
+      for (int16_t k = 0; k < 4; ++k) EXPECT_EQ(got[static_cast<size_t>(k)], sign * (from + k)) << id;
+    }
+    EXPECT_EQ(t.SwapFileCount(), 0);
+    EXPECT_EQ(t.ResidentBytes(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(t.InstanceFolder()));
+
+    if (shutdown) {
+      t.BlockStoreShutdown();
+    } else {
+      for (int32_t id = 1; id <= 3; ++id) t.BlockFree(id);
+      t.CollectGarbageFiles();
+      EXPECT_EQ(Identity(name), before) << "kept while a block reads it";
+      t.BlockFree(4);
+      t.CollectGarbageFiles();
+      EXPECT_FALSE(t.SourceFileKeptOpen(moved));
+    }
+    EXPECT_NE(Identity(name), before) << "the descriptor is closed";
+    EXPECT_EQ(qvtest::ReadFile(user).size(), 36u);
+  }
 }
 
 TEST_F(StoreTest, GarbageCollectionDeletesUnreferencedSwapAndTempFilesOnly) {
