@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
   std::string made = ::mkdtemp(base.data()) ? base : std::string();
   if (!made.empty()) {
     ::setenv("TMPDIR", made.c_str(), 1);
+    // Qt's own settings (the file dialog's history) go there too, never into the user's
+    // configuration folder.
+    ::setenv("XDG_CONFIG_HOME", (made + "/config").c_str(), 1);
     qvtest::SetProcessTempDir(made);
   }
   const int rc = RUN_ALL_TESTS();
