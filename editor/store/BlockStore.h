@@ -276,6 +276,7 @@ class BlockStore {
   bool MoveToSecondName(int32_t index);
   // Opens Path into Kept and returns the name of that descriptor (nameDescriptor) once it is
   // checked to open the same file; empty (Kept closed) when the file cannot be opened or named.
+  // (Path may itself name a descriptor of this process, "/proc/self/fd/<n>".)
   std::string KeepDescriptor(const std::string& path, File& kept) const;
   // Closes the descriptor kept for source entry Index, if any.
   void DropKeptDescriptor(int32_t index) { keptFiles_.erase(index); }

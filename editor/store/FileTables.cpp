@@ -182,7 +182,15 @@ bool BlockStore::MoveToSecondName(int32_t index) {
   const bool linked = InsideInstanceFolder(name) && (hooks_.linkFile ? hooks_.linkFile(old.Path, name)
                                                                      : platform::system::LinkFile(old.Path, name));
   File kept;
-  if (!linked) name = KeepDescriptor(old.Path, kept);
+  if (!linked) {
+    // Through the descriptor already open when there is one: it reads the file the blocks have
+    // been reading, even if another program has since put a new file under the name.
+    std::string open = old.Path;
+    for (const auto& f : openFiles_)
+      if (f.table == BlockKind::Source && f.index == index)
+        open = "/proc/self/fd/" + std::to_string(f.file.Descriptor());
+    name = KeepDescriptor(open, kept);
+  }
   if (name.empty()) return false;
   // Entered while Index still holds its references, so the new entry is another one.
   const int32_t moved = RegisterSourceFile(name, old.Channels, old.Bits);

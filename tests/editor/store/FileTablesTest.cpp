@@ -264,6 +264,23 @@ TEST_F(StoreTest, DetachingWhereNoSecondNameCanBeMadeKeepsTheFileOpen) {
   }
 }
 
+// A file another program replaced under its name while the store held it open: the descriptor
+// kept is one of the file the blocks have been reading, not of the new file under the name.
+TEST_F(StoreTest, TheDescriptorKeptReadsTheFileTheBlocksRead) {
+  s.Hooks().linkFile = [](const std::string&, const std::string&) { return false; };
+  const std::string user = qvtest::MakeTempSubdir("user") + "/take.raw";
+  qvtest::WriteFile(user, storetest::Pcm16({1, 2, 3}));
+  const int32_t id = SourceBlock(s.RegisterSourceFile(user, 1, 16), 1, 3);
+  EXPECT_EQ(s.BlockSample(id, 1), 1);  // the file is open
+  qvtest::WriteFile(user + ".new", storetest::Pcm16({7, 8, 9}));
+  ASSERT_EQ(::rename((user + ".new").c_str(), user.c_str()), 0);
+  s.DetachSourceFileByName(user);
+  const int32_t moved = s.Block(id).FileIndex;
+  ASSERT_TRUE(s.SourceFileKeptOpen(moved));
+  s.CloseSourceFile(moved);  // the next read opens the kept descriptor by its name
+  EXPECT_EQ(Samples(id), (std::vector<int16_t>{1, 2, 3}));
+}
+
 TEST_F(StoreTest, GarbageCollectionDeletesUnreferencedSwapAndTempFilesOnly) {
   const int32_t keep = s.BlockNew(2, BlockKind::Swap);
   const int32_t drop = s.BlockNew(2, BlockKind::Swap);
