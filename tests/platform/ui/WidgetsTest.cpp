@@ -20,8 +20,16 @@ using namespace platform::ui;
 
 class WidgetsTest : public QObject {
   Q_OBJECT
+  QTemporaryDir config_;
+
  private slots:
-  void initTestCase() { InstallWidgetServices(); }
+  void initTestCase() {
+    // The real file dialog keeps its history in Qt's settings: in a folder of the test's own,
+    // never in the user's configuration folder.
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    InstallWidgetServices();
+  }
 
   void theClipboardHoldsTextUntilCleared() {
     Clipboards::Get().SetText("QuilvatoneWaveEditorClip,1,2");
