@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "EffectsFixture.h"
+#include "PitchServiceFixture.h"
 #include "editor/core/CommandActions.h"
 #include "editor/effectdialogs/EntPitchShiftModel.h"
 #include "editor/effectdialogs/EntTimeStretchModel.h"
@@ -28,14 +28,7 @@ uint64_t Fnv1a(const Vec& samples) {
   return hash;
 }
 
-class PitchShiftExactTest : public qvtest::EffectsTest {
- protected:
-  PitchShiftExactTest() {
-    fs::copy_file(fs::path(QV_BIN_DIR) / "QuilvatoneService5.so", fs::path(ui.system.programFolder) / "QuilvatoneService5.so",
-                  fs::copy_options::overwrite_existing);
-    editor::effects::BindEffectCommands();
-  }
-  ~PitchShiftExactTest() override { editor::core::ClearActions(); }
+class PitchShiftExactTest : public qvtest::PitchServiceTest {
 };
 
 TEST_F(PitchShiftExactTest, ThreeKeysUpThenAStretchTo150PercentGiveTheSamplesOfBefore) {
@@ -64,12 +57,7 @@ TEST_F(PitchShiftExactTest, ThreeKeysUpThenAStretchTo150PercentGiveTheSamplesOfB
   EXPECT_EQ(Fnv1a(Read(1)), 0x8bab78d3f0399070ull);
   EXPECT_EQ(Fnv1a(Read(2)), 0xbf56dc50599c1004ull);
   qvtest::ScriptedPresenter<editor::effectdialogs::EntTimeStretchModel> stretch;
-  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
-    m.StretchTypeOpn = 1;
-    m.EnterPerValTxt = "150";
-    m.MoveAudioChk = 1;
-    m.Ok();
-  }};
+  AnswerStretchTo150(stretch);
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   EXPECT_EQ(Fnv1a(Read(1)), 0xdc80dbb68e6554a1ull);
   EXPECT_EQ(Fnv1a(Read(2)), 0xc9ddfaee7ceb7625ull);

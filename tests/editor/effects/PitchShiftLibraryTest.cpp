@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "EffectsFixture.h"
+#include "PitchServiceFixture.h"
 #include "editor/core/CommandActions.h"
 #include "editor/effectdialogs/EntPitchShiftModel.h"
 #include "editor/effectdialogs/EntTimeStretchModel.h"
@@ -23,14 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Vec = std::vector<int16_t>;
 
-class PitchShiftLibraryTest : public qvtest::EffectsTest {
+class PitchShiftLibraryTest : public qvtest::PitchServiceTest {
  protected:
-  PitchShiftLibraryTest() {
-    fs::copy_file(fs::path(QV_BIN_DIR) / "QuilvatoneService5.so", fs::path(ui.system.programFolder) / "QuilvatoneService5.so",
-                  fs::copy_options::overwrite_existing);
-    editor::effects::BindEffectCommands();
-  }
-  ~PitchShiftLibraryTest() override { editor::core::ClearActions(); }
   qvtest::ScriptedPresenter<editor::effectdialogs::EntPitchShiftModel> dialog;
 };
 
@@ -92,12 +86,7 @@ TEST_F(PitchShiftLibraryTest, ASequenceOfTonesStretchedTo150PercentForListening)
   FileOf(l, r);
   editor::files::OpenSaveClass saver;
   EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("time-stretch-150-in")));
-  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
-    m.StretchTypeOpn = 1;
-    m.EnterPerValTxt = "150";
-    m.MoveAudioChk = 1;
-    m.Ok();
-  }};
+  AnswerStretchTo150(stretch);
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   EXPECT_EQ(Doc().LeftLength(), 132299);
   EXPECT_TRUE(saver.FileWriteWave(Doc(), qvtest::ListeningPath("time-stretch-150")));
@@ -117,12 +106,7 @@ TEST_F(PitchShiftLibraryTest, AStretchedToneComesOutAtTheLevelOfTheVocodersArith
   Vec l(n);
   for (size_t i = 0; i < n; ++i) l[i] = static_cast<int16_t>(std::lround(10000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100)));
   FileOf(l);
-  stretch.fake->steps = {[](editor::effectdialogs::EntTimeStretchModel& m) {
-    m.StretchTypeOpn = 1;
-    m.EnterPerValTxt = "150";
-    m.MoveAudioChk = 1;
-    m.Ok();
-  }};
+  AnswerStretchTo150(stretch);
   ASSERT_TRUE(editor::core::RunAction("EffectTimeStretchMnu"));
   const Vec out = Read(1);
   ASSERT_NEAR(static_cast<double>(out.size()), n * 1.5, 1);
